@@ -36,6 +36,7 @@ TfDataSheetHoriz1::TfDataSheetHoriz1(ConjuntoFolhas* conjunto)
 {
     montaTela();
     liga();
+    declaraNumeros(horizontal::numeros(horizontal::Valores{}));
 }
 
 TfDataSheetHoriz2* TfDataSheetHoriz1::pagina2() const
@@ -327,7 +328,7 @@ void TfDataSheetHoriz1::escolheVersao(const QString& versao)
         return;
     sessao().Num_Proposta_Atual = numero;
     sessao().Versao_Proposta_Atual = versao;
-    eNome_Fantasia->setText(cabecalho_.nomeFantasia);
+    ui::mostraTextoInteiro(eNome_Fantasia, cabecalho_.nomeFantasia);
     ui::defineValor(lblPadrao_Unitario, cabecalho_.padraoUnitario.isEmpty() ? QStringLiteral("?") : cabecalho_.padraoUnitario);
     recarrega(cbLinha_Proposta, itens);
     hz::Valores v;

@@ -32,6 +32,7 @@ TfDataSheetHoriz2::TfDataSheetHoriz2(ConjuntoFolhas* conjunto)
     });
     ligaSair(bbtnSair);
     ligaAjuda(bbtnAjuda);
+    declaraNumeros(horizontal::numeros(horizontal::Valores{}));
 }
 
 TfDataSheetHoriz1* TfDataSheetHoriz2::pagina1() const

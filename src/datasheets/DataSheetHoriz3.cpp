@@ -42,6 +42,7 @@ TfDataSheetHoriz3::TfDataSheetHoriz3(ConjuntoFolhas* conjunto)
     connect(cbComb_Matls, &QComboBox::activated, this, [this](int i) { cbComb_MatlsChange(cbComb_Matls->itemText(i)); });
     ligaSair(bbtnSair);
     ligaAjuda(bbtnAjuda);
+    declaraNumeros(horizontal::numeros(horizontal::Valores{}));
 }
 
 TfDataSheetHoriz1* TfDataSheetHoriz3::pagina1() const

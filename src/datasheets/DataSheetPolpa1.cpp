@@ -60,6 +60,7 @@ TfDataSheetPolpa1::TfDataSheetPolpa1(ConjuntoFolhas* conjunto)
     carregaPropostas();
     mostra(atual_);
     ui::dimensionaJanela(this, QSize(1340, 680));
+    declaraNumeros(polpa::numeros(polpa::Valores{}));
 }
 
 TfDataSheetPolpa2* TfDataSheetPolpa1::pagina2() const

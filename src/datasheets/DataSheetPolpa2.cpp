@@ -63,6 +63,7 @@ TfDataSheetPolpa2::TfDataSheetPolpa2(ConjuntoFolhas* conjunto)
     liga();
     mostra(polpa::Valores{});
     ui::dimensionaJanela(this, QSize(1340, 680));
+    declaraNumeros(polpa::numeros(polpa::Valores{}));
 }
 
 TfDataSheetPolpa1* TfDataSheetPolpa2::pagina1() const

@@ -68,6 +68,7 @@ TfDataSheetSubm1::TfDataSheetSubm1(ConjuntoFolhas* conjunto)
     montaTela();
     liga();
     ui::dimensionaJanela(this, QSize(1100, 600));
+    declaraNumeros(submersivel::numeros(submersivel::Folha{}));
 }
 
 void TfDataSheetSubm1::montaTela()

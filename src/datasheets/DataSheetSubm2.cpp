@@ -54,6 +54,7 @@ TfDataSheetSubm2::TfDataSheetSubm2(ConjuntoFolhas* conjunto)
     ligaSair(bbtnSair);
     ligaAjuda(bbtnAjuda);
     ui::dimensionaJanela(this, QSize(1100, 600));
+    declaraNumeros(submersivel::numeros(submersivel::Folha{}));
 }
 
 void TfDataSheetSubm2::montaTela()

@@ -49,6 +49,7 @@ TfDataSheetSubm3::TfDataSheetSubm3(ConjuntoFolhas* conjunto)
     ligaSair(bbtnSair);
     ligaAjuda(bbtnAjuda);
     ui::dimensionaJanela(this, QSize(1100, 600));
+    declaraNumeros(submersivel::numeros(submersivel::Folha{}));
 }
 
 void TfDataSheetSubm3::montaTela()

@@ -34,6 +34,7 @@ TfDataSheetSubmersas1::TfDataSheetSubmersas1(ConjuntoFolhas* conjunto)
 {
     montaTela();
     liga();
+    declaraNumeros(submersa::numeros(submersa::Valores{}));
 }
 
 void TfDataSheetSubmersas1::liga()
@@ -133,7 +134,7 @@ void TfDataSheetSubmersas1::escolheVersao(const QString& versao)
     v.versao = versao;
     const bool lida = executa([&] {
         const Cabecalho cab = leCabecalho(banco(), propostas::autorDaSessao(), v.numero, versao);
-        eNome_Fantasia->setText(cab.nomeFantasia);
+        ui::mostraTextoInteiro(eNome_Fantasia, cab.nomeFantasia);
         ui::defineValor(lblPadrao_Unitario, cab.padraoUnitario.isEmpty() ? QStringLiteral("?") : cab.padraoUnitario);
         unidades_ = unidadesDoPadrao(banco(), cab.padraoUnitario);
         QStringList itens;

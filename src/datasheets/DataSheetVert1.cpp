@@ -144,6 +144,7 @@ TfDataSheetVert1::TfDataSheetVert1(ConjuntoFolhas* conjunto)
 {
     atual_ = valoresIniciais();
     monta();
+    declaraNumeros(vertical::numeros(vertical::Valores{}));
 }
 
 void TfDataSheetVert1::monta()
@@ -367,7 +368,7 @@ void TfDataSheetVert1::leProposta()
     atual_.versao = versao;
     atual_.nomeFantasia = cabecalho_.nomeFantasia;
     atual_.padraoUnitario = cabecalho_.padraoUnitario;
-    eNome_Fantasia->setText(cabecalho_.nomeFantasia);
+    ui::mostraTextoInteiro(eNome_Fantasia, cabecalho_.nomeFantasia);
     lblPadrao_Unitario->setText(cabecalho_.padraoUnitario.isEmpty() ? QStringLiteral("?") : cabecalho_.padraoUnitario);
 }
 

@@ -128,6 +128,7 @@ TfDataSheetVert2::TfDataSheetVert2(ConjuntoFolhas* conjunto)
     ligaSair(BitBtn2);
     ligaAjuda(BitBtn7);
     connect(Edit11, &QLineEdit::editingFinished, this, [this] { Edit11Change(); });
+    declaraNumeros(vertical::numeros(vertical::Valores{}));
 }
 
 void TfDataSheetVert2::Edit11Change()

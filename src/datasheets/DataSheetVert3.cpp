@@ -85,6 +85,7 @@ TfDataSheetVert3::TfDataSheetVert3(ConjuntoFolhas* conjunto)
     ligaCancelar(BitBtn3);
     ligaSair(BitBtn4);
     ligaAjuda(BitBtn7);
+    declaraNumeros(vertical::numeros(vertical::Valores{}));
 }
 
 void TfDataSheetVert3::mostraValores(const Valores& v)

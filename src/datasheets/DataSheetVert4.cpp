@@ -116,6 +116,7 @@ TfDataSheetVert4::TfDataSheetVert4(ConjuntoFolhas* conjunto)
     ligaSair(BitBtn2);
     ligaAjuda(BitBtn7);
     connect(cbComb_Matls, &QComboBox::activated, this, [this] { cbComb_MatlsChange(); });
+    declaraNumeros(vertical::numeros(vertical::Valores{}));
 }
 
 void TfDataSheetVert4::atualiza()

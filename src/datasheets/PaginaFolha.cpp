@@ -4,6 +4,7 @@
 #include "scope/Comum.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
+#include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
 #include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
@@ -14,7 +15,6 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -37,55 +37,6 @@ void mostraGuardado(QComboBox* c, const QStringList& itens, const QString& guard
     escopo::garanteNaLista(l, guardado, noInicio);
     escopo::tela::mostraLista(c, l, guardado);
 }
-
-namespace {
-// The caption of a field: the text of the label that names it, without its accelerator.
-QString rotulo(QLineEdit* e)
-{
-    if (QWidget* janela = e->window())
-        for (QLabel* l : janela->findChildren<QLabel*>())
-            if (l->buddy() == e)
-                return l->text().remove(QLatin1Char('&')).trimmed();
-    return e->toolTip();
-}
-
-// The key filter of a number field, from its format hint.
-class FiltroTeclas : public QObject {
-public:
-    FiltroTeclas(QLineEdit* e, Filtro f) : QObject(e), f_(f) {}
-
-protected:
-    bool eventFilter(QObject* o, QEvent* ev) override
-    {
-        if (ev->type() != QEvent::KeyPress)
-            return false;
-        auto* e = static_cast<QLineEdit*>(o);
-        auto* k = static_cast<QKeyEvent*>(ev);
-        const QString t = k->text();
-        if (t.size() != 1 || !t.at(0).isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-            return false; // backspace, moves, shortcuts
-        QString base = e->text();
-        if (e->hasSelectedText())
-            base.remove(e->selectionStart(), e->selectedText().size());
-        else
-            base = base.left(e->cursorPosition());
-        if (recusaDecimal(f_, t.at(0))) {
-            ui::erro(e, mensagemSemDecimais(rotulo(e)));
-            return true;
-        }
-        const QString poe = filtraTecla(f_, base, t.at(0));
-        if (poe != t) {
-            if (!poe.isEmpty())
-                e->insert(poe);
-            return true;
-        }
-        return false;
-    }
-
-private:
-    Filtro f_;
-};
-} // namespace
 
 PaginaFolha::PaginaFolha(ConjuntoFolhas* conjunto, const char* nome, const QString& titulo)
     : QWidget(nullptr, Qt::Window), conjunto_(conjunto)
@@ -175,20 +126,41 @@ void PaginaFolha::ligaVoltar(QPushButton* b, int anterior, const std::function<Q
     });
 }
 
-void PaginaFolha::formata(QLineEdit* e, const QString& dica, int maximo, Especie especie)
+void PaginaFolha::formata(QLineEdit* e, const QString& dica, int maximo, Especie)
 {
     e->setProperty("Hint", dica);
     e->setToolTip(dica);
-    if (maximo > 0)
+    // A number field takes what is typed whole (the save reads it through the one number reader and
+    // names what it refuses); only a text keeps its typing limit.
+    if (maximo > 0 && formatoDaDica(dica).tipo != Formato::Tipo::Numero)
         e->setMaxLength(maximo);
-    const Filtro f = filtroDaDica(dica, especie);
-    if (f.regra != Regra::Livre)
-        e->installEventFilter(new FiltroTeclas(e, f));
+}
+
+void PaginaFolha::declaraNumeros(const std::vector<CampoNumero>& campos)
+{
+    for (const CampoNumero& c : campos) {
+        // A field is a line edit or the edit of an editable list.
+        auto* e = findChild<QLineEdit*>(nomeDoCampo(c.campo));
+        if (!e)
+            if (auto* lista = findChild<QComboBox*>(nomeDoCampo(c.campo)))
+                e = lista->lineEdit();
+        if (!e)
+            continue;
+        ui::declaraNumero(e, c.tipo, QString::fromUtf8(c.rotulo));
+        e->setMaxLength(32767);
+        if (c.dica) {
+            e->setProperty("Hint", QLatin1String(c.dica));
+            e->setToolTip(QLatin1String(c.dica));
+        }
+    }
 }
 
 void PaginaFolha::maiusculas(QLineEdit* e)
 {
     connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        // A number field keeps what was typed as it was typed.
+        if (ui::ehCampoNumero(e))
+            return;
         const QString m = t.toUpper();
         if (m == t)
             return;

@@ -1,10 +1,10 @@
 #pragma once
 // What every data-sheet page shares: its window in the family's set (closing any page releases the
 // whole sheet), the refresh when it becomes the active window, the disabled header group
-// "Proposta" of the later pages, the standard buttons, the key filter of the number fields driven
-// by their format hint, upper-case fields, and the messages of a refusal.
+// "Proposta" of the later pages, the standard buttons, the format hint of the fields, upper-case
+// fields, and the messages of a refusal.
 #include "datasheets/ConjuntoFolhas.h"
-#include "datasheets/Filtro.h"
+#include "datasheets/Campos.h"
 #include "datasheets/Folha.h"
 #include "ui/TextoInteiro.h"
 
@@ -69,11 +69,17 @@ protected:
                      const std::function<bool()>& pode = {});
     void ligaVoltar(QPushButton* b, int anterior, const std::function<QWidget*()>& foco = {});
 
-    // The number field takes its format hint ("Number (4,2)", shown as its tip) and the key filter
-    // that follows from it; `maximo` characters (0: no limit).
+    // The field takes its format hint ("Number (4,2)", shown as its tip); a text field ("Text(30)")
+    // takes at most `maximo` characters (0: no limit), a number field any text, read at the save.
     static void formata(QLineEdit* e, const QString& dica, int maximo = 0, Especie especie = Especie::Comum);
-    // A field whose letters become capitals as they are typed.
+    // A field whose letters become capitals as they are typed (a number field keeps what is typed).
     static void maiusculas(QLineEdit* e);
+
+    // The number fields of the family (the core's one list) that stand on this page: each takes
+    // whatever is typed (no key dropped, no typing limit: a stored value of any width is shown
+    // whole), shows its format hint as its tip, and is read at the save through the one number
+    // reader, which names the field it refuses.
+    void declaraNumeros(const std::vector<CampoNumero>& campos);
 
     // Shows a refusal (error for a check, information for a refused line) and puts the cursor in its field,
     // which may be named "page/field" where the pages repeat a component name.

@@ -47,6 +47,7 @@ TfAcesHoriz1::TfAcesHoriz1(ConjuntoEscopo* conjunto)
     liga();
     mostraTela();
     ui::dimensionaJanela(this, QSize(1340, 680));
+    declaraNumeros(numeros(EstadoEscopo{}));
 }
 
 TfAcesHoriz2* TfAcesHoriz1::pagina2() const

@@ -42,6 +42,7 @@ TfAcesHoriz2::TfAcesHoriz2(ConjuntoEscopo* conjunto)
     montaTela();
     liga();
     ui::dimensionaJanela(this, QSize(1340, 680));
+    declaraNumeros(numeros(EstadoEscopo{}));
 }
 
 TfAcesHoriz1* TfAcesHoriz2::pagina1() const
@@ -294,7 +295,7 @@ void TfAcesHoriz2::BitBtn5Click(QObject* botao)
     try {
         g = grava(db, propostas::autorDaSessao(), estado);
     } catch (const db::DbError& e) {
-        ui::erro(this, e); // nothing was written; the pages keep their choices
+        mostraFalha(e); // nothing was written; the pages keep their choices
         return;
     }
     avisaGravacao(this, g);

@@ -30,6 +30,7 @@ TfAcesPolpa1::TfAcesPolpa1(ConjuntoEscopo* conjunto)
     liga();
     mostraTela();
     ui::dimensionaJanela(this, QSize(1340, 680));
+    declaraNumeros(polpa::numeros(polpa::EstadoPolpa{}));
 }
 
 TfAcesPolpa2* TfAcesPolpa1::pagina2() const

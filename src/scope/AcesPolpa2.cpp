@@ -25,6 +25,7 @@ TfAcesPolpa2::TfAcesPolpa2(ConjuntoEscopo* conjunto)
     montaTela();
     liga();
     ui::dimensionaJanela(this, QSize(1100, 560));
+    declaraNumeros(polpa::numeros(polpa::EstadoPolpa{}));
 }
 
 TfAcesPolpa1* TfAcesPolpa2::pagina1() const
@@ -162,7 +163,7 @@ void TfAcesPolpa2::BitBtn5Click(QObject* botao)
     try {
         g = polpa::grava(db::database(), propostas::autorDaSessao(), p1->estado());
     } catch (const db::DbError& e) {
-        ui::erro(this, e); // nothing was written; the pages keep their choices
+        mostraFalha(e); // nothing was written; the pages keep their choices
         return;
     }
     avisaGravacao(this, g);

@@ -37,6 +37,7 @@ TfAcesSubm1::TfAcesSubm1(ConjuntoEscopo* conjunto)
     liga();
     mostraTela();
     ui::dimensionaJanela(this, QSize(1200, 560));
+    declaraNumeros(submersivel::numeros(submersivel::Estado{}));
 }
 
 TfAcesSubm2* TfAcesSubm1::pagina2() const

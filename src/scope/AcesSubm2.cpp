@@ -36,6 +36,7 @@ TfAcesSubm2::TfAcesSubm2(ConjuntoEscopo* conjunto)
     montaTela();
     liga();
     ui::dimensionaJanela(this, QSize(1200, 560));
+    declaraNumeros(submersivel::numeros(submersivel::Estado{}));
 }
 
 TfAcesSubm1* TfAcesSubm2::pagina1() const
@@ -262,7 +263,7 @@ void TfAcesSubm2::btnGravarClick(QObject* botao)
     try {
         g = sub::grava(db::database(), propostas::autorDaSessao(), estado);
     } catch (const db::DbError& e) {
-        ui::erro(this, e); // nothing was written; the pages keep their choices
+        mostraFalha(e); // nothing was written; the pages keep their choices
         return;
     }
     avisaGravacao(this, g);

@@ -164,10 +164,10 @@ void TfAcesSubm2::montaTela()
     raiz->addLayout(linha3);
     raiz->addStretch(1);
 
-    aceita({eChavep_Vol, eChavep_Cod, eSen_Umi_Cod, eSen_Ter_Cod, eSen_Niv_Cod, eChaveb_Cod, eChaveb_Vol, eChaveb_Tem, eCod_Outro1,
-            eCod_Outro2},
+    // Item codes and voltages take digits only; the number fields read what is typed at the save (the
+    // page's declaration of its number fields); the currents are texts with their unit ("10A").
+    aceita({eChavep_Vol, eChavep_Cod, eSen_Umi_Cod, eSen_Ter_Cod, eSen_Niv_Cod, eChaveb_Cod, eChaveb_Vol, eCod_Outro1, eCod_Outro2},
            "[0-9]*");
-    aceita({eChavep_Pot, eChavep_Amp, eChaveb_Amp}, "[0-9,]*");
 
     auto* botoes = new QHBoxLayout;
     BitBtn5 = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("BitBtn5"));

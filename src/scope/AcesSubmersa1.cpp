@@ -38,6 +38,7 @@ TfAcesSubmersa1::TfAcesSubmersa1(ConjuntoEscopo* conjunto)
     liga();
     mostraTela();
     ui::dimensionaJanela(this, QSize(1340, 680));
+    declaraNumeros(submersa::numeros(submersa::EstadoSubmersa{}));
 }
 
 bool TfAcesSubmersa1::modoProjeto() const
@@ -360,7 +361,7 @@ void TfAcesSubmersa1::btnGravarClick(QObject* botao)
     try {
         g = submersa::grava(db::database(), propostas::autorDaSessao(), estado_);
     } catch (const db::DbError& e) {
-        ui::erro(this, e); // nothing was written; the page keeps its choices
+        mostraFalha(e); // nothing was written; the page keeps its choices
         return;
     }
     avisaGravacao(this, g);

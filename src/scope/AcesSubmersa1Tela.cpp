@@ -100,7 +100,8 @@ void TfAcesSubmersa1::montaTela()
     g->setColumnStretch(17, 1);
     raiz->addWidget(gbMotor);
 
-    // Only digits in the numbered fields.
+    // Only digits in the item codes; the number fields read what is typed at the save (the page's
+    // declaration of its number fields), the gauges and splice type are texts ("4X10MM2").
     auto* digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
 
     // A supply group: its box, the "Fornecimento" choice and the fields with their captions.
@@ -153,12 +154,12 @@ void TfAcesSubmersa1::montaTela()
                      0, 1);
     grade->addWidget(montaGrupo("gbCab", "Cabo Adicional", "rgCab_For", &rgCab_For, gCab,
                                 {{&eCab_Qtd, "eCab_Qtd", "Qtde", nullptr, true, 50},
-                                 {&eCab_Bit, "eCab_Bit", "Bitola", "AWG", true, 50},
+                                 {&eCab_Bit, "eCab_Bit", "Bitola", "AWG", false, 50},
                                  {&eCab_Compr, "eCab_Compr", "Comprimento (m)", nullptr, true, 50}}),
                      0, 2);
     grade->addWidget(montaGrupo("gbEme", "Emenda para Cabo", "rgEme_For", &rgEme_For, gEme,
                                 {{&eEme_Qtd, "eEme_Qtd", "Qtde", nullptr, true, 50},
-                                 {&eEme_Tip, "eEme_Tip", "Tipo", nullptr, true, 50}}),
+                                 {&eEme_Tip, "eEme_Tip", "Tipo", nullptr, false, 50}}),
                      0, 3);
     grade->addWidget(montaGrupo("gbRel", "Relé de Nível", "rgRel_For", &rgRel_For, gRel,
                                 {{&eRel_Qtd, "eRel_Qtd", "Qtde", nullptr, true, 50},
@@ -170,7 +171,7 @@ void TfAcesSubmersa1::montaTela()
                      1, 1);
     grade->addWidget(montaGrupo("gbFio", "Fio para Eletrodos", "rgFio_For", &rgFio_For, gFio,
                                 {{&eFio_Qtd, "eFio_Qtd", "Qtde", nullptr, true, 50},
-                                 {&eFio_Bit, "eFio_Bit", "Bitola", "AWG", true, 50}}),
+                                 {&eFio_Bit, "eFio_Bit", "Bitola", "AWG", false, 50}}),
                      1, 2);
 
     // Supervision, tests and drawings.

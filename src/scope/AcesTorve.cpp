@@ -47,6 +47,7 @@ TfAcesTorve::TfAcesTorve(ConjuntoEscopo* conjunto)
     liga();
     mostraTela();
     ui::dimensionaJanela(this, QSize(760, 420));
+    declaraNumeros(pacote::numeros(pacote::EstadoPacote{}));
 }
 
 void TfAcesTorve::liga()
@@ -189,7 +190,7 @@ void TfAcesTorve::btnGravarClick(QObject* botao)
     try {
         g = pacote::grava(db::database(), propostas::autorDaSessao(), estado_);
     } catch (const db::DbError& e) {
-        ui::erro(this, e); // nothing was written; the page keeps its choices
+        mostraFalha(e); // nothing was written; the page keeps its choices
         return;
     }
     avisaGravacao(this, g);

@@ -45,6 +45,7 @@ TfAcesVert1::TfAcesVert1(ConjuntoEscopo* conjunto)
     montaTela();
     liga();
     ui::dimensionaJanela(this, QSize(1340, 680));
+    declaraNumeros(vertical::numeros(vertical::EstadoVertical{}));
 }
 
 TfAcesVert2* TfAcesVert1::tela1() const
@@ -272,7 +273,7 @@ void TfAcesVert1::BitBtn4Click(QObject* botao)
     try {
         g = vt::grava(db::database(), propostas::autorDaSessao(), estado);
     } catch (const db::DbError& e) {
-        ui::erro(this, e); // nothing was written; both screens keep their choices
+        mostraFalha(e); // nothing was written; both screens keep their choices
         return;
     }
     avisaGravacao(this, g);

@@ -40,6 +40,7 @@ TfAcesVert2::TfAcesVert2(ConjuntoEscopo* conjunto)
     liga();
     mostraTela();
     ui::dimensionaJanela(this, QSize(1340, 680));
+    declaraNumeros(vertical::numeros(vertical::EstadoVertical{}));
 }
 
 TfAcesVert1* TfAcesVert2::tela2() const

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "scope/AvisoPreco.h"
 #include "session/Sessao.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -52,6 +53,8 @@ TfDesenhosa::TfDesenhosa(QWidget* pai)
         e->setFixedHeight(altura);
         e->setAlignment(Qt::AlignRight);
         e->setAccessibleName(d.rotulo);
+        // A number field: what is typed is read at the save through the one number reader.
+        ui::declaraNumero(e, numero::Campo::inteiro(), d.rotulo);
         quantidade_[static_cast<size_t>(i)] = e;
         colunaQtd->addWidget(e);
         auto* item = new QListWidgetItem(d.rotulo, CheckListBox1);

@@ -8,12 +8,15 @@
 #include "scope/Horizontal.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
+#include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 
@@ -69,6 +72,44 @@ void PaginaEscopo::mostraTestes()
 void PaginaEscopo::mostraDesenhos()
 {
     mostraCompanheiro(conjunto_ ? conjunto_->fDesenhosa.data() : nullptr);
+}
+
+void PaginaEscopo::declaraNumeros(const std::vector<CampoNumero>& campos)
+{
+    for (const CampoNumero& c : campos) {
+        // A field is a line edit or the edit of an editable list.
+        auto* e = findChild<QLineEdit*>(QLatin1String(c.campo));
+        if (!e)
+            if (auto* lista = findChild<QComboBox*>(QLatin1String(c.campo)))
+                e = lista->lineEdit();
+        if (!e)
+            continue;
+        ui::declaraNumero(e, c.tipo, QString::fromUtf8(c.rotulo));
+        e->setMaxLength(32767);
+    }
+}
+
+void PaginaEscopo::mostraFalha(const db::DbError& e)
+{
+    ui::erro(this, e);
+    const auto* x = dynamic_cast<const EntradaInvalida*>(&e);
+    if (!x || x->objeto.isEmpty())
+        return;
+    const QList<QWidget*> paginas{this, conjunto_ ? conjunto_->pagina1.data() : nullptr, conjunto_ ? conjunto_->pagina2.data() : nullptr};
+    for (QWidget* p : paginas) {
+        if (!p)
+            continue;
+        QLineEdit* campo = p->findChild<QLineEdit*>(x->objeto);
+        if (auto* lista = campo ? nullptr : p->findChild<QComboBox*>(x->objeto))
+            campo = lista->lineEdit();
+        if (campo) {
+            if (p != this && !p->isVisible())
+                voltaPara(p, campo);
+            campo->setFocus();
+            campo->selectAll();
+            return;
+        }
+    }
 }
 
 void PaginaEscopo::voltaPara(QWidget* pagina, QWidget* foco)

@@ -6,6 +6,7 @@
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
 #include "scope/ConjuntoEscopo.h"
+#include "scope/Horizontal.h"
 #include "text/Mensagem.h"
 
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -46,6 +48,14 @@ protected:
 
     // The button opens the program's help.
     void ligaAjuda(QPushButton* botao);
+
+    // The number fields of the family (the core's one list) that stand on this page: each takes
+    // whatever is typed (no key dropped, no typing limit), and is read at the save through the one
+    // number reader, which names the field it refuses.
+    void declaraNumeros(const std::vector<CampoNumero>& campos);
+    // A failure of a save shown; a typed number the save refused puts the cursor in its field, on
+    // whichever page of the set it stands.
+    void mostraFalha(const db::DbError& e);
 
     // The unit label beside a power of the line (its absorbed power): the unit the line's proposal
     // keeps its powers in (escopo::unidadePotenciaDaProposta), read once per proposal shown; empty

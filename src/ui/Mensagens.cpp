@@ -153,6 +153,13 @@ void erro(QWidget* pai, const db::DbError& e)
     mensagem(pai, TipoMensagem::Erro, aviso);
 }
 
+void avisaUmaVez(QWidget* pai, const Mensagem& m)
+{
+    if (repeteRecusa(QStringLiteral("aviso ") + traduzida(m)))
+        return;
+    mensagem(pai, TipoMensagem::Aviso, m);
+}
+
 void erro(QWidget* pai, const db::DbError& e, const Mensagem& quadro)
 {
     erro(pai, e.noPasso(quadro));

@@ -13,6 +13,7 @@
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
+#include "support/NumerosDigitados.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -1667,3 +1668,31 @@ TEST_P(EscopoHorizontal, ModoProjetista)
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EscopoHorizontal, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 INSTANTIATE_TEST_SUITE_P(Bancos, MigracaoEscopo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// Every number field of both pages, typed in Portuguese and in English (spacer length, base weight,
+// the seal and cooling liquids' flows and pressures, the other items' quantities), is stored, shown
+// again on reopening and read back alike: a typed base weight or spacer length is the line's, not
+// the catalogue's; "1.200" is twelve hundred, "1e3" and "-3" are refused naming the field.
+TEST_P(EscopoHorizontal, NumerosDigitadosEmCadaCampo)
+{
+    if (!bancoDisponivel())
+        return;
+    teste::NumerosDaPagina<EstadoEscopo> p;
+    p.carrega = [&] { return carrega(); };
+    p.numeros = [](const EstadoEscopo& e) { return numeros(e); };
+    p.prepara = [&](EstadoEscopo& e) {
+        escolheMotor(d(), e);
+        e.p1.fornecLuva = FornecLuva::LuvaWQB;
+        aplica(d(), e, Mudanca::FornecLuva);
+        e.p1.comEspacador = true;
+        aplica(d(), e, Mudanca::Espacador);
+        e.p1.base = TipoBase::Estrutural;
+        aplica(d(), e, Mudanca::Base);
+        e.p2.liqExtVedacao = true;
+        for (OutroItem& o : e.p2.outros)
+            o.descricao = QStringLiteral("VALVULA");
+    };
+    p.grava = [&](const EstadoEscopo& e) { grava(d(), kAdministrador, e); };
+    p.verifica = [](const EstadoEscopo& e) { verificaEntradas(e); };
+    teste::confereNumeros(p);
+}

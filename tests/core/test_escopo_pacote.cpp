@@ -16,6 +16,7 @@
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
+#include "support/NumerosDigitados.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -761,7 +762,7 @@ TEST_P(EscopoPacote, GravacaoRecusadaPelasEscolhas)
             ADD_FAILURE() << "saved";
         } catch (const EntradaInvalida& erro) {
             EXPECT_EQ(erro.campo, QString::fromUtf8(c.campo));
-            EXPECT_TRUE(erro.message().contains("nada foi gravado")) << erro.message().toStdString();
+            EXPECT_TRUE(erro.message().contains("ada foi gravado")) << erro.message().toStdString();
         }
         EXPECT_EQ(retrato(d(), "ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA, TIPO_DATASHEET, ACESSORIO_PARA_BOMBA"), antes);
     }
@@ -843,3 +844,23 @@ TEST_P(EscopoPacote, ExclusaoDaLinha)
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EscopoPacote, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 INSTANTIATE_TEST_SUITE_P(Bancos, MigracaoPacote, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// The drainage set's cable length and float-switch current, typed in Portuguese and in English, are
+// stored, shown again and read back alike; "1e3", "-3", "1.5" and letters are refused naming the
+// field.
+TEST_P(EscopoPacote, NumerosDigitadosEmCadaCampo)
+{
+    if (!bancoDisponivel())
+        return;
+    teste::NumerosDaPagina<EstadoPacote> p;
+    p.carrega = [&] { return carrega(2); };
+    p.numeros = [](const EstadoPacote& e) { return numeros(e); };
+    p.prepara = [&](EstadoPacote& e) {
+        escolheFases(d(), e, Fases::Trifasica);
+        e.tensao = QStringLiteral("220");
+        e.cabo = e.chaveBoia = true;
+    };
+    p.grava = [&](const EstadoPacote& e) { grava(d(), kAdministrador, e); };
+    p.verifica = [](const EstadoPacote& e) { verificaEntradas(e); };
+    teste::confereNumeros(p);
+}

@@ -13,6 +13,7 @@
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
+#include "support/NumerosDigitados.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -856,3 +857,41 @@ TEST_P(EscopoPolpa, CargaPorNumeroEVersaoEPrecoNaMoedaDaVersao)
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EscopoPolpa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 INSTANTIATE_TEST_SUITE_P(Bancos, MigracaoPolpa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// Every number field of both pages, typed in Portuguese and in English, is stored, shown again and
+// read back alike: the spacer length of a coupling, the pulleys of a belt drive, the motor weight,
+// the other items' quantities; the absorbed power and frequency only choose the motor lists.
+// "1e3", "-3", "1.5" and letters are refused naming the field.
+TEST_P(EscopoPolpa, NumerosDigitadosEmCadaCampo)
+{
+    if (!bancoDisponivel())
+        return;
+    for (const Transmissao t : {Transmissao::LuvaElastica, Transmissao::Polia}) {
+        SCOPED_TRACE(static_cast<int>(t));
+        teste::NumerosDaPagina<EstadoPolpa> p;
+        p.carrega = [&] { return carrega(); };
+        p.numeros = [](const EstadoPolpa& e) { return numeros(e); };
+        p.prepara = [&](EstadoPolpa& e) {
+            if (t == Transmissao::LuvaElastica) {
+                escolheLuva(e);
+                e.p1.comEspacador = true;
+                aplica(d(), e, Mudanca::Espacador);
+            } else {
+                e.p1.transmissao = t;
+                aplica(d(), e, Mudanca::Transmissao);
+            }
+            for (escopo::OutroItem& o : e.p2.outros)
+                o.descricao = QStringLiteral("VALVULA");
+        };
+        p.grava = [&](const EstadoPolpa& e) { grava(d(), kAdministrador, e); };
+        p.verifica = [](const EstadoPolpa& e) { verificaEntradas(e); };
+        p.valores = {{QStringLiteral("Edit2"), 1750}};
+        p.naoGuardados = {QStringLiteral("Edit7"), QStringLiteral("Edit14")};
+        if (t == Transmissao::LuvaElastica)
+            p.naoGuardados << QStringLiteral("ePol_Mot_Diam") << QStringLiteral("ePol_Mot_Can") << QStringLiteral("ePol_Mov_Diam")
+                           << QStringLiteral("ePol_Mov_Can");
+        else
+            p.naoGuardados << QStringLiteral("Edit3");
+        teste::confereNumeros(p);
+    }
+}

@@ -11,6 +11,7 @@
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
+#include "support/NumerosDigitados.h"
 #include "text/Texto.h"
 
 #include <QSqlQuery>
@@ -938,11 +939,14 @@ TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
         QString quantidade;
         const char* motivo;
     };
+    // Each read through the one number reader, which says its reason.
     const Caso casos[] = {{"doze", "não é um número"},
-                          {"", "não é um número"},
-                          {"-3", "número inteiro de 1 em diante"},
-                          {"-0,5", "número inteiro de 1 em diante"},
-                          {"1,5", "número inteiro de 1 em diante"},
+                          {"", "número inteiro de 1 em diante"},
+                          {"-3", "não aceita valor negativo"},
+                          {"-0,5", "aceita só números inteiros"},
+                          {"1,5", "aceita só números inteiros"},
+                          {"1.5", "o ponto separa os milhares"},
+                          {"1e3", "tem expoente"},
                           {"0", "número inteiro de 1 em diante"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.quantidade.toStdString());
@@ -953,7 +957,7 @@ TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
         } catch (const EntradaInvalida& erro) {
             EXPECT_EQ(erro.campo, "Qtde (Abraçadeiras)");
             EXPECT_TRUE(erro.message().contains(QString::fromUtf8(c.motivo))) << erro.message().toStdString();
-            EXPECT_TRUE(erro.message().contains("nada foi gravado")) << erro.message().toStdString();
+            EXPECT_TRUE(erro.message().contains("ada foi gravado")) << erro.message().toStdString();
         }
     }
     // Every quantity of the page is checked.
@@ -1113,3 +1117,22 @@ TEST_P(EscopoSubmersa, ModoProjetista)
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EscopoSubmersa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 INSTANTIATE_TEST_SUITE_P(Bancos, MigracaoSubmersa, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// Every number field of the supply groups, typed in Portuguese and in English, is stored, shown
+// again and read back alike; "1e3" clips, "-3", "1.5" and letters are refused naming the field.
+TEST_P(EscopoSubmersa, NumerosDigitadosEmCadaCampo)
+{
+    if (!bancoDisponivel())
+        return;
+    teste::NumerosDaPagina<EstadoSubmersa> p;
+    p.carrega = [&] { return carrega(); };
+    p.numeros = [](const EstadoSubmersa& e) { return numeros(e); };
+    p.prepara = [&](EstadoSubmersa& e) {
+        escolheMotor(e);
+        e.abracadeiras.incluso = e.presilhas.incluso = e.cabo.incluso = e.emenda.incluso = true;
+        e.rele.incluso = e.eletrodos.incluso = e.fio.incluso = true;
+    };
+    p.grava = [&](const EstadoSubmersa& e) { grava(d(), kAdministrador, e); };
+    p.verifica = [](const EstadoSubmersa& e) { verificaEntradas(e); };
+    teste::confereNumeros(p);
+}

@@ -11,6 +11,7 @@
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
+#include "support/NumerosDigitados.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -890,3 +891,21 @@ TEST_P(EscopoVertical, OutrosItensOferecidos)
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EscopoVertical, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
 INSTANTIATE_TEST_SUITE_P(Bancos, MigracaoVertical, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// Every number field of both screens, typed in Portuguese and in English, is stored, shown again
+// and read back alike (the coupling weight typed is the line's); the absorbed power and frequency
+// only choose the motor lists. "1e3", "-3", "1.5" and letters are refused naming the field.
+TEST_P(EscopoVertical, NumerosDigitadosEmCadaCampo)
+{
+    if (!bancoDisponivel())
+        return;
+    teste::NumerosDaPagina<EstadoVertical> p;
+    p.carrega = [&] { return carrega(); };
+    p.numeros = [](const EstadoVertical& e) { return numeros(e); };
+    p.prepara = [&](EstadoVertical& e) { escolheTudo(d(), e); };
+    p.grava = [&](const EstadoVertical& e) { grava(d(), kAdministrador, e); };
+    p.verifica = [](const EstadoVertical& e) { verificaEntradas(e); };
+    p.valores = {{QStringLiteral("eRotacao"), 1750}};
+    p.naoGuardados = {QStringLiteral("ePot_Abs"), QStringLiteral("eFrequencia")};
+    teste::confereNumeros(p);
+}

@@ -1,6 +1,6 @@
 // Figures every data sheet prints alike, whatever the family and the unit standard: a line's
 // specific weight in the unit of its caption (water 62,43 lb/ft³ under "US", 1,00 kgf/dm³ under
-// "SI", never "1,00 lb/ft³"), the pump's GD² as the moment of inertia it is (kg·m², metric in
+// "SI", never "1,00 lb/ft³") with the digits stored (1,045, not 1,05), the pump's GD² as the moment of inertia it is (kg·m², metric in
 // every standard) and the duty pressures with one precision (two decimals). Printed from the demo
 // proposals that have lines of every family, made by the selection, typed on a sheet and written
 // by hand, in their standard and again in "US". And every figure with a unit on every page of a
@@ -81,6 +81,7 @@ TEST_P(FigurasFolhas, PesoEspecificoGd2EPressoesEmTodaFolhaETodoPadrao)
     const auto todas = versoes(d);
     ASSERT_FALSE(todas.empty());
     const QRegularExpression duasCasas(QStringLiteral("^-?\\d+,\\d\\d$"));
+    const QRegularExpression duasOuMais(QStringLiteral("^-?\\d+,\\d\\d+$"));
     for (const char* padrao : {"", "US"}) {
         SCOPED_TRACE(padrao);
         if (*padrao)
@@ -102,7 +103,7 @@ TEST_P(FigurasFolhas, PesoEspecificoGd2EPressoesEmTodaFolhaETodoPadrao)
                     // In the unit of its caption: the stored relative density divided by PE_FATOR.
                     ASSERT_NE(p.procura(QLatin1String(unidade)), nullptr) << onde << " " << unidade;
                     EXPECT_EQ(p.texto(QLatin1String(unidade)), us ? QStringLiteral("lb/ft³") : u.pe) << onde;
-                    EXPECT_TRUE(duasCasas.match(v->texto).hasMatch()) << onde << " " << v->texto.toStdString();
+                    EXPECT_TRUE(duasOuMais.match(v->texto).hasMatch()) << onde << " " << v->texto.toStdString();
                     const double figura = documentos::Formato::numero(v->texto).value_or(-1);
                     const double fator = us ? 0.016018463 : 1.0;
                     bool guardado = false;
@@ -131,6 +132,51 @@ TEST_P(FigurasFolhas, PesoEspecificoGd2EPressoesEmTodaFolhaETodoPadrao)
             EXPECT_GT(pesos[valor], 0) << valor;
         EXPECT_GT(gd2, 1);
         EXPECT_GT(pressoes, 0);
+    }
+}
+
+// A specific weight stored with three decimals prints them on every page that prints it: the data
+// sheets, the one-page sheets of the lines written by hand and the fax pages ("1,045", never
+// "1,05"), under "US" the same digits of its lb/ft³ (65,237).
+TEST_P(FigurasFolhas, PesoEspecificoImpressoComOsDigitosGuardados)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    teste::gravaLinhasManuais(d, teste::digitaForaDoCatalogo);
+    db::exec(d, QStringLiteral("UPDATE LINHA_PROPOSTA SET DENSIDADE = 1.045, PESO_ESPECIFICO = 1.045"));
+    const auto todas = versoes(d);
+    for (const char* padrao : {"SI", "US"}) {
+        SCOPED_TRACE(padrao);
+        db::exec(d, QStringLiteral("UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = ?"), {QString::fromLatin1(padrao)});
+        const QString esperado = QString::fromLatin1(padrao) == QLatin1String("US") ? QStringLiteral("65,237") : QStringLiteral("1,045");
+        int folhas = 0, fax = 0;
+        for (const auto& [chave, guardados] : todas) {
+            const documentos::ContextoImpressao c = documentos::contextoDaProposta(d, chave, 0, 1);
+            for (const relatorio::Pagina& p : documentos::folhasDeDados(d, c).paginas)
+                for (const auto& [valor, unidade] : kPesoEspecifico)
+                    if (const relatorio::ItemPosto* v = p.procura(QLatin1String(valor)); v && !v->texto.isEmpty()) {
+                        EXPECT_EQ(v->texto, esperado) << chave.numero.toStdString() << " " << p.relatorio.toStdString();
+                        ++folhas;
+                    }
+            documentos::PedidoFax f;
+            f.chave = chave;
+            f.divisor = 1;
+            documentos::PaginasGravadas g(1);
+            if (documentos::desenhaPropostaFax(g, d, f) == 0)
+                continue;
+            for (int i = 0; i < g.paginas(); ++i)
+                for (const auto& cmd : g.pagina(i).comandos()) {
+                    if (cmd.tipo != curvas::CanvasGravador::Tipo::Texto)
+                        continue;
+                    EXPECT_FALSE(cmd.texto.contains(QStringLiteral("1,05 ")) || cmd.texto.endsWith(QStringLiteral("1,05")))
+                        << chave.numero.toStdString() << " " << cmd.texto.toStdString();
+                    if (cmd.texto.contains(esperado))
+                        ++fax;
+                }
+        }
+        EXPECT_GT(folhas, 5);
+        EXPECT_GT(fax, 0);
     }
 }
 

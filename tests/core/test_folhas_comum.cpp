@@ -1,7 +1,7 @@
-// The pieces every data sheet shares: the key filter of the number fields, the option code lists,
-// the line numbers of the list entries.
+// The pieces every data sheet shares: what the number fields take from their format hints, the
+// option code lists, the line numbers of the list entries.
 #include "datasheets/Codigos.h"
-#include "datasheets/Filtro.h"
+#include "datasheets/Campos.h"
 #include "datasheets/Folha.h"
 
 #include <gtest/gtest.h>
@@ -13,56 +13,47 @@ using namespace vortiga::folhas;
 
 namespace {
 
-// The text a field holds after typing `teclas` one by one through the filter of `dica`.
-QString digita(const QString& dica, const QString& teclas, Especie especie = Especie::Comum, int maximo = 0)
-{
-    const Filtro f = filtroDaDica(dica, especie);
-    QString t;
-    for (const QChar c : teclas) {
-        t += filtraTecla(f, t, c);
-        if (maximo > 0 && t.size() > maximo)
-            t.truncate(maximo);
-    }
-    return t;
-}
-
-struct CasoFiltro {
+// What a number field takes, from its format hint: the decimals the hint gives, whole numbers for
+// "Number (p,0)", a sign for a pressure only, any decimals for the viscosity; the digits before the
+// decimals are no limit (a head in ft). Nothing typed is dropped: a text is read whole or refused.
+struct CasoDica {
     const char* dica;
     Especie especie;
-    int maximo;
-    const char* teclas;
-    const char* esperado;
+    const char* texto;
+    numero::Motivo motivo;
+    double valor;
 };
 
-class FiltroTeclas : public ::testing::TestWithParam<CasoFiltro> {};
+} // namespace
 
-TEST_P(FiltroTeclas, DeixaPassarOQueAFormaPede)
+TEST(CampoDaDica, LeOQueADicaPedeERecusaOResto)
 {
-    const CasoFiltro& c = GetParam();
-    EXPECT_EQ(digita(QString::fromUtf8(c.dica), QString::fromUtf8(c.teclas), c.especie, c.maximo),
-              QString::fromUtf8(c.esperado))
-        << c.dica << " " << c.teclas;
+    const CasoDica casos[] = {
+        {"Number (4,2)", Especie::Comum, "1,05", numero::Motivo::Lido, 1.05},
+        {"Number (4,2)", Especie::Comum, "12,5", numero::Motivo::Lido, 12.5},
+        {"Number (4,2)", Especie::Comum, "1,055", numero::Motivo::CasasDemais, 0},
+        {"Number (4,2)", Especie::Comum, "1234", numero::Motivo::Lido, 1234},
+        {"Number (6,1)", Especie::Comum, "30,366", numero::Motivo::CasasDemais, 0},
+        {"Number (6,1)", Especie::Comum, "1.200,5", numero::Motivo::Lido, 1200.5},
+        {"Number (3,0)", Especie::Comum, "1,5", numero::Motivo::Fracao, 0},
+        {"Number (3,0)", Especie::Comum, "-3", numero::Motivo::Sinal, 0},
+        {"Number (3,0)", Especie::Comum, "1e3", numero::Motivo::Expoente, 0},
+        {"Number (5,2)", Especie::Pressao, "-123,45", numero::Motivo::Lido, -123.45},
+        {"Number (5,2)", Especie::Comum, "-1,5", numero::Motivo::Sinal, 0},
+        {"Number (7,2)", Especie::Viscosidade, "1,2345", numero::Motivo::Lido, 1.2345},
+        {"Number (7,2)", Especie::Viscosidade, "1,2,3", numero::Motivo::Milhar, 0},
+        {"Text(30)", Especie::Comum, "1,23456", numero::Motivo::Lido, 1.23456},
+    };
+    for (const CasoDica& c : casos) {
+        const numero::Leitura l = numero::le(QString::fromUtf8(c.texto), campoDaDica(QString::fromUtf8(c.dica), c.especie), 0);
+        EXPECT_EQ(l.motivo, c.motivo) << c.dica << " " << c.texto;
+        if (c.motivo == numero::Motivo::Lido) {
+            EXPECT_DOUBLE_EQ(l.valor.value_or(-1), c.valor) << c.dica << " " << c.texto;
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casos, FiltroTeclas,
-    ::testing::Values(
-        // The forced comma keeps the digit that brought it.
-        CasoFiltro{"Number (4,2)", Especie::Comum, 7, "1234", "12,34"},
-        CasoFiltro{"Number (4,2)", Especie::Comum, 7, "1,05", "1,05"},
-        CasoFiltro{"Number (4,2)", Especie::Comum, 7, "1a,b5", "1,5"},
-        CasoFiltro{"Number (4,2)", Especie::Comum, 7, "12x3", "12,3"}, // a letter forces the comma alone
-        CasoFiltro{"Number (6,1)", Especie::Comum, 7, "123456", "12345,6"},
-        CasoFiltro{"Number (3,0)", Especie::Comum, 5, "1a2,3-", "123"},
-        // A positive pressure stops at five characters, a negative one reaches seven.
-        CasoFiltro{"Number (5,2)", Especie::Pressao, 7, "12345", "123,4"},
-        CasoFiltro{"Number (5,2)", Especie::Pressao, 7, "-12345", "-123,45"},
-        CasoFiltro{"Number (5,2)", Especie::Pressao, 7, "1-2", "12"},
-        CasoFiltro{"Number (5,2)", Especie::Pressao, 7, "--1", "-1"},
-        // The viscosity takes digits and commas, nothing more.
-        CasoFiltro{"Number (7,2)", Especie::Viscosidade, 7, "1,2,a3", "1,2,3"},
-        // A text hint filters nothing.
-        CasoFiltro{"Text(30)", Especie::Comum, 0, "ab 1,", "ab 1,"}));
+namespace {
 
 TEST(FormatoDaDica, LeNumeroETexto)
 {

@@ -2,8 +2,9 @@
 // saved back at once leaves every row of the sheet's tables (the line, its family row and its
 // proposal) exactly as it was. Lines of the fixture hold texts of 16 to 30 characters, numbers with
 // more decimals than the fields show, catalogue defaults that differ from what the line stores, and
-// stored units and motors; then every line of the demo database is tried the same way. On SQLite
-// and (when configured) PostgreSQL.
+// stored units and motors; then every line of the demo database is tried the same way. Every number
+// field of every family is typed as a user would, in Portuguese and in English: stored, shown again
+// and read back alike, or refused by name. On SQLite and (when configured) PostgreSQL.
 #include "datasheets/Horizontal.h"
 #include "datasheets/Polpa.h"
 #include "datasheets/Submersa.h"
@@ -12,10 +13,12 @@
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
+#include "session/Sessao.h"
 #include "support/Dados.h"
 #include "support/DadosFolhas.h"
 #include "support/Escopo.h"
 #include "support/FolhaIntocada.h"
+#include "support/NumerosDigitados.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -24,7 +27,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace vortiga;
@@ -293,27 +299,38 @@ const std::vector<Caso>& casos()
 }
 
 // Loads line `linha` and saves it with no values as loaded: every column is written from what the
-// sheet shows.
+// sheet shows. The checks know the values are the loaded ones (a value the program stored never
+// blocks a save, whatever digits it holds), as the pages tell them.
 void gravaTudo(const QSqlDatabase& d, const QString& numero, const QString& versao, int linha, const QString& familia)
 {
     const Autor& a = kAdministrador;
     const ChaveLinha k{numero, versao, linha, familia};
+    const Cabecalho cab = leCabecalho(d, a, numero, versao);
     if (familia == QLatin1String("H")) {
-        horizontal::grava(d, a, horizontal::carrega(d, a, k));
+        const horizontal::Valores v = horizontal::carrega(d, a, k);
+        horizontal::verifica(v, &v).exige();
+        folhas::grava(d, a, horizontal::gravacao(v, unidadesDoPadrao(d, cab.padraoUnitario)));
     } else if (familia == QLatin1String("V")) {
-        vertical::grava(d, a, vertical::carrega(d, a, numero, versao, linha));
+        const vertical::Valores v = vertical::carrega(d, a, numero, versao, linha);
+        vertical::verifica(v, &v).exige();
+        folhas::grava(d, a, vertical::gravacao(v));
     } else if (familia == QLatin1String("B")) {
-        submersivel::grava(d, a, submersivel::carrega(d, a, k, QStringLiteral("%1 _ B").arg(linha)));
+        const submersivel::Folha f = submersivel::carrega(d, a, k, QStringLiteral("%1 _ B").arg(linha));
+        submersivel::verifica(f, &f).exige();
+        folhas::grava(d, a, submersivel::gravacao(f));
     } else if (familia == QLatin1String("S")) {
-        submersa::grava(d, a, submersa::carrega(d, a, k).valores);
+        const submersa::Valores v = submersa::carrega(d, a, k).valores;
+        folhas::grava(d, a, submersa::gravacao(d, v, &v));
     } else {
-        const Cabecalho cab = leCabecalho(d, a, numero, versao);
         polpa::Valores atual;
         atual.numero = numero;
         atual.versao = versao;
         atual.padraoUnitario = cab.padraoUnitario;
         atual.moeda = cab.moeda;
-        polpa::grava(d, a, polpa::carregaLinha(d, a, atual, linha));
+        const polpa::Valores v = polpa::carregaLinha(d, a, atual, linha);
+        if (const auto r = polpa::verifica(v, &v))
+            throw FolhaRecusada(*r);
+        folhas::grava(d, a, polpa::gravacao(d, v));
     }
 }
 
@@ -501,3 +518,183 @@ TEST_P(IdaEVolta, LinhasDaDemonstracao)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, IdaEVolta, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// ---------------------------------------------------------------------------------------------
+// Every number field of every family's sheet reads what was typed through the one number reader,
+// in the interface language: Portuguese "1.200,5" and English "1,200.5" are 1200,5 (a thousands
+// separator is never a decimal mark); the value is stored, shown again on reopening in the same
+// language and read back as the same value; a text the field does not take (an exponent, a sign or
+// a fraction it takes none of, a separator out of place, more decimals than its hint) is refused
+// naming the field, and nothing is written.
+
+namespace {
+
+// The operations of one family's sheet over its own values.
+template <class V>
+struct OperacoesFolha {
+    std::function<V(const QSqlDatabase&, int)> carrega;
+    std::function<std::vector<CampoNumero>(const V&)> numeros;
+    std::function<void(const QSqlDatabase&, const V&, const V&)> grava;         // values, as loaded
+    std::function<std::optional<Recusa>(const V&, const V&)> verifica;         // values, as loaded
+    QStringList fixos;                                                         // fields no one types
+    std::map<QString, double> valores;                                         // a value for a field kept in range
+};
+
+template <class V>
+void numerosDaFolha(const QSqlDatabase& d, int linha, const OperacoesFolha<V>& f)
+{
+    const int idiomaAntes = sessao().Idioma_Sistema;
+    for (const int idioma : {0, 2}) {
+        SCOPED_TRACE(idioma);
+        sessao().Idioma_Sistema = idioma;
+        const V carregada = f.carrega(d, linha);
+        V v = carregada;
+        const std::vector<CampoNumero> campos = f.numeros(v);
+        ASSERT_FALSE(campos.empty());
+        std::vector<double> esperado(campos.size());
+        for (size_t i = 0; i < campos.size(); ++i) {
+            const auto fixo = f.valores.find(nomeDoCampo(campos[i].campo));
+            esperado[i] = fixo != f.valores.end() ? fixo->second : teste::valorDoCampo(campos[i].tipo, i);
+            *const_cast<QString*>(campos[i].texto) = fixo != f.valores.end()
+                                                         ? numero::mostra(esperado[i], -1, idioma)
+                                                         : teste::digitado(esperado[i], teste::casasDigitadas(campos[i].tipo), idioma);
+        }
+        ASSERT_NO_THROW(f.grava(d, v, carregada));
+
+        // Reopened: each field shows the stored value in the language's format, read back alike.
+        const V relida = f.carrega(d, linha);
+        const std::vector<CampoNumero> lidos = f.numeros(relida);
+        ASSERT_EQ(lidos.size(), campos.size());
+        for (size_t i = 0; i < lidos.size(); ++i) {
+            const numero::Leitura l = numero::le(*lidos[i].texto, numero::Campo::comSinal(), idioma);
+            EXPECT_TRUE(l.valor && std::abs(*l.valor - esperado[i]) < 1e-9)
+                << lidos[i].campo << " typed " << campos[i].texto->toStdString() << " shows "
+                << lidos[i].texto->toStdString();
+        }
+
+        // Refused by name, one field at a time.
+        for (size_t i = 0; i < lidos.size(); ++i) {
+            if (f.fixos.contains(nomeDoCampo(lidos[i].campo)))
+                continue;
+            for (const QString& t : teste::recusados(lidos[i].tipo, idioma)) {
+                V w = relida;
+                *const_cast<QString*>(f.numeros(w)[i].texto) = t;
+                const std::optional<Recusa> r = f.verifica(w, relida);
+                ASSERT_TRUE(r.has_value()) << lidos[i].campo << " took " << t.toStdString();
+                EXPECT_EQ(r->campo, QString::fromUtf8(lidos[i].campo)) << t.toStdString();
+                EXPECT_TRUE(r->mensagem.texto().contains(t)) << lidos[i].campo << " " << r->mensagem.texto().toStdString();
+            }
+        }
+    }
+    sessao().Idioma_Sistema = idiomaAntes;
+}
+
+std::optional<Recusa> recusaDe(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const FolhaRecusada& r) {
+        return r.recusa();
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_P(IdaEVolta, NumerosDigitadosEmCadaCampoDeCadaFolha)
+{
+    if (!bancoDisponivel())
+        return;
+    const Autor& a = kAdministrador;
+    const QString n = kNum, ve = kVer;
+    int linha = 0;
+    for (const char* familia : {"H", "V", "B", "S", "L"}) {
+        ++linha;
+        SCOPED_TRACE(familia);
+        db::exec(d(), "DELETE FROM MODELO_BOMBAS WHERE MODELO = ?", {kSerie});
+        db::exec(d(), "DELETE FROM CONSTRUTIVOS WHERE MODELO = ?", {kSerie});
+        serie(QLatin1String(familia));
+        ASSERT_NO_THROW(gravaDigitada(d(), QLatin1String(familia), linha));
+        const QString f = QLatin1String(familia);
+        if (f == QLatin1String("H")) {
+            OperacoesFolha<horizontal::Valores> o;
+            o.carrega = [&](const QSqlDatabase& b, int l) { return horizontal::carrega(b, a, ChaveLinha{n, ve, l, f}); };
+            o.numeros = [](const horizontal::Valores& v) { return horizontal::numeros(v); };
+            o.grava = [&](const QSqlDatabase& b, const horizontal::Valores& v, const horizontal::Valores& c) {
+                horizontal::grava(b, a, v, &c);
+            };
+            o.verifica = [](const horizontal::Valores& v, const horizontal::Valores& c) { return horizontal::verifica(v, &c).resultado(); };
+            o.valores = {{QStringLiteral("Edit1"), 60}};
+            numerosDaFolha(d(), linha, o);
+        } else if (f == QLatin1String("V")) {
+            OperacoesFolha<vertical::Valores> o;
+            o.carrega = [&](const QSqlDatabase& b, int l) { return vertical::carrega(b, a, n, ve, l); };
+            o.numeros = [](const vertical::Valores& v) { return vertical::numeros(v); };
+            o.grava = [&](const QSqlDatabase& b, const vertical::Valores& v, const vertical::Valores& c) { vertical::grava(b, a, v, &c); };
+            o.verifica = [](const vertical::Valores& v, const vertical::Valores& c) { return vertical::verifica(v, &c).resultado(); };
+            numerosDaFolha(d(), linha, o);
+        } else if (f == QLatin1String("B")) {
+            const QString item = QStringLiteral("%1 _ B").arg(linha);
+            OperacoesFolha<submersivel::Folha> o;
+            o.carrega = [&](const QSqlDatabase& b, int l) { return submersivel::carrega(b, a, ChaveLinha{n, ve, l, f}, item); };
+            o.numeros = [](const submersivel::Folha& v) { return submersivel::numeros(v); };
+            o.grava = [&](const QSqlDatabase& b, const submersivel::Folha& v, const submersivel::Folha& c) {
+                submersivel::grava(b, a, v, &c);
+            };
+            o.verifica = [](const submersivel::Folha& v, const submersivel::Folha& c) { return submersivel::verifica(v, &c).resultado(); };
+            o.fixos = submersivel::camposFixos();
+            // Within the digits the sheet checks: temperature 3, specific weight 2 before the decimals.
+            o.valores = {{QStringLiteral("eTemperatura_Operacao"), 45}, {QStringLiteral("ePeso_Especifico"), 1.045},
+                         {QStringLiteral("eNum_Polos"), 4}, {QStringLiteral("eFrequencia"), 60}};
+            numerosDaFolha(d(), linha, o);
+        } else if (f == QLatin1String("S")) {
+            OperacoesFolha<submersa::Valores> o;
+            o.carrega = [&](const QSqlDatabase& b, int l) { return submersa::carrega(b, a, ChaveLinha{n, ve, l, f}).valores; };
+            o.numeros = [](const submersa::Valores& v) { return submersa::numeros(v); };
+            o.grava = [&](const QSqlDatabase& b, const submersa::Valores& v, const submersa::Valores& c) { submersa::grava(b, a, v, &c); };
+            o.verifica = [](const submersa::Valores& v, const submersa::Valores& c) {
+                return recusaDe([&] { submersa::verifica(v, &c); });
+            };
+            o.valores = {{QStringLiteral("eFrequencia"), 60}};
+            numerosDaFolha(d(), linha, o);
+        } else {
+            OperacoesFolha<polpa::Valores> o;
+            o.carrega = [&](const QSqlDatabase& b, int l) {
+                const Cabecalho cab = leCabecalho(b, a, n, ve);
+                polpa::Valores atual;
+                atual.numero = n;
+                atual.versao = ve;
+                atual.padraoUnitario = cab.padraoUnitario;
+                atual.moeda = cab.moeda;
+                return polpa::carregaLinha(b, a, atual, l);
+            };
+            o.numeros = [](const polpa::Valores& v) { return polpa::numeros(v); };
+            o.grava = [&](const QSqlDatabase& b, const polpa::Valores& v, const polpa::Valores& c) { polpa::grava(b, a, v, &c); };
+            o.verifica = [](const polpa::Valores& v, const polpa::Valores& c) { return polpa::verifica(v, &c); };
+            o.valores = {{QStringLiteral("eFrequencia"), 60}};
+            numerosDaFolha(d(), linha, o);
+        }
+    }
+}
+
+// A field the load filled and no one changed keeps what the line stores, whatever digits it holds
+// (a value the program stored never blocks a save); typed again with more decimals than its hint
+// it is refused by name, and nothing is written.
+TEST_P(IdaEVolta, ValorGuardadoNaoBloqueiaAGravacao)
+{
+    if (!bancoDisponivel())
+        return;
+    prepara(casos().front(), 1); // minimum flow 12,3456 and NPSH 3,14159 stored
+    const Autor& a = kAdministrador;
+    const horizontal::Valores carregada = horizontal::carrega(d(), a, ChaveLinha{kNum, kVer, 1, QStringLiteral("H")});
+    horizontal::Valores v = carregada;
+    v.tag = QStringLiteral("P-2");
+    ASSERT_NO_THROW(horizontal::grava(d(), a, v, &carregada));
+    const Foto antes = fotografa(d(), kNum, kVer, QStringLiteral("H"));
+    v.vazaoMinima = QStringLiteral("30,366"); // the sheet prints one decimal: 30,4
+    const std::optional<Recusa> r = recusaDe([&] { horizontal::grava(d(), a, v, &carregada); });
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->campo, QStringLiteral("eVazao_Minima_Continua"));
+    EXPECT_TRUE(r->mensagem.texto().contains(QStringLiteral("30,366"))) << r->mensagem.texto().toStdString();
+    EXPECT_TRUE(diferencas(antes, fotografa(d(), kNum, kVer, QStringLiteral("H"))).isEmpty());
+}

@@ -1,6 +1,7 @@
 // The typed quantities of the scope pages that count rows: the other items of the horizontal,
 // vertical and slurry pages and the included supplies of the borehole page are whole numbers of 1
-// or more, checked before anything is written, the refusal naming the field.
+// or more, read through the one number reader and checked before anything is written, the refusal
+// naming the field and what was typed.
 #include "scope/Horizontal.h"
 #include "scope/Polpa.h"
 #include "scope/Submersa.h"
@@ -20,13 +21,17 @@ struct Caso {
     const char* motivo; // "" accepted; otherwise a part of the refusal
 };
 
+// Read through the one number reader: a thousands point is no decimal mark, and each refusal says
+// its own reason.
 const Caso kCasos[] = {
     {"2", ""},
     {" 3 ", ""},
     {"12", ""},
-    {"1,5", "número inteiro de 1 em diante"},
-    {"1.5", "número inteiro de 1 em diante"},
-    {"-3", "número inteiro de 1 em diante"},
+    {"1.200", ""},
+    {"1,5", "aceita só números inteiros"},
+    {"1.5", "o ponto separa os milhares"},
+    {"-3", "não aceita valor negativo"},
+    {"1e3", "tem expoente"},
     {"0", "número inteiro de 1 em diante"},
     {"dois", "não é um número"},
 };
@@ -44,7 +49,8 @@ void confere(const char* familia, const QString& campo, const std::function<void
             EXPECT_EQ(e.campo, campo);
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.motivo))) << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(campo)) << e.message().toStdString();
-            EXPECT_TRUE(e.message().contains("nada foi gravado")) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.quantidade).trimmed())) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains("ada foi gravado")) << e.message().toStdString();
         }
     }
 }

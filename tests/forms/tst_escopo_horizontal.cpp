@@ -11,8 +11,15 @@
 #include "scope/AcesHoriz1.h"
 #include "scope/AcesHoriz2.h"
 #include "scope/Cabecalho.h"
+#include "scope/Comum.h"
 #include "scope/Companheiros.h"
 #include "scope/ConjuntoEscopo.h"
+#include "scope/Pacote.h"
+#include "scope/Polpa.h"
+#include "scope/Submersa.h"
+#include "scope/Submersivel.h"
+#include "scope/Vertical.h"
+#include "ui/CampoNumero.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoEquip.h"
@@ -150,6 +157,119 @@ private slots:
         teste::liberaEscopo();
         teste::liberaSelecao();
         banco.reset();
+    }
+
+    // Every number field of every family's scope pages (the core's one list of each family) stands
+    // on a page declared numeric with its caption and kind: what is typed stays whole (no key filter,
+    // no typing limit), "1.200,25" as "1,200.25".
+    void camposNumericosDeCadaPagina()
+    {
+        QWidget principal;
+        struct Familia {
+            Conjunto conjunto;
+            std::vector<CampoNumero> campos;
+        };
+        const Familia familias[] = {
+            {Conjunto::Horizontal, numeros(EstadoEscopo{})},
+            {Conjunto::Vertical, vertical::numeros(vertical::EstadoVertical{})},
+            {Conjunto::Submersivel, submersivel::numeros(submersivel::Estado{})},
+            {Conjunto::Submersa, submersa::numeros(submersa::EstadoSubmersa{})},
+            {Conjunto::Polpa, polpa::numeros(polpa::EstadoPolpa{})},
+            {Conjunto::Pacote, pacote::numeros(pacote::EstadoPacote{})},
+        };
+        int campos = 0;
+        for (const Familia& f : familias) {
+            ConjuntoEscopo* c = abreConjunto(f.conjunto, &principal);
+            QVERIFY(c);
+            for (const CampoNumero& n : f.campos) {
+                QLineEdit* e = nullptr;
+                for (QWidget* p : {c->pagina1.data(), c->pagina2.data()}) {
+                    if (p && !e)
+                        e = p->findChild<QLineEdit*>(QLatin1String(n.campo));
+                    if (auto* lista = p && !e ? p->findChild<QComboBox*>(QLatin1String(n.campo)) : nullptr)
+                        e = lista->lineEdit();
+                }
+                QVERIFY2(e, n.campo);
+                QVERIFY2(ui::ehCampoNumero(e), n.campo);
+                QCOMPARE(ui::declaracaoNumero(e)->rotulo, QString::fromUtf8(n.rotulo));
+                // The form reads the field as the save's check does: the same kind.
+                const numero::Campo k = ui::declaracaoNumero(e)->campo;
+                QVERIFY2(k.sinal == n.tipo.sinal && k.casas == n.tipo.casas && k.obrigatorio == n.tipo.obrigatorio &&
+                             k.minimo == n.tipo.minimo && k.maximo == n.tipo.maximo,
+                         n.campo);
+                for (const char* texto : {"1.200,25", "1,200.25", "-1e3"}) {
+                    e->clear();
+                    // Typed key by key (through any key filter), or inserted through the field's
+                    // validator and typing limit where the field waits for a choice to enable it.
+                    if (e->isEnabled())
+                        QTest::keyClicks(e, QLatin1String(texto));
+                    else
+                        e->insert(QLatin1String(texto));
+                    QVERIFY2(e->text() == QLatin1String(texto), qPrintable(QLatin1String(n.campo) + QLatin1Char(' ') + e->text()));
+                }
+                ++campos;
+            }
+            teste::liberaEscopo();
+        }
+        QVERIFY(campos > 50);
+    }
+
+    // A text a number field of page 2 cannot read in the interface language (an exponent, a
+    // thousands separator out of place, a fraction in a quantity) is kept as typed; the save refuses
+    // it naming the field and what was typed, the cursor back in it, and writes nothing; the same
+    // field typed in the language's format is saved as the number typed.
+    void numeroRecusadoNaGravacao_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("recusado");
+        QTest::addColumn<QString>("lido");
+        QTest::newRow("pt 1e3") << 0 << "1e3" << "1.200";
+        QTest::newRow("pt 1.5") << 0 << "1.5" << "1.200";
+        QTest::newRow("en 1,5") << 2 << "1,5" << "1,200";
+        QTest::newRow("en 2.5") << 2 << "2.5" << "1,200";
+    }
+    void numeroRecusadoNaGravacao()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, recusado);
+        QFETCH(QString, lido);
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
+        botao(p1, "BitBtn2")->click();
+        TfAcesHoriz2* p2 = pagina2();
+        QVERIFY(p2->isVisible());
+        const auto linhas = [&] {
+            return conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+        };
+        const int antes = linhas();
+        QLineEdit* qtde = p2->outros_[0].quantidade;
+        p2->outros_[0].descricao->setEditText(QStringLiteral("VALVULA"));
+        qtde->clear();
+        QTest::keyClicks(qtde, recusado);
+        QCOMPARE(qtde->text(), recusado); // nothing typed is dropped
+        mensagens.clear();
+        botao(p2, "BitBtn5")->click();
+        QVERIFY(!mensagens.isEmpty());
+        QVERIFY2(mensagens[0].second.contains(QLatin1Char('"') + recusado + QLatin1Char('"')), qPrintable(mensagens[0].second));
+        QVERIFY2(mensagens[0].second.contains(idioma == 2 ? QStringLiteral("Qty") : QStringLiteral("Qtde")),
+                 qPrintable(mensagens[0].second));
+        QVERIFY(p2->isVisible());
+        QCOMPARE(p2->focusWidget(), qtde);
+        QCOMPARE(qtde->text(), recusado);
+        QCOMPARE(linhas(), antes);
+
+        // Typed with its thousands separator, the quantity is twelve hundred.
+        qtde->clear();
+        QTest::keyClicks(qtde, lido);
+        mensagens.clear();
+        botao(p2, "BitBtn5")->click();
+        QVERIFY(p1->isVisible());
+        QVERIFY(linhas() > antes);
+        escolhe(p1->cbLinha_Proposta, "1");
+        QCOMPARE(escopo::numeroDigitado(p1->estado().p2.outros[0].quantidade), std::optional<double>(1200.0));
+        sessao().Idioma_Sistema = 0;
     }
 
     // "&Gravar e Selec. Acessórios" of a horizontal line: the selection ends and the first page

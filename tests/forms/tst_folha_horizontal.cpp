@@ -1,6 +1,6 @@
 // The horizontal data sheet as a user goes through it: from the main menu's command, a proposal and
-// a new line chosen, the line typed page by page (the key filters at work, the catalogue data of
-// the size shown), saved, opened again and changed, handed over to the scope of supply on the saved
+// a new line chosen, the line typed page by page (numbers in the interface language's format, kept
+// as typed, the catalogue data of the size shown), saved, opened again and changed, handed over to the scope of supply on the saved
 // proposal, and deleted answering No and then Yes; the pages in Portuguese and English on a
 // 1366 x 768 screen.
 #include "app/TelaInicio.h"
@@ -9,6 +9,11 @@
 #include "datasheets/DataSheetHoriz2.h"
 #include "datasheets/DataSheetHoriz3.h"
 #include "datasheets/Horizontal.h"
+#include "datasheets/Polpa.h"
+#include "datasheets/Submersa.h"
+#include "datasheets/Submersivel.h"
+#include "datasheets/Vertical.h"
+#include "ui/CampoNumero.h"
 #include "db/Sql.h"
 #include "scope/AcesHoriz1.h"
 #include "scope/ConjuntoEscopo.h"
@@ -187,11 +192,21 @@ private slots:
                      .toDouble(),
                  62.294011955148804);
 
-        // A typed comma in a whole-number field is refused with a word, not dropped in silence.
+        // A fraction typed in a whole-number field is kept as typed and refused by name at the save,
+        // the cursor back in it; nothing is written.
+        escolhe(p1()->cbLinha_Proposta, QStringLiteral("1"));
         mensagens.clear();
-        QTest::keyClicks(p3()->eResfriamento_Consumo_Agua_Hor, QStringLiteral(","));
+        const QStringList antesDaRecusa = teste::fotografa(b, kNum, ver, tabelas);
+        p3()->eResfriamento_Consumo_Agua_Hor->clear();
+        QTest::keyClicks(p3()->eResfriamento_Consumo_Agua_Hor, QStringLiteral("1,5"));
+        QCOMPARE(p3()->eResfriamento_Consumo_Agua_Hor->text(), QStringLiteral("1,5"));
+        QVERIFY(mensagens.isEmpty());
+        teste::botao(p3(), "bbtnGravar")->click();
         QCOMPARE(mensagens.size(), 1);
         QVERIFY2(mensagens.first().second.contains(QStringLiteral("inteiros")), qPrintable(t.textos()));
+        QVERIFY2(mensagens.first().second.contains(QStringLiteral("\"1,5\"")), qPrintable(t.textos()));
+        QCOMPARE(p3()->focusWidget(), p3()->eResfriamento_Consumo_Agua_Hor);
+        QCOMPARE(teste::fotografa(b, kNum, ver, tabelas), antesDaRecusa);
 
         // A new line of the series shows the catalogue's nozzle position whole.
         mensagens.clear();
@@ -236,23 +251,31 @@ private slots:
         QVERIFY(a->eTag->text().isEmpty());
         QCOMPARE(a->rgTipo_Linha_Proposta->itemIndex(), 0);
 
-        // Page 1 typed as a user does: the key filters shape the numbers.
+        // Page 1 typed as a user does, numbers in the interface language's format (Portuguese
+        // "1.200,5", English "1,200.5"): nothing typed is dropped.
+        const auto n = [idioma](const char* portugues) {
+            QString t = QString::fromUtf8(portugues);
+            if (idioma == 2)
+                for (QChar& c : t)
+                    c = c == QLatin1Char(',') ? QLatin1Char('.') : c == QLatin1Char('.') ? QLatin1Char(',') : c;
+            return t;
+        };
         QTest::keyClicks(a->eTag, QStringLiteral("p-101"));
         QCOMPARE(a->eTag->text(), QStringLiteral("P-101"));
-        QTest::keyClicks(a->eQtd_Bombas, QStringLiteral("2a"));
-        QCOMPARE(a->eQtd_Bombas->text(), QStringLiteral("2"));
+        QTest::keyClicks(a->eQtd_Bombas, QStringLiteral("2"));
         escolhe(a->cbModelo, kModelo);
         escolhe(a->cbTamanho, kTamanho);
-        QCOMPARE(a->eGd2->text(), QStringLiteral("0,125"));
-        QTest::keyClicks(a->ePeso_Especifico, QStringLiteral("1234"));
-        QCOMPARE(a->ePeso_Especifico->text(), QStringLiteral("12,34"));
-        QTest::keyClicks(a->eVazao_Nominal, QStringLiteral("12,5"));
-        QTest::keyClicks(a->eAltura_Manometrica_Total, QStringLiteral("30"));
-        QTest::keyClicks(a->ePressao_Succao, QStringLiteral("-0,5"));
-        QTest::keyClicks(a->ePressao_Descarga, QStringLiteral("12345"));
-        QCOMPARE(a->ePressao_Descarga->text(), QStringLiteral("123,4"));
-        QCOMPARE(a->ePressao_Diferencial->text(), QStringLiteral("123,9"));
-        QTest::keyClicks(a->eNpsh_Disponivel, QStringLiteral("8,5"));
+        QCOMPARE(a->eGd2->text(), n("0,125"));
+        QTest::keyClicks(a->ePeso_Especifico, n("1,045"));
+        QCOMPARE(a->ePeso_Especifico->text(), n("1,045"));
+        QTest::keyClicks(a->eVazao_Nominal, n("1.200,5"));
+        QCOMPARE(a->eVazao_Nominal->text(), n("1.200,5"));
+        QTest::keyClicks(a->eAltura_Manometrica_Total, n("68,2"));
+        QTest::keyClicks(a->ePressao_Succao, n("-0,5"));
+        QTest::keyClicks(a->ePressao_Descarga, n("123,4"));
+        QCOMPARE(a->ePressao_Descarga->text(), n("123,4"));
+        QCOMPARE(a->ePressao_Diferencial->text(), n("123,9"));
+        QTest::keyClicks(a->eNpsh_Disponivel, n("1.200,5"));
         QTest::keyClicks(a->eRotacao_Nominal, QStringLiteral("3500"));
         QTest::keyClicks(a->Edit1, QStringLiteral("60"));
         QCOMPARE(teste::foraDaTela(a, QStringLiteral("folha_horizontal_1_") + sufixo), QString());
@@ -267,8 +290,8 @@ private slots:
         QCOMPARE(b->eFlange_Succao_Diam_Hor->text(), QStringLiteral("50"));
         QCOMPARE(b->rgCarcaca_Montagem->itemIndex(), 1);
         QCOMPARE(b->rgMancais_Lubrificacao->itemIndex(), 0);
-        QTest::keyClicks(b->eRotor_Dia_Proj_Int_Hor, QStringLiteral("1525"));
-        QCOMPARE(b->eRotor_Dia_Proj_Int_Hor->text(), QStringLiteral("152,5"));
+        QTest::keyClicks(b->eRotor_Dia_Proj_Int_Hor, n("152,5"));
+        QCOMPARE(b->eRotor_Dia_Proj_Int_Hor->text(), n("152,5"));
         QCOMPARE(teste::foraDaTela(b, QStringLiteral("folha_horizontal_2_") + sufixo), QString());
 
         // Page 3: the combination fills the materials; the save goes back to page 1, cleared.
@@ -298,13 +321,19 @@ private slots:
         QCOMPARE(linhas(QStringLiteral("0"), 1), 0); // the chosen version, not the first
         QCOMPARE(coluna("TAG"), QStringLiteral("P-101"));
         QCOMPARE(coluna("SENTIDO_ROTACAO"), QStringLiteral("A"));
+        // The numbers as typed, never a thousands separator read as a decimal mark.
+        QCOMPARE(teste::colunaDaLinha(QStringLiteral("VAZAO_NOMINAL"), kNum, QStringLiteral("1"), 1).toDouble(), 1200.5);
+        QCOMPARE(teste::colunaDaLinha(QStringLiteral("NPSH_DISPONIVEL"), kNum, QStringLiteral("1"), 1).toDouble(), 1200.5);
+        QCOMPARE(teste::colunaDaLinha(QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), kNum, QStringLiteral("1"), 1).toDouble(), 68.2);
+        QCOMPARE(teste::colunaDaLinha(QStringLiteral("PESO_ESPECIFICO"), kNum, QStringLiteral("1"), 1).toDouble(), 1.045);
 
         // Opened again: the values come back; changed and handed to the scope of supply.
         escolhe(a->cbLinha_Proposta, QStringLiteral("1"));
         QCOMPARE(a->eTag->text(), QStringLiteral("P-101"));
-        QCOMPARE(a->ePeso_Especifico->text(), QStringLiteral("12,34"));
-        QCOMPARE(a->ePressao_Descarga->text(), QStringLiteral("123,4"));
-        QCOMPARE(b->eRotor_Dia_Proj_Int_Hor->text(), QStringLiteral("152,5"));
+        QCOMPARE(a->ePeso_Especifico->text(), n("1,045"));
+        QCOMPARE(a->eVazao_Nominal->text(), n("1200,5"));
+        QCOMPARE(a->ePressao_Descarga->text(), n("123,4"));
+        QCOMPARE(b->eRotor_Dia_Proj_Int_Hor->text(), n("152,5"));
         QCOMPARE(c->cbComb_Matls->currentText(), QStringLiteral("AI"));
         QVERIFY(c->cbxResf_Cx_Gax_Hor->isChecked());
         a->eTag->clear();
@@ -396,6 +425,110 @@ private slots:
         p1()->bbtnProxima->click();
         QCOMPARE(t.textos(), QString());
         QVERIFY(p2()->isVisible());
+    }
+
+    // A stored figure wider than the field's hint (an NPSH of 400 m converted to 1312,34 ft) shows
+    // whole; a text the field cannot read ("1e3", a thousands point out of place) is kept as typed
+    // and refused at the save naming the field, the cursor back in it, and nothing is written.
+    void numeroDigitadoRecusadoPeloNome()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        const QSqlDatabase b = banco->db();
+        preenche(b);
+        horizontal::Valores v;
+        v.numero = kNum;
+        v.versao = QStringLiteral("1");
+        v.linha = QStringLiteral("1");
+        v.qtdBombas = QStringLiteral("1");
+        v.modelo = kModelo;
+        v.tamanho = kTamanho;
+        v.vazao = QStringLiteral("440");
+        v.altura = QStringLiteral("164");
+        v.npshDisponivel = QStringLiteral("1312,34");
+        v.combinacao = QStringLiteral("AI");
+        horizontal::grava(b, teste::kAdministrador, v);
+        teste::guarda(b, "LINHA_PROPOSTA", "NPSH_REQUERIDO", 1312.34, kNum, QStringLiteral("1"), 1);
+        const QStringList tabelas{"PROPOSTA", "LINHA_PROPOSTA", "HORIZONTAL"};
+        const QStringList antes = teste::fotografa(b, kNum, QStringLiteral("1"), tabelas);
+
+        app::TTela_Inicio w;
+        QCOMPARE(teste::abrePrincipal(w, b, 0), QString());
+        abreNaLinha(w, QStringLiteral("1"));
+        QCOMPARE(p1()->eNpsh_Requerido->text(), QStringLiteral("1312,34"));
+        QCOMPARE(p1()->eNpsh_Disponivel->text(), QStringLiteral("1312,34"));
+        for (const char* texto : {"1e3", "1.5", "-3"}) {
+            mensagens.clear();
+            p1()->eNpsh_Disponivel->clear();
+            QTest::keyClicks(p1()->eNpsh_Disponivel, QString::fromLatin1(texto));
+            QCOMPARE(p1()->eNpsh_Disponivel->text(), QString::fromLatin1(texto));
+            p1()->bbtnProxima->click();
+            p2()->bbtnProxima->click();
+            p3()->bbtnGravar->click();
+            QCOMPARE(mensagens.size(), 1);
+            QVERIFY2(mensagens.first().second.contains(QStringLiteral("NPSH disponível")), qPrintable(t.textos()));
+            QVERIFY2(mensagens.first().second.contains(QLatin1String(texto)), qPrintable(t.textos()));
+            QVERIFY(p1()->isVisible());
+            QCOMPARE(p1()->focusWidget(), p1()->eNpsh_Disponivel);
+            QCOMPARE(teste::fotografa(b, kNum, QStringLiteral("1"), tabelas), antes);
+        }
+    }
+
+    // Every number field of every family's data sheet (the core's one list of each family) stands
+    // on a page declared numeric with its caption and kind, its format hint as its tip: what is typed
+    // stays whole (no key filter, no typing limit), "1.200,25" as "1,200.25".
+    void camposNumericosDeCadaFolha()
+    {
+        banco = std::make_unique<teste::BancoTeste>();
+        QWidget principal;
+        struct Lista {
+            Familia familia;
+            std::vector<CampoNumero> campos;
+        };
+        const Lista listas[] = {
+            {Familia::Horizontal, horizontal::numeros(horizontal::Valores{})},
+            {Familia::Vertical, vertical::numeros(vertical::Valores{})},
+            {Familia::Submersivel, submersivel::numeros(submersivel::Folha{})},
+            {Familia::Submersa, submersa::numeros(submersa::Valores{})},
+            {Familia::Polpa, polpa::numeros(polpa::Valores{})},
+        };
+        int campos = 0;
+        for (const Lista& l : listas) {
+            QVERIFY(abreFolhas(l.familia, &principal));
+            ConjuntoFolhas* c = ConjuntoFolhas::atual(l.familia);
+            QVERIFY(c);
+            for (const CampoNumero& n : l.campos) {
+                QLineEdit* e = nullptr;
+                for (const QPointer<QWidget>& p : c->paginas) {
+                    if (p && !e)
+                        e = p->findChild<QLineEdit*>(nomeDoCampo(n.campo));
+                    if (auto* lista = p && !e ? p->findChild<QComboBox*>(nomeDoCampo(n.campo)) : nullptr)
+                        e = lista->lineEdit();
+                }
+                QVERIFY2(e, n.campo);
+                QVERIFY2(ui::ehCampoNumero(e), n.campo);
+                QCOMPARE(ui::declaracaoNumero(e)->rotulo, QString::fromUtf8(n.rotulo));
+                // The form reads the field as the save's check does: the same kind.
+                const numero::Campo k = ui::declaracaoNumero(e)->campo;
+                QVERIFY2(k.sinal == n.tipo.sinal && k.casas == n.tipo.casas && k.obrigatorio == n.tipo.obrigatorio &&
+                             k.minimo == n.tipo.minimo && k.maximo == n.tipo.maximo,
+                         n.campo);
+                if (n.dica)
+                    QCOMPARE(e->toolTip(), QLatin1String(n.dica));
+                for (const char* texto : {"1.200,25", "1,200.25", "-1e3"}) {
+                    e->clear();
+                    // Typed key by key (through any key filter), or inserted through the field's
+                    // validator and typing limit where the field waits for a choice to enable it.
+                    if (e->isEnabled())
+                        QTest::keyClicks(e, QLatin1String(texto));
+                    else
+                        e->insert(QLatin1String(texto));
+                    QVERIFY2(e->text() == QLatin1String(texto), qPrintable(QLatin1String(n.campo) + QLatin1Char(' ') + e->text()));
+                }
+                ++campos;
+            }
+            teste::liberaFolha(l.familia);
+        }
+        QVERIFY(campos > 100);
     }
 
     // A mandatory field left empty: its message and the cursor in it, on its page; nothing written.

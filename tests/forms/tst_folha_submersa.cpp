@@ -143,8 +143,13 @@ private slots:
         QCOMPARE(p->cbTamanho->count(), 2);
         escolhe(p->cbTamanho, QStringLiteral("4P-12"));
         p->cbLiquido_Bombear->setEditText(QStringLiteral("SALMOURA DE TESTE"));
-        QCOMPARE(p->ePeso_Especifico->text(), QStringLiteral("1,18"));
-        p->eVazao_Nominal->setText(QStringLiteral("42,5"));
+        // Numbers shown and typed in the interface language's format.
+        const auto n = [idioma](const char* portugues) {
+            QString t = QString::fromUtf8(portugues);
+            return idioma == 2 ? t.replace(QLatin1Char(','), QLatin1Char('.')) : t;
+        };
+        QCOMPARE(p->ePeso_Especifico->text(), n("1,18"));
+        p->eVazao_Nominal->setText(n("42,5"));
         p->eAltura_Manometrica_Total->setText(QStringLiteral("118"));
         p->eNPSH_Disponivel->setText(QStringLiteral("9"));
         p->eDiam_Rotor_Projeto->setText(QStringLiteral("98"));
@@ -170,7 +175,7 @@ private slots:
         QCOMPARE(p->eTag->text(), QStringLiteral("BP-1"));
         QCOMPARE(p->cbTamanho->currentText(), QStringLiteral("4P-12"));
         QCOMPARE(p->findChild<QLineEdit*>("eMatl_Difusor_Subsa")->text(), QStringLiteral("NORYL"));
-        QCOMPARE(p->eVazao_Nominal->text(), QStringLiteral("42,5"));
+        QCOMPARE(p->eVazao_Nominal->text(), n("42,5"));
         p->eTag->setText(QStringLiteral("BP-1A"));
         escolhe(p->cbTamanho, QStringLiteral("4P-10"));
         botao(p, "btnGravareAcessorios")->click();

@@ -255,17 +255,17 @@ private slots:
         QVERIFY(mensagens.isEmpty());
         QTest::keyClicks(f1->eTag, QStringLiteral("b-101"));
         QCOMPARE(f1->eTag->text(), QStringLiteral("B-101"));
-        QTest::keyClicks(f1->eQtd_Bombas, QStringLiteral("2x"));
-        QCOMPARE(f1->eQtd_Bombas->text(), QStringLiteral("2"));
+        QTest::keyClicks(f1->eQtd_Bombas, QStringLiteral("2"));
         escolhe(f1->cbModelo, kSerie);
         escolhe(f1->cbTamanho, QStringLiteral("S100"));
         QCOMPARE(f1->eSubmergencia_Min->text(), QStringLiteral("1200"));
         QCOMPARE(f1->eLargura_Solidos->text(), QStringLiteral("35"));
-        QTest::keyClicks(f1->ePeso_Especifico, QStringLiteral("105"));
-        QCOMPARE(f1->ePeso_Especifico->text(), QStringLiteral("10,5"));
-        f1->ePeso_Especifico->setText(QStringLiteral("1,05"));
+        // Numbers are kept as typed (no key dropped) and read at the save.
+        QTest::keyClicks(f1->ePeso_Especifico, QStringLiteral("1,05"));
+        QCOMPARE(f1->ePeso_Especifico->text(), QStringLiteral("1,05"));
         f1->eTemperatura_Operacao->setText(QStringLiteral("40"));
-        QTest::keyClicks(f1->eVazao_Nominal, QStringLiteral("1205"));
+        QTest::keyClicks(f1->eVazao_Nominal, QStringLiteral("1.205"));
+        QCOMPARE(f1->eVazao_Nominal->text(), QStringLiteral("1.205"));
         QTest::keyClicks(f1->eAltura_Manometrica_Total, QStringLiteral("35"));
 
         // "Próxima" with the rated speed empty stays on page 1, names the field and puts the cursor

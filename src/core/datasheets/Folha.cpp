@@ -97,10 +97,19 @@ Verificacao& Verificacao::obrigatorio(const QString& texto, const QString& campo
 
 std::optional<double> numeroDigitado(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty() || t.count(QLatin1Char(',')) + t.count(QLatin1Char('.')) > 1)
-        return std::nullopt;
-    return lerNumeroFinito(t);
+    return numero::le(texto, numero::Campo::comSinal()).valor;
+}
+
+CampoNumero campoDaDica(const QString* texto, const char* campo, const char* rotulo, const char* dica, Especie especie)
+{
+    return CampoNumero{texto, campo, rotulo, campoDaDica(QString::fromLatin1(dica), especie), dica};
+}
+
+QString nomeDoCampo(const char* campo)
+{
+    const QString c = QString::fromUtf8(campo);
+    const qsizetype barra = c.indexOf(QLatin1Char('/'));
+    return barra < 0 ? c : c.mid(barra + 1);
 }
 
 Verificacao& Verificacao::fixos(const QStringList& campos)
@@ -109,20 +118,22 @@ Verificacao& Verificacao::fixos(const QStringList& campos)
     return *this;
 }
 
-Verificacao& Verificacao::numero(const QString& texto, const QString& campo, const QString& rotulo)
+Verificacao& Verificacao::numero(const QString& texto, const QString& campo, const QString& rotulo, const numero::Campo& tipo)
 {
-    if (checa(campo) && !texto.trimmed().isEmpty() && !numeroDigitado(texto))
-        recusa_ = Recusa{Motivo::NaoNumero, Mensagem("O valor de \"%1\" não é um número: %2").termo(rotulo).arg(texto.trimmed()),
-                         campo};
+    if (!checa(campo) || texto.trimmed().isEmpty())
+        return *this;
+    const numero::Leitura l = numero::le(texto, tipo);
+    if (!l.lido()) {
+        const bool limite = l.motivo == numero::Motivo::Minimo || l.motivo == numero::Motivo::Maximo ||
+                            l.motivo == numero::Motivo::CasasDemais;
+        recusa_ = Recusa{limite ? Motivo::ForaDoLimite : Motivo::NaoNumero, numero::recusa(l, rotulo, tipo), campo};
+    }
     return *this;
 }
 
 Verificacao& Verificacao::inteiro(const QString& texto, const QString& campo, const QString& rotulo)
 {
-    if (checa(campo) && !texto.trimmed().isEmpty() && !lerInteiro(texto))
-        recusa_ = Recusa{Motivo::NaoNumero,
-                         Mensagem("O valor de \"%1\" não é um número inteiro: %2").termo(rotulo).arg(texto.trimmed()), campo};
-    return *this;
+    return numero(texto, campo, rotulo, numero::Campo::inteiro());
 }
 
 Verificacao& Verificacao::ateh(const QString& texto, double maximo, bool exclusivo, bool inteiroSo, const QString& campo,
@@ -130,26 +141,21 @@ Verificacao& Verificacao::ateh(const QString& texto, double maximo, bool exclusi
 {
     if (!checa(campo) || texto.trimmed().isEmpty())
         return *this;
-    std::optional<double> v;
-    if (inteiroSo) {
-        if (const auto i = lerInteiro(texto))
-            v = *i;
-    } else {
-        v = numeroDigitado(texto);
-    }
-    if (!v || (exclusivo ? *v >= maximo : *v > maximo))
+    const numero::Leitura l = numero::le(texto, inteiroSo ? numero::Campo::inteiro() : numero::Campo::comSinal());
+    if (!l.lido() || !l.valor || (exclusivo ? *l.valor >= maximo : *l.valor > maximo))
         recusa_ = Recusa{Motivo::ForaDoLimite, mensagem, campo};
     return *this;
 }
 
-Verificacao& Verificacao::numeros(std::span<const CampoNumero> campos)
+Verificacao& Verificacao::numeros(std::span<const CampoNumero> campos, std::span<const CampoNumero> carregados)
 {
-    for (const CampoNumero& c : campos) {
-        if (c.inteiro)
-            inteiro(*c.texto, QLatin1String(c.campo), QString::fromUtf8(c.rotulo));
-        else
-            numero(*c.texto, QLatin1String(c.campo), QString::fromUtf8(c.rotulo));
-    }
+    // What the load showed and nobody changed is the stored value, whatever digits it holds: no
+    // check of what may be typed there refuses it (these nor the later ones).
+    for (size_t i = 0; i < campos.size() && i < carregados.size(); ++i)
+        if (carregados[i].texto && campos[i].texto && carregados[i].texto->trimmed() == campos[i].texto->trimmed())
+            fixos_ << QLatin1String(campos[i].campo);
+    for (const CampoNumero& c : campos)
+        numero(*c.texto, QLatin1String(c.campo), QString::fromUtf8(c.rotulo), c.tipo);
     return *this;
 }
 
@@ -181,8 +187,9 @@ QVariant inteiroOuZero(const QString& texto)
 {
     if (texto.trimmed().isEmpty())
         return 0;
-    if (const auto i = lerInteiro(texto))
-        return *i;
+    const numero::Leitura l = numero::le(texto, numero::Campo::inteiro().entre(-2147483648.0, 2147483647.0));
+    if (l.valor)
+        return static_cast<int>(*l.valor);
     return QVariant(QMetaType::fromType<int>());
 }
 
@@ -210,7 +217,7 @@ QVariant texto(const QString& t)
 
 QString numeroMostrado(double v)
 {
-    return numeroMensagem(v);
+    return numero::mostra(v);
 }
 
 QString mostra(const QVariant& v)
@@ -234,11 +241,12 @@ QString comCasas(const QSqlRecord& r, const char* coluna, int casas)
     if (!ok || !std::isfinite(d))
         return r.value(i).toString().trimmed();
     QString t = numeroMostrado(d);
-    const qsizetype virgula = t.indexOf(QLatin1Char(','));
+    const QChar marca = numero::separadores().decimal;
+    const qsizetype virgula = t.indexOf(marca);
     const qsizetype tem = virgula < 0 ? 0 : t.size() - virgula - 1;
     if (tem < casas) {
         if (virgula < 0)
-            t += QLatin1Char(',');
+            t += marca;
         t += QString(casas - tem, QLatin1Char('0'));
     }
     return t;
@@ -246,16 +254,10 @@ QString comCasas(const QSqlRecord& r, const char* coluna, int casas)
 
 QString arredondado(const QString& guardado, int casas)
 {
-    const QString t = guardado.trimmed();
-    bool ok = false;
-    const double d = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (t.isEmpty() || !ok || !std::isfinite(d))
+    const std::optional<double> d = numeroDigitado(guardado);
+    if (!d)
         return guardado;
-    QString r = QString::number(d, 'f', casas);
-    // No "-0,00" for a value that rounds to zero.
-    if (r.startsWith(QLatin1Char('-')) && r.count(QLatin1Char('0')) == r.size() - (casas > 0 ? 2 : 1))
-        r.remove(0, 1);
-    return r.replace(QLatin1Char('.'), QLatin1Char(','));
+    return numero::mostra(*d, casas);
 }
 
 QString lidoArredondado(const QString& campo, const QString& guardado, int casas)

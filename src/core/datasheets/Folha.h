@@ -3,6 +3,7 @@
 // lines a sheet offers, the proposal's header and unit captions, the load of a line with its
 // refusals, the checks of a save in order, and the one save and the one delete of a line, each
 // in one transaction with the user's rights checked inside it.
+#include "datasheets/Campos.h"
 #include "datasheets/Codigos.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
@@ -64,13 +65,20 @@ private:
     Recusa recusa_;
 };
 
-// A field that takes a number, with its caption: a whole number when `inteiro`.
+// A field that takes a number, with its caption and what it takes (whole numbers, decimals, a sign,
+// limits), read through the one number reader in the interface language.
 struct CampoNumero {
     const QString* texto;
     const char* campo; // objectName ("page/objectName" for a field of another page)
     const char* rotulo;
-    bool inteiro = false;
+    numero::Campo tipo = numero::Campo::decimal();
+    const char* dica = nullptr; // the format hint the field shows ("Number (4,2)"), when it has one
 };
+// A field whose kind is its format hint's (campoDaDica).
+CampoNumero campoDaDica(const QString* texto, const char* campo, const char* rotulo, const char* dica,
+                        Especie especie = Especie::Comum);
+// The objectName of a field without the page that may lead it ("fDataSheetVert2/Edit7" -> "Edit7").
+QString nomeDoCampo(const char* campo);
 
 // A text field and the width of the column it is stored in.
 struct CampoTexto {
@@ -106,16 +114,21 @@ public:
     Verificacao& preambulo(const Preambulo& p, const CamposPreambulo& campos = {});
     // The field must not be empty (blanks count as empty); `mensagem` is the message shown when it is.
     Verificacao& obrigatorio(const QString& texto, const QString& campo, const Mensagem& mensagem);
-    // When not empty the field must hold a finite number (decimal comma or point); `rotulo` is its caption.
-    Verificacao& numero(const QString& texto, const QString& campo, const QString& rotulo);
+    // When not empty the field must hold a number the field of kind `tipo` takes, read in the
+    // interface language; else the reader's refusal naming the field by its caption `rotulo`.
+    Verificacao& numero(const QString& texto, const QString& campo, const QString& rotulo,
+                        const numero::Campo& tipo = numero::Campo::decimal());
     // When not empty the field must hold a whole number.
     Verificacao& inteiro(const QString& texto, const QString& campo, const QString& rotulo);
     // When not empty the field must hold a number (a whole number when `inteiroSo`) not above
     // `maximo` (below it when `exclusivo`); else `mensagem`.
     Verificacao& ateh(const QString& texto, double maximo, bool exclusivo, bool inteiroSo, const QString& campo,
                       const Mensagem& mensagem);
-    // Each field of the table, in its order: `numero` or `inteiro` with its caption.
-    Verificacao& numeros(std::span<const CampoNumero> campos);
+    // Each field of the table, in its order, through `numero` with its kind and caption. With the
+    // same table of the values as the line was loaded (`carregados`, entry for entry), a field that
+    // still shows what the load put there passes, in these checks and the later ones (as `fixos`):
+    // a value the program stored never blocks a save, whatever digits it holds.
+    Verificacao& numeros(std::span<const CampoNumero> campos, std::span<const CampoNumero> carregados = {});
     // Each text of the table no longer, as stored, than its column; `modelo` is the message, with
     // the caption and the width for its values.
     Verificacao& larguras(std::span<const CampoTexto> campos,
@@ -137,31 +150,33 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Values typed and stored
 
-// A typed number (decimal comma or point, one at most); nothing when empty or no finite number.
+// A typed number read in the interface language (numero::le, a sign taken); nothing when empty or
+// not a number.
 std::optional<double> numeroDigitado(const QString& texto);
 // A typed whole number as stored: empty gives 0, a text that is none NULL (callers check it first).
 QVariant inteiroOuZero(const QString& texto);
 // A typed number as stored: empty gives 0 (as the sheets store an empty number), else the number
-// read with the decimal comma; callers check the text first (Verificacao::numero).
+// read in the interface language; callers check the text first (Verificacao::numero).
 QVariant numero(const QString& texto);
 // The same, empty giving NULL.
 QVariant numeroOuNulo(const QString& texto);
 // A typed text as stored (trailing blanks removed).
 QVariant texto(const QString& t);
-// A stored value as the sheets show it: numbers with the decimal comma and every digit they hold
-// (a line saved untouched keeps the stored number: Gravacao::comCarregada), texts as they stand,
-// NULL empty.
+// A stored value as the sheets show it: numbers in the interface language's format (numero::mostra)
+// with every digit they hold (a line saved untouched keeps the stored number:
+// Gravacao::comCarregada), texts as they stand, NULL empty.
 QString mostra(const QVariant& v);
-// A number with the decimal comma and every digit it holds, in plain notation ("71,8376", "12"), as
-// every field shows a stored number (numeroMensagem: never the noise a figure worked out in binary
-// holds, 30,366000000000003 showing 30,366).
+// A number in the interface language's format with every digit it holds, in plain notation
+// ("71,8376", "12"; "71.8376" in English), as every field shows a stored number (never the noise a
+// figure worked out in binary holds, 30,366000000000003 showing 30,366).
 QString numeroMostrado(double v);
 // A stored number shown with at least `casas` decimals and never fewer digits than it holds
-// (5 -> "5,00", 71.8376 -> "71,8376"); empty for NULL; a text that is no number as it stands.
+// (5 -> "5,00", 71.8376 -> "71,8376"), in the interface language's format; empty for NULL; a text
+// that is no number as it stands.
 QString comCasas(const QSqlRecord& r, const char* coluna, int casas);
 // A number the sheet keeps whole (as mostra or comCasas give it) shown rounded to `casas`
-// decimals, as the printed sheet shows it ("4,581585316583696" -> "4,58", "62" -> "62,00"); an
-// empty text or one that is no number as it stands.
+// decimals, as the printed sheet shows it ("4,581585316583696" -> "4,58", "62" -> "62,00"), in the
+// interface language's format; an empty text or one that is no number as it stands.
 QString arredondado(const QString& guardado, int casas);
 // What a field shown rounded (arredondado of `guardado`) gives back: `guardado` itself while the
 // field still shows it so, whatever digits it holds beyond the shown ones (a line saved untouched

@@ -111,7 +111,7 @@ void limpa(Valores& v)
 Construtivos leConstrutivos(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
 {
     Construtivos c;
-    c.gd2 = QStringLiteral("0,000");
+    c.gd2 = numero::mostra(0.0, 3);
     const auto r = construtivosDe(db, modelo, tamanho);
     if (!r)
         return c;
@@ -206,7 +206,7 @@ QString pressaoDiferencial(const QString& succao, const QString& descarga)
     if (!s || !d)
         return {};
     const double dif = *d - *s;
-    return escopo::comVirgula(std::abs(dif) < 1e-12 ? 0.0 : dif);
+    return numeroMostrado(std::abs(dif) < 1e-12 ? 0.0 : dif);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -288,7 +288,36 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& ch
 // ---------------------------------------------------------------------------------------------
 // Checks
 
-Verificacao verifica(const Valores& v)
+std::vector<CampoNumero> numeros(const Valores& v)
+{
+    const numero::Campo inteiro = numero::Campo::inteiro();
+    const numero::Campo porcento = numero::Campo::decimal(2).entre(0, 100);
+    return {
+        campoDaDica(&v.qtdBombas, "eQtd_Bombas", "Qtde", "Number (2,0)"),
+        {&v.linhaRefAltern, "eLinha_Ref_Altern", "Linha de Referência:", inteiro},
+        campoDaDica(&v.temperatura, "eTemperatura_Operacao", "Temperatura de operação", "Number (3,0)"),
+        campoDaDica(&v.pesoEspecifico, "ePeso_Especifico", "Peso específico", "Number (5,3)"),
+        campoDaDica(&v.viscosidade, "eViscosidade", "Viscosidade", "Number (7,2)", Especie::Viscosidade),
+        campoDaDica(&v.vazao, "eVazao_Nominal", "Vazão nominal", "Number (6,1)"),
+        campoDaDica(&v.altura, "eAltura_Manometrica_Total", "Altura manométrica total", "Number (5,1)"),
+        campoDaDica(&v.pressaoSuccao, "ePressao_Succao", "Pressão de sucção", "Number (5,2)", Especie::Pressao),
+        campoDaDica(&v.pressaoDescarga, "ePressao_Descarga", "Pressão de descarga", "Number (5,2)", Especie::Pressao),
+        campoDaDica(&v.npshRequerido, "eNpsh_Requerido", "NPSH requerido", "Number (4,2)"),
+        campoDaDica(&v.npshDisponivel, "eNpsh_Disponivel", "NPSH disponível", "Number (5,2)"),
+        campoDaDica(&v.rotacao, "eRotacao_Nominal", "Rotação nominal", "Number (4,0)"),
+        {&v.rendimento, "eRendimento_Nominal", "Rendimento nominal", porcento, "Number (4,2)"},
+        campoDaDica(&v.potenciaAbsorvida, "ePotencia_Absorvida_Nominal", "Potência absorvida nominal", "Number (7,2)"),
+        campoDaDica(&v.motorRecomendado, "eMotor_Recomendado", "Motor recomendado", "Number (7,2)"),
+        campoDaDica(&v.amtShutoff, "eAmt_Shutoff", "AMT Shut-Off", "Number (6,2)"),
+        campoDaDica(&v.vazaoMinima, "eVazao_Minima_Continua", "Vazão mínima contínua", "Number (6,1)"),
+        {&v.frequencia, "Edit1", "Frequência", numero::Campo::inteiro().entre(0, 99), "Number (2,0)"},
+        campoDaDica(&v.diamProjInt, "eRotor_Dia_Proj_Int_Hor", "Proj:", "Number (4,1)"),
+        campoDaDica(&v.diamProjExt, "eRotor_Dia_Proj_Ext_Hor", "Proj:", "Number (4,1)"),
+        campoDaDica(&v.consumoAgua, "eResfriamento_Consumo_Agua_Hor", "Consumo total de água", "Number (3,0)"),
+    };
+}
+
+Verificacao verifica(const Valores& v, const Valores* carregados)
 {
     Verificacao ver;
     ver.preambulo({v.numero, v.versao, numeroDoItem(v.linha), v.modelo, v.tamanho, v.qtdBombas})
@@ -296,31 +325,7 @@ Verificacao verifica(const Valores& v)
         .obrigatorio(v.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."))
         .obrigatorio(v.npshDisponivel, QStringLiteral("eNpsh_Disponivel"), Mensagem("NPSH Disponível obrigatório."))
         .obrigatorio(v.combinacao, QStringLiteral("cbComb_Matls"), Mensagem("Combinação de Materiais obrigatória."));
-
-    const CampoNumero numeros[] = {
-        {&v.qtdBombas, "eQtd_Bombas", "Qtde", true},
-        {&v.linhaRefAltern, "eLinha_Ref_Altern", "Linha de Referência:", true},
-        {&v.temperatura, "eTemperatura_Operacao", "Temperatura de operação", false},
-        {&v.pesoEspecifico, "ePeso_Especifico", "Peso específico", false},
-        {&v.viscosidade, "eViscosidade", "Viscosidade", false},
-        {&v.vazao, "eVazao_Nominal", "Vazão nominal", false},
-        {&v.altura, "eAltura_Manometrica_Total", "Altura manométrica total", false},
-        {&v.pressaoSuccao, "ePressao_Succao", "Pressão de sucção", false},
-        {&v.pressaoDescarga, "ePressao_Descarga", "Pressão de descarga", false},
-        {&v.npshRequerido, "eNpsh_Requerido", "NPSH requerido", false},
-        {&v.npshDisponivel, "eNpsh_Disponivel", "NPSH disponível", false},
-        {&v.rotacao, "eRotacao_Nominal", "Rotação nominal", false},
-        {&v.rendimento, "eRendimento_Nominal", "Rendimento nominal", false},
-        {&v.potenciaAbsorvida, "ePotencia_Absorvida_Nominal", "Potência absorvida nominal", false},
-        {&v.motorRecomendado, "eMotor_Recomendado", "Motor recomendado", false},
-        {&v.amtShutoff, "eAmt_Shutoff", "AMT Shut-Off", false},
-        {&v.vazaoMinima, "eVazao_Minima_Continua", "Vazão mínima contínua", false},
-        {&v.frequencia, "Edit1", "Frequência", true},
-        {&v.diamProjInt, "eRotor_Dia_Proj_Int_Hor", "Proj:", false},
-        {&v.diamProjExt, "eRotor_Dia_Proj_Ext_Hor", "Proj:", false},
-        {&v.consumoAgua, "eResfriamento_Consumo_Agua_Hor", "Consumo total de água", false},
-    };
-    ver.numeros(numeros);
+    ver.numeros(numeros(v), carregados ? numeros(*carregados) : std::vector<CampoNumero>{});
 
     // Texts within the widths of their columns (the same on both databases): a value stored by
     // another writer is shown whole and saved back whole, whatever the field lets one type.
@@ -369,7 +374,8 @@ Gravacao gravacao(const Valores& v, const Unidades& u)
     Gravacao g;
     g.chave = ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), numeroDoItem(v.linha).value_or(0), letra(Familia::Horizontal)};
     g.familia = Familia::Horizontal;
-    const QString frequencia = v.frequencia.trimmed().isEmpty() ? QStringLiteral("0") : v.frequencia.trimmed();
+    const QVariant lida = inteiroOuZero(v.frequencia);
+    const QString frequencia = lida.isNull() ? v.frequencia.trimmed() : lida.toString();
     const QString sentido = v.sentido.grava(sentidoRotacao());
     g.linha = {
         {QStringLiteral("TAG"), texto(v.tag)},
@@ -434,7 +440,7 @@ Gravacao gravacao(const Valores& v, const Unidades& u)
 
 ChaveLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
 {
-    verifica(v).exige();
+    verifica(v, carregados).exige();
     const Gravacao g0 = gravacao(v, Unidades{});
     // The flow and head in base units by the factors of the proposal's own unit standard.
     const Cabecalho cab = leCabecalho(db, autor, g0.chave.numero, g0.chave.versao);

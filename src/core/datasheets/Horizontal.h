@@ -78,7 +78,7 @@ void limpa(Valores& v);
 // The construction data of a size (CONSTRUTIVOS), as the pages show it.
 struct Construtivos {
     bool existe = false;
-    QString gd2; // "#0.000" with the decimal comma; "0,000" when the size has no row or no GD2
+    QString gd2; // "#0.000" in the interface language; "0,000" when the size has no row or no GD2
     Bocal succao, descarga;
     QString numEstagios;
     QString carcacaTipo, carcacaMontagem, rotorTipo, rotorEntrada, rotorMontagem, rotorFluxo;
@@ -118,8 +118,13 @@ QString pressaoDiferencial(const QString& succao, const QString& descarga);
 // a line without one. Throws FolhaRecusada (no right, "F" line, other family).
 Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 
-// The checks of a save in order: the ten mandatory fields, then every number field.
-Verificacao verifica(const Valores& v);
+// Every number field of the three pages with its caption, its format hint and what it takes, in the
+// order of the checks: the one list the pages declare their number fields from and the save checks.
+std::vector<CampoNumero> numeros(const Valores& v);
+
+// The checks of a save in order: the ten mandatory fields, then every number field (one that still
+// shows what the load of `carregados` put there passes).
+Verificacao verifica(const Valores& v, const Valores* carregados = nullptr);
 
 // The save as the shared frame writes it (the flow and head of the base units from the factors of
 // the proposal's unit standard).

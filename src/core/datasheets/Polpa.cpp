@@ -348,15 +348,13 @@ std::optional<Recusa> mudaSelo(Valores& v)
         return std::nullopt;
     }
     const QString t = v.pressaoDescarga.trimmed();
-    const std::optional<double> p = t.isEmpty() || t.count(QLatin1Char(',')) + t.count(QLatin1Char('.')) > 1
-                                        ? std::nullopt
-                                        : escopo::paraNumero(t);
+    const std::optional<double> p = numeroDigitado(t);
     if (!p)
         return Recusa{Motivo::NaoNumero,
                       Mensagem("A pressão de descarga \"%1\" não é um número: a pressão da água p/ gaxetas não foi calculada.")
                           .arg(t),
                       QStringLiteral("ePressao_Descarga")};
-    v.pressaoAguaGaxeta = escopo::comVirgula(*p + 1.0);
+    v.pressaoAguaGaxeta = numeroMostrado(*p + 1.0);
     v.aguaGaxetaHabilitada = true;
     return std::nullopt;
 }
@@ -385,7 +383,55 @@ CamposPreambulo camposPreambulo()
 
 } // namespace
 
-std::optional<Recusa> verifica(const Valores& v)
+std::vector<CampoNumero> numeros(const Valores& v)
+{
+    const numero::Campo decimal = numero::Campo::decimal();
+    const numero::Campo sinal = numero::Campo::comSinal();
+    const numero::Campo porcento = numero::Campo::decimal().entre(0, 100);
+    return {
+        {&v.qtd, "eQtd_Bombas", "Qtde", numero::Campo::inteiro()},
+        {&v.frequencia, "eFrequencia", "Frequencia", numero::Campo::inteiro().entre(0, 99)},
+        {&v.d50, "eD50", "D50", decimal},
+        {&v.densidadeSolidos, "eDensidade_Solidos", "Densidade real dos sólidos", decimal},
+        {&v.tamMaxParticula, "eTam_Max_Particula", "Tamanho máximo da partícula", decimal},
+        {&v.pesoEspecifico, "ePeso_Especifico", "Densidade do fluido", decimal},
+        {&v.viscosidade, "eViscosidade", "Viscosidade do fluido", decimal},
+        {&v.densidadePolpa, "eDensidade_Polpa", "Densidade da polpa", decimal},
+        {&v.viscosidadePolpa, "eViscosidade_Polpa", "Viscosidade da polpa", decimal},
+        {&v.concSolidosPeso, "eConc_Solidos_Peso", "Concentr. sólidos (Em peso)", porcento},
+        {&v.concSolidosVol, "eConc_Solidos_Vol", "Concentr. sólidos (Em volume)", porcento},
+        {&v.vazao, "eVazao_Nominal", "Vazão de polpa", decimal},
+        {&v.vazaoSolidos, "eVazao_Solidos", "Vazão de sólidos", decimal},
+        {&v.retidas[0], "eRet_Malha_20", "% Retida", porcento},
+        {&v.retidas[1], "eRet_Malha_35", "% Retida", porcento},
+        {&v.retidas[2], "eRet_Malha_48", "% Retida", porcento},
+        {&v.retidas[3], "eRet_Malha_100", "% Retida", porcento},
+        {&v.retidas[4], "eRet_Malha_200", "% Retida", porcento},
+        {&v.retidas[5], "eRet_Malha_M200", "% Retida", porcento},
+        {&v.temperatura, "eTemperatura_Operacao", "Temperatura", sinal},
+        {&v.potenciaAbsorvida, "ePotencia_Absorvida_Nominal", "Potenc.abs.", decimal},
+        {&v.pressaoSuccao, "ePressao_Succao", "Pressão de sucção", sinal},
+        {&v.pressaoDescarga, "ePressao_Descarga", "Pressão de descarga", sinal},
+        {&v.altura, "eAltura_Manometrica_Total", "Altura manométrica total", decimal},
+        {&v.npshDisponivel, "eNpsh_Disponivel", "Disponível", decimal},
+        {&v.npshRequerido, "eNpsh_Requerido", "Requerido", decimal},
+        {&v.velocSuccao, "eVeloc_Succao", "Sucção", decimal},
+        {&v.velocRecalque, "eVeloc_Recalque", "Rec.", decimal},
+        {&v.velocPerif, "eVeloc_Perif", "Vel.perif.rotor", decimal},
+        {&v.pressMaxCarc, "ePress_Max_Carc", "Press.max.carc", sinal},
+        {&v.rotorDiametro, "eRotor_Diametro", "Diametro", decimal},
+        {&v.vazaoAguaGaxeta, "eVazao_Agua_Gaxeta", "Vazão água p/ gaxetas", decimal},
+        {&v.pressaoAguaGaxeta, "ePressao_Agua_Gaxeta", "Pressão água p/ gaxetas", sinal},
+        {&v.rotacao, "eRotacao_Nominal", "Rotação em polpa", decimal},
+        {&v.rendimento, "eRendimento_Nominal", "Rend.em polpa", porcento},
+        {&v.vazaoMinima, "eVazao_Minima_Continua", "Vazão mínima contínua", decimal},
+        {&v.alturaMaxProj, "eAltura_Max_Proj", "Altura máxima de projeto", decimal},
+        {&v.potMaxEmAgua, "ePot_Max_Em_Agua", "Potencia máxima c/rotor de projeto em água", decimal},
+        {&v.rendimentoEmAgua, "eRendimento_Em_Agua", "Rendimento em água", porcento},
+    };
+}
+
+std::optional<Recusa> verifica(const Valores& v, const Valores* carregados)
 {
     Verificacao c;
     // Without gland water its two fields are shown disabled, as stored.
@@ -407,52 +453,13 @@ std::optional<Recusa> verifica(const Valores& v)
               Mensagem("A frequência tem no máximo dois algarismos: %1").arg(v.frequencia.trimmed()));
     if (v.alternativa)
         c.inteiro(v.referencia, QStringLiteral("eLinha_Ref_Altern"), QStringLiteral("Linha de Referência:"))
-            .exige(lerInteiro(v.referencia).value_or(1) > 0, Motivo::NaoNumero, QStringLiteral("eLinha_Ref_Altern"),
+            .exige(inteiroOuZero(v.referencia).toInt() > 0 || inteiroOuZero(v.referencia).isNull(), Motivo::NaoNumero, QStringLiteral("eLinha_Ref_Altern"),
                    Mensagem("O valor de \"%1\" não é um número inteiro: %2")
                        .termo(QStringLiteral("Linha de Referência:"))
                        .arg(v.referencia.trimmed()));
 
     // Numbers of the first page, then of the second.
-    const CampoNumero numeros[] = {
-        {&v.d50, "eD50", "D50"},
-        {&v.densidadeSolidos, "eDensidade_Solidos", "Densidade real dos sólidos"},
-        {&v.tamMaxParticula, "eTam_Max_Particula", "Tamanho máximo da partícula"},
-        {&v.pesoEspecifico, "ePeso_Especifico", "Densidade do fluido"},
-        {&v.viscosidade, "eViscosidade", "Viscosidade do fluido"},
-        {&v.densidadePolpa, "eDensidade_Polpa", "Densidade da polpa"},
-        {&v.viscosidadePolpa, "eViscosidade_Polpa", "Viscosidade da polpa"},
-        {&v.concSolidosPeso, "eConc_Solidos_Peso", "Concentr. sólidos (Em peso)"},
-        {&v.concSolidosVol, "eConc_Solidos_Vol", "Concentr. sólidos (Em volume)"},
-        {&v.vazao, "eVazao_Nominal", "Vazão de polpa"},
-        {&v.vazaoSolidos, "eVazao_Solidos", "Vazão de sólidos"},
-        {&v.retidas[0], "eRet_Malha_20", "% Retida"},
-        {&v.retidas[1], "eRet_Malha_35", "% Retida"},
-        {&v.retidas[2], "eRet_Malha_48", "% Retida"},
-        {&v.retidas[3], "eRet_Malha_100", "% Retida"},
-        {&v.retidas[4], "eRet_Malha_200", "% Retida"},
-        {&v.retidas[5], "eRet_Malha_M200", "% Retida"},
-        {&v.temperatura, "eTemperatura_Operacao", "Temperatura"},
-        {&v.potenciaAbsorvida, "ePotencia_Absorvida_Nominal", "Potenc.abs."},
-        {&v.pressaoSuccao, "ePressao_Succao", "Pressão de sucção"},
-        {&v.pressaoDescarga, "ePressao_Descarga", "Pressão de descarga"},
-        {&v.altura, "eAltura_Manometrica_Total", "Altura manométrica total"},
-        {&v.npshDisponivel, "eNpsh_Disponivel", "Disponível"},
-        {&v.npshRequerido, "eNpsh_Requerido", "Requerido"},
-        {&v.velocSuccao, "eVeloc_Succao", "Sucção"},
-        {&v.velocRecalque, "eVeloc_Recalque", "Rec."},
-        {&v.velocPerif, "eVeloc_Perif", "Vel.perif.rotor"},
-        {&v.pressMaxCarc, "ePress_Max_Carc", "Press.max.carc"},
-        {&v.rotorDiametro, "eRotor_Diametro", "Diametro"},
-        {&v.vazaoAguaGaxeta, "eVazao_Agua_Gaxeta", "Vazão água p/ gaxetas"},
-        {&v.pressaoAguaGaxeta, "ePressao_Agua_Gaxeta", "Pressão água p/ gaxetas"},
-        {&v.rotacao, "eRotacao_Nominal", "Rotação em polpa"},
-        {&v.rendimento, "eRendimento_Nominal", "Rend.em polpa"},
-        {&v.vazaoMinima, "eVazao_Minima_Continua", "Vazão mínima contínua"},
-        {&v.alturaMaxProj, "eAltura_Max_Proj", "Altura máxima de projeto"},
-        {&v.potMaxEmAgua, "ePot_Max_Em_Agua", "Potencia máxima c/rotor de projeto em água"},
-        {&v.rendimentoEmAgua, "eRendimento_Em_Agua", "Rendimento em água"},
-    };
-    c.numeros(numeros);
+    c.numeros(numeros(v), carregados ? numeros(*carregados) : std::vector<CampoNumero>{});
 
     // Texts no wider than their columns, so that both databases keep them alike.
     const CampoTexto larguras[] = {
@@ -527,12 +534,13 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
         }
     };
 
-    const int referencia = v.alternativa ? lerInteiro(v.referencia).value_or(0) : v.linha;
-    const QVariant frequencia = textoOuNulo(v.frequencia.trimmed());
+    const int referencia = v.alternativa ? inteiroOuZero(v.referencia).toInt() : v.linha;
+    const QVariant frequencia =
+        textoOuNulo(v.frequencia.trimmed().isEmpty() ? QString() : inteiroOuZero(v.frequencia).toString());
     g.linha = {
         {QStringLiteral("TAG"), texto(v.tag)},
         {QStringLiteral("COMB_MATLS"), texto(v.combinacao.trimmed())},
-        {QStringLiteral("QTD_BOMBAS"), lerInteiro(v.qtd).value_or(0)},
+        {QStringLiteral("QTD_BOMBAS"), inteiroOuZero(v.qtd)},
         {QStringLiteral("FREQUENCIA"), frequencia},
         {QStringLiteral("SERVICO"), texto(v.servico)},
         {QStringLiteral("LIQUIDO_BOMBEAR"), texto(v.liquido)},
@@ -577,7 +585,7 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
 
 void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
 {
-    if (const auto r = verifica(v))
+    if (const auto r = verifica(v, carregados))
         throw FolhaRecusada(*r);
     Gravacao g = gravacao(db, v);
     if (carregados)

@@ -152,7 +152,12 @@ std::optional<Recusa> mudaSelo(Valores& v);
 
 // The checks of a save in order: the ten mandatory fields, the reference of an alternative, then
 // every number, whole number and text width. Nothing is read from the database.
-std::optional<Recusa> verifica(const Valores& v);
+// A number field that still shows what the load of `carregados` put there passes.
+std::optional<Recusa> verifica(const Valores& v, const Valores* carregados = nullptr);
+
+// Every number field of the two pages with its caption and what it takes, in the order of the
+// checks: the one list the pages declare their number fields from and the save checks.
+std::vector<CampoNumero> numeros(const Valores& v);
 
 // What a save writes (after verifica): the line row, the POLPA row and, while the version has no
 // line, its unit standard and currency. Throws FolhaRecusada when the version has lines and the

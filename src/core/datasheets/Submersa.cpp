@@ -196,7 +196,29 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
 // ---------------------------------------------------------------------------------------------
 // Save and delete
 
-void verifica(const Valores& v)
+std::vector<CampoNumero> numeros(const Valores& v)
+{
+    const numero::Campo decimal = numero::Campo::decimal();
+    const numero::Campo inteiro = numero::Campo::inteiro();
+    return {
+        {&v.qtd, "eQtd_Bombas", "Qtde", inteiro},
+        {&v.pesoEspecifico, "ePeso_Especifico", "Peso Específico", decimal},
+        {&v.temperatura, "eTemperatura_Operacao", "Temperatura de Operação", numero::Campo::comSinal()},
+        {&v.vazao, "eVazao_Nominal", "Vazão Nominal", decimal},
+        {&v.altura, "eAltura_Manometrica_Total", "Altura Manométrica(*)", decimal},
+        {&v.npshRequerido, "eNPSH_Requerido", "NPSH Requerido", decimal},
+        {&v.npshDisponivel, "eNPSH_Disponivel", "NPSH Disponível", decimal},
+        {&v.rendimento, "eRendimento_Nominal", "Rendimento", numero::Campo::decimal().entre(0, 100)},
+        {&v.potencia, "ePotencia_Absorvida_Nominal", "Consumo no Eixo", decimal},
+        {&v.comprimento, "eCompr_Tot_Grupo", "Comprimento Total do Grupo", decimal},
+        {&v.diamRotorInterno, "eDiam_Rotor_Projeto", "Diam. Rotor Interno", decimal},
+        {&v.diamRotorExterno, "eDiam_Rotor_Projeto_ext", "Diam. Rotor Externo", decimal},
+        {&v.rotacao, "eRotacao_Nominal", "Velocidade Nominal", decimal},
+        {&v.frequencia, "eFrequencia", "Frequência", numero::Campo::inteiro().entre(0, 99)},
+    };
+}
+
+void verifica(const Valores& v, const Valores* carregados)
 {
     Verificacao c;
     c.preambulo({v.numero, v.versao, v.item > 0 ? std::optional<int>(v.item) : std::nullopt, v.modelo, v.tamanho, v.qtd})
@@ -205,43 +227,27 @@ void verifica(const Valores& v)
         .obrigatorio(v.npshDisponivel, QStringLiteral("eNPSH_Disponivel"), Mensagem("NPSH Disponível obrigatório."));
     if (v.alternativa) {
         // The reference is a line number: empty, or no line ("0" as the field starts), is none.
-        const auto referencia = lerInteiro(v.referencia);
+        const QVariant referencia = inteiroOuZero(v.referencia);
         c.exige(!v.referencia.trimmed().isEmpty(), Motivo::SemReferencia, QStringLiteral("eLinha_Ref_Altern"), kSemReferencia)
             .inteiro(v.referencia, QStringLiteral("eLinha_Ref_Altern"), QStringLiteral("Linha de Referência"))
-            .exige(!referencia || *referencia > 0, Motivo::SemReferencia, QStringLiteral("eLinha_Ref_Altern"), kSemReferencia);
+            .exige(referencia.isNull() || referencia.toInt() > 0, Motivo::SemReferencia, QStringLiteral("eLinha_Ref_Altern"),
+                   kSemReferencia);
     }
-    const CampoNumero numeros[] = {
-        {&v.qtd, "eQtd_Bombas", "Qtde", true},
-        {&v.pesoEspecifico, "ePeso_Especifico", "Peso Específico"},
-        {&v.temperatura, "eTemperatura_Operacao", "Temperatura de Operação"},
-        {&v.vazao, "eVazao_Nominal", "Vazão Nominal"},
-        {&v.altura, "eAltura_Manometrica_Total", "Altura Manométrica(*)"},
-        {&v.npshRequerido, "eNPSH_Requerido", "NPSH Requerido"},
-        {&v.npshDisponivel, "eNPSH_Disponivel", "NPSH Disponível"},
-        {&v.rendimento, "eRendimento_Nominal", "Rendimento"},
-        {&v.potencia, "ePotencia_Absorvida_Nominal", "Consumo no Eixo"},
-        {&v.comprimento, "eCompr_Tot_Grupo", "Comprimento Total do Grupo"},
-        {&v.diamRotorInterno, "eDiam_Rotor_Projeto", "Diam. Rotor Interno"},
-        {&v.diamRotorExterno, "eDiam_Rotor_Projeto_ext", "Diam. Rotor Externo"},
-        {&v.rotacao, "eRotacao_Nominal", "Velocidade Nominal"},
-        {&v.frequencia, "eFrequencia", "Frequência", true},
-    };
-    c.numeros(numeros);
+    c.numeros(numeros(v), carregados ? numeros(*carregados) : std::vector<CampoNumero>{});
     c.exige();
 }
 
-Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
+Gravacao gravacao(const QSqlDatabase& db, const Valores& v, const Valores* carregados)
 {
-    verifica(v);
+    verifica(v, carregados);
     Gravacao g;
     g.chave = ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), v.item, QStringLiteral("S")};
     g.familia = Familia::Submersa;
     const QString comb = v.combinacao.trimmed().isEmpty() ? QStringLiteral("XX") : v.combinacao.trimmed();
-    const QVariant qtd = v.qtd.trimmed().isEmpty() ? QVariant(0) : QVariant(*lerInteiro(v.qtd));
-    const QString frequencia =
-        v.frequencia.trimmed().isEmpty() ? QStringLiteral("0") : QString::number(*lerInteiro(v.frequencia));
+    const QVariant qtd = inteiroOuZero(v.qtd);
+    const QString frequencia = inteiroOuZero(v.frequencia).toString();
     // A basic line stands for itself; an alternative for the line it names.
-    const int referencia = v.alternativa ? *lerInteiro(v.referencia) : v.item;
+    const int referencia = v.alternativa ? inteiroOuZero(v.referencia).toInt() : v.item;
     g.linha = {
         {QStringLiteral("TAG"), texto(v.tag)},
         {QStringLiteral("COMB_MATLS"), comb},
@@ -284,9 +290,9 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
 
 void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
 {
-    Gravacao g = gravacao(db, v);
+    Gravacao g = gravacao(db, v, carregados);
     if (carregados)
-        g.comCarregada([&] { return gravacao(db, *carregados); });
+        g.comCarregada([&] { return gravacao(db, *carregados, carregados); });
     folhas::grava(db, autor, g);
 }
 

@@ -100,11 +100,16 @@ QString sentidoRotacao(const QSqlDatabase& db, const QString& modelo, const QStr
 
 // The checks of a save, in order: the nine mandatory fields, the reference of an alternative line,
 // then every number field. Throws FolhaRecusada with the first failure.
-void verifica(const Valores& v);
+// A number field that still shows what the load of `carregados` put there passes.
+void verifica(const Valores& v, const Valores* carregados = nullptr);
 
-// What a save writes (after verifica): the line columns and the SUBMERSA columns; the sense of
-// rotation read from the catalogue row of the chosen model and size.
-Gravacao gravacao(const QSqlDatabase& db, const Valores& v);
+// Every number field of the page with its caption and what it takes, in the order of the checks:
+// the one list the page declares its number fields from and the save checks.
+std::vector<CampoNumero> numeros(const Valores& v);
+
+// What a save writes (after verifica, run first with `carregados`): the line columns and the
+// SUBMERSA columns; the sense of rotation read from the catalogue row of the chosen model and size.
+Gravacao gravacao(const QSqlDatabase& db, const Valores& v, const Valores* carregados = nullptr);
 
 // Checks and saves the line (line row inserted or updated by its existence, totals, SUBMERSA row)
 // in one transaction. Throws FolhaRecusada or db::DbError; nothing is written then.

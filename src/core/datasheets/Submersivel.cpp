@@ -23,10 +23,14 @@ QString u(const char* s)
 }
 
 // A number kept in a text column: trimmed, empty giving "0".
+// A whole number kept as text (frequency, poles): the number read, "0" when empty.
 QString textoOuZero(const QString& texto)
 {
     const QString t = texto.trimmed();
-    return t.isEmpty() ? QStringLiteral("0") : t;
+    if (t.isEmpty())
+        return QStringLiteral("0");
+    const QVariant n = inteiroOuZero(t);
+    return n.isNull() ? t : n.toString();
 }
 
 } // namespace
@@ -246,7 +250,33 @@ const QStringList& camposFixos()
     return c;
 }
 
-Verificacao verifica(const Folha& f)
+std::vector<CampoNumero> numeros(const Folha& f)
+{
+    const Pagina1& p = f.p1;
+    const Pagina2& q = f.p2;
+    const Pagina3& r = f.p3;
+    const numero::Campo inteiro = numero::Campo::inteiro();
+    return {
+        campoDaDica(&p.qtd, "eQtd_Bombas", "Qtde", "Number (2,0)"),
+        {&p.temperatura, "eTemperatura_Operacao", "Temperatura de operação", inteiro},
+        campoDaDica(&p.pesoEspecifico, "ePeso_Especifico", "Peso específico", "Number (5,3)"),
+        campoDaDica(&p.viscosidade, "eViscosidade", "Viscosidade", "Number (7,2)", Especie::Viscosidade),
+        campoDaDica(&p.vazao, "eVazao_Nominal", "Vazão nominal", "Number (7,2)"),
+        campoDaDica(&p.altura, "eAltura_Manometrica_Total", "Altura monométrica total", "Number (6,2)"),
+        campoDaDica(&p.submergencia, "eSubmergencia_Min", "Submergência mínima", "Number (4,0)"),
+        campoDaDica(&p.rotacao, "eRotacao_Nominal", "Rotação nominal", "Number (4,0)"),
+        {&p.rendimento, "eRendimento_Nominal", "Rendimento nominal", numero::Campo::decimal(2).entre(0, 100), "Number (4,2)"},
+        campoDaDica(&p.potenciaAbsorvida, "ePotencia_Absorvida_Nominal", "Potência absorvida nominal", "Number (7,2)"),
+        {&p.motorRecomendado, "eMotor_Recomendado", "Motor recomendado", numero::Campo::decimal()},
+        campoDaDica(&p.amtShutoff, "eAmt_Shutoff", "AMT Shut-Off", "Number (6,2)"),
+        campoDaDica(&p.vazaoMinima, "eVazao_Minima_Continua", "Vazão mínima contínua", "Number (7,2)"),
+        campoDaDica(&q.projeto, "eRotor_Projeto_Subvel", "Projeto", "Number (4,0)"),
+        campoDaDica(&r.numPolos, "eNum_Polos", "Numero de pólos", "Number (2,0)"),
+        {&r.frequencia, "eFrequencia", "Frequência", numero::Campo::inteiro().entre(0, 99), "Number (2,0)"},
+    };
+}
+
+Verificacao verifica(const Folha& f, const Folha* carregada)
 {
     const Pagina1& p = f.p1;
     const Pagina2& q = f.p2;
@@ -260,7 +290,8 @@ Verificacao verifica(const Folha& f)
         .obrigatorio(p.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
         .obrigatorio(p.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."));
 
-    // The digits of the numbers, all before anything is written.
+    // Every number as the reader takes it, then the digits of the numbers, all before anything is written.
+    v.numeros(numeros(f), carregada ? numeros(*carregada) : std::vector<CampoNumero>{});
     v.ateh(p.temperatura, 999, false, true, QStringLiteral("eTemperatura_Operacao"),
            Mensagem("Temperatura de operação inválida. (3 dig)"))
         .ateh(p.pesoEspecifico, 100, true, false, QStringLiteral("ePeso_Especifico"), Mensagem("Peso específico inválido. (2 dig)"))
@@ -279,15 +310,6 @@ Verificacao verifica(const Folha& f)
               Mensagem("Submergencia mínima inválida. (4 dig)"))
         .ateh(q.projeto, 9999, false, true, QStringLiteral("eRotor_Projeto_Subvel"), Mensagem("Rotor de Projeto inválido. (4 dig)"));
 
-    // The other numbers must be numbers.
-    const CampoNumero numeros[] = {
-        {&p.qtd, "eQtd_Bombas", "Qtde", true},
-        {&p.vazao, "eVazao_Nominal", "Vazão nominal"},
-        {&p.altura, "eAltura_Manometrica_Total", "Altura monométrica total"},
-        {&r.frequencia, "eFrequencia", "Frequência", true},
-    };
-    v.numeros(numeros);
-
     v.exige(r.tensao.trimmed().size() <= 10, Motivo::ForaDoLimite, QStringLiteral("cbTensao_Operacao"),
             Mensagem("A Tensão de operação tem no máximo 10 caracteres: nada foi gravado."));
 
@@ -295,7 +317,7 @@ Verificacao verifica(const Folha& f)
     if (p.alternativa) {
         v.exige(!p.referencia.trimmed().isEmpty(), Motivo::SemReferencia, QStringLiteral("Edit3"),
                 Mensagem("Linha de Referência obrigatória para a linha alternativa."))
-            .exige(p.referencia.trimmed().isEmpty() || lerInteiro(p.referencia).has_value(), Motivo::NaoNumero,
+            .exige(p.referencia.trimmed().isEmpty() || !inteiroOuZero(p.referencia).isNull(), Motivo::NaoNumero,
                    QStringLiteral("Edit3"),
                    Mensagem("O ítem de referência da alternativa \"%1\" não é um número inteiro.").arg(p.referencia.trimmed()));
     }
@@ -312,7 +334,7 @@ Gravacao gravacao(const Folha& f)
     g.chave = ChaveLinha{p.numero, p.versao, linha, letra(kFamilia)};
     g.familia = kFamilia;
     auto c = [](const char* nome, QVariant v) { return std::pair<QString, QVariant>(QLatin1String(nome), std::move(v)); };
-    const QVariant referencia = p.alternativa ? QVariant(lerInteiro(p.referencia).value_or(0)) : QVariant(linha);
+    const QVariant referencia = p.alternativa ? QVariant(inteiroOuZero(p.referencia).toInt()) : QVariant(linha);
     g.linha = {
         c("TAG", texto(p.tag)),
         c("QTD_BOMBAS", inteiroOuZero(p.qtd)),
@@ -373,7 +395,7 @@ Gravacao gravacao(const Folha& f)
 
 void grava(const QSqlDatabase& db, const Autor& autor, const Folha& f, const Folha* carregada)
 {
-    verifica(f).exige();
+    verifica(f, carregada).exige();
     Gravacao g = gravacao(f);
     if (carregada)
         g.comCarregada([&] { return gravacao(*carregada); });

@@ -114,7 +114,11 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
 
 // The checks of a save in order: the eight mandatory fields, the digits of the numbers, the
 // numbers that are no numbers, the voltage's width, the reference line of an alternative.
-Verificacao verifica(const Folha& f);
+Verificacao verifica(const Folha& f, const Folha* carregada = nullptr);
+
+// Every number field of the three pages with its caption, its format hint and what it takes, in the
+// order of the checks: the one list the pages declare their number fields from and the save checks.
+std::vector<CampoNumero> numeros(const Folha& f);
 
 // What the save writes: the line columns (COMB_MATLS "99", NPSH_DISPONIVEL 0 and SENTIDO_ROTACAO "H"
 // only on a new line), the SUBMERSIVEL columns (TIPO_PARTIDA only on a new row). The checks must

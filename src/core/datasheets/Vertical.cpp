@@ -356,46 +356,6 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
 
 namespace {
 
-std::vector<CampoNumero> numeros(const Valores& v)
-{
-    return {
-        {&v.qtd, "Edit8", "Qtde", true},
-        {&v.linhaRefAltern, "eLinha_Ref_Altern", "Linha de Referência:", true},
-        {&v.solidos, "eSolido_Suspensao", "Sólidos em suspensão"},
-        {&v.temperatura, "eTemperatura_Operacao", "Temperatura de operação"},
-        {&v.pesoEspecifico, "ePeso_Especifico", "Peso específico"},
-        {&v.viscosidade, "eViscosidade", "Viscosidade"},
-        {&v.vazao, "eVazao_Nominal", "Vazão nominal"},
-        {&v.alturaNominal, "eAltura_Manom_Nominal", "Altura monométrica nominal"},
-        {&v.perdas, "ePerda_Coluna_Crivo", "Perdas no crivo, coluna, curva"},
-        {&v.alturaTotal, "eAltura_Manometrica_Total", "Altura manométrica total"},
-        {&v.npshRequerido, "eNpsh_Requerido", "NPSH requerido"},
-        {&v.npshDisponivel, "eNpsh_Disponivel", "NPSH disponível"},
-        {&v.rotacao, "eRotacao_Nominal", "Rotação nominal"},
-        {&v.rendimento, "eRendimento_Nominal", "Rendimento do bombeador"},
-        {&v.potenciaBombeador, "ePotencia_Absorvida_Nominal", "Potência abs. no bombeador"},
-        {&v.potenciaMancais, "ePotencia_Dissip_Mancais_Ver", "Pot. dissip. mancais/gaxeta"},
-        {&v.potenciaTotal, "ePotencia_Absorvida_Total", "Potência absorvida total"},
-        {&v.motorRecomendado, "eMotor_Recomendado", "Motor recomendado"},
-        {&v.amtShutoff, "eAmt_Shutoff", "AMT de Shut-off"},
-        {&v.submergencia, "eSubmergencia_Min_Ver", "Submergência mínima"},
-        {&v.diametroMax, "fDataSheetVert2/Edit7", "Máx:"},
-        {&v.diametroMin, "fDataSheetVert2/Edit10", "Min:"},
-        {&v.projInterno, "fDataSheetVert2/Edit11", "Proj. Int."},
-        {&v.projExterno, "fDataSheetVert2/Edit21", "Proj. Ext"},
-        {&v.comprBombeador, "fDataSheetVert2/Edit16", "Comprimento do bombeador"},
-        {&v.qtdTubos, "fDataSheetVert2/Edit12", "Quant. de tubos da coluna"},
-        {&v.comprTubos, "fDataSheetVert2/Edit17", "Compr. tubos da coluna"},
-        {&v.estagios, "fDataSheetVert2/Edit14", "Número de estágios"},
-        {&v.comprTuboSuperior, "fDataSheetVert2/Edit15", "Compr. tubo superior"},
-        {&v.diametroTubos, "fDataSheetVert2/Edit13", "Diâm. dos tubos da coluna"},
-        {&v.comprHaste, "fDataSheetVert2/Edit18", "Compr. total da haste"},
-        {&v.mancaisColuna, "fDataSheetVert2/Edit9", "N.mancais radiais na coluna"},
-        {&v.comprCrivo, "fDataSheetVert2/Edit26", "Compr. do crivo de sucção"},
-        {&v.peso, "fDataSheetVert2/Edit19", "Peso total da bomba"},
-    };
-}
-
 std::vector<CampoTexto> textos(const Valores& v)
 {
     return {
@@ -434,7 +394,52 @@ QString projExternoGravado(const Valores& v)
 
 } // namespace
 
-Verificacao verifica(const Valores& v)
+std::vector<CampoNumero> numeros(const Valores& v)
+{
+    // The vertical pages take any number in their fields; counts are whole numbers, the efficiency a
+    // percentage, and a temperature may be below zero.
+    const numero::Campo inteiro = numero::Campo::inteiro();
+    const numero::Campo decimal = numero::Campo::decimal();
+    const numero::Campo porcento = numero::Campo::decimal().entre(0, 100);
+    return {
+        {&v.qtd, "Edit8", "Qtde", inteiro},
+        {&v.linhaRefAltern, "eLinha_Ref_Altern", "Linha de Referência:", inteiro},
+        {&v.solidos, "eSolido_Suspensao", "Sólidos em suspensão", decimal},
+        {&v.temperatura, "eTemperatura_Operacao", "Temperatura de operação", numero::Campo::comSinal()},
+        {&v.pesoEspecifico, "ePeso_Especifico", "Peso específico", decimal},
+        {&v.viscosidade, "eViscosidade", "Viscosidade", decimal},
+        {&v.vazao, "eVazao_Nominal", "Vazão nominal", decimal},
+        {&v.alturaNominal, "eAltura_Manom_Nominal", "Altura monométrica nominal", decimal},
+        {&v.perdas, "ePerda_Coluna_Crivo", "Perdas no crivo, coluna, curva", decimal},
+        {&v.alturaTotal, "eAltura_Manometrica_Total", "Altura manométrica total", decimal},
+        {&v.npshRequerido, "eNpsh_Requerido", "NPSH requerido", decimal},
+        {&v.npshDisponivel, "eNpsh_Disponivel", "NPSH disponível", decimal},
+        {&v.rotacao, "eRotacao_Nominal", "Rotação nominal", decimal},
+        {&v.rendimento, "eRendimento_Nominal", "Rendimento do bombeador", porcento},
+        {&v.potenciaBombeador, "ePotencia_Absorvida_Nominal", "Potência abs. no bombeador", decimal},
+        {&v.potenciaMancais, "ePotencia_Dissip_Mancais_Ver", "Pot. dissip. mancais/gaxeta", decimal},
+        {&v.potenciaTotal, "ePotencia_Absorvida_Total", "Potência absorvida total", decimal},
+        {&v.motorRecomendado, "eMotor_Recomendado", "Motor recomendado", decimal},
+        {&v.amtShutoff, "eAmt_Shutoff", "AMT de Shut-off", decimal},
+        {&v.submergencia, "eSubmergencia_Min_Ver", "Submergência mínima", decimal},
+        {&v.diametroMax, "fDataSheetVert2/Edit7", "Máx:", decimal},
+        {&v.diametroMin, "fDataSheetVert2/Edit10", "Min:", decimal},
+        {&v.projInterno, "fDataSheetVert2/Edit11", "Proj. Int.", decimal},
+        {&v.projExterno, "fDataSheetVert2/Edit21", "Proj. Ext", decimal},
+        {&v.comprBombeador, "fDataSheetVert2/Edit16", "Comprimento do bombeador", decimal},
+        {&v.qtdTubos, "fDataSheetVert2/Edit12", "Quant. de tubos da coluna", inteiro},
+        {&v.comprTubos, "fDataSheetVert2/Edit17", "Compr. tubos da coluna", decimal},
+        {&v.estagios, "fDataSheetVert2/Edit14", "Número de estágios", inteiro},
+        {&v.comprTuboSuperior, "fDataSheetVert2/Edit15", "Compr. tubo superior", decimal},
+        {&v.diametroTubos, "fDataSheetVert2/Edit13", "Diâm. dos tubos da coluna", decimal},
+        {&v.comprHaste, "fDataSheetVert2/Edit18", "Compr. total da haste", decimal},
+        {&v.mancaisColuna, "fDataSheetVert2/Edit9", "N.mancais radiais na coluna", inteiro},
+        {&v.comprCrivo, "fDataSheetVert2/Edit26", "Compr. do crivo de sucção", decimal},
+        {&v.peso, "fDataSheetVert2/Edit19", "Peso total da bomba", decimal},
+    };
+}
+
+Verificacao verifica(const Valores& v, const Valores* carregados)
 {
     Verificacao c;
     CamposPreambulo campos;
@@ -444,7 +449,8 @@ Verificacao verifica(const Valores& v)
         .obrigatorio(v.alturaTotal, QStringLiteral("eAltura_Manometrica_Total"),
                      Mensagem("Altura Manométrica Total obrigatória."))
         .obrigatorio(v.npshDisponivel, QStringLiteral("eNpsh_Disponivel"), Mensagem("NPSH Disponível obrigatório."));
-    c.numeros(numeros(v)).larguras(textos(v), Mensagem("O valor de \"%1\" tem mais de %2 caracteres."));
+    c.numeros(numeros(v), carregados ? numeros(*carregados) : std::vector<CampoNumero>{})
+        .larguras(textos(v), Mensagem("O valor de \"%1\" tem mais de %2 caracteres."));
     return c;
 }
 
@@ -458,11 +464,10 @@ Gravacao gravacao(const Valores& v)
     g.familia = Familia::Vertical;
     const QString comb = combinacaoGravada(v);
     const QString frequencia = v.frequencia.isEmpty() ? v.frequenciaGuardada : v.frequencia;
-    const auto ref = lerInteiro(v.linhaRefAltern);
     auto n = [](const QString& t) { return folhas::numero(t); };
     g.linha = {
         {QStringLiteral("TAG"), texto(v.tag)},
-        {QStringLiteral("QTD_BOMBAS"), lerInteiro(v.qtd).value_or(0)},
+        {QStringLiteral("QTD_BOMBAS"), inteiroOuZero(v.qtd)},
         {QStringLiteral("LIQUIDO_BOMBEAR"), texto(v.liquido)},
         {QStringLiteral("TEMPERATURA_OPERACAO"), n(v.temperatura)},
         {QStringLiteral("PESO_ESPECIFICO"), n(v.pesoEspecifico)},
@@ -484,7 +489,7 @@ Gravacao gravacao(const Valores& v)
         {QStringLiteral("TAMANHO"), texto(v.tamanho)},
         {QStringLiteral("COMB_MATLS"), comb},
         {QStringLiteral("ROTACAO_CURVA"), n(v.rotacao)},
-        {QStringLiteral("LINHA_REF_ALTERN"), ref.value_or(0)},
+        {QStringLiteral("LINHA_REF_ALTERN"), inteiroOuZero(v.linhaRefAltern)},
     };
     // The letter of the rotation goes to the line as well; a stored text no item matches leaves it.
     if (v.sentido.indice >= 0)
@@ -545,7 +550,7 @@ Gravacao gravacao(const Valores& v)
 
 void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
 {
-    verifica(v).exige();
+    verifica(v, carregados).exige();
     Gravacao g = gravacao(v);
     if (carregados)
         g.comCarregada([&] { return gravacao(*carregados); });

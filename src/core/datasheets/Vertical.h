@@ -128,7 +128,11 @@ void aplicaConstrutivos(const QSqlDatabase& db, Valores& v);
 Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);
 
 // The checks of a save in order: the nine mandatory fields, then every number and text width.
-Verificacao verifica(const Valores& v);
+Verificacao verifica(const Valores& v, const Valores* carregados = nullptr);
+
+// Every number field of the four pages with its caption and what it takes, in the order of the
+// checks: the one list the pages declare their number fields from and the save checks.
+std::vector<CampoNumero> numeros(const Valores& v);
 
 // What the save writes (after the checks).
 Gravacao gravacao(const Valores& v);

@@ -7,6 +7,7 @@
 #include "documents/ValoresLinha.h"
 #include "translation/Dicionario.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -265,13 +266,26 @@ QString colunaPesoEspecifico(const QSqlRecord& linha)
     return campo(linha, peso).trimmed().isEmpty() ? densidade : peso;
 }
 
+int casasGuardadas(double valor)
+{
+    // The plain decimal form of the stored value, every digit it holds (to fifteen significant
+    // digits, none of the noise of a figure worked out in binary).
+    QString t = QString::number(valor, 'g', 15);
+    if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+        t = QString::number(valor, 'f', QLocale::FloatingPointShortest);
+    const qsizetype ponto = t.indexOf(QLatin1Char('.'));
+    return ponto < 0 ? 0 : static_cast<int>(t.size() - ponto - 1);
+}
+
 FiguraComUnidade pesoEspecificoImpresso(const QSqlRecord& linha, const PadraoUnidades& u, const Formato& f)
 {
     const bool doPadrao = u.fpe > 0 && !u.pe.trimmed().isEmpty();
     FiguraComUnidade r;
     r.unidade = doPadrao ? u.pe : QString::fromUtf8(kUnidadePesoEspecifico);
-    if (const auto v = Formato::numero(linha.value(colunaPesoEspecifico(linha))))
-        r.figura = f.figura(doPadrao ? daBase(*v, u.fpe) : *v, QStringLiteral("#0.00"));
+    if (const auto v = Formato::numero(linha.value(colunaPesoEspecifico(linha)))) {
+        const int casas = std::max(2, casasGuardadas(*v));
+        r.figura = f.figura(doPadrao ? daBase(*v, u.fpe) : *v, QStringLiteral("#0.") + QString(casas, QLatin1Char('0')));
+    }
     return r;
 }
 

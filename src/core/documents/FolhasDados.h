@@ -151,11 +151,16 @@ struct FiguraComUnidade {
     QString unidade;
 };
 
+// The decimals of a stored number as typed: every digit it holds, in plain notation (1.045 -> 3,
+// 62 -> 0), to fifteen significant digits.
+int casasGuardadas(double valor);
+
 // A line's specific weight as every page prints it, caption "Peso Específico" or "Densidade": the
 // stored value (the column colunaPesoEspecifico names, the relative density, in kgf/dm³) in the unit
 // of the proposal's standard: divided by PE_FATOR and captioned PE_ORIGEM (water 62,43 lb/ft³ in
-// "US"), two decimals; in kgf/dm³ when the standard has no factor. Blank figure when the line
-// stores none.
+// "US"); in kgf/dm³ when the standard has no factor. Printed with the decimals stored, two at
+// least (1,045 prints 1,045, 1 prints 1,00; under "US" 1,045 prints 65,237 lb/ft³). Blank figure
+// when the line stores none.
 FiguraComUnidade pesoEspecificoImpresso(const QSqlRecord& linha, const PadraoUnidades& u, const Formato& f);
 
 // A duty-point pressure (suction, discharge, differential) as every page prints it, in the unit

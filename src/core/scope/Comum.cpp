@@ -104,13 +104,85 @@ QString textoNumero(const QVariant& v)
 
 void exigeQuantidade(const QString& valor, const QString& campo)
 {
-    if (const std::optional<int> n = lerInteiro(valor); n && *n >= 1)
+    const numero::Leitura l = numero::le(valor, numero::Campo::inteiro());
+    if (l.valor && *l.valor >= 1 && *l.valor <= 2147483647.0)
         return;
-    if (!numeroLido(valor))
-        throw EntradaInvalida(campo, Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(campo));
+    if (!l.lido())
+        throw EntradaInvalida(campo, Mensagem("%1 Nada foi gravado.").parte(numero::recusa(l, campo, numero::Campo::inteiro())));
     throw EntradaInvalida(campo, Mensagem("O valor \"%1\" do campo %2 deve ser um número inteiro de 1 em diante: nada foi gravado.")
                                      .arg(valor)
                                      .termo(campo));
+}
+
+void exigeNumeros(std::span<const CampoNumero> campos)
+{
+    for (const CampoNumero& c : campos) {
+        if (!c.lido)
+            continue;
+        const numero::Leitura l = numero::le(*c.texto, c.tipo);
+        if (!l.lido())
+            throw EntradaInvalida(QString::fromUtf8(c.rotulo),
+                                  Mensagem("%1 Nada foi gravado.").parte(numero::recusa(l, QString::fromUtf8(c.rotulo), c.tipo)),
+                                  QLatin1String(c.campo));
+    }
+}
+
+std::optional<double> numeroDigitado(const QString& texto)
+{
+    return numero::le(texto, numero::Campo::comSinal()).valor;
+}
+
+std::optional<Decimal> decimalDigitado(const QString& texto)
+{
+    return numero::le(texto, numero::Campo::comSinal()).decimal;
+}
+
+namespace {
+
+// The decimals written after the decimal mark `marca` of a number as written ("46,0" -> 1).
+int casasEscritas(const QString& texto, QChar marca)
+{
+    const QString t = texto.trimmed();
+    const qsizetype i = t.lastIndexOf(marca);
+    if (i < 0)
+        return 0;
+    int n = 0;
+    for (qsizetype j = i + 1; j < t.size() && t[j].isDigit(); ++j)
+        ++n;
+    return n;
+}
+
+} // namespace
+
+QString numeroGuardado(const QString& texto)
+{
+    const numero::Leitura l = numero::le(texto, numero::Campo::comSinal());
+    if (!l.valor)
+        return texto.trimmed().isEmpty() ? QString() : texto;
+    // The digits as typed ("46,0" stays "46,0"), so that a field saved untouched writes its text again.
+    return numero::mostra(*l.valor, casasEscritas(l.texto, numero::separadores().decimal), 0);
+}
+
+QString textoMostrado(const QVariant& v)
+{
+    if (v.isNull())
+        return {};
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (ok && std::isfinite(d))
+        return numero::mostra(d);
+    return numeroMostrado(v.toString().trimmed());
+}
+
+QString numeroMostrado(const QString& guardado)
+{
+    const std::optional<double> v = numeroLido(guardado);
+    if (!v)
+        return guardado;
+    // The decimals as stored: a decimal comma, or a point (as an earlier edition wrote some).
+    const QString t = guardado.trimmed();
+    const QChar marca = t.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
+    return numero::mostra(*v, casasEscritas(t, marca));
 }
 
 void ordena(QStringList& l)
@@ -222,7 +294,7 @@ void leOutros(const LinhasGravadas& linhas, std::array<OutroItem, 3>& outros)
 {
     for (size_t i = 0; i < outros.size(); ++i)
         if (const auto r = linhas.linha(kOutros[i]))
-            outros[i] = {textoNumero(r->value(QStringLiteral("QUANTIDADE"))), db::text(*r, QStringLiteral("DESCRICAO")),
+            outros[i] = {textoMostrado(r->value(QStringLiteral("QUANTIDADE"))), db::text(*r, QStringLiteral("DESCRICAO")),
                          db::text(*r, QStringLiteral("CODIGO_SYMIX"))};
 }
 
@@ -236,7 +308,7 @@ void acrescentaOutros(std::vector<Reg_Aces>& regs, const std::array<OutroItem, 3
             continue;
         Reg_Aces r = novo(kOutros[i]);
         r.DESCRICAO = o.descricao;
-        r.QUANTIDADE = quantidade.isEmpty() ? *quantidadePadrao : quantidade;
+        r.QUANTIDADE = quantidade.isEmpty() ? *quantidadePadrao : numeroGuardado(quantidade);
         r.origemQuantidade = quantidade.isEmpty() ? OrigemQuantidade::Bombas : OrigemQuantidade::Digitada;
         r.CODIGO_SYMIX = o.codigo;
         regs.push_back(r);

@@ -5,6 +5,7 @@
 // the write of the rows, each failure naming what failed.
 #include "db/Sql.h"
 #include "scope/Horizontal.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <QSqlDatabase>
@@ -21,6 +22,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -57,6 +59,26 @@ QString textoNumero(const QVariant& v);
 // (propostas::kUnidadePotenciaCatalogo) for a proposal without one. Every scope page shows a power
 // with its unit. Throws db::DbError.
 QString unidadePotenciaDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
+// Each field of the table in order (those of a group not chosen left aside): an empty one passes; the first text the reader refuses throws
+// EntradaInvalida with the reader's reason, naming the field.
+void exigeNumeros(std::span<const CampoNumero> campos);
+// A typed number, read in the interface language (a sign taken); nothing when empty or not read.
+std::optional<double> numeroDigitado(const QString& texto);
+// The same value exactly, for quantities and lengths that count rows.
+std::optional<Decimal> decimalDigitado(const QString& texto);
+// A typed number as the rows and the family rows keep it in a text column: the value read, with
+// the decimal comma and the decimals as typed ("1.200,5" -> "1200,5", "46,0" -> "46,0", in English
+// "1,200.5" -> "1200,5"), the form every reader of those texts takes; an empty text stays empty, a
+// text that is no number is kept as typed.
+QString numeroGuardado(const QString& texto);
+// A stored value (a number column or a text) as a field shows it: a number in the interface
+// language's format, every digit it holds; a text as it stands; NULL empty.
+QString textoMostrado(const QVariant& v);
+// A number a row keeps as text, as a field shows it: in the interface language's format with the
+// decimals stored ("1,5" shows "1.5" in English, "46,0" shows "46,0"), so that it is saved back as
+// it stands; a text that is no number as it stands.
+QString numeroMostrado(const QString& guardado);
+
 // A quantity typed for an item the rows count (other items, the borehole supplies): a whole number
 // of 1 or more, blanks around allowed. Otherwise throws EntradaInvalida naming `campo` (its
 // caption), saying whether the text is not a number at all or not such a whole number: a row with

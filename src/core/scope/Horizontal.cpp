@@ -23,7 +23,8 @@ namespace {
 const QString kOxrakest = QStringLiteral("OXRAKEST");
 
 // A weight with one decimal place ("##0.0").
-QString pesoUmaCasa(double v) { return QString::number(v, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')); }
+// A catalogue weight as the page shows it: one decimal, in the interface language.
+QString pesoUmaCasa(double v) { return numero::mostra(v, 1); }
 
 QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
 {
@@ -990,7 +991,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     }
 
     const double absorvida = numeroGuardado("POTENCIA_ABSORVIDA_NOMINAL").value_or(0);
-    l.potenciaConsumida = lp.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")).isNull() ? QString() : comVirgula(absorvida);
+    l.potenciaConsumida = lp.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")).isNull() ? QString() : numero::mostra(absorvida);
     l.rotacaoNominal = static_cast<int>(std::trunc(numeroGuardado("ROTACAO_NOMINAL").value_or(0)));
     l.motorRecomendado = textoNumero(lp.value(QStringLiteral("MOTOR_RECOMENDADO")));
     l.potenciaRecomendada = numeroGuardado("MOTOR_RECOMENDADO").value_or(0);
@@ -1064,8 +1065,10 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
                                                                      : FornecLuva::SemLuva;
         habilitaLuva(&db, e);
         p.comEspacador = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
-        p.tamanhoEspacador = ca(*r, 7);
         cargaLuvFabr(&db, e);
+        // The spacer length the line stored, typed or the pump's, is shown again and kept.
+        if (p.comEspacador && p.fornecLuva == FornecLuva::LuvaWQB && !ca(*r, 7).trimmed().isEmpty())
+            p.tamanhoEspacador = numeroMostrado(ca(*r, 7));
         // The client's coupling is stored without a guard attribute: its guard is the line's own
         // "PROTETOR" row, so a reload and save neither adds nor drops one.
         if (ca(*r, 2).isEmpty() && p.fornecLuva != FornecLuva::LuvaWQB)
@@ -1102,8 +1105,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         if (p.base != TipoBase::Sem) {
             p.codSymixBase = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
             const auto a = db::first(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {p.codSymixBase});
+            // The weight the line stored (typed or the catalogue's); the catalogue's for a row without one.
             const std::optional<double> peso = a ? paraNumero(a->value(0).toString()) : std::nullopt;
-            p.pesoBase = peso ? pesoUmaCasa(*peso) : (ca(*r, 2).isEmpty() ? QStringLiteral("0") : ca(*r, 2));
+            p.pesoBase = !ca(*r, 2).trimmed().isEmpty() ? numeroMostrado(ca(*r, 2))
+                         : peso                         ? pesoUmaCasa(*peso)
+                                                        : QStringLiteral("0");
         } else {
             selecionaBase(&db, e, nullptr);
         }
@@ -1161,10 +1167,10 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         if (!execucao.isEmpty() || q.vedacao == Vedacao::SeloMecanico)
             q.execucaoGaxeta = execucao;
         q.liqExtVedacao = mesmoCodigo(db::text(*h, QStringLiteral("VEDACAO_LIQ_EXT_HOR")), QStringLiteral("S"));
-        q.vedacaoVazao = textoNumero(h->value(QStringLiteral("VEDACAO_VAZAO_HOR")));
-        q.vedacaoPressao = textoNumero(h->value(QStringLiteral("VEDACAO_PRESSAO_HOR")));
-        q.liqRefrigVazao = textoNumero(h->value(QStringLiteral("LIQ_REFRIG_BOMBA_VAZAO")));
-        q.liqRefrigPressao = textoNumero(h->value(QStringLiteral("LIQ_REFRIG_BOMBA_PRESSAO")));
+        q.vedacaoVazao = textoMostrado(h->value(QStringLiteral("VEDACAO_VAZAO_HOR")));
+        q.vedacaoPressao = textoMostrado(h->value(QStringLiteral("VEDACAO_PRESSAO_HOR")));
+        q.liqRefrigVazao = textoMostrado(h->value(QStringLiteral("LIQ_REFRIG_BOMBA_VAZAO")));
+        q.liqRefrigPressao = textoMostrado(h->value(QStringLiteral("LIQ_REFRIG_BOMBA_PRESSAO")));
     }
     if (q.vedacao == Vedacao::Gaxeta && !q.execucaoGaxeta.trimmed().isEmpty())
         q.textoGaxeta = textoGaxeta(db, l.modelo, q.execucaoGaxeta);

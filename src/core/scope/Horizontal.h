@@ -14,6 +14,7 @@
 #include "scope/Motores.h"
 #include "session/Sessao.h"
 #include "text/Mensagem.h"
+#include "text/Numero.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -59,7 +60,7 @@ struct LinhaEscopo {
     QString combMatl;            // COMB_MATLS
     QString roscadaFlangeada;    // "R" or "F"
     QString frequencia;          // "50" or "60"
-    QString potenciaConsumida;   // POTENCIA_ABSORVIDA_NOMINAL as text with a decimal comma
+    QString potenciaConsumida;   // POTENCIA_ABSORVIDA_NOMINAL as the page shows it (interface language)
     int rotacaoNominal = 0;      // ROTACAO_NOMINAL
     double potenciaRecomendada = 0; // MOTOR_RECOMENDADO, 0 when empty
     QString motorRecomendado;    // MOTOR_RECOMENDADO as stored (kept when the save has no power)
@@ -388,11 +389,23 @@ void aplicaProjetista(const QSqlDatabase& db, EstadoEscopo& e);
 // ---------------------------------------------------------------------------------------------
 // Save and deletes
 
+// A number field a page lets one type into: what was typed, the field's objectName, its caption and
+// what it takes. Every typed number of every scope page is read through the one number reader
+// (numero::le) in the interface language: "1.200" is 1200 in Portuguese, "1,200" in English;
+// nothing typed is dropped; a text it cannot take is refused naming the field.
+struct CampoNumero {
+    const QString* texto;
+    const char* campo;  // objectName
+    const char* rotulo; // caption, as the pages' refusal names it
+    numero::Campo tipo = numero::Campo::decimal();
+    bool lido = true;   // false: the field's group is not chosen, its text is not read
+};
 // A typed number that is not a number: nothing was written.
 class EntradaInvalida : public db::DbError {
 public:
-    EntradaInvalida(QString campo, Mensagem aviso);
-    QString campo; // caption of the field
+    EntradaInvalida(QString campo, Mensagem aviso, QString objeto = {});
+    QString campo;  // caption of the field
+    QString objeto; // objectName of the field, for the cursor (empty when not known)
 };
 
 // A row whose stored figure a save replaced by its own.
@@ -433,8 +446,14 @@ struct Gravacao {
     bool projetista = false; // the designer's proposal: the set ends, the export may follow
 };
 
-// The typed numbers of the pages checked (the first bad one thrown as EntradaInvalida); the other
-// items' quantities, when typed, are whole numbers of 1 or more.
+// Every number field of both pages one may type into (spacer length, base weight, the seal and
+// cooling liquids' flows and pressures, the other items' quantities) with its caption and what it
+// takes: the one list the pages declare their number fields from and the save checks.
+std::vector<CampoNumero> numeros(const EstadoEscopo& e);
+
+// The typed numbers of the pages checked through the one number reader (the first refused thrown as
+// EntradaInvalida naming its field); the other items' quantities, when typed, are whole numbers of
+// 1 or more.
 void verificaEntradas(const EstadoEscopo& e);
 
 // The rows of the line as the save writes them, in order (no database change).

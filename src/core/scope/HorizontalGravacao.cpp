@@ -29,27 +29,44 @@ QString textoBase(TipoBase b)
 // ---------------------------------------------------------------------------------------------
 // Save
 
-EntradaInvalida::EntradaInvalida(QString c, Mensagem aviso) : db::DbError(std::move(aviso)), campo(std::move(c)) {}
+EntradaInvalida::EntradaInvalida(QString c, Mensagem aviso, QString o)
+    : db::DbError(std::move(aviso)), campo(std::move(c)), objeto(std::move(o))
+{
+}
+
+std::vector<CampoNumero> numeros(const EstadoEscopo& e)
+{
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    const numero::Campo decimal = numero::Campo::decimal();
+    const numero::Campo sinal = numero::Campo::comSinal();
+    const numero::Campo inteiro = numero::Campo::inteiro();
+    return {
+        {&p.tamanhoEspacador, "Edit3", "Tamanho do espaçador", decimal},
+        {&p.pesoBase, "ePesoBase", "Peso (Base)", decimal},
+        {&q.vedacaoVazao, "eVedacao_Vazao_Hor", "Vazão (Líquido Ext. Vedação)", decimal},
+        {&q.vedacaoPressao, "eVedacao_Pressao_Hor", "Pressão (Líquido Ext. Vedação)", sinal},
+        {&q.liqRefrigVazao, "eLiq_Refrig_Bomba_Vazao", "Vazão (Líq. Refrigeração da Bomba)", decimal},
+        {&q.liqRefrigPressao, "eLiq_Refrig_Bomba_Pressao", "Pressão (Líq. Refrigeração da Bomba)", sinal},
+        {&q.outros[0].quantidade, "Edit17", "Qtde (Outros acessórios 1)", inteiro},
+        {&q.outros[1].quantidade, "Edit26", "Qtde (Outros acessórios 2)", inteiro},
+        {&q.outros[2].quantidade, "Edit29", "Qtde (Outros acessórios 3)", inteiro},
+    };
+}
 
 void verificaEntradas(const EstadoEscopo& e)
 {
-    auto confere = [](const QString& valor, const char* campo) {
-        if (valor.trimmed().isEmpty() || paraNumero(valor))
-            return;
-        throw EntradaInvalida(QString::fromUtf8(campo),
-                              Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
-    };
+    exigeNumeros(numeros(e));
     const Pagina2& q = e.p2;
-    confere(q.vedacaoVazao, "Vazão (Líquido Ext. Vedação)");
-    confere(q.vedacaoPressao, "Pressão (Líquido Ext. Vedação)");
-    confere(q.liqRefrigVazao, "Vazão (Líq. Refrigeração da Bomba)");
-    confere(q.liqRefrigPressao, "Pressão (Líq. Refrigeração da Bomba)");
     const char* const qtdes[] = {"Qtde (Outros acessórios 1)", "Qtde (Outros acessórios 2)", "Qtde (Outros acessórios 3)"};
     // An item with a description and no quantity is not written; a typed quantity counts rows.
     for (size_t i = 0; i < 3; ++i)
         if (!q.outros[i].descricao.trimmed().isEmpty() && !q.outros[i].quantidade.trimmed().isEmpty())
             exigeQuantidade(q.outros[i].quantidade, QString::fromUtf8(qtdes[i]));
-    confere(e.p1.potencia, "Potência");
+    if (!e.p1.potencia.trimmed().isEmpty() && !paraNumero(e.p1.potencia))
+        throw EntradaInvalida(QStringLiteral("Potência"), Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.")
+                                                              .arg(e.p1.potencia)
+                                                              .termo(QStringLiteral("Potência")));
 }
 
 namespace {
@@ -115,7 +132,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         r.DESCRICAO = p.baseDescricao;
         preco(r, p.codSymixBase);
         r.CA1 = textoBase(p.base);
-        r.CA2 = p.pesoBase;
+        r.CA2 = numeroGuardado(p.pesoBase);
         out.regs.push_back(r);
     }
     if (q.vedacao == Vedacao::Gaxeta) {
@@ -136,7 +153,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
             r.CA3 = p.luvaModelo;
             r.CA4 = p.materialProtetor;
             r.CA5 = p.luvaFabricante;
-            r.CA7 = p.tamanhoEspacador;
+            r.CA7 = numeroGuardado(p.tamanhoEspacador);
         } else {
             preco(r, QString());
             r.CA6 = QStringLiteral("CLIENTE");
@@ -253,7 +270,8 @@ QString codigoBombaGravacao(const QSqlDatabase& db, const EstadoEscopo& e)
 }
 
 // A number of the pages for the database: empty counts as 0.
-double numeroOuZero(const QString& s) { return paraNumero(s).value_or(0); }
+// A typed number as its column stores it: 0 when empty.
+double numeroOuZero(const QString& s) { return numeroDigitado(s).value_or(0); }
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "scope/ListaDesenhos.h"
 
+#include "text/Numero.h"
+
 #include "pricing/PrecoLinha.h"
 #include "scope/ProgramaTestes.h"
 #include "text/Texto.h"
@@ -64,10 +66,11 @@ bool ListaDesenhos::operator==(const ListaDesenhos& o) const
 
 std::optional<int> quantidadeDesenhos(const QString& texto)
 {
-    const std::optional<int> q = lerInteiro(texto);
-    if (!q || *q < 0)
+    // Read as every typed number is, in the interface language.
+    const numero::Leitura l = numero::le(texto, numero::Campo::inteiro().exigido().entre(0, 2147483647.0));
+    if (!l.valor)
         return std::nullopt;
-    return q;
+    return static_cast<int>(*l.valor);
 }
 
 std::optional<ListaRecusada> verificaQuantidades(const ListaDesenhos& l)

@@ -98,9 +98,9 @@ int classeRotacao(int n) { return classePorFaixa(n, {900, 1200, 1500, 1800, 3000
 
 int classeRotacao(const QString& rotacao)
 {
-    bool ok = false;
-    const int n = rotacao.trimmed().toInt(&ok);
-    return ok ? classeRotacao(n) : 0;
+    // As the page shows and takes it, in the interface language ("1.750" is 1750 in Portuguese).
+    const numero::Leitura l = numero::le(rotacao, numero::Campo::inteiro().entre(0, 1e9));
+    return l.valor ? classeRotacao(static_cast<int>(*l.valor)) : 0;
 }
 
 QString polos(int classe)
@@ -114,15 +114,20 @@ QString polos(int classe)
     }
 }
 
+double corteDuasCasasValor(double valor)
+{
+    QString t = QString::number(valor, 'f', QLocale::FloatingPointShortest);
+    const qsizetype ponto = t.indexOf(QLatin1Char('.'));
+    if (ponto >= 0)
+        t.truncate(std::min(t.size(), ponto + 3));
+    return t.toDouble();
+}
+
 QString corteDuasCasas(double valor)
 {
     if (!std::isfinite(valor))
         return {};
-    QString t = comVirgula(valor);
-    const qsizetype virgula = t.indexOf(QLatin1Char(','));
-    if (virgula >= 0)
-        t.truncate(std::min(t.size(), virgula + 3));
-    return t;
+    return numero::mostra(corteDuasCasasValor(valor));
 }
 
 QStringList fabricantes(const QSqlDatabase& db)
@@ -137,9 +142,9 @@ Potencias potencias(const QSqlDatabase& db, const Filtro& f, double minima, doub
     c.texto("MOTOR_FABRICANTE", f.fabricante);
     c.inteiro("MOTOR_ROTACAO", f.classe);
     c.numerico("MOTOR_FREQUENCIA", f.frequencia);
-    const std::optional<double> limite = paraNumero(corteDuasCasas(minima));
-    if (!c.ok || !limite)
+    if (!c.ok || !std::isfinite(minima))
         return r;
+    const std::optional<double> limite = corteDuasCasasValor(minima);
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT DISTINCT MOTOR_POTENCIA FROM MOTOR") + c.sql +
                                QStringLiteral(" AND MOTOR_POTENCIA >= ? ORDER BY MOTOR_POTENCIA"),
@@ -203,7 +208,7 @@ QString peso(const QSqlDatabase& db, const QString& codigo)
     if (!v.isValid() || v.isNull())
         return {};
     const std::optional<double> n = paraNumero(v.toString());
-    return n ? comVirgula(*n) : v.toString().trimmed();
+    return n ? numero::mostra(*n) : v.toString().trimmed();
 }
 
 int diametroEixo(const QSqlDatabase& db, const Filtro& f, const QString& forma, Condicoes modo)
@@ -236,7 +241,7 @@ int diametroEixo(const QSqlDatabase& db, const Filtro& f, const QString& forma, 
 
 std::optional<double> PotenciasDaLinha::noCatalogo(const QString& daLinha) const
 {
-    const std::optional<double> v = paraNumero(daLinha);
+    const std::optional<double> v = numeroDigitado(daLinha);
     if (!v)
         return std::nullopt;
     return paraBase(*v, fator);
@@ -252,7 +257,7 @@ QString PotenciasDaLinha::noCatalogoTexto(const QString& daLinha) const
     const std::optional<double> v = noCatalogo(daLinha);
     if (!v)
         return {};
-    return fator == 1.0 ? comVirgula(*v) : corteDuasCasas(*v);
+    return fator == 1.0 ? numero::mostra(*v) : corteDuasCasas(*v);
 }
 
 double PotenciasDaLinha::naLinha(double doCatalogo) const

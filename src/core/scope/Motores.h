@@ -14,7 +14,7 @@ namespace vortiga::escopo::motor {
 
 // The speed class of the catalogue from a speed as typed or stored: 880 to 960 → 900, to 1200 →
 // 1200, to 1500 → 1500, to 1800 → 1800, to 3000 → 3000, to 3600 → 3600; anything else, an empty
-// text or one that is not a whole number → 0.
+// text or one that is not a whole number (read in the interface language) → 0.
 int classeRotacao(const QString& rotacao);
 int classeRotacao(int rotacao);
 
@@ -22,9 +22,11 @@ int classeRotacao(int rotacao);
 // (1500 and 3000 included).
 QString polos(int classe);
 
-// A power written with a decimal comma and cut (not rounded) after its second decimal place:
-// 45.678 → "45,67", 45 → "45", 7.5 → "7,5". The lower bound of the power list and the absorbed
-// power shown.
+// A power cut (not rounded) after its second decimal place: 45.678 → 45.67. The lower bound of the
+// power list.
+double corteDuasCasasValor(double valor);
+// The same as the page shows it, in the interface language: "45,67", "45", "7,5" in Portuguese
+// ("7.5" in English). The absorbed power shown.
 QString corteDuasCasas(double valor);
 
 // A line's powers (its absorbed power and recommended motor, kept in the power unit of its
@@ -34,12 +36,13 @@ QString corteDuasCasas(double valor);
 // the line's (units/Unidades.h). Factor 1 for a proposal whose standard has none.
 struct PotenciasDaLinha {
     double fator = 1.0;
-    // A power of the line in the catalogue's unit; nothing for an empty text or one that is no number.
+    // A power of the line (as a page shows or a user types it, in the interface language) in the
+    // catalogue's unit; nothing for an empty text or one the number reader does not read.
     std::optional<double> noCatalogo(const QString& daLinha) const;
     double noCatalogo(double daLinha) const;
     // The same, as the pages show a power they list or offer: a converted one cut after two
-    // decimals (corteDuasCasas), one in the catalogue's unit as it stands (comVirgula);
-    // decimal comma; empty for nothing.
+    // decimals (corteDuasCasas), one in the catalogue's unit as it stands; in the interface
+    // language's format; empty for nothing.
     QString noCatalogoTexto(const QString& daLinha) const;
     // A catalogue power (a motor chosen on a page) in the line's unit, as the line keeps it: a
     // converted one to two decimals, one in the catalogue's unit as it stands.
@@ -90,8 +93,8 @@ struct Eletricos {
 // empty or not a number.
 Eletricos eletricos(const QSqlDatabase& db, const Filtro& f);
 
-// The weight of an item (ACESSORIO_PESO) with a decimal comma; empty when the code is empty or has
-// no row.
+// The weight of an item (ACESSORIO_PESO) as the pages show it, in the interface language; empty
+// when the code is empty or has no row.
 QString peso(const QSqlDatabase& db, const QString& codigo);
 
 // Which conditions the shaft look-up takes.

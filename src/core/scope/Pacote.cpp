@@ -252,11 +252,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
             e.testes = serie != Serie::M;
         } else if (chave == QLatin1String("CABO") && serie == Serie::Fendrix) {
             e.cabo = true;
-            e.comprimentoCabo = ca(2);
+            e.comprimentoCabo = numeroMostrado(ca(2));
         } else if (chave == QLatin1String("CHAVE BOIA") && serie == Serie::Fendrix) {
             e.chaveBoia = true;
             e.tensaoChaveBoia = ca(3);
-            e.correnteChaveBoia = ca(5);
+            e.correnteChaveBoia = numeroMostrado(ca(5));
         }
     }
     e.tensoes = tensoes(db, l, e.fases).tensoes;
@@ -285,14 +285,16 @@ void verificaEntradas(const EstadoPacote& e)
     if (e.fases == Fases::Nenhuma)
         throw EntradaInvalida(QStringLiteral("Tipo Motor"),
                               Mensagem("Escolha o tipo do motor (Monofásico ou Trifásico): nada foi gravado."));
-    if (serieDe(e.linha.modelo) == Serie::Fendrix && e.cabo && !e.comprimentoCabo.trimmed().isEmpty()) {
-        const std::optional<double> c = paraNumero(e.comprimentoCabo);
-        if (!c || *c < 0)
-            throw EntradaInvalida(QStringLiteral("Comprimento"),
-                                  Mensagem("O valor \"%1\" do campo %2 não é um comprimento: nada foi gravado.")
-                                      .arg(e.comprimentoCabo)
-                                      .termo(QStringLiteral("Comprimento")));
-    }
+    if (serieDe(e.linha.modelo) == Serie::Fendrix)
+        exigeNumeros(numeros(e));
+}
+
+std::vector<CampoNumero> numeros(const EstadoPacote& e)
+{
+    return {
+        {&e.comprimentoCabo, "eCaboComp", "Comprimento", numero::Campo::decimal()},
+        {&e.correnteChaveBoia, "eChaveBAmp", "Corrente", numero::Campo::decimal()},
+    };
 }
 
 std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional<BombaPacote>& b)
@@ -376,7 +378,7 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
             r = novo("CABO");
             r.DESCRICAO = QStringLiteral("CABO ELÉTRICO");
             r.QUANTIDADE = qtd;
-            r.CA2 = e.comprimentoCabo.trimmed();
+            r.CA2 = numeroGuardado(e.comprimentoCabo);
             out.push_back(r);
         }
         if (e.chaveBoia) {
@@ -384,7 +386,7 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
             r.DESCRICAO = QStringLiteral("CHAVE BÓIA");
             r.QUANTIDADE = qtd;
             r.CA3 = e.tensaoChaveBoia.trimmed();
-            r.CA5 = e.correnteChaveBoia.trimmed();
+            r.CA5 = numeroGuardado(e.correnteChaveBoia);
             out.push_back(r);
         }
         r = novo("KIT");

@@ -134,9 +134,14 @@ void gravaNaSessao(const LinhaPacote& linha, Sessao& s = sessao());
 // ---------------------------------------------------------------------------------------------
 // Save and delete
 
-// The choices checked (the phases chosen, a typed cable length a number not below 0); the first
-// refusal thrown as EntradaInvalida. The voltage is checked against the catalogue by the save.
+// The choices checked (the phases chosen; on a drainage set the typed cable length and float-switch
+// current through the one number reader); the first refusal thrown as EntradaInvalida naming its
+// field. The voltage is checked against the catalogue by the save.
 void verificaEntradas(const EstadoPacote& e);
+
+// The number fields of the form one may type into (the drainage set's cable length and float-switch
+// current) with their captions and what they take.
+std::vector<CampoNumero> numeros(const EstadoPacote& e);
 
 // The rows of the line in their order for the pump row found (none: its values empty); no price.
 std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional<BombaPacote>& bomba);

@@ -263,6 +263,13 @@ void pesoLuvaDoModelo(const QSqlDatabase& db, Pagina1& p)
         }
 }
 
+// The speed as the page shows and takes it (interface language); 0 when it is no whole number.
+int rotacaoDigitada(const QString& rotacao)
+{
+    const numero::Leitura l = numero::le(rotacao, numero::Campo::inteiro().entre(0, 1e9));
+    return l.valor ? static_cast<int>(*l.valor) : 0;
+}
+
 std::vector<ModeloLuva> buscaModelosLuva(const QSqlDatabase& db, const EstadoPolpa& e)
 {
     const Pagina1& p = e.p1;
@@ -270,7 +277,7 @@ std::vector<ModeloLuva> buscaModelosLuva(const QSqlDatabase& db, const EstadoPol
     if (!potencia)
         return {};
     const int eixoMotor = motor::diametroEixo(db, filtro(p), QStringLiteral("B3D"), motor::Condicoes::Todas);
-    return modelosLuva(db, p.luvaFabricante, *potencia, classeRotacaoLuva(lerInteiro(p.rotacao).value_or(0)),
+    return modelosLuva(db, p.luvaFabricante, *potencia, classeRotacaoLuva(rotacaoDigitada(p.rotacao)),
                        p.comEspacador ? e.linha.comprEspacador : 0, eixoMotor, e.linha.diamEixoCon);
 }
 
@@ -367,7 +374,7 @@ Mensagem motivoSemPotencias(const EstadoPolpa& e)
         return {};
     if (!eletrico(p))
         return Mensagem("Potências listadas só para acionador elétrico");
-    if (p.fabricante.trimmed().isEmpty() || !numeroLido(p.frequencia))
+    if (p.fabricante.trimmed().isEmpty() || !numeroDigitado(p.frequencia))
         return Mensagem("Escolha o fabricante e informe a frequência do motor");
     if (p.classeRotacao == 0)
         return Mensagem("Nenhum motor do catálogo para esta rotação");
@@ -385,7 +392,7 @@ Mensagem motivoSemModelosLuva(const EstadoPolpa& e)
         return Mensagem("Escolha o fabricante da luva");
     if (!luvaCompleta(e) || !numeroLido(p.potencia))
         return Mensagem("Escolha o motor até a voltagem antes da luva");
-    if (classeRotacaoLuva(lerInteiro(p.rotacao).value_or(0)) == 0)
+    if (classeRotacaoLuva(rotacaoDigitada(p.rotacao)) == 0)
         return Mensagem("Nenhuma luva para esta rotação");
     return Mensagem("Nenhuma luva deste fabricante para esta potência, rotação, espaçador e eixos");
 }
@@ -524,7 +531,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.acionador = acionadorDe<Acionador>(ca(*r, 5));
         limpaAcionador(p);
         p.modeloAcionador = comMotor(p) && p.acionador != Acionador::Eletrico ? db::text(*r, QStringLiteral("DESCRICAO")) : QString();
-        p.rotacao = ca(*r, 12);
+        p.rotacao = numeroMostrado(ca(*r, 12));
         p.fabricante = ca(*r, 2);
         garanteNaLista(p.fabricantes, p.fabricante);
         p.potencias.clear();
@@ -549,7 +556,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.fases = ca(*r, 10);
         // The code is the stored one.
         p.codSymixMotor = p.fornecimento == Fornecimento::MotorWQB ? db::text(*r, QStringLiteral("CODIGO_SYMIX")) : QString();
-        p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : ca(*r, 13);
+        p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : numeroMostrado(ca(*r, 13));
         p.polos = ca(*r, 11);
         p.forma = ca(*r, 3);
         p.classArea = ca(*r, 14);
@@ -566,6 +573,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         habilitaLuva(e);
         p.comEspacador = p.transmissao == Transmissao::LuvaElastica && mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
         cargaLuvFabr(e);
+        // The spacer length the line stored, typed or the pump's, is shown again and kept.
+        if (p.comEspacador && !ca(*r, 7).trimmed().isEmpty())
+            p.tamanhoEspacador = numeroMostrado(ca(*r, 7));
         p.comProtetor = !mesmoCodigo(ca(*r, 2), QStringLiteral("SEM"));
         p.materialProtetor = p.comProtetor && p.transmissao == Transmissao::LuvaElastica ? ca(*r, 4) : QString();
         if (p.transmissao == Transmissao::LuvaElastica) {
@@ -589,7 +599,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     if (const auto r = linhaDe("BASE"))
         p.base = baseDe(ca(*r, 1));
     if (const auto r = linhaDe("POLIAS"); r && p.transmissao == Transmissao::Polia && mesmoCodigo(ca(*r, 1), QStringLiteral("COM")))
-        p.polias = {ca(*r, 2), ca(*r, 3), ca(*r, 4), ca(*r, 5), ca(*r, 6), ca(*r, 7)};
+        p.polias = {numeroMostrado(ca(*r, 2)), numeroMostrado(ca(*r, 3)), ca(*r, 4),
+                    numeroMostrado(ca(*r, 5)), numeroMostrado(ca(*r, 6)), ca(*r, 7)};
     if (const auto r = linhaDe("TESTES E ENSAIOS"))
         q.testes = mesmoCodigo(ca(*r, 1), QStringLiteral("COM"));
     if (const auto r = linhaDe("DESENHOS"))
@@ -633,20 +644,40 @@ void gravaNaSessao(const LinhaPolpa& l, Sessao& s)
 // ---------------------------------------------------------------------------------------------
 // Save
 
+std::vector<CampoNumero> numeros(const EstadoPolpa& e)
+{
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    const numero::Campo decimal = numero::Campo::decimal();
+    const numero::Campo inteiro = numero::Campo::inteiro();
+    return {
+        {&p.rotacao, "Edit2", "Rotação", inteiro},
+        {&p.potenciaConsumida, "Edit7", "Pot.Cons.", decimal},
+        {&p.frequencia, "Edit14", "Frequência", decimal},
+        {&p.pesoMotor, "Edit12", "Peso (Motor)", decimal},
+        {&p.tamanhoEspacador, "Edit3", "Tam. espaçador", decimal},
+        {&p.polias.motoraDiametro, "ePol_Mot_Diam", "Diâmetro (Polia motora)", decimal},
+        {&p.polias.motoraCanais, "ePol_Mot_Can", "Canais (Polia motora)", inteiro},
+        {&p.polias.movidaDiametro, "ePol_Mov_Diam", "Diâmetro (Polia movida)", decimal},
+        {&p.polias.movidaCanais, "ePol_Mov_Can", "Canais (Polia movida)", inteiro},
+        {&q.outros[0].quantidade, "Edit17", "Qtde (Outros acessórios 1)", inteiro},
+        {&q.outros[1].quantidade, "Edit26", "Qtde (Outros acessórios 2)", inteiro},
+        {&q.outros[2].quantidade, "Edit29", "Qtde (Outros acessórios 3)", inteiro},
+    };
+}
+
 void verificaEntradas(const EstadoPolpa& e)
 {
-    auto confere = [](const QString& valor, const char* campo) {
-        if (valor.trimmed().isEmpty() || numeroLido(valor))
-            return;
-        throw EntradaInvalida(QString::fromUtf8(campo),
-                              Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
-    };
+    exigeNumeros(numeros(e));
     const char* const qtdes[] = {"Qtde (Outros acessórios 1)", "Qtde (Outros acessórios 2)", "Qtde (Outros acessórios 3)"};
     // An item with a description and no quantity is not written; a typed quantity counts rows.
     for (size_t i = 0; i < 3; ++i)
         if (!e.p2.outros[i].descricao.trimmed().isEmpty() && !e.p2.outros[i].quantidade.trimmed().isEmpty())
             exigeQuantidade(e.p2.outros[i].quantidade, QString::fromUtf8(qtdes[i]));
-    confere(e.p1.potencia, "Potência");
+    if (!e.p1.potencia.trimmed().isEmpty() && !numeroLido(e.p1.potencia))
+        throw EntradaInvalida(QStringLiteral("Potência"), Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.")
+                                                              .arg(e.p1.potencia)
+                                                              .termo(QStringLiteral("Potência")));
 }
 
 namespace {
@@ -699,8 +730,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.CA9 = p.potencia;
         r.CA10 = p.fases;
         r.CA11 = p.polos;
-        r.CA12 = p.rotacao;
-        r.CA13 = p.pesoMotor;
+        r.CA12 = numeroGuardado(p.rotacao);
+        r.CA13 = numeroGuardado(p.pesoMotor);
         r.CA14 = p.classArea;
         out.regs.push_back(r);
     }
@@ -722,7 +753,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
             r.CA4 = p.materialProtetor;
             r.CA5 = p.luvaFabricante;
             r.CA6 = QStringLiteral("WQB");
-            r.CA7 = p.tamanhoEspacador;
+            r.CA7 = numeroGuardado(p.tamanhoEspacador);
         } else {
             // A pulley drive: the row says so and carries no coupling.
             preco(r, QString());
@@ -753,11 +784,11 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.QUANTIDADE = QStringLiteral("1");
         r.origemQuantidade = OrigemQuantidade::Conjunto;
         r.CA1 = QStringLiteral("COM");
-        r.CA2 = p.polias.motoraDiametro;
-        r.CA3 = p.polias.motoraCanais;
+        r.CA2 = numeroGuardado(p.polias.motoraDiametro);
+        r.CA3 = numeroGuardado(p.polias.motoraCanais);
         r.CA4 = p.polias.motoraPerfil;
-        r.CA5 = p.polias.movidaDiametro;
-        r.CA6 = p.polias.movidaCanais;
+        r.CA5 = numeroGuardado(p.polias.movidaDiametro);
+        r.CA6 = numeroGuardado(p.polias.movidaCanais);
         r.CA7 = p.polias.movidaPerfil;
         out.regs.push_back(r);
     }

@@ -66,7 +66,7 @@ struct Pagina1 {
     Acionador acionador = Acionador::Eletrico;
     QString modeloAcionador;   // "Modelo" of an engine or turbine
     QString rotacao;           // "Rotação", rpm
-    QString potenciaConsumida; // "Pot.Cons.", decimal comma, cut at two decimal places
+    QString potenciaConsumida; // "Pot.Cons.", in the interface language, cut at two decimal places
     QString frequencia;        // "Frequência"
     // Cascaded motor lists and their entries (empty: nothing chosen).
     QStringList fabricantes, potencias, protecoes, carcacas, voltagens;
@@ -191,8 +191,14 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 // temperature, material combination, frequency, currency, pumps, tag, client).
 void gravaNaSessao(const LinhaPolpa& linha, Sessao& s = sessao());
 
-// The typed values checked: the quantities of the other items (each a whole number of 1 or more
-// when typed), the motor power (the first bad one thrown as EntradaInvalida).
+// Every number field of both pages one may type into (speed, absorbed power, frequency, motor
+// weight, spacer length, pulleys, other items' quantities) with its caption and what it takes: the
+// one list the pages declare their number fields from and the save checks.
+std::vector<CampoNumero> numeros(const EstadoPolpa& e);
+
+// The typed values checked through the one number reader: every number field, the quantities of
+// the other items (each a whole number of 1 or more when typed), the motor power (the first bad one
+// thrown as EntradaInvalida naming its field).
 void verificaEntradas(const EstadoPolpa& e);
 
 // The rows of the line as the save writes them, in order (no database change), with the line's

@@ -391,7 +391,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     auto numeroGuardado = [&](const char* col) { return numeroDaLinha(lp, col, l.chave); };
     auto guardado = [&](const char* col) -> QString {
         const std::optional<double> v = numeroGuardado(col);
-        return v ? comVirgula(*v) : QString();
+        return v ? numero::mostra(*v) : QString();
     };
     l.tag = db::text(lp, QStringLiteral("TAG"));
     l.modelo = db::text(lp, QStringLiteral("MODELO"));
@@ -433,7 +433,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     const auto ca = &LinhasGravadas::ca;
     auto incluso = [&](const QSqlRecord& r) { return mesmoCodigo(ca(r, 1), QStringLiteral("INCLUSO")); };
-    auto quantidade = [](const QSqlRecord& r) { return textoNumero(r.value(QStringLiteral("QUANTIDADE"))); };
+    // What the page's fields show: the stored numbers in the interface language.
+    auto quantidade = [](const QSqlRecord& r) { return textoMostrado(r.value(QStringLiteral("QUANTIDADE"))); };
+    auto mostrado = [&](const QSqlRecord& r, int n) { return escopo::numeroMostrado(ca(r, n)); };
 
     if (const auto r = linhaDe("MOTOR")) {
         // The stored power stays chosen even when the size's list no longer holds it.
@@ -455,17 +457,17 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     }
     // A supply group comes back with its fields when its row says "INCLUSO".
     if (const auto r = linhaDe("BRACADEIRA"); r && incluso(*r))
-        e.abracadeiras = {true, quantidade(*r), ca(*r, 2)};
+        e.abracadeiras = {true, quantidade(*r), mostrado(*r, 2)};
     if (const auto r = linhaDe("PRESILHA"); r && incluso(*r))
         e.presilhas = {true, quantidade(*r)};
     if (const auto r = linhaDe("SUPMONTAGEM"))
         e.supervisao = incluso(*r);
     if (const auto r = linhaDe("CABO"); r && incluso(*r))
-        e.cabo = {true, quantidade(*r), ca(*r, 2), ca(*r, 3)};
+        e.cabo = {true, quantidade(*r), ca(*r, 2), mostrado(*r, 3)};
     if (const auto r = linhaDe("EMENDA"); r && incluso(*r))
         e.emenda = {true, quantidade(*r), ca(*r, 2)};
     if (const auto r = linhaDe("RELE"); r && incluso(*r))
-        e.rele = {true, quantidade(*r), ca(*r, 2), ca(*r, 3)};
+        e.rele = {true, quantidade(*r), mostrado(*r, 2), mostrado(*r, 3)};
     if (const auto r = linhaDe("ELETRODO"); r && incluso(*r))
         e.eletrodos = {true, quantidade(*r)};
     if (const auto r = linhaDe("FIO PARA ELETRODO"); r && incluso(*r))
@@ -579,14 +581,14 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     }
     auto inclusa = [&](const char* chave, const QString& quantidade) {
         Reg_Aces r = novo(chave);
-        r.QUANTIDADE = quantidade.trimmed();
+        r.QUANTIDADE = numeroGuardado(quantidade);
         r.origemQuantidade = OrigemQuantidade::Digitada;
         r.CA1 = QStringLiteral("INCLUSO");
         return r;
     };
     if (e.abracadeiras.incluso) {
         Reg_Aces r = inclusa("BRACADEIRA", e.abracadeiras.quantidade);
-        r.CA2 = e.abracadeiras.diametro;
+        r.CA2 = numeroGuardado(e.abracadeiras.diametro);
         out.regs.push_back(r);
     }
     if (e.presilhas.incluso)
@@ -594,7 +596,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     if (e.cabo.incluso) {
         Reg_Aces r = inclusa("CABO", e.cabo.quantidade);
         r.CA2 = e.cabo.bitola;
-        r.CA3 = e.cabo.comprimento;
+        r.CA3 = numeroGuardado(e.cabo.comprimento);
         out.regs.push_back(r);
     }
     if (e.supervisao) {
@@ -610,8 +612,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     }
     if (e.rele.incluso) {
         Reg_Aces r = inclusa("RELE", e.rele.quantidade);
-        r.CA2 = e.rele.voltagem;
-        r.CA3 = e.rele.frequencia;
+        r.CA2 = numeroGuardado(e.rele.voltagem);
+        r.CA3 = numeroGuardado(e.rele.frequencia);
         out.regs.push_back(r);
     }
     if (e.eletrodos.incluso)
@@ -677,8 +679,31 @@ int comprimentoGravado(const DadosBomba& bomba, const MotorSubmersa& motor)
 
 } // namespace
 
+std::vector<CampoNumero> numeros(const EstadoSubmersa& e)
+{
+    // A supply not included is not written: its fields are not read.
+    const numero::Campo inteiro = numero::Campo::inteiro();
+    const numero::Campo decimal = numero::Campo::decimal();
+    return {
+        {&e.abracadeiras.quantidade, "eBra_Qtd", "Qtde (Abraçadeiras)", inteiro, e.abracadeiras.incluso},
+        {&e.abracadeiras.diametro, "eBra_Dia", "Diâmetro (Abraçadeiras)", decimal, e.abracadeiras.incluso},
+        {&e.presilhas.quantidade, "ePre_Qtd", "Qtde (Presilhas de Fixação)", inteiro, e.presilhas.incluso},
+        {&e.cabo.quantidade, "eCab_Qtd", "Qtde (Cabo Adicional)", inteiro, e.cabo.incluso},
+        {&e.cabo.comprimento, "eCab_Compr", "Comprimento (Cabo Adicional)", decimal, e.cabo.incluso},
+        {&e.emenda.quantidade, "eEme_Qtd", "Qtde (Emenda para Cabo)", inteiro, e.emenda.incluso},
+        {&e.rele.quantidade, "eRel_Qtd", "Qtde (Relé de Nível)", inteiro, e.rele.incluso},
+        {&e.rele.voltagem, "eRel_Vol", "Voltagem (Relé de Nível)", decimal, e.rele.incluso},
+        {&e.rele.frequencia, "eRel_Fre", "Frequência (Relé de Nível)", decimal, e.rele.incluso},
+        {&e.eletrodos.quantidade, "eEle_Qtd", "Qtde (Eletrodos de Contato)", inteiro, e.eletrodos.incluso},
+        {&e.fio.quantidade, "eFio_Qtd", "Qtde (Fio para Eletrodos)", inteiro, e.fio.incluso},
+    };
+}
+
 void verificaEntradas(const EstadoSubmersa& e)
 {
+    // Every typed number through the one reader, then the quantities of the included groups, which
+    // count rows: a whole number of 1 or more.
+    exigeNumeros(numeros(e));
     const Campo campos[] = {
         {e.abracadeiras.incluso, &e.abracadeiras.quantidade, "Qtde (Abraçadeiras)"},
         {e.presilhas.incluso, &e.presilhas.quantidade, "Qtde (Presilhas de Fixação)"},
@@ -688,7 +713,6 @@ void verificaEntradas(const EstadoSubmersa& e)
         {e.eletrodos.incluso, &e.eletrodos.quantidade, "Qtde (Eletrodos de Contato)"},
         {e.fio.incluso, &e.fio.quantidade, "Qtde (Fio para Eletrodos)"},
     };
-    // The rows of the included supplies count these quantities.
     for (const Campo& c : campos)
         if (c.incluso)
             exigeQuantidade(*c.valor, QString::fromUtf8(c.nome));

@@ -229,8 +229,13 @@ void gravaNaSessao(const LinhaSubmersa& linha, Sessao& s = sessao());
 // ---------------------------------------------------------------------------------------------
 // Save and delete
 
-// The typed quantities of the included groups checked: a whole number of 1 or more (the first bad
-// one thrown as escopo::EntradaInvalida).
+// Every number field of the supply groups with its caption and what it takes: the one list the page
+// declares its number fields from and the save checks.
+std::vector<CampoNumero> numeros(const EstadoSubmersa& e);
+
+// The typed numbers checked through the one number reader, then the quantities of the included
+// groups: a whole number of 1 or more (the first bad one thrown as escopo::EntradaInvalida naming
+// its field).
 void verificaEntradas(const EstadoSubmersa& e);
 
 // The rows of the line as the save writes them, in order (no database change).

@@ -23,11 +23,11 @@ const QString kFamilia = QStringLiteral("B");
 const QString kIncluso = QStringLiteral("INCLUSO");
 const int kLarguraTensao = 10; // SUBMERSIVEL.TENSAO_OPERACAO
 
-// A stored number shown with a decimal comma; empty for NULL or empty text.
+// A stored number as the pages show it (in the interface language); empty for NULL or empty text.
 QString textoNumero(const QVariant& v, const QString& tabela, const QString& coluna, const QString& linha)
 {
     const std::optional<double> d = db::finiteNumber(v, tabela, coluna, linha);
-    return d ? comVirgula(*d) : QString();
+    return d ? numero::mostra(*d) : QString();
 }
 
 Fornec fornecDe(const QString& ca1) { return mesmoCodigo(ca1, kIncluso) ? Fornec::Incluso : Fornec::NaoIncluso; }
@@ -209,9 +209,9 @@ QString fases(const QString& tensao)
 QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
                            const QString& temperatura, const QString& potenciaAbsorvida)
 {
-    const std::optional<double> absorvida = paraNumero(potenciaAbsorvida);
-    const std::optional<double> rpm = paraNumero(rotacao);
-    const std::optional<double> temp = paraNumero(temperatura);
+    const std::optional<double> absorvida = numeroDigitado(potenciaAbsorvida);
+    const std::optional<double> rpm = numeroDigitado(rotacao);
+    const std::optional<double> temp = numeroDigitado(temperatura);
     if (!absorvida || !rpm || !temp)
         return {};
     QVariantList valores{*absorvida, modelo, tamanho};
@@ -226,7 +226,7 @@ QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const 
         const std::optional<double> v =
             db::finiteNumber(q.value(0), QStringLiteral("BOMBA_MOTORSUB"), QStringLiteral("POTENCIA_NOMINAL"), modelo + QLatin1Char('/') + tamanho);
         if (v)
-            l << comVirgula(*v);
+            l << numero::mostra(*v);
     }
     return l;
 }
@@ -234,15 +234,15 @@ QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const 
 Motor motorEscolhido(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& potencia,
                      const QString& rotacao, const QString& temperatura, Seguranca seguranca, const QString& tensao)
 {
-    const std::optional<double> pot = paraNumero(potencia);
-    const std::optional<double> rpm = paraNumero(rotacao);
+    const std::optional<double> pot = numeroDigitado(potencia);
+    const std::optional<double> rpm = numeroDigitado(rotacao);
     if (!pot || !rpm || tensao.trimmed().isEmpty())
         return {};
     QVariantList valores{*pot, modelo, tamanho};
     QString sql = QStringLiteral("SELECT CODIGO_MOTOR FROM BOMBA_MOTORSUB WHERE POTENCIA_NOMINAL = ? AND MODELO = ? AND TAMANHO = ? AND ");
     sql += condicaoRotacao(rotacao, *rpm, valores);
     if (!temperatura.trimmed().isEmpty()) {
-        const std::optional<double> temp = paraNumero(temperatura);
+        const std::optional<double> temp = numeroDigitado(temperatura);
         if (!temp)
             return {};
         sql += QStringLiteral(" AND TEMPERATURA >= ?");
@@ -280,8 +280,8 @@ Motor motorDoCodigo(const QSqlDatabase& db, const QString& codigo, const QString
 QString codigoBomba(const QSqlDatabase& db, const Linha& l, const QString& frequencia, const QString& tensao,
                     const QString& potencia, const QString& rotacao)
 {
-    const std::optional<double> pot = paraNumero(potencia);
-    const std::optional<double> rpm = paraNumero(rotacao);
+    const std::optional<double> pot = numeroDigitado(potencia);
+    const std::optional<double> rpm = numeroDigitado(rotacao);
     if (!pot || !rpm)
         return {};
     return db::scalar(db,
@@ -316,17 +316,15 @@ QStringList outrosAcessorios(const QSqlDatabase& db)
 
 std::optional<QString> quantidadePorComprimento(const QString& comprimento, const QString& qtdBombas)
 {
-    auto decimal = [](const QString& t) {
-        QString s = t.trimmed();
-        s.replace(QLatin1Char(','), QLatin1Char('.'));
-        return Decimal::deTexto(s);
-    };
-    const std::optional<Decimal> qtd = decimal(qtdBombas);
+    // The pumps as the line stores them; the length as typed, in the interface language.
+    QString q = qtdBombas.trimmed();
+    q.replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::optional<Decimal> qtd = Decimal::deTexto(q);
     if (!qtd)
         return std::nullopt;
     if (comprimento.trimmed().isEmpty())
         return qtd->textoCurto();
-    const std::optional<Decimal> c = decimal(comprimento);
+    const std::optional<Decimal> c = decimalDigitado(comprimento);
     if (!c)
         return std::nullopt;
     return (*c * *qtd).textoCurto();
@@ -421,7 +419,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.roscadaFlangeada = db::text(lp, QStringLiteral("ROSCADA_FLANGEADA"));
     p.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     p.temperatura = numeroLinha("TEMPERATURA_OPERACAO");
-    l.temperatura = static_cast<int>(std::trunc(paraNumero(p.temperatura).value_or(0)));
+    l.temperatura = static_cast<int>(std::trunc(numeroDigitado(p.temperatura).value_or(0)));
     p.rotacao = numeroLinha("ROTACAO_NOMINAL");
     // The absorbed power shown as the line keeps it (in its proposal's unit); the motors offered for
     // it, and the recommended motor the page starts from, in the catalogue's unit the list shows.
@@ -448,7 +446,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     p.tensao = ca("MOTOR", 4);
     if (!ca("MOTOR", 5).isEmpty())
-        p.rotacao = ca("MOTOR", 5);
+        p.rotacao = escopo::numeroMostrado(ca("MOTOR", 5));
     p.seguranca = mesmoCodigo(ca("MOTOR", 7), QStringLiteral("E")) ? Seguranca::Explosao : Seguranca::Standard;
     const QString tensaoFamilia = sub ? db::text(*sub, QStringLiteral("TENSAO_OPERACAO")) : QString();
     if (!tensaoFamilia.isEmpty())
@@ -460,7 +458,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     const QString codigoGuardado = ca("MOTOR", 6);
     if (!codigoGuardado.isEmpty()) {
         if (!ca("MOTOR", 3).isEmpty())
-            p.potencia = ca("MOTOR", 3);
+            p.potencia = escopo::numeroMostrado(ca("MOTOR", 3));
         Motor m = motorDoCodigo(db, codigoGuardado, p.tensao);
         m.codigo = codigoGuardado;
         m.tipoPartida = ca("MOTOR", 1);
@@ -479,7 +477,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     p.cabo = fornecDe(ca("CABO", 1));
     regraCabo(p);
-    p.caboComprimento = ca("CABO", 2);
+    p.caboComprimento = escopo::numeroMostrado(ca("CABO", 2));
     p.caboBitola = ca("CABO", 3).isEmpty() ? p.motor.tipoCaboForca : ca("CABO", 3);
     p.caboCodigo = ca("CABO", 4);
     if (linhaDe("CABO") && !ca("CABO", 5).isEmpty())
@@ -487,14 +485,14 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     p.corrente = fornecDe(ca("CORRENTE", 1));
     regraCorrente(p);
-    p.correnteComprimento = ca("CORRENTE", 2);
+    p.correnteComprimento = escopo::numeroMostrado(ca("CORRENTE", 2));
     p.correnteMaterial = ca("CORRENTE", 3);
     p.correnteCodigo = ca("CORRENTE", 4);
 
     p.mangueira = fornecDe(ca("MANGUEIRA", 1));
     regraMangueira(p);
-    p.mangueiraComprimento = ca("MANGUEIRA", 2);
-    p.mangueiraDiametro = ca("MANGUEIRA", 3);
+    p.mangueiraComprimento = escopo::numeroMostrado(ca("MANGUEIRA", 2));
+    p.mangueiraDiametro = escopo::numeroMostrado(ca("MANGUEIRA", 3));
     p.mangueiraMaterial = ca("MANGUEIRA", 4);
     p.mangueiraCodigo = ca("MANGUEIRA", 5);
 
@@ -503,7 +501,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     q.chavePartida = fornecDe(ca("CHAVE DE PARTIDA", 1));
     regraChavePartida(q);
     q.chavePartidaMarca = ca("CHAVE DE PARTIDA", 2);
-    q.chavePartidaPotencia = ca("CHAVE DE PARTIDA", 3);
+    q.chavePartidaPotencia = escopo::numeroMostrado(ca("CHAVE DE PARTIDA", 3));
     q.chavePartidaTensao = ca("CHAVE DE PARTIDA", 4);
     q.chavePartidaCorrente = ca("CHAVE DE PARTIDA", 5);
     q.chavePartidaCodigo = ca("CHAVE DE PARTIDA", 6);
@@ -512,7 +510,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     regraChaveBoia(q);
     q.chaveBoiaMarca = ca("CHAVE BOIA", 2);
     q.chaveBoiaTensao = ca("CHAVE BOIA", 3);
-    q.chaveBoiaTemperatura = ca("CHAVE BOIA", 4);
+    q.chaveBoiaTemperatura = escopo::numeroMostrado(ca("CHAVE BOIA", 4));
     q.chaveBoiaCorrente = ca("CHAVE BOIA", 5);
     q.chaveBoiaCodigo = ca("CHAVE BOIA", 6);
 
@@ -559,23 +557,28 @@ void gravaNaSessao(const Estado& e, Sessao& s)
 // ---------------------------------------------------------------------------------------------
 // Save
 
+std::vector<CampoNumero> numeros(const Estado& e)
+{
+    const Pagina1& p = e.p1;
+    const Pagina2& q = e.p2;
+    const numero::Campo decimal = numero::Campo::decimal();
+    // The lengths count their rows (a length times the pumps, whole metres on the price sheet).
+    const numero::Campo metros = numero::Campo::inteiro().entre(0, 1e9);
+    return {
+        {&p.potencia, "cbMotor_Recomendado", "Potência", decimal},
+        {&p.caboComprimento, "eCabo_Qtd", "Comprimento (Cabo elétrico)", metros},
+        {&p.correnteComprimento, "eCorr_Qtd", "Comprimento (Corrente de içamento)", metros},
+        {&p.mangueiraComprimento, "eMang_Qtd", "Comprimento (Mangueira)", metros},
+        {&p.mangueiraDiametro, "eMang_Bit", "Diâmetro (Mangueira)", decimal},
+        {&q.chavePartidaPotencia, "eChavep_Pot", "Potência (Chave de partida)", decimal},
+        {&q.chaveBoiaTemperatura, "eChaveb_Tem", "Temperatura (Chave bóia)", numero::Campo::comSinal()},
+    };
+}
+
 void verificaEntradas(const Estado& e)
 {
-    auto confere = [](const QString& valor, const char* campo) {
-        if (valor.trimmed().isEmpty() || paraNumero(valor))
-            return;
-        throw EntradaInvalida(QString::fromUtf8(campo),
-                              Mensagem("O valor \"%1\" do campo %2 não é um número: nada foi gravado.").arg(valor).termo(QString::fromUtf8(campo)));
-    };
-    const Pagina1& p = e.p1;
-    confere(p.potencia, "Potência");
-    if (p.cabo == Fornec::Incluso)
-        confere(p.caboComprimento, "Comprimento (Cabo elétrico)");
-    if (p.corrente == Fornec::Incluso)
-        confere(p.correnteComprimento, "Comprimento (Corrente de içamento)");
-    if (p.mangueira == Fornec::Incluso)
-        confere(p.mangueiraComprimento, "Comprimento (Mangueira)");
-    if (p.tensao.size() > kLarguraTensao)
+    exigeNumeros(numeros(e));
+    if (e.p1.tensao.size() > kLarguraTensao)
         throw EntradaInvalida(QStringLiteral("Tensão de operação"),
                               Mensagem("A Tensão de operação tem no máximo 10 caracteres: nada foi gravado."));
 }
@@ -631,9 +634,9 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         preco(r, QString());
         r.CA1 = p.motor.tipoPartida;
         r.CA2 = p.motor.enrolamento;
-        r.CA3 = p.potencia;
+        r.CA3 = numeroGuardado(p.potencia);
         r.CA4 = p.tensao;
-        r.CA5 = p.rotacao;
+        r.CA5 = numeroGuardado(p.rotacao);
         r.CA6 = p.motor.codigo;
         r.CA7 = p.seguranca == Seguranca::Explosao ? QStringLiteral("E") : QStringLiteral("S");
         r.CA8 = p.motor.classeProtecao;
@@ -656,7 +659,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         Reg_Aces r = novo("CABO", "CABO ELÉTRICO");
         porComprimento(r, p.caboComprimento, "Comprimento (Cabo elétrico)");
         r.CA1 = kIncluso;
-        r.CA2 = p.caboComprimento;
+        r.CA2 = numeroGuardado(p.caboComprimento);
         r.CA3 = p.caboBitola;
         r.CA4 = p.caboCodigo;
         r.CA5 = p.motor.tipoCaboControle;
@@ -667,7 +670,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         porComprimento(r, p.correnteComprimento, "Comprimento (Corrente de içamento)");
         r.VALOR_UNITARIO = QStringLiteral("2.50");
         r.CA1 = kIncluso;
-        r.CA2 = p.correnteComprimento;
+        r.CA2 = numeroGuardado(p.correnteComprimento);
         r.CA3 = p.correnteMaterial;
         r.CA4 = p.correnteCodigo;
         out.regs.push_back(r);
@@ -676,8 +679,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         Reg_Aces r = novo("MANGUEIRA", "MANGUEIRA");
         porComprimento(r, p.mangueiraComprimento, "Comprimento (Mangueira)");
         r.CA1 = kIncluso;
-        r.CA2 = p.mangueiraComprimento;
-        r.CA3 = p.mangueiraDiametro;
+        r.CA2 = numeroGuardado(p.mangueiraComprimento);
+        r.CA3 = numeroGuardado(p.mangueiraDiametro);
         r.CA4 = p.mangueiraMaterial;
         r.CA5 = p.mangueiraCodigo;
         out.regs.push_back(r);
@@ -686,7 +689,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         Reg_Aces r = novo("CHAVE DE PARTIDA", "CHAVE DE PARTIDA");
         r.CA1 = kIncluso;
         r.CA2 = q.chavePartidaMarca;
-        r.CA3 = q.chavePartidaPotencia;
+        r.CA3 = numeroGuardado(q.chavePartidaPotencia);
         r.CA4 = q.chavePartidaTensao;
         r.CA5 = q.chavePartidaCorrente;
         r.CA6 = q.chavePartidaCodigo;
@@ -697,7 +700,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         r.CA1 = kIncluso;
         r.CA2 = q.chaveBoiaMarca;
         r.CA3 = q.chaveBoiaTensao;
-        r.CA4 = q.chaveBoiaTemperatura;
+        r.CA4 = numeroGuardado(q.chaveBoiaTemperatura);
         r.CA5 = q.chaveBoiaCorrente;
         r.CA6 = q.chaveBoiaCodigo;
         out.regs.push_back(r);
@@ -820,7 +823,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     }
     // An empty motor power leaves the recommended motor as it was; a chosen one (in the catalogue's
     // unit) is the line's recommended motor in its own unit.
-    if (const std::optional<double> potencia = paraNumero(p.potencia)) {
+    if (const std::optional<double> potencia = numeroDigitado(p.potencia)) {
         try {
             db::exec(db,
                      QStringLiteral("UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "

@@ -150,8 +150,9 @@ QString numPolos(const QString& rotacao);
 QString fases(const QString& tensao);
 
 // The motor powers of the model and size at the speed (880 also 875, 710 also 700) not below the
-// absorbed power, for a liquid temperature up to the motor's, ascending (decimal comma). An empty
-// or non-numeric speed, temperature or power gives an empty list.
+// absorbed power, for a liquid temperature up to the motor's, ascending, as the page shows them
+// (interface language). An empty or non-numeric speed, temperature or power (as the page shows
+// them) gives an empty list.
 QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
                            const QString& temperatura, const QString& potenciaAbsorvida);
 
@@ -175,8 +176,8 @@ QString codigoPintura(const QSqlDatabase& db, const QString& modelo, const QStri
 // The key words offered as other items of a submersible line ('PCQ __' and "DESENHO" left out).
 QStringList outrosAcessorios(const QSqlDatabase& db);
 
-// A length times the pumps ("12" x "3" is "36"); the pumps alone when the length is empty.
-// Nothing when either is not a number.
+// A length as typed (in the interface language) times the pumps as stored ("12" x "3" is "36"); the
+// pumps alone when the length is empty. Nothing when either is not a number.
 std::optional<QString> quantidadePorComprimento(const QString& comprimento, const QString& qtdBombas);
 
 // Handling of a change on the pages.
@@ -230,7 +231,13 @@ void gravaNaSessao(const Estado& e, Sessao& s = sessao());
 
 using escopo::Gravacao;
 
-// The typed numbers checked (the first bad one thrown as EntradaInvalida).
+// Every number field of both pages one may type into (the motor power, the lengths, the starter's
+// and float switch's figures), with its caption and what it takes: the one list the pages declare
+// their number fields from and the save checks.
+std::vector<CampoNumero> numeros(const Estado& e);
+
+// The typed numbers checked through the one number reader (the first refused thrown as
+// EntradaInvalida naming its field), and the voltage's width.
 void verificaEntradas(const Estado& e);
 
 // The rows of the line as the save writes them, in order (no database change).

@@ -315,10 +315,10 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.CA1 = QStringLiteral("WQB");
         r.CA2 = p.fabrBG;
         r.CA3 = p.tipoBG;
-        r.CA4 = p.ptlBG;
-        r.CA5 = p.vazBG;
-        r.CA6 = p.volBG;
-        r.CA7 = p.potBG;
+        r.CA4 = numeroGuardado(p.ptlBG);
+        r.CA5 = numeroGuardado(p.vazBG);
+        r.CA6 = numeroGuardado(p.volBG);
+        r.CA7 = numeroGuardado(p.potBG);
         r.CA8 = p.voltBG;
         out.regs.push_back(r);
     }
@@ -339,8 +339,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         Reg_Aces r = novo("DISP. LUB. AGUA");
         r.QUANTIDADE = Q;
         r.CA1 = QStringLiteral("WQB");
-        r.CA2 = p.pressLub;
-        r.CA3 = p.vazLub;
+        r.CA2 = numeroGuardado(p.pressLub);
+        r.CA3 = numeroGuardado(p.vazLub);
         out.regs.push_back(r);
     }
     simples("LANTERNA", p.lanterna);
@@ -350,7 +350,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.CA1 = QStringLiteral("WQB");
         r.CA2 = p.marcaLub;
         r.CA3 = p.tipoLub;
-        r.CA4 = p.volLub;
+        r.CA4 = numeroGuardado(p.volLub);
         r.CA5 = p.gotej;
         out.regs.push_back(r);
     }
@@ -363,6 +363,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.CA3 = q.comProtetor ? q.materialProtetor : QString();
         r.CA4 = q.luvaFabricante;
         r.CA5 = q.luvaModelo;
+        r.CA6 = numeroGuardado(q.pesoLuva);
         out.regs.push_back(r);
     }
     simples("MANIFOLD", p.manifold);
@@ -381,7 +382,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.CA2 = p.potencia;
         r.CA3 = p.voltagem;
         r.CA4 = p.fabricante;
-        r.CA5 = p.rotacao;
+        r.CA5 = numeroGuardado(p.rotacao);
         r.CA6 = p.fases;
         r.CA7 = p.polos;
         r.CA8 = p.carcaca;
@@ -389,7 +390,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.CA10 = p.protecao;
         r.CA11 = p.forma;
         r.CA12 = p.eixo;
-        r.CA13 = p.pesoMotor;
+        r.CA13 = numeroGuardado(p.pesoMotor);
         r.CA14 = p.classArea;
         out.regs.push_back(r);
     }
@@ -494,9 +495,9 @@ void zera(EstadoVertical& e)
 
 int classeRotacaoLuva(const QString& rotacao)
 {
-    bool ok = false;
-    const int n = rotacao.trimmed().toInt(&ok);
-    return ok ? escopo::classeRotacaoLuva(n) : 0;
+    // The speed as the screen shows and takes it, in the interface language.
+    const numero::Leitura l = numero::le(rotacao, numero::Campo::inteiro().entre(0, 1e9));
+    return l.valor ? escopo::classeRotacaoLuva(static_cast<int>(*l.valor)) : 0;
 }
 
 std::optional<Mensagem> exigeLinha(const EstadoVertical& e)
@@ -677,7 +678,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.voltagem = ca(*r, 3);
         p.fabricante = ca(*r, 4);
         if (!ca(*r, 5).trimmed().isEmpty())
-            p.rotacao = ca(*r, 5).trimmed();
+            p.rotacao = numeroMostrado(ca(*r, 5).trimmed());
         p.fases = ca(*r, 6);
         p.polos = ca(*r, 7);
         p.carcaca = ca(*r, 8);
@@ -685,7 +686,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.protecao = ca(*r, 10);
         p.forma = ca(*r, 11);
         p.eixo = ca(*r, 12);
-        p.pesoMotor = ca(*r, 13);
+        p.pesoMotor = numeroMostrado(ca(*r, 13));
         p.classArea = ca(*r, 14);
         p.codSymixMotor = db::text(*r, QStringLiteral("CODIGO_SYMIX")).trimmed();
     } else {
@@ -716,10 +717,10 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.bombaGraxa = fornecDe(ca(*r, 1));
         p.fabrBG = ca(*r, 2);
         p.tipoBG = ca(*r, 3);
-        p.ptlBG = ca(*r, 4);
-        p.vazBG = ca(*r, 5);
-        p.volBG = ca(*r, 6);
-        p.potBG = ca(*r, 7);
+        p.ptlBG = numeroMostrado(ca(*r, 4));
+        p.vazBG = numeroMostrado(ca(*r, 5));
+        p.volBG = numeroMostrado(ca(*r, 6));
+        p.potBG = numeroMostrado(ca(*r, 7));
         p.voltBG = ca(*r, 8);
     }
     if (const auto r = linhaDe("COLUNA"))
@@ -735,8 +736,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     q.desenhos = linhaDe("DESENHOS").has_value();
     if (const auto r = linhaDe("DISP. LUB. AGUA")) {
         p.disLub = fornecDe(ca(*r, 1));
-        p.pressLub = ca(*r, 2);
-        p.vazLub = ca(*r, 3);
+        p.pressLub = numeroMostrado(ca(*r, 2));
+        p.vazLub = numeroMostrado(ca(*r, 3));
     }
     if (const auto r = linhaDe("LANTERNA"))
         p.lanterna = fornecDe(ca(*r, 1));
@@ -744,7 +745,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.lubrOleo = fornecDe(ca(*r, 1));
         p.marcaLub = ca(*r, 2);
         p.tipoLub = ca(*r, 3);
-        p.volLub = ca(*r, 4);
+        p.volLub = numeroMostrado(ca(*r, 4));
         p.gotej = ca(*r, 5);
     }
     if (const auto r = linhaDe("LUVA ELASTICA")) {
@@ -766,6 +767,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
             it->codigo = codigo;
         q.luvaModelo = !modelo.isEmpty() ? modelo : q.luvaModelos.empty() ? QString() : q.luvaModelos.front().modelo;
         pesoDoModelo(db, q);
+        // The weight the line stored with its coupling, typed or the catalogue's, is shown again.
+        if (!ca(*r, 6).trimmed().isEmpty())
+            q.pesoLuva = numeroMostrado(ca(*r, 6));
     }
     if (const auto r = linhaDe("MANIFOLD"))
         p.manifold = fornecDe(ca(*r, 1));
@@ -794,8 +798,34 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 // ---------------------------------------------------------------------------------------------
 // Save
 
+std::vector<CampoNumero> numeros(const EstadoVertical& e)
+{
+    const Tela1& p = e.t1;
+    const Tela2& q = e.t2;
+    const numero::Campo decimal = numero::Campo::decimal();
+    const numero::Campo inteiro = numero::Campo::inteiro();
+    return {
+        {&p.potenciaConsumida, "ePot_Abs", "Potência consumida", decimal},
+        {&p.rotacao, "eRotacao", "Rotação", inteiro},
+        {&p.frequencia, "eFrequencia", "Frequência", decimal},
+        {&p.pesoMotor, "ePesoMot", "Peso (Motor)", decimal},
+        {&p.ptlBG, "ePtlBG", "Pontos lubr.", inteiro},
+        {&p.vazBG, "eVazBG", "Vaz/ponto", decimal},
+        {&p.volBG, "eVolBG", "Vol.reserv. (Bomba de graxa)", decimal},
+        {&p.potBG, "ePotBG", "Pot. motor", decimal},
+        {&p.pressLub, "ePressLub", "Pressão nec.", numero::Campo::comSinal()},
+        {&p.vazLub, "eVazLub", "Vazão tot.bomba", decimal},
+        {&p.volLub, "eVolLub", "Vol.reserv. (Lubrif. para óleo)", decimal},
+        {&p.outros[0].quantidade, "eQtAc1", "Qtde (Outros acessórios 1)", inteiro},
+        {&p.outros[1].quantidade, "eQtAc2", "Qtde (Outros acessórios 2)", inteiro},
+        {&p.outros[2].quantidade, "eQtAc3", "Qtde (Outros acessórios 3)", inteiro},
+        {&q.pesoLuva, "ePesoLuva", "Peso (Luva)", decimal},
+    };
+}
+
 void verificaEntradas(const EstadoVertical& e)
 {
+    exigeNumeros(numeros(e));
     const QString campos[] = {QStringLiteral("Qtde (Outros acessórios 1)"), QStringLiteral("Qtde (Outros acessórios 2)"),
                               QStringLiteral("Qtde (Outros acessórios 3)")};
     // An item with a description and no quantity takes the number of pumps.

@@ -190,6 +190,11 @@ Habilitacao habilitacao(const EstadoVertical& e);
 // ---------------------------------------------------------------------------------------------
 // Save and delete
 
+// Every number field of both screens one may type into (absorbed power, speed, frequency, motor and
+// coupling weights, grease pump and lubrication figures, other items' quantities) with its caption
+// and what it takes: the one list the screens declare their number fields from and the save checks.
+std::vector<CampoNumero> numeros(const EstadoVertical& e);
+
 // The typed numbers checked (the first bad one thrown as EntradaInvalida): the other items'
 // quantities, each a whole number of 1 or more when typed.
 void verificaEntradas(const EstadoVertical& e);
