@@ -206,20 +206,21 @@ public:
 
     void alteraPlan(EstadoLinha& e) const override
     {
-        auto linha = [&](const char* descricao, bool emUso, bool umaUnidade = false) {
+        auto linha = [&](const char* descricao, const char* chave, bool emUso, bool umaUnidade = false) {
             LinhaPlano l;
             l.descricao = QString::fromUtf8(descricao);
+            l.chave = QLatin1String(chave);
             l.emUso = emUso;
             l.umaUnidade = umaUnidade;
             return l;
         };
         const std::vector<LinhaPlano> plano{
-            linha("BOMBA + MOTOR", true),
-            linha("SISTEMA DE ESCORVA", e.marcado(QStringLiteral("cbxEscorva"))),
-            linha("CARRINHO PARA TRANSPORTE", e.marcado(QStringLiteral("cbxCarrinho"))),
-            linha("DESENHOS", e.marcado(QStringLiteral("cbxDesenhos")), true),
-            linha("PINTURA ESPECIAL", e.marcado(QStringLiteral("cbxPintura"))),
-            linha("TESTES E ENSAIOS", e.marcado(QStringLiteral("cbxTestes"))),
+            linha("BOMBA + MOTOR", "BOMBA", true),
+            linha("SISTEMA DE ESCORVA", "ESCORVA", e.marcado(QStringLiteral("cbxEscorva"))),
+            linha("CARRINHO PARA TRANSPORTE", "CARRINHO", e.marcado(QStringLiteral("cbxCarrinho"))),
+            linha("DESENHOS", "DESENHOS", e.marcado(QStringLiteral("cbxDesenhos")), true),
+            linha("PINTURA ESPECIAL", "PINTURA", e.marcado(QStringLiteral("cbxPintura"))),
+            linha("TESTES E ENSAIOS", "TESTES E ENSAIOS", e.marcado(QStringLiteral("cbxTestes"))),
         };
         aplicaPlano(e.planilha, plano, e.cab.qtdBombas);
     }

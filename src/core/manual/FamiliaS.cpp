@@ -266,10 +266,12 @@ public:
         LinhaPlano bomba;
         bomba.descricao = QStringLiteral("BOMBA + MOTOR");
         bomba.emUso = true;
+        bomba.chave = QStringLiteral("BOMBA");
         plano.push_back(bomba);
         for (const CaixaEscopo& c : kCaixas) {
             LinhaPlano l;
             l.descricao = QString::fromUtf8(c.plano);
+            l.chave = QLatin1String(c.tipo);
             l.emUso = e.marcado(QLatin1String(c.caixa));
             l.umaUnidade = QLatin1String(c.tipo) == QLatin1String("DESENHOS");
             plano.push_back(l);
