@@ -495,13 +495,14 @@ std::vector<Caso> casos()
                  {{"valGd2", "0,000"}, {"valPesoBomba", "0"}, {"valEstagios", ""}, {"valCarcacaTipo", ""}}});
     c.push_back({"SemHorizontal", linha({}, std::nullopt), 0,
                  {{"valCorpo", ""}, {"valDiametroProj", ""}, {"valPintura", "PADRÃO"}, {"valModelo", "HZT"}}});
-    // A base row without its kind keeps the default; an empty weight of a present row is "0"; a
-    // coupling without maker says "Não Previsto", and its code without a catalogue row no weight.
+    // A base row without its kind is a base in the scope: "Incluso", never the "Não Previsto" of
+    // no base; an empty weight of a present row is "0"; a coupling without maker says "Não
+    // Previsto", and its code without a catalogue row no weight.
     c.push_back({"BaseSemTipo",
                  linha({}, Colunas{},
                        {{"BASE", {{1, ""}, {2, ""}}}, {"LUVA ELASTICA", {{3, "GR-1"}, {5, ""}}, "SEM-PESO"}}),
                  0,
-                 {{"valBase", "Não  Previsto"},
+                 {{"valBase", "Incluso"},
                   {"valPesoBase", "0"},
                   {"valLuva", "Não Previsto"},
                   {"valLuvaModelo", ""},

@@ -744,6 +744,59 @@ TEST_P(DataDaLinhaManual, UmPrecoMudadoNoEditorMudaSoOPreco)
     EXPECT_GE(recusadas, 1);
 }
 
+// A value the user did not choose is not stored as chosen, in every editor: a line saved with its
+// frequency, its material combination and (engine-driven) its nozzle diameters left empty stores
+// none of them (not 60 Hz, not the combination "0", not a diameter of 0), and reopens with them
+// empty; the valve's fixed combination is its own code, its nominal diameter one it names too.
+TEST_P(DataDaLinhaManual, ValorNaoEscolhidoNaoGuardadoComoEscolhido)
+{
+    if (!d().isOpen())
+        return;
+    ASSERT_FALSE(numero.isEmpty());
+    int linha = db::scalar(d(), "SELECT COALESCE(MAX(LINHA_PROPOSTA), 0) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?",
+                           {numero})
+                    .toInt();
+    const QStringList vazios{QStringLiteral("cbFrequencia"), QStringLiteral("cbComb_Matls"),
+                             QStringLiteral("eFlange_Succao_Diam_Hor"), QStringLiteral("eFlange_Descarga_Diam_Hor")};
+    for (const FamiliaDaTabela& t : kFamilias) {
+        const QChar letra = QLatin1Char(t.letra);
+        SCOPED_TRACE(std::string(1, t.letra));
+        const Familia* f = familia(letra);
+        ASSERT_NE(f, nullptr);
+        ++linha;
+        EstadoLinha e = f->nova(d(), cabecalho(letra, linha, false));
+        for (const QString& campo : vazios)
+            if (e.textos.contains(campo))
+                e.textos[campo].clear();
+        e.planilha.itens[0].quantidade = Decimal(1);
+        e.planilha.itens[0].valor = dec("1234.5");
+        f->grava(d(), teste::kAdministrador, e);
+        const auto l = db::first(d(), "SELECT FREQUENCIA, COMB_MATLS FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                      "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                                 {numero, linha});
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->value(0).toString().trimmed().toStdString(), "");
+        EXPECT_EQ(l->value(1).toString().trimmed().toStdString(), letra == QLatin1Char('F') ? "XX" : "");
+        const QStringList diametros = letra == QLatin1Char('E')   ? QStringList{QStringLiteral("FLANGE_SUCCAO_DIAM_HOR"),
+                                                                                QStringLiteral("FLANGE_DESCARGA_DIAM_HOR")}
+                                      : letra == QLatin1Char('F') ? QStringList{QStringLiteral("FLANGE_SUCCAO_DIAM_HOR")}
+                                                                  : QStringList{};
+        for (const QString& coluna : diametros)
+                EXPECT_EQ(db::scalar(d(),
+                                     QStringLiteral("SELECT %1 FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                                    "AND LINHA_PROPOSTA = ?")
+                                         .arg(coluna),
+                                     {numero, linha})
+                              .toString()
+                              .toStdString(),
+                          "")
+                    << coluna.toStdString();
+        const EstadoLinha reaberta = f->carrega(d(), cabecalho(letra, linha, true));
+        for (const QString& campo : vazios)
+            EXPECT_TRUE(reaberta.texto(campo).isEmpty()) << campo.toStdString();
+    }
+}
+
 // Two users on one database: the editor of B read the line, A's save changed one of its rows
 // (its price in the scope, its line row, its family row), B saves: refused, naming the item and
 // the row in the user's words (the scope row by its description as the price sheet shows it, never
@@ -849,12 +902,14 @@ TEST(LinhaManual, NumerosDigitadosRecusadosDizemOCampo)
     }
 }
 
+// The frequency typed, as the line stores it: none when none was chosen, a whole number of hertz
+// otherwise; anything else is refused on the field.
 TEST(LinhaManual, FrequenciaComoAColunaGuarda)
 {
     const struct {
         const char* digitada;
         const char* guardada; // nullptr: refused
-    } casos[] = {{"", "60"}, {" ", "60"}, {"50", "50"}, {" 60 ", "60"}, {"50,0", nullptr}, {"50.5", nullptr},
+    } casos[] = {{"", ""}, {" ", ""}, {"50", "50"}, {" 60 ", "60"}, {"50,0", nullptr}, {"50.5", nullptr},
                  {"100", nullptr}, {"0", nullptr}, {"-50", nullptr}, {"abc", nullptr}};
     for (const auto& c : casos) {
         EstadoLinha e;

@@ -364,10 +364,11 @@ private:
     Descritor d_;
 };
 
-// A nozzle diameter as the line stores it: the first comma turned into a point, empty as "0".
+// A nozzle diameter as the line stores it: the first comma turned into a point; one left empty
+// stays empty (not a diameter of 0).
 QString diametroBocal(const QString& texto)
 {
-    return texto.isEmpty() ? QStringLiteral("0") : TrocaVirgula(texto);
+    return TrocaVirgula(texto);
 }
 
 GravacaoManual FamiliaDiesel::gravacao(const QSqlDatabase& db, const EstadoLinha& e) const
@@ -384,7 +385,7 @@ GravacaoManual FamiliaDiesel::gravacao(const QSqlDatabase& db, const EstadoLinha
     g.tipoDatasheet = e.cab.tipoDatasheet;
     g.linha = colunasComunsLinha(e, e.cab.tipoDatasheet);
     const QString comb = e.texto(QStringLiteral("cbComb_Matls"));
-    g.linha.push_back({QStringLiteral("COMB_MATLS"), comb.isEmpty() ? QStringLiteral("0") : comb});
+    g.linha.push_back({QStringLiteral("COMB_MATLS"), comb});
     g.linha.push_back({QStringLiteral("LIQUIDO_BOMBEAR"), e.texto(QStringLiteral("cbLiquido_Bombear"))});
     g.linha.insert(g.linha.end(), numeros.begin(), numeros.end());
     g.linha.push_back({QStringLiteral("OBS1"), e.texto(QStringLiteral("eObs1"))});

@@ -423,7 +423,7 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
     g.tipoDatasheet = e.cab.tipoDatasheet;
     g.linha = colunasComunsLinha(e, e.cab.tipoDatasheet);
     const Colunas linha{
-        {QStringLiteral("COMB_MATLS"), comb.isEmpty() ? QStringLiteral("0") : comb},
+        {QStringLiteral("COMB_MATLS"), comb},
         {QStringLiteral("FREQUENCIA"), frequencia},
         {QStringLiteral("LIQUIDO_BOMBEAR"), texto("cbLiquido_Bombear")},
         {QStringLiteral("TEMPERATURA_OPERACAO"), temperatura},

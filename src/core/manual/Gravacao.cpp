@@ -230,8 +230,9 @@ QString frequenciaDigitada(const EstadoLinha& e)
 {
     const QString campo = QStringLiteral("cbFrequencia");
     const QString texto = e.texto(campo).trimmed();
+    // A frequency not chosen is stored as none, never as a frequency.
     if (texto.isEmpty())
-        return QStringLiteral("60");
+        return QString();
     const int hz = inteiroDigitado(texto, campo, QStringLiteral("Frequência"));
     if (hz < 1 || hz > 99)
         throw EntradaInvalida(campo, Mensagem("A frequência deve ser um número inteiro de 1 a 99 Hz: %1").arg(texto));

@@ -67,8 +67,9 @@ int inteiroDigitado(const QString& texto, const QString& campo, const QString& r
 // table of the submersible scope (3500 2, 1750 4, 1160 6, 880 8, 710 10, 580 12); 0 for any other.
 int numeroPolos(const QString& rotacao);
 
-// The frequency typed in "cbFrequencia" as LINHA_PROPOSTA.FREQUENCIA stores it: "60" when empty,
-// otherwise a whole number from 1 to 99 ("50", "60"). Throws EntradaInvalida on the field.
+// The frequency typed in "cbFrequencia" as LINHA_PROPOSTA.FREQUENCIA stores it: empty when none is
+// chosen (a frequency not chosen is not stored as chosen), otherwise a whole number from 1 to 99
+// ("50", "60"). Throws EntradaInvalida on the field.
 QString frequenciaDigitada(const EstadoLinha& e);
 
 // Checks the header's part common to every family: model and size chosen ("Modelo Obrigatório!",
