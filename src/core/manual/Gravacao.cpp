@@ -391,8 +391,9 @@ bool colunaDePreco(const QString& coluna)
 // as stored (`carregadas`) takes the figures of the sheet where they differ from the stored ones
 // and, of its other columns, those that differ from what the editor wrote from the line as stored;
 // a row the user added is written whole, one he took out is deleted; a row the editor does not
-// write is left as stored. False, writing nothing, when a kind occurs twice in either list (the
-// caller then writes the rows whole).
+// write is left as stored. On a line that keeps its kind (`mantemTipo`) the figures too are written
+// only where they differ from what the editor wrote from the line as stored. False, writing
+// nothing, when a kind occurs twice in either list (the caller then writes the rows whole).
 bool mesclaEscopo(const QSqlDatabase& db, const CabecalhoLinha& c, const QString& letra, const std::vector<Reg_Aces>& carregadas,
                   const std::vector<Reg_Aces>& novas, bool mantemTipo)
 {
