@@ -1030,6 +1030,9 @@ class TstOfertaPelasEstradas : public QObject {
         const QString origem = numero;
         // The offer's own lines' figures stay its own.
         const std::map<int, double> potencias = potenciasDaSelecao_;
+        // What the earlier steps were told is theirs; the selection's saves here are told only
+        // what is done.
+        mensagens.clear();
         struct LinhaDaFolha {
             int item;
             char folha; // the data sheet it is typed on
