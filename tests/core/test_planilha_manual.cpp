@@ -215,7 +215,7 @@ TEST(PlanilhaManual, ALineOfAnotherRoadKeepsItsPricingRule)
     EXPECT_TRUE(celula(gradePlanilha(p), 18, 'C').editavel);
     EXPECT_TRUE(p.noPreco(1));
     EXPECT_EQ(p.subTotal(), dec("2660.74"));
-    EXPECT_EQ(p.total(), dec("2660.74") * dec("1.1") + dec("0.4"));
+    EXPECT_EQ(p.total(), dec("2927.21")); // 2.660,74 × 1,1 + 0,4 = 2.927,214, to the cent
     EXPECT_TRUE(celulaEditavel(p, 17, 2));
     EXPECT_FALSE(editaCelula(p, 17, 2, QStringLiteral("5")));
     EXPECT_EQ(p.encargos[0], dec("0.05"));
