@@ -387,7 +387,7 @@ TEST_P(FamiliaES, DieselGravaAsLinhasDaTabela)
     const auto h = linha(QStringLiteral("HORIZONTAL"));
     EXPECT_EQ(txt(h, "MATL_CORPO_HOR"), QStringLiteral("FOFO"));
     EXPECT_EQ(txt(h, "MATL_EIXO_HOR"), QStringLiteral("AÇO"));
-    EXPECT_EQ(txt(h, "FLANGE_SUCCAO_DIAM_HOR"), QStringLiteral("0"));
+    EXPECT_EQ(txt(h, "FLANGE_SUCCAO_DIAM_HOR"), QString()); // none typed: none stored
     EXPECT_EQ(txt(h, "FLANGE_DESCARGA_DIAM_HOR"), QStringLiteral("65.5"));
     EXPECT_EQ(txt(h, "FLANGE_DESCARGA_CLASSE_HOR"), QStringLiteral("PN16"));
     EXPECT_EQ(txt(h, "FLANGE_SUCCAO_POSICAO_HOR"), QStringLiteral("HORIZONTAL"));
@@ -544,10 +544,10 @@ TEST_P(FamiliaES, SubmersaGravaAsLinhasDaTabela)
     EXPECT_EQ(txt(aces("TESTES E ENSAIOS"), "CA1"), QStringLiteral("COM"));
     EXPECT_DOUBLE_EQ(num(aces("TESTES E ENSAIOS"), "VALOR_UNITARIO"), 120);
 
-    // An empty frequency is written as 60.
+    // A frequency not chosen is stored as none, not as 60.
     e.textos[QStringLiteral("cbFrequencia")].clear();
     familiaS().grava(db(), teste::kAdministrador, e);
-    EXPECT_EQ(txt(linha(QStringLiteral("LINHA_PROPOSTA")), "FREQUENCIA"), QStringLiteral("60"));
+    EXPECT_EQ(txt(linha(QStringLiteral("LINHA_PROPOSTA")), "FREQUENCIA"), QString());
 }
 
 TEST_P(FamiliaES, SubmersaCarregadaMostraOQueSubmersaGuarda)

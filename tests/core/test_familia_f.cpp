@@ -759,7 +759,7 @@ TEST_P(FamiliaValvula, LinhaGravadaComValoresForaDoCatalogo)
     s.textos["eMatl_Corpo_Hor"] = QStringLiteral("FERRO");
     F().grava(d(), kAdmin, s);
     EXPECT_EQ(txt(horizontal(), "MATL_CORPO_HOR"), QStringLiteral("FERRO"));
-    EXPECT_EQ(txt(horizontal(), "FLANGE_SUCCAO_DIAM_HOR"), QStringLiteral("0"));
+    EXPECT_EQ(txt(horizontal(), "FLANGE_SUCCAO_DIAM_HOR"), QString()); // none typed: none stored
 
     // A damaged rounding value is refused, not read as 0.
     db::exec(d(), banco.config().isServer() ? "UPDATE LINHA_PROPOSTA SET VALOR_ARREDONDAMENTO = 'NaN' WHERE NUM_PROPOSTA = ?"

@@ -1039,8 +1039,9 @@ TEST_P(FamiliaHTeste, LinhaSemLinhaDaFamiliaEBoxDesmarcada)
     EXPECT_FALSE(escopo("PLANO SELAGEM"));
     EXPECT_EQ(txt(escopo("GAXETA"), "CA2"), QStringLiteral("TEFLON"));
     const auto lp = db::first(d, "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
-    EXPECT_EQ(txt(lp, "FREQUENCIA"), QStringLiteral("60"));
-    EXPECT_EQ(txt(lp, "COMB_MATLS"), QStringLiteral("0"));
+    // Neither a frequency nor a combination was chosen: none is stored.
+    EXPECT_EQ(txt(lp, "FREQUENCIA"), QString());
+    EXPECT_EQ(txt(lp, "COMB_MATLS"), QString());
     EXPECT_EQ(txt(db::first(d, "SELECT * FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}), "VEDACAO_GAXETA_HOR"),
               QStringLiteral("G"));
 }

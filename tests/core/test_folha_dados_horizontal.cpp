@@ -497,14 +497,15 @@ std::vector<Caso> casos()
                  {{"valGd2", "0,000"}, {"valPesoBomba", "0"}, {"valEstagios", ""}, {"valCarcacaTipo", ""}}});
     c.push_back({"SemHorizontal", linha({}, std::nullopt), 0,
                  {{"valCorpo", ""}, {"valDiametroProj", ""}, {"valPintura", "PADRÃO"}, {"valModelo", "HZT"}}});
-    // A base row without its kind keeps the default; an empty weight of the maker's base is left to
-    // choose, never 0 kg; a coupling without maker says "Não Previsto", and its code without a
-    // catalogue row no weight (nor its unit).
+    // A base row without its kind is a base in the scope: "Incluso", never the "Não Previsto" of
+    // no base; an empty weight of the maker's base is left to choose, never 0 kg; a coupling
+    // without maker says "Não Previsto", and its code without a catalogue row no weight (nor its
+    // unit).
     c.push_back({"BaseSemTipo",
                  linha({}, Colunas{},
                        {{"BASE", {{1, ""}, {2, ""}}}, {"LUVA ELASTICA", {{3, "GR-1"}, {5, ""}}, "SEM-PESO"}}),
                  0,
-                 {{"valBase", "Não  Previsto"},
+                 {{"valBase", "Incluso"},
                   {"valPesoBase", "a definir"},
                   {"uniPesoBase", ""},
                   {"valLuva", "Não Previsto"},

@@ -5,10 +5,12 @@
 // and its save that changes nothing, NULLs included. Also the typed-number reads, the poles of a
 // speed and the header checks.
 #include "db/Sql.h"
+#include "documents/Contexto.h"
 #include "documents/FolhaManual.h"
 #include "manual/Cabecalho.h"
 #include "manual/Gravacao.h"
 #include "manual/Linha.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Alteracao.h"
 #include "session/Relogio.h"
 #include "support/BancoTeste.h"
@@ -26,6 +28,7 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace vortiga;
@@ -585,9 +588,36 @@ TEST_P(DataDaLinhaManual, LinhaFeitaForaGravadaNoEditorTemFolhaDeDados)
     EXPECT_EQ(folha.letra, c.letraEditor);
 }
 
+// Where a line prints: on its family's full data sheet (in its place among the lines of the selection
+// and the data sheets) or on a one-page sheet of the manual lines, as the documents' context of the
+// proposal places it.
+std::string ondeImprime(const QSqlDatabase& d, const QString& numero, int linha)
+{
+    const documentos::ContextoImpressao c = documentos::contextoDaProposta(d, {numero, QStringLiteral("0")}, 0, 1);
+    QStringList r;
+    const std::pair<const char*, const std::vector<int>*> listas[] = {
+        {"horizontal", &c.familias.horizontal}, {"vertical", &c.familias.vertical}, {"submersivel", &c.familias.submersivel},
+        {"submersa", &c.familias.submersa},     {"polpa", &c.familias.polpa},       {"manual", &c.manuais}};
+    for (const auto& [nome, linhas] : listas) {
+        const auto i = std::find(linhas->begin(), linhas->end(), linha);
+        if (i != linhas->end())
+            r << QStringLiteral("%1 #%2").arg(QLatin1String(nome)).arg(i - linhas->begin());
+    }
+    return r.join(QStringLiteral(", ")).toStdString();
+}
+
+QString tipoSelecao(const QSqlDatabase& d, const QString& numero, int linha)
+{
+    return db::scalar(d, "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                         "LINHA_PROPOSTA = ?",
+                      {numero, linha})
+        .toString()
+        .trimmed();
+}
+
 // The demo's lines made on a data-sheet entry form (TIPO_SELECAO "M") of the families the manual
-// editors take: an untouched "Gravar" keeps every row as it is, its kind included, so that the line
-// stays on the full data sheets; a save that changes the line makes it a line of the editor ("S").
+// editors take: an untouched "Gravar" keeps every row as it is; a save that changes the line keeps
+// its kind too, so that the line stays on the full data sheets in its place.
 TEST_P(DataDaLinhaManual, LinhaDaFolhaDeDadosGravadaSemMudancaFicaComoEsta)
 {
     if (!d().isOpen())
@@ -613,28 +643,28 @@ TEST_P(DataDaLinhaManual, LinhaDaFolhaDeDadosGravadaSemMudancaFicaComoEsta)
         SCOPED_TRACE(QStringLiteral("%1 / 0 / %2").arg(numero).arg(linha).toStdString());
         ++editadas;
         const std::string antes = fotografia(linha);
+        const std::string onde = ondeImprime(d(), numero, linha);
         f->grava(d(), teste::kAdministrador, abreLinha(d(), *f, c));
         EXPECT_EQ(fotografia(linha), antes);
 
         EstadoLinha e = abreLinha(d(), *f, c);
         e.textos[QStringLiteral("eObs1")] = QStringLiteral("OBSERVAÇÃO REVISADA");
         f->grava(d(), teste::kAdministrador, e);
-        EXPECT_EQ(db::scalar(d(), "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
-                                  "AND LINHA_PROPOSTA = ?",
-                             {numero, linha})
-                      .toString(),
-                  QStringLiteral("S"));
+        EXPECT_EQ(tipoSelecao(d(), numero, linha), QStringLiteral("M"));
+        EXPECT_EQ(ondeImprime(d(), numero, linha), onde);
     }
     EXPECT_GE(editadas, 3);
 }
 
 // Every editor opened on the demo's lines it takes (lines of the scope forms, of the data sheets)
-// and on a line of its own: one price changed on its sheet and saved, every other stored column of
-// the line is as it was, the columns the editor does not show (a motor the client supplies, item
-// codes, weights, materials, a coupling of the client) included; only that row's price, the line's
-// price and date, its kind (now the editor's) and the charges it is now priced with change. A line
-// whose price holds rows the editor cannot show is refused as it opens, naming them, and nothing
-// changes.
+// and on a line of its own: one price changed on its sheet and saved. Only that row's price and the
+// line's price and date change. A line another road made keeps what it is: its kind, and so the
+// pages it prints on, its pricing rule (its price the build-up sheet's figure of its rows, the
+// proposal's charges, none of its own) and every other row whole, the columns the editor does not
+// show (a motor the client supplies, item codes, weights, materials, a coupling of the client) and
+// the rows it does not write (a kit, a motor priced with the set) included. The editor showed the
+// price the line stores, which is the price every page reads from its rows. A line whose price
+// holds rows the editor cannot show is refused as it opens, naming them, and nothing changes.
 TEST_P(DataDaLinhaManual, UmPrecoMudadoNoEditorMudaSoOPreco)
 {
     if (!d().isOpen())
@@ -660,13 +690,10 @@ TEST_P(DataDaLinhaManual, UmPrecoMudadoNoEditorMudaSoOPreco)
             continue;
         SCOPED_TRACE(QStringLiteral("%1 / 0 / %2 (%3)").arg(n).arg(linha).arg(c.letraEditor).toStdString());
         db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {n});
-        const QString tipoSelecao =
-            db::scalar(d(), "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
-                            "LINHA_PROPOSTA = ?",
-                       {n, linha})
-                .toString()
-                .trimmed();
+        const QString tipo = tipoSelecao(d(), n, linha);
+        const bool mantem = tipo == QLatin1String("A") || tipo == QLatin1String("M");
         const teste::ColunasGuardadas antes = teste::colunasDaLinha(d(), n, QStringLiteral("0"), linha);
+        const std::string onde = ondeImprime(d(), n, linha);
         EstadoLinha e;
         try {
             e = abreLinha(d(), *f, c);
@@ -678,21 +705,35 @@ TEST_P(DataDaLinhaManual, UmPrecoMudadoNoEditorMudaSoOPreco)
         }
         if (!letrasAbertas.contains(c.letraEditor))
             letrasAbertas += c.letraEditor;
-        if (tipoSelecao != QLatin1String("S") && !letrasDaSelecao.contains(c.letraEditor))
+        if (mantem && !letrasDaSelecao.contains(c.letraEditor))
             letrasDaSelecao += c.letraEditor;
         // One price changed: the first row in use (the example: the base of 612SE00014).
         exemplo = exemplo || (n == QLatin1String("612SE00014") && linha == 2);
-        const QString tipo =
+        const QString mudada =
             teste::mudaUmPreco(d(), *f, e, n == QLatin1String("612SE00014") ? QStringLiteral("BASE") : QString());
-        ASSERT_FALSE(tipo.isEmpty());
+        ASSERT_FALSE(mudada.isEmpty());
         f->grava(d(), teste::kAdministrador, e);
         const teste::ColunasGuardadas depois = teste::colunasDaLinha(d(), n, QStringLiteral("0"), linha);
-        const QStringList fora = teste::mudancasAlemDoPreco(antes, depois, c.tipoDatasheet, tipo);
+        const QStringList fora = teste::mudancasAlemDoPreco(antes, depois, c.tipoDatasheet, mudada, mantem);
         EXPECT_TRUE(fora.isEmpty()) << fora.join(QLatin1Char('\n')).toStdString();
-        const QString chaveRow = QStringLiteral("ACESSORIO_LIN_PROPOSTA %1 %2").arg(c.tipoDatasheet, tipo);
+        const QString chaveRow = QStringLiteral("ACESSORIO_LIN_PROPOSTA %1 %2").arg(c.tipoDatasheet, mudada);
         ASSERT_TRUE(depois.count(chaveRow)) << chaveRow.toStdString();
         EXPECT_NE(depois.at(chaveRow).at(QStringLiteral("VALOR_UNITARIO")),
                   antes.count(chaveRow) ? antes.at(chaveRow).at(QStringLiteral("VALOR_UNITARIO")) : QString());
+        if (mantem) {
+            EXPECT_EQ(tipoSelecao(d(), n, linha), tipo);
+            EXPECT_EQ(ondeImprime(d(), n, linha), onde);
+        }
+        // The line stores the price its editor showed, which every page reads from its rows.
+        const std::optional<precos::PrecoLinha> p = precos::precoDasLinhasGuardadas(d(), n, QStringLiteral("0"), linha);
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->total.texto(2).toStdString(), e.planilha.total().texto(2).toStdString());
+        const std::optional<QSqlRecord> l =
+            db::first(d(), "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                      {n, linha});
+        ASSERT_TRUE(l.has_value());
+        EXPECT_TRUE(precos::guardaOPreco(*l, *p)) << l->value(QStringLiteral("VALOR_UNITARIO")).toString().toStdString()
+                                                  << " / " << p->total.texto(2).toStdString();
     }
     // Every editor opened a line of its own, and the horizontal, submersible and borehole editors
     // lines of the scope forms or the data sheets (the example among them).
@@ -702,6 +743,59 @@ TEST_P(DataDaLinhaManual, UmPrecoMudadoNoEditorMudaSoOPreco)
         EXPECT_TRUE(letrasDaSelecao.contains(l)) << letrasDaSelecao.toStdString();
     EXPECT_TRUE(exemplo);
     EXPECT_GE(recusadas, 1);
+}
+
+// A value the user did not choose is not stored as chosen, in every editor: a line saved with its
+// frequency, its material combination and (engine-driven) its nozzle diameters left empty stores
+// none of them (not 60 Hz, not the combination "0", not a diameter of 0), and reopens with them
+// empty; the valve's fixed combination is its own code, its nominal diameter one it names too.
+TEST_P(DataDaLinhaManual, ValorNaoEscolhidoNaoGuardadoComoEscolhido)
+{
+    if (!d().isOpen())
+        return;
+    ASSERT_FALSE(numero.isEmpty());
+    int linha = db::scalar(d(), "SELECT COALESCE(MAX(LINHA_PROPOSTA), 0) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?",
+                           {numero})
+                    .toInt();
+    const QStringList vazios{QStringLiteral("cbFrequencia"), QStringLiteral("cbComb_Matls"),
+                             QStringLiteral("eFlange_Succao_Diam_Hor"), QStringLiteral("eFlange_Descarga_Diam_Hor")};
+    for (const FamiliaDaTabela& t : kFamilias) {
+        const QChar letra = QLatin1Char(t.letra);
+        SCOPED_TRACE(std::string(1, t.letra));
+        const Familia* f = familia(letra);
+        ASSERT_NE(f, nullptr);
+        ++linha;
+        EstadoLinha e = f->nova(d(), cabecalho(letra, linha, false));
+        for (const QString& campo : vazios)
+            if (e.textos.contains(campo))
+                e.textos[campo].clear();
+        e.planilha.itens[0].quantidade = Decimal(1);
+        e.planilha.itens[0].valor = dec("1234.5");
+        f->grava(d(), teste::kAdministrador, e);
+        const auto l = db::first(d(), "SELECT FREQUENCIA, COMB_MATLS FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                      "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                                 {numero, linha});
+        ASSERT_TRUE(l.has_value());
+        EXPECT_EQ(l->value(0).toString().trimmed().toStdString(), "");
+        EXPECT_EQ(l->value(1).toString().trimmed().toStdString(), letra == QLatin1Char('F') ? "XX" : "");
+        const QStringList diametros = letra == QLatin1Char('E')   ? QStringList{QStringLiteral("FLANGE_SUCCAO_DIAM_HOR"),
+                                                                                QStringLiteral("FLANGE_DESCARGA_DIAM_HOR")}
+                                      : letra == QLatin1Char('F') ? QStringList{QStringLiteral("FLANGE_SUCCAO_DIAM_HOR")}
+                                                                  : QStringList{};
+        for (const QString& coluna : diametros)
+                EXPECT_EQ(db::scalar(d(),
+                                     QStringLiteral("SELECT %1 FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                                    "AND LINHA_PROPOSTA = ?")
+                                         .arg(coluna),
+                                     {numero, linha})
+                              .toString()
+                              .toStdString(),
+                          "")
+                    << coluna.toStdString();
+        const EstadoLinha reaberta = f->carrega(d(), cabecalho(letra, linha, true));
+        for (const QString& campo : vazios)
+            EXPECT_TRUE(reaberta.texto(campo).isEmpty()) << campo.toStdString();
+    }
 }
 
 // Two users on one database: the editor of B read the line, A's save changed one of its rows
@@ -809,12 +903,14 @@ TEST(LinhaManual, NumerosDigitadosRecusadosDizemOCampo)
     }
 }
 
+// The frequency typed, as the line stores it: none when none was chosen, a whole number of hertz
+// otherwise; anything else is refused on the field.
 TEST(LinhaManual, FrequenciaComoAColunaGuarda)
 {
     const struct {
         const char* digitada;
         const char* guardada; // nullptr: refused
-    } casos[] = {{"", "60"}, {" ", "60"}, {"50", "50"}, {" 60 ", "60"}, {"50,0", nullptr}, {"50.5", nullptr},
+    } casos[] = {{"", ""}, {" ", ""}, {"50", "50"}, {" 60 ", "60"}, {"50,0", nullptr}, {"50.5", nullptr},
                  {"100", nullptr}, {"0", nullptr}, {"-50", nullptr}, {"abc", nullptr}};
     for (const auto& c : casos) {
         EstadoLinha e;

@@ -526,6 +526,32 @@ TEST_P(LinhasManuaisImpressas, InstalacaoEscolhidaEmTodaPagina)
     }
 }
 
+// A base in the scope without its type (the horizontal editor's "Base" ticked, its "Tipo" left
+// empty) is in the set's price: every page that prints the line's base says it is included, never
+// "not included" or "not supplied": the simplified proposal, the one-page sheet and the full data
+// sheet, in every language.
+TEST_P(LinhasManuaisImpressas, BaseSemTipoIncluidaEmTodaPagina)
+{
+    if (!bancoDisponivel())
+        return;
+    const std::optional<QSqlRecord> base =
+        db::first(d(), "SELECT CA1, VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                       "AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BASE'",
+                  {chave.numero, chave.versao, linha('H').linha});
+    ASSERT_TRUE(base.has_value());
+    ASSERT_TRUE(base->value(0).toString().isEmpty());
+    for (const quint8 idioma : kIdiomas) {
+        SCOPED_TRACE(int(idioma));
+        const QString incluso = tr("Incluso", idioma);
+        const auto g = fax('H', idioma);
+        EXPECT_EQ(aoLado(*g, tr("Base", idioma)), incluso);
+        const QStringList folhaTextos = folha('H', idioma).textos();
+        EXPECT_TRUE(folhaTextos.contains(tr("Base", idioma) + QStringLiteral(": ") + incluso))
+            << folhaTextos.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(folhaDeDados('H', idioma).texto(QStringLiteral("valBase")), incluso);
+    }
+}
+
 // Every page that prints a line's driver prints its power in the unit it was typed in: the
 // proposal's power unit (here "kW"), never a fixed "HP" or none.
 TEST_P(LinhasManuaisImpressas, PotenciaDoAcionadorNaUnidadeDigitada)

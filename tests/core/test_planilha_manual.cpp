@@ -176,6 +176,51 @@ TEST(PlanilhaManual, ChargesOnTheWholeSubTotalAndTheUnitPrice)
     }
 }
 
+// A line another road made keeps its pricing rule on its editor's sheet: the build-up sheet's, as
+// every page prices it (precos::calculaPreco): the proposal's charges, the site supervision carries
+// only the commission and the others, a packing is no part of the price, and the total is cut to
+// units before the rounding value. The charges are the proposal's: the sheet does not let them be
+// typed over, and says where they are changed. The same rows on a line of the editor's own take every
+// charge on every row, the total not cut.
+TEST(PlanilhaManual, ALineOfAnotherRoadKeepsItsPricingRule)
+{
+    PlanilhaManual p = nova(16, false);
+    p.familia = QStringLiteral("B");
+    p.encargos = {dec("0.01"), dec("0.02"), dec("0.025"), dec("0.03"), dec("0.015")}; // packing .. other
+    p.itens[0] = item("2", "1000.37");
+    p.itens[0].chave = QStringLiteral("BOMBA");
+    p.itens[1] = item("2", "80");
+    p.itens[1].chave = QStringLiteral("GAXETA");
+    p.itens[14] = item("1", "500");
+    p.itens[14].chave = QStringLiteral("SUPMONTAGEM");
+    p.arredondamento = dec("0.4");
+    // Sub-total 2.000,74 + 500; charges: 5,5 % of 2.000,74 and 4,5 % of both.
+    p.regra = precos::RegraPreco::Planilha;
+    EXPECT_FALSE(p.noPreco(1));
+    EXPECT_EQ(p.subTotal(), dec("2500.74"));
+    EXPECT_EQ(p.encargo(0), dec("20.0074"));
+    EXPECT_EQ(p.encargo(3), dec("75.0222"));
+    EXPECT_EQ(p.total(), dec("2723.4")); // TRUNC(2.500,74 + 110,0407 + 112,5333) + 0,4
+    EXPECT_EQ(p.precoUnitario(), dec("1361.7"));
+    const auto g = gradePlanilha(p);
+    EXPECT_EQ(texto(g, 24, 'H'), QStringLiteral(" 2.723,40"));
+    EXPECT_FALSE(celula(g, 18, 'C').editavel);
+    EXPECT_FALSE(celulaEditavel(p, 17, 2));
+    const std::optional<Mensagem> recusa = editaCelula(p, 17, 2, QStringLiteral("5"));
+    ASSERT_TRUE(recusa.has_value());
+    EXPECT_TRUE(recusa->texto().contains(QStringLiteral("Composição de Preços"))) << recusa->texto().toStdString();
+    EXPECT_EQ(p.encargos[0], dec("0.01"));
+
+    p.regra = precos::RegraPreco::Editor;
+    EXPECT_TRUE(celula(gradePlanilha(p), 18, 'C').editavel);
+    EXPECT_TRUE(p.noPreco(1));
+    EXPECT_EQ(p.subTotal(), dec("2660.74"));
+    EXPECT_EQ(p.total(), dec("2927.21")); // 2.660,74 × 1,1 + 0,4 = 2.927,214, to the cent
+    EXPECT_TRUE(celulaEditavel(p, 17, 2));
+    EXPECT_FALSE(editaCelula(p, 17, 2, QStringLiteral("5")));
+    EXPECT_EQ(p.encargos[0], dec("0.05"));
+}
+
 TEST(PlanilhaManual, TheTotalsAsTheGridShowsThem)
 {
     PlanilhaManual p = nova();

@@ -26,6 +26,9 @@
 // holds is named on it; and both databases print the same text. With VORTIGA_CAPTURAS set the PDF
 // files are kept there, with pictures of their pages (pdftoppm).
 #include "catalogue/ListasSelecao.h"
+#include "datasheets/Horizontal.h"
+#include "datasheets/Submersa.h"
+#include "datasheets/Submersivel.h"
 #include "db/Sql.h"
 #include "documents/CapaFax.h"
 #include "documents/Contexto.h"
@@ -37,9 +40,11 @@
 #include "documents/PropostaFax.h"
 #include "documents/TiposEscopo.h"
 #include "pricing/PlanilhaPrecos.h"
+#include "pricing/PrecoLinha.h"
 #include "documents/ValoresLinha.h"
 #include "exchange/Troca.h"
 #include "manual/Cabecalho.h"
+#include "manual/Comum.h"
 #include "manual/Gravacao.h"
 #include "manual/Linha.h"
 #include "print/Relatorios.h"
@@ -885,9 +890,10 @@ class TstOfertaPelasEstradas : public QObject {
 
     // Every manual editor opened on the lines of the scope forms whose series it takes and on its
     // own line, one price changed on its sheet and saved: every other stored column of the line is as
-    // it was (the submersible line of the scope forms). A line whose price holds rows the editor
-    // cannot show (the horizontal lines' supervision and other item, priced on the build-up sheet) is
-    // refused as the editor opens, naming them, and nothing changes.
+    // it was; the submersible line of the scope forms (made by the selection) keeps its kind, its kit
+    // and its motor whole. A line whose price holds rows the editor cannot show (the horizontal lines'
+    // supervision and other item, priced on the build-up sheet) is refused as the editor opens,
+    // naming them, and nothing changes.
     void editores()
     {
         const QSqlDatabase d = banco();
@@ -919,12 +925,17 @@ class TstOfertaPelasEstradas : public QObject {
                 continue;
             }
             abertas += c.letraEditor;
+            const bool mantem = manual::mantemSeuTipo(
+                db::scalar(d, "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                              "LINHA_PROPOSTA = ?",
+                           {numero, versao, linha})
+                    .toString());
             const QString tipo = teste::mudaUmPreco(d, *f, e);
             QVERIFY(!tipo.isEmpty());
             f->grava(d, kAdministrador, e);
             totaisDosEditores_[linha] = e.planilha.total();
-            const QStringList fora =
-                teste::mudancasAlemDoPreco(antes, teste::colunasDaLinha(d, numero, versao, linha), c.tipoDatasheet, tipo);
+            const QStringList fora = teste::mudancasAlemDoPreco(antes, teste::colunasDaLinha(d, numero, versao, linha),
+                                                                c.tipoDatasheet, tipo, mantem);
             QVERIFY2(fora.isEmpty(), qPrintable(QStringLiteral("item %1: %2").arg(linha).arg(fora.join(QStringLiteral("; ")))));
         }
         // The submersible editor opened the submersible line of the scope forms (item 4).
@@ -932,6 +943,325 @@ class TstOfertaPelasEstradas : public QObject {
         for (const QChar l : QStringLiteral("HBDEFS"))
             QVERIFY2(abertas.contains(l), qPrintable(abertas));
         QCOMPARE(recusadas, 2); // items 1 and 2
+    }
+
+    // A line as the documents and the editors find it: its kind, where the data sheets print it, its
+    // page of the simplified proposal (what it draws, its prices left out: curves, logo, captions,
+    // values), its full data sheet, and every stored row column by column.
+    struct RetratoDaLinha {
+        QString tipoSelecao, onde;
+        QStringList fax, escopoFax, folha; // the simplified proposal above its scope of supply, and that scope
+        teste::ColunasGuardadas colunas;
+    };
+
+    // `pdf`: where the line's page of the simplified proposal is written as well (nothing: nowhere).
+    RetratoDaLinha retrataLinha(int item, const QString& pdf = {})
+    {
+        const QSqlDatabase d = banco();
+        RetratoDaLinha r;
+        const auto l = db::first(d, "SELECT TIPO_SELECAO, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                    "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                 {numero, versao, item});
+        if (!l)
+            return r;
+        r.tipoSelecao = l->value(0).toString().trimmed();
+        const QString familia = l->value(1).toString().trimmed();
+        const documentos::ContextoImpressao ctx = documentos::contextoDaProposta(d, {numero, versao}, 0, 1);
+        const std::pair<const char*, const std::vector<int>*> listas[] = {
+            {"horizontal", &ctx.familias.horizontal}, {"submersivel", &ctx.familias.submersivel},
+            {"submersa", &ctx.familias.submersa},     {"manual", &ctx.manuais}};
+        for (const auto& [nome, linhas] : listas)
+            if (const auto i = std::find(linhas->begin(), linhas->end(), item); i != linhas->end())
+                r.onde += QStringLiteral("%1 #%2 ").arg(QLatin1String(nome)).arg(i - linhas->begin());
+        documentos::PedidoFax p;
+        p.chave = {numero, versao};
+        p.linha = item;
+        p.divisor = 1;
+        p.hoje = relogio::hoje();
+        documentos::PaginasGravadas g(1);
+        g.defineMedida(impressao::medidaTela());
+        documentos::desenhaPropostaFax(g, d, p);
+        if (!pdf.isEmpty())
+            impressao::salvaPaginasPdf(pdf, g, QStringLiteral("fax"));
+        // The scope of supply and the prices begin below the materials (y 5350).
+        static const QRegularExpression numeros(QStringLiteral("[0-9][0-9.,]*"));
+        for (int i = 0; i < g.paginas(); ++i)
+            for (const auto& c : g.pagina(i).comandos()) {
+                QString t = c.texto;
+                if (t.contains(QLatin1String("R$")) || t.contains(QLatin1String("US$")))
+                    t.replace(numeros, QStringLiteral("#"));
+                const QString comando =
+                    c.tipo == curvas::CanvasGravador::Tipo::Texto
+                        ? QStringLiteral("%1: text %2").arg(i).arg(t)
+                        : QStringLiteral("%1: %2 %3,%4 %5,%6").arg(i).arg(int(c.tipo)).arg(c.ox1).arg(c.oy1).arg(c.ox2).arg(c.oy2);
+                (c.oy1 < 5350 ? r.fax : r.escopoFax) << comando;
+            }
+        const documentos::AmbienteFolhas a = documentos::ambienteFolhas(d, ctx);
+        const std::vector<int> linhas{item};
+        if (familia == QLatin1String("H") || familia == QLatin1String("B") || familia == QLatin1String("S")) {
+            relatorio::Relatorio rel = familia == QLatin1String("H")   ? documentos::folhaHorizontal(a, linhas)
+                                       : familia == QLatin1String("S") ? documentos::folhaSubmersa(a, linhas)
+                                                                       : documentos::folhaSubmersivel(a, linhas);
+            const relatorio::Documento doc = relatorio::monta(rel, a.opcoes());
+            for (const relatorio::Pagina& pg : doc.paginas)
+                r.folha << pg.textos();
+        }
+        r.colunas = teste::colunasDaLinha(d, numero, versao, item);
+        return r;
+    }
+
+    // Each manual editor opened on a line of each other road that makes a line of a series it takes:
+    // the selection (lines saved from the selected-pump form and nothing more), the scope forms (the
+    // selection's lines given their scope, the horizontal one driven by the customer's motor, with a
+    // base, a coupling and a gauge, and the package sets of the drainage and borehole series, priced
+    // on the build-up sheet) and the data sheets (lines typed on
+    // the horizontal, submersible and borehole sheets), on a proposal of their own. One price changed
+    // (the base of the horizontal line of the scope forms) and saved: the line keeps its kind, prints
+    // where it printed (its full data sheet in its place, the same data sheet, the same page of the
+    // simplified proposal with its curves and logo but for the prices), keeps its pricing rule (its
+    // price is what the build-up sheet makes of its rows, the proposal's charges, what its editor
+    // showed) and every row but the price changed. A line whose price holds rows an editor cannot
+    // show is refused as it opens, naming them, and nothing changes.
+    void editoresNasOutrasEstradas()
+    {
+        QElapsedTimer relogioEstradas;
+        relogioEstradas.start();
+        const QSqlDatabase d = banco();
+        const QString origem = numero;
+        // The offer's own lines' figures stay its own.
+        const std::map<int, double> potencias = potenciasDaSelecao_;
+        // What the earlier steps were told is theirs; the selection's saves here are told only
+        // what is done.
+        mensagens.clear();
+        struct LinhaDaFolha {
+            int item;
+            char folha; // the data sheet it is typed on
+            const char* modelo;
+            const char* bombas;
+        };
+        const LinhaDaSelecao daSelecao[] = {
+            {1, "WQB-ETA", "100", "50", "3500", 1},           {2, "TORVEGOLT FENDRIX", "40", "25", "3500", 2},
+            {3, "TORVEGOLT SUBMERSA", "8", "60", "3500", 1},  {4, "WQB-DRENO", "55", "24", "3500", 2},
+            {5, "WQB-ETA", "100", "50", "3500", 2},           {6, "TORVEGOLT FENDRIX", "40", "25", "3500", 1},
+            {7, "TORVEGOLT SUBMERSA", "8", "60", "3500", 1},
+        };
+        const LinhaDaFolha daFolha[] = {
+            {8, 'H', "WQB-ETA", "1"}, {9, 'H', "OXRAPOLDEN", "2"}, {10, 'B', "WQB-DRENO", "1"},
+            {11, 'B', "TORVEGOLT FENDRIX", "2"}, {12, 'S', "TORVEGOLT SUBMERSA", "1"},
+        };
+        const std::map<int, const char*> estrada{{1, "selection"},   {2, "selection"},  {3, "selection"},
+                                                 {4, "selection"},   {5, "scope forms"}, {6, "scope forms"},
+                                                 {7, "scope forms"}, {8, "data sheet"}, {9, "data sheet"},
+                                                 {10, "data sheet"}, {11, "data sheet"}, {12, "data sheet"}};
+        propostas::Consulta consulta = teste::consultaNova(QStringLiteral("CLIENTE DAS ESTRADAS"));
+        consulta.quantidadeItens = QStringLiteral("12");
+        numero = propostas::registraConsulta(d, consulta);
+        QVERIFY(!numero.isEmpty());
+        for (const LinhaDaSelecao& l : daSelecao) {
+            gravaDaSelecao(l);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The scope forms after the selection: the horizontal set driven by the customer's motor.
+        {
+            const escopo::Carga c = escopo::carregaLinha(d, kAdministrador, numero, versao, 5);
+            QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
+            escopo::EstadoEscopo e = c.estado;
+            e.p1.fornecMotor = escopo::FornecMotor::MotorCliente;
+            escopo::aplica(d, e, escopo::Mudanca::FornecMotor);
+            e.p1.fabricante = primeiro(e.p1.fabricantes);
+            escopo::aplica(d, e, escopo::Mudanca::FabricanteMotor);
+            e.p1.luvaFabricante = primeiro(e.p1.luvaFabricantes);
+            escopo::aplica(d, e, escopo::Mudanca::LuvaFabricante);
+            e.p1.base = escopo::TipoBase::Dobrada;
+            escopo::aplica(d, e, escopo::Mudanca::Base);
+            e.p2.vedacao = escopo::Vedacao::Gaxeta;
+            escopo::aplica(d, e, escopo::Mudanca::Vedacao);
+            e.p2.materialGaxeta = primeiro(escopo::materiaisGaxeta());
+            e.p2.manometro = escopo::FornecInstrumento::WQB;
+            escopo::grava(d, kAdministrador, e);
+        }
+        // The package sets of the drainage and borehole series.
+        for (const int item : {6, 7}) {
+            const escopo::pacote::Carga c = escopo::pacote::carregaLinha(d, kAdministrador, numero, versao, item);
+            QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));
+            escopo::pacote::EstadoPacote e = c.estado;
+            const QStringList fases = escopo::pacote::fasesDoCatalogo(d, e.linha);
+            QVERIFY(!fases.isEmpty());
+            escopo::pacote::escolheFases(d, e, escopo::pacote::fasesDe(fases.last()));
+            e.tensao = primeiro(e.tensoes);
+            escopo::pacote::grava(d, kAdministrador, e);
+        }
+        // The data sheets' lines, typed with the values a sheet asks for.
+        for (const LinhaDaFolha& l : daFolha) {
+            const QString modelo = QLatin1String(l.modelo);
+            if (l.folha == 'H') {
+                folhas::horizontal::Valores v;
+                v.numero = numero;
+                v.versao = versao;
+                v.linha = QString::number(l.item);
+                v.tag = QStringLiteral("F-%1").arg(l.item);
+                v.qtdBombas = QLatin1String(l.bombas);
+                v.modelo = modelo;
+                v.tamanho = primeiro(folhas::horizontal::tamanhos(d, modelo));
+                v.vazao = QStringLiteral("120,5");
+                v.altura = QStringLiteral("45,5");
+                v.npshDisponivel = QStringLiteral("8");
+                v.rotacao = QStringLiteral("1750");
+                v.frequencia = QStringLiteral("60");
+                v.combinacao = primeiro(folhas::horizontal::combinacoes(d, modelo));
+                v.sentido = folhas::Escolha{0, QString()};
+                folhas::horizontal::grava(d, kAdministrador, v);
+            } else if (l.folha == 'B') {
+                folhas::submersivel::Folha f;
+                f.p1.numero = numero;
+                f.p1.versao = versao;
+                f.p1.item = QStringLiteral("%1 _ B").arg(l.item);
+                f.p1.tag = QStringLiteral("F-%1").arg(l.item);
+                f.p1.qtd = QLatin1String(l.bombas);
+                f.p1.modelo = modelo;
+                f.p1.tamanho = primeiro(folhas::submersivel::tamanhos(d, modelo));
+                f.p1.vazao = QStringLiteral("80");
+                f.p1.altura = QStringLiteral("22");
+                f.p1.rotacao = QStringLiteral("1750");
+                f.p3.numPolos = QStringLiteral("4");
+                f.p3.frequencia = QStringLiteral("60");
+                folhas::submersivel::grava(d, kAdministrador, f);
+            } else {
+                folhas::submersa::Valores v;
+                v.numero = numero;
+                v.versao = versao;
+                v.item = l.item;
+                v.tag = QStringLiteral("F-%1").arg(l.item);
+                v.qtd = QLatin1String(l.bombas);
+                v.modelo = modelo;
+                v.tamanho = primeiro(folhas::submersa::tamanhos(d, modelo));
+                v.vazao = QStringLiteral("12");
+                v.altura = QStringLiteral("140");
+                v.npshDisponivel = QStringLiteral("9");
+                v.frequencia = QStringLiteral("60");
+                v.combinacao = primeiro(folhas::submersa::combinacoes(d, modelo));
+                folhas::submersa::grava(d, kAdministrador, v);
+            }
+        }
+        // The scope forms' rows priced on the build-up sheet (the customer's motor has no price).
+        {
+            precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+            int digitados = 0;
+            for (int f = 0; f < int(p.folhas.size()); ++f)
+                for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i) {
+                    const precos::ItemPreco& x = p.folhas[size_t(f)].itens[size_t(i)];
+                    if (!x.preco.ehZero() || x.quantidade == 0 || x.ca6 == QLatin1String("MOTOR CLIENTE"))
+                        continue;
+                    ++digitados;
+                    const auto m = precos::editaCelula(p, f, i, 2, QStringLiteral("%1.%2,45").arg(1 + digitados % 3).arg(210 + 7 * digitados));
+                    QVERIFY2(!m, qPrintable(m ? m->texto() : QString()));
+                }
+            QVERIFY(digitados > 0);
+            precos::gravaPlanilha(d, kAdministrador, p);
+        }
+
+        const QStringList oferecidos = manual::modelosOferecidos(d);
+        // With VORTIGA_CAPTURAS set, each line's page before and after its editor's save is kept there.
+        const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        const auto pdf = [&capturas](int item, const QString& quando) {
+            return capturas.isEmpty() ? QString()
+                                      : QDir(capturas).filePath(QStringLiteral("estradas_item%1_%2.pdf").arg(item).arg(quando));
+        };
+        std::map<QString, QStringList> abertas; // the roads each editor opened a line of
+        QStringList erros;
+        for (const auto& [item, nomeEstrada] : estrada) {
+            manual::CabecalhoLinha c;
+            c.numero = numero;
+            c.versao = versao;
+            c.linha = item;
+            manual::aplicaItem(c, manual::leItem(d, numero, versao, item));
+            c.padraoUnitario = QStringLiteral("SI");
+            manual::completaLetras(d, c);
+            const manual::Familia* f = manual::familia(c.letraEditor);
+            const QString onde = QStringLiteral("item %1 (%2, %3, editor %4)").arg(item).arg(c.modelo, QLatin1String(nomeEstrada)).arg(c.letraEditor);
+            if (!f || manual::destinoDoItem(oferecidos, c) != manual::DestinoItem::Editor) {
+                erros << onde + QStringLiteral(": no editor takes it");
+                continue;
+            }
+            const RetratoDaLinha antes = retrataLinha(item, pdf(item, QStringLiteral("antes")));
+            if (!manual::mantemSeuTipo(antes.tipoSelecao))
+                erros << onde + QStringLiteral(": made as %1").arg(antes.tipoSelecao);
+            manual::EstadoLinha e;
+            try {
+                e = manual::abreLinha(d, *f, c);
+            } catch (const manual::LinhaRecusada& r) {
+                if (!r.message().contains(QStringLiteral("não pode ser aberto")))
+                    erros << onde + QStringLiteral(": refused with ") + r.message();
+                const QStringList mudou = teste::mudancasFora(antes.colunas, teste::colunasDaLinha(d, numero, versao, item), {});
+                if (!mudou.isEmpty())
+                    erros << onde + QStringLiteral(" refused, changed: ") + mudou.join(QStringLiteral("; "));
+                continue;
+            }
+            abertas[QString(c.letraEditor)] << QLatin1String(nomeEstrada);
+            const QString tipo = teste::mudaUmPreco(d, *f, e, item == 5 ? QStringLiteral("BASE") : QString());
+            if (tipo.isEmpty()) {
+                erros << onde + QStringLiteral(": no price to change");
+                continue;
+            }
+            f->grava(d, kAdministrador, e);
+            const RetratoDaLinha depois = retrataLinha(item, pdf(item, QStringLiteral("depois")));
+            if (depois.tipoSelecao != antes.tipoSelecao)
+                erros << onde + QStringLiteral(": kind %1 -> %2").arg(antes.tipoSelecao, depois.tipoSelecao);
+            if (depois.onde != antes.onde)
+                erros << onde + QStringLiteral(": printed on %1 -> %2").arg(antes.onde, depois.onde);
+            if (depois.folha != antes.folha)
+                erros << onde + QStringLiteral(": its data sheet changed");
+            // The page but for its prices: its curves, logo, captions and values; its scope of supply
+            // too, which gains the row priced only when the line had none.
+            const bool incluida = !antes.colunas.count(QStringLiteral("ACESSORIO_LIN_PROPOSTA %1 %2").arg(c.tipoDatasheet, tipo));
+            const auto faltam = [](const QStringList& a, const QStringList& b) {
+                QStringList r;
+                for (const QString& x : a)
+                    if (!b.contains(x) && r.size() < 3)
+                        r << x;
+                return r;
+            };
+            QStringList diferentes = faltam(antes.fax, depois.fax) + faltam(depois.fax, antes.fax) +
+                                     faltam(antes.escopoFax, depois.escopoFax);
+            if (!incluida)
+                diferentes += faltam(depois.escopoFax, antes.escopoFax);
+            if (antes.fax.size() != depois.fax.size() || (!incluida && antes.escopoFax.size() != depois.escopoFax.size()))
+                diferentes << QStringLiteral("%1 -> %2 drawings").arg(antes.fax.size() + antes.escopoFax.size()).arg(depois.fax.size() + depois.escopoFax.size());
+            if (!diferentes.isEmpty())
+                erros << onde + QStringLiteral(": its page of the simplified proposal changed: ") + diferentes.join(QStringLiteral("; "));
+            for (const QString& m : teste::mudancasAlemDoPreco(antes.colunas, depois.colunas, c.tipoDatasheet, tipo, true))
+                erros << onde + QStringLiteral(": ") + m;
+            // Its pricing rule: the price the build-up sheet makes of its rows, which its editor showed.
+            const std::optional<precos::PrecoLinha> preco = precos::precoDasLinhasGuardadas(d, numero, versao, item);
+            const auto linha = db::first(d, "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                            "LINHA_PROPOSTA = ?",
+                                         {numero, versao, item});
+            if (!preco || !linha || !precos::guardaOPreco(*linha, *preco) || preco->total != e.planilha.total())
+                erros << onde + QStringLiteral(": stored %1, its rows make %2, its editor showed %3")
+                                    .arg(linha ? linha->value(QStringLiteral("VALOR_UNITARIO")).toString() : QString(),
+                                         preco ? preco->total.texto(2) : QString(), e.planilha.total().texto(2));
+        }
+        numero = origem;
+        potenciasDaSelecao_ = potencias;
+        // Each editor opened a line of each road that makes lines of its series (the submersible
+        // editor's line of the scope forms is the offer's item 4).
+        const std::map<QString, QStringList> esperadas{
+            {QStringLiteral("H"), {QStringLiteral("selection"), QStringLiteral("scope forms"), QStringLiteral("data sheet")}},
+            {QStringLiteral("B"), {QStringLiteral("selection"), QStringLiteral("data sheet")}},
+            {QStringLiteral("D"), {QStringLiteral("selection"), QStringLiteral("data sheet")}},
+            {QStringLiteral("S"), {QStringLiteral("selection"), QStringLiteral("data sheet")}},
+            {QStringLiteral("E"), {QStringLiteral("data sheet")}}};
+        int abertasTodas = 0;
+        for (const auto& [letra, estradas] : esperadas)
+            for (const QString& e : estradas)
+                if (!abertas[letra].contains(e))
+                    erros << QStringLiteral("the editor %1 opened no line of the %2").arg(letra, e);
+        for (const auto& [letra, estradas] : abertas)
+            abertasTodas += int(estradas.size());
+        qInfo("editors on the other roads: %d of %d lines opened and compared in %lld ms", abertasTodas, int(estrada.size()),
+              relogioEstradas.elapsed());
+        QVERIFY2(erros.isEmpty(), qPrintable(erros.join(QLatin1Char('\n'))));
     }
 
     // The installation chosen on the submersible editor ("Fixa") prints on the line's page of the
@@ -2023,6 +2353,9 @@ class TstOfertaPelasEstradas : public QObject {
         if (QTest::currentTestFailed())
             return;
         editores();
+        if (QTest::currentTestFailed())
+            return;
+        editoresNasOutrasEstradas();
         if (QTest::currentTestFailed())
             return;
         entregaAoCliente();

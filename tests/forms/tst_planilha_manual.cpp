@@ -265,6 +265,29 @@ private slots:
             QVERIFY(visao->model()->flags(visao->model()->index(linha - 1, coluna - 'A')) & Qt::ItemIsEditable);
     }
 
+    // The sheet of a line another road made is priced by the build-up sheet's rule with the
+    // proposal's charges: they show and cannot be typed over; the rows, the rounding value and the
+    // figures they drive can, and the total is cut to units before the rounding value.
+    void linhaDeOutraEstradaComOsPercentuaisDaProposta()
+    {
+        planilha.regra = precos::RegraPreco::Planilha;
+        planilha.familia = QStringLiteral("H");
+        planilha.encargos = {dec("0.01"), dec("0.02"), dec("0.025"), Decimal(), Decimal()};
+        planilha.itens[0] = ItemManual{Decimal(1), QStringLiteral("BOMBA"), Decimal(0), dec("1000.5"), Decimal(1), Decimal(0),
+                                       QStringLiteral("BOMBA")};
+        visao->mostra(&planilha);
+        for (int linha = 15; linha <= 19; ++linha)
+            QVERIFY(!(visao->model()->flags(visao->model()->index(linha - 1, 'C' - 'A')) & Qt::ItemIsEditable));
+        QCOMPARE(texto(15, 'C'), QStringLiteral("1,0%"));
+        digita(20, 'H', QStringLiteral("0,4"));
+        QCOMPARE(texto(21, 'H'), QStringLiteral(" 1.055,40")); // TRUNC(1.000,50 x 1,055) + 0,40
+        const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS");
+        if (!capturas.isEmpty()) {
+            QDir().mkpath(capturas);
+            janela->grab().save(QDir(capturas).filePath(QStringLiteral("planilha_manual_outra_estrada.png")));
+        }
+    }
+
     // The sheet changed from outside (a lookup, "Aplica UPK") shows once it is shown again.
     void mudancaDeForaAparece()
     {

@@ -67,13 +67,24 @@ inline QStringList mudancasFora(const ColunasGuardadas& antes, const ColunasGuar
 
 // What a manual editor's save of one changed price (of the scope row of kind `tipo`, family letter
 // `letra`) changed besides what that change changes: that row's price (the row added when the line
-// had none), the line's price and date, its kind (now the editor's) and the charges it is now priced
-// with, a viscosity unit the line lacked (the editor's, cSt), and rows left under another letter
-// from what the line was before, which go with a save that changes it.
+// had none), the line's price and date. A line another road made (`mantemTipo`: the selection's, a
+// data sheet's, the scope forms') keeps everything else: its kind, the charges it is priced with,
+// every other row whole. A line of the editor's own, or one made outside the program, may besides
+// take the editor's kind and the charges it is now priced with, a viscosity unit the line lacked
+// (the editor's, cSt), and lose rows left under another letter from what the line was before.
 inline QStringList mudancasAlemDoPreco(const ColunasGuardadas& antes, const ColunasGuardadas& depois, const QString& letra,
-                                       const QString& tipo)
+                                       const QString& tipo, bool mantemTipo)
 {
     QStringList permitidas;
+    const QString linhaDoPreco = QStringLiteral("ACESSORIO_LIN_PROPOSTA %1 %2").arg(letra, tipo);
+    permitidas << linhaDoPreco + QStringLiteral(": VALOR_UNITARIO") << linhaDoPreco + QStringLiteral(": incluída");
+    if (mantemTipo) {
+        for (const auto& [chave, colunas] : antes)
+            if (chave.startsWith(QStringLiteral("LINHA_PROPOSTA")))
+                for (const char* c : {"VALOR_UNITARIO", "VALOR_UNIT_LIN_PROPOSTA", "DATA_LINHA"})
+                    permitidas << chave + QStringLiteral(": ") + QLatin1String(c);
+        return mudancasFora(antes, depois, permitidas);
+    }
     for (const auto& [chave, colunas] : antes) {
         if (chave.startsWith(QStringLiteral("LINHA_PROPOSTA "))) {
             for (const char* c : {"VALOR_UNITARIO", "VALOR_UNIT_LIN_PROPOSTA", "DATA_LINHA", "TIPO_SELECAO", "ENCARGO_EMBALAGEM",
@@ -87,8 +98,6 @@ inline QStringList mudancasAlemDoPreco(const ColunasGuardadas& antes, const Colu
             !chave.startsWith(QStringLiteral("ACESSORIO_LIN_PROPOSTA ") + letra + QLatin1Char(' ')))
             permitidas << chave + QStringLiteral(": excluída");
     }
-    const QString linhaDoPreco = QStringLiteral("ACESSORIO_LIN_PROPOSTA %1 %2").arg(letra, tipo);
-    permitidas << linhaDoPreco + QStringLiteral(": VALOR_UNITARIO") << linhaDoPreco + QStringLiteral(": incluída");
     // A row of no money (a submersible set's motor, priced with its pump) that the editor's price
     // would count takes the editor's figures, which count for nothing.
     for (const auto& [chave, colunas] : antes) {

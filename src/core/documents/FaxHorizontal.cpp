@@ -148,7 +148,7 @@ CorpoFax corpoHorizontal(PaginaFax& p)
             else if (ca1 == QLatin1String("LEVE"))
                 base = tr(QStringLiteral("Leve"));
             else
-                base = naoIncluso;
+                base = baseImpressa(ca1.isEmpty() ? QString() : tr(ca1), tr);
         }
         if (tipo == QLatin1String("LUVA ELASTICA")) {
             // A model left to choose on a coupling the maker supplies prints "a definir".

@@ -499,8 +499,7 @@ private:
             auto v = [this, &r](int n) { return a_.valor(r, QStringLiteral("CA%1").arg(n)); };
             const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
             if (tipo == QLatin1String("BASE")) {
-                if (!ca(1).isEmpty())
-                    poe("valBase", v(1));
+                poe("valBase", baseImpressa(ca(1).isEmpty() ? QString() : v(1), a_.traduz));
                 pesoComUnidade("PesoBase", pesoDoEscopo(d_.linha, r, QStringLiteral("CA2"), a_.formato, a_.traduz));
             }
             if (tipo == QLatin1String("LUVA ELASTICA")) {

@@ -6,6 +6,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "documents/TiposEscopo.h"
+#include "documents/ValoresLinha.h"
 #include "manual/Cabecalho.h"
 #include "proposals/Fornecimento.h"
 #include "text/Texto.h"
@@ -369,7 +370,7 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
                          QLatin1Char(':') + frequencia
                   << T(QStringLiteral("Plano Pintura")) + QLatin1Char(':') + ca(15);
             else if (e_("BASE"))
-                l << T(QStringLiteral("Base")) + doisPontos + ca(1);
+                l << T(QStringLiteral("Base")) + doisPontos + baseImpressa(ca(1), T);
             else if (e_("LUVA ELASTICA"))
                 l << T(QStringLiteral("Luva")) + doisPontos + ca(5) << T(QStringLiteral("Modelo")) + doisPontos + ca(3)
                   << T(QStringLiteral("Protetor")) + doisPontos + ca(4);

@@ -271,6 +271,11 @@ QString textoADefinir(const Tradutor& traduz)
     return textoFixo(QStringLiteral("a definir"), traduz);
 }
 
+QString baseImpressa(const QString& tipo, const Tradutor& traduz)
+{
+    return tipo.trimmed().isEmpty() ? textoFixo(QStringLiteral("Incluso"), traduz) : tipo;
+}
+
 bool itemDoFabricante(const QSqlRecord& linha, const QSqlRecord& acessorio)
 {
     if (texto(linha, QStringLiteral("TIPO_SELECAO")) == QLatin1String("S"))

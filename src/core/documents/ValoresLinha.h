@@ -190,6 +190,11 @@ PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optiona
 // (a driver's maker or power, a coupling's maker or model): "a definir", in the print language.
 QString textoADefinir(const Tradutor& traduz);
 
+// The base of a line's scope ("BASE" row) as every page prints it: `tipo`, the page's own text of
+// its stored type, or, for a base stored without a type, "Incluso" in the print language: a base in
+// the scope is in the price, never "not included".
+QString baseImpressa(const QString& tipo, const Tradutor& traduz);
+
 // Whether a scope row is an item the maker supplies, written by a scope form
 // (propostas::escolhidoPeloFabricante). A manual editor's row (the line typed by hand, TIPO_SELECAO
 // "S") is none: its editor asks for what it prices.

@@ -193,11 +193,26 @@ std::vector<QSqlRecord> escopoGravado(const QSqlDatabase& db, const CabecalhoLin
     return r;
 }
 
+bool mantemSeuTipo(const QString& tipoSelecao)
+{
+    const QString t = tipoSelecao.trimmed();
+    return t == QLatin1String("A") || t == QLatin1String("M");
+}
+
+bool mantemSeuTipo(const std::optional<QSqlRecord>& linha, const QString& letra)
+{
+    return linha && mantemSeuTipo(campo(*linha, QStringLiteral("TIPO_SELECAO"))) &&
+           campo(*linha, QStringLiteral("TIPO_DATASHEET")).trimmed() == letra.trimmed();
+}
+
 void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p)
 {
     // The charges every screen and page prices the line with: its own when its last save kept them,
     // else the proposal's (the defaults when the proposal has none set).
     const precos::EncargosLinha e = precos::leEncargosDaLinha(db, c.numero, c.versao, c.linha);
+    const std::optional<QSqlRecord> linha = c.linhaExiste ? linhaGravada(db, c) : std::nullopt;
+    p.regra = mantemSeuTipo(linha, c.tipoDatasheet) ? precos::RegraPreco::Planilha : precos::RegraPreco::Editor;
+    p.familia = c.tipoDatasheet;
     using precos::Encargo;
     const auto k = [&e](Encargo x) { return e.percentuais[std::size_t(x)]; };
     p.encargos = {k(Encargo::Embalagem), k(Encargo::Frete), k(Encargo::EncargosFinanceiros), k(Encargo::Comissao),
@@ -239,9 +254,11 @@ void aplicaPlano(PlanilhaManual& p, const std::vector<LinhaPlano>& linhas, const
                     i.quantidade = Decimal(*qtd);
             }
             i.descricao = l.descricao;
+            i.chave = l.chave;
         } else {
             i.quantidade = Decimal();
             i.descricao.clear();
+            i.chave.clear();
         }
     }
 }

@@ -61,11 +61,23 @@ struct CampoDaLinha {
 // recommended motor and remark, then the fields of `mais`.
 void carregaDuty(EstadoLinha& e, const std::optional<QSqlRecord>& linha, std::initializer_list<CampoDaLinha> mais = {});
 
+// Whether a stored line of this kind (TIPO_SELECAO) keeps it through an editor's save: a line the
+// selection made ("A") or a data sheet ("M"), also after the scope forms, keeps its kind, and so its
+// pages (its full data sheet, its curves) and its pricing rule, the build-up sheet's. A line of an
+// editor ("S"), and one only registered on the follow-up sheet ("F"), is the editor's.
+bool mantemSeuTipo(const QString& tipoSelecao);
+// The same for a stored line (its LINHA_PROPOSTA row) saved by the editor of family letter `letra`:
+// a line of such a kind that stays of its family letter. A line the save moves to another family
+// (its model changed on the header) becomes the editor's.
+bool mantemSeuTipo(const std::optional<QSqlRecord>& linha, const QString& letra);
+
 // The line's five charges into the sheet (packing, freight, financial charges, commission,
 // other), as every screen and page prices the line (precos::leEncargosDaLinha): its own as its
 // last save stored them; a line saved without them (or a new one) takes the proposal's, and a
 // proposal with none set the defaults of the price build-up sheet. A new line and the same line
-// reopened so price alike. Throws db::DataError when one is damaged.
+// reopened so price alike. The sheet takes the line's pricing rule with them: the build-up sheet's
+// for a stored line that keeps its kind (mantemSeuTipo), the editor's for every other. Throws
+// db::DataError when one is damaged.
 void encargosDaProposta(const QSqlDatabase& db, const CabecalhoLinha& c, PlanilhaManual& p);
 // The line's stored rounding value (LINHA_PROPOSTA.VALOR_ARREDONDAMENTO; 0 when empty). Throws
 // db::DataError naming the line when it is damaged.
@@ -84,10 +96,11 @@ struct LinhaPlano {
     bool emUso = false;
     bool sempreQuantidade = false; // takes the pump quantity even when A is not 0
     bool umaUnidade = false;  // "DESENHOS": 1 instead of the pump quantity
+    QString chave{};          // the kind of the scope row the save writes from it (ACESSORIO_PARA_BOMBA)
 };
-// AlteraPlan: rows in use get their description and, when A is 0 (or always), the pump quantity
-// (1 for drawings); rows not in use get A 0 and an empty B. Other columns are kept. A pump
-// quantity that is not a whole number leaves A as it is.
+// AlteraPlan: rows in use get their description, their kind and, when A is 0 (or always), the pump
+// quantity (1 for drawings); rows not in use get A 0, an empty B and no kind. Other columns are
+// kept. A pump quantity that is not a whole number leaves A as it is.
 void aplicaPlano(PlanilhaManual& p, const std::vector<LinhaPlano>& linhas, const QString& qtdBombas);
 
 // UPK lookup: the price of an item code (ACESSORIOS.PRECO_UNITARIO_FPK); nothing when the code is

@@ -206,20 +206,21 @@ public:
 
     void alteraPlan(EstadoLinha& e) const override
     {
-        auto linha = [&](const char* descricao, bool emUso, bool umaUnidade = false) {
+        auto linha = [&](const char* descricao, const char* chave, bool emUso, bool umaUnidade = false) {
             LinhaPlano l;
             l.descricao = QString::fromUtf8(descricao);
+            l.chave = QLatin1String(chave);
             l.emUso = emUso;
             l.umaUnidade = umaUnidade;
             return l;
         };
         const std::vector<LinhaPlano> plano{
-            linha("BOMBA + MOTOR", true),
-            linha("SISTEMA DE ESCORVA", e.marcado(QStringLiteral("cbxEscorva"))),
-            linha("CARRINHO PARA TRANSPORTE", e.marcado(QStringLiteral("cbxCarrinho"))),
-            linha("DESENHOS", e.marcado(QStringLiteral("cbxDesenhos")), true),
-            linha("PINTURA ESPECIAL", e.marcado(QStringLiteral("cbxPintura"))),
-            linha("TESTES E ENSAIOS", e.marcado(QStringLiteral("cbxTestes"))),
+            linha("BOMBA + MOTOR", "BOMBA", true),
+            linha("SISTEMA DE ESCORVA", "ESCORVA", e.marcado(QStringLiteral("cbxEscorva"))),
+            linha("CARRINHO PARA TRANSPORTE", "CARRINHO", e.marcado(QStringLiteral("cbxCarrinho"))),
+            linha("DESENHOS", "DESENHOS", e.marcado(QStringLiteral("cbxDesenhos")), true),
+            linha("PINTURA ESPECIAL", "PINTURA", e.marcado(QStringLiteral("cbxPintura"))),
+            linha("TESTES E ENSAIOS", "TESTES E ENSAIOS", e.marcado(QStringLiteral("cbxTestes"))),
         };
         aplicaPlano(e.planilha, plano, e.cab.qtdBombas);
     }
@@ -363,10 +364,11 @@ private:
     Descritor d_;
 };
 
-// A nozzle diameter as the line stores it: the first comma turned into a point, empty as "0".
+// A nozzle diameter as the line stores it: the first comma turned into a point; one left empty
+// stays empty (not a diameter of 0).
 QString diametroBocal(const QString& texto)
 {
-    return texto.isEmpty() ? QStringLiteral("0") : TrocaVirgula(texto);
+    return TrocaVirgula(texto);
 }
 
 GravacaoManual FamiliaDiesel::gravacao(const QSqlDatabase& db, const EstadoLinha& e) const
@@ -383,7 +385,7 @@ GravacaoManual FamiliaDiesel::gravacao(const QSqlDatabase& db, const EstadoLinha
     g.tipoDatasheet = e.cab.tipoDatasheet;
     g.linha = colunasComunsLinha(e, e.cab.tipoDatasheet);
     const QString comb = e.texto(QStringLiteral("cbComb_Matls"));
-    g.linha.push_back({QStringLiteral("COMB_MATLS"), comb.isEmpty() ? QStringLiteral("0") : comb});
+    g.linha.push_back({QStringLiteral("COMB_MATLS"), comb});
     g.linha.push_back({QStringLiteral("LIQUIDO_BOMBEAR"), e.texto(QStringLiteral("cbLiquido_Bombear"))});
     g.linha.insert(g.linha.end(), numeros.begin(), numeros.end());
     g.linha.push_back({QStringLiteral("OBS1"), e.texto(QStringLiteral("eObs1"))});

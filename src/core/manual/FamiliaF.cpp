@@ -448,20 +448,21 @@ void FamiliaValvula::reage(const QSqlDatabase& db, EstadoLinha& e, const QString
 
 void FamiliaValvula::alteraPlan(EstadoLinha& e) const
 {
-    auto linha = [](const char* descricao, bool emUso, bool umaUnidade = false) {
+    auto linha = [](const char* descricao, const char* chave, bool emUso, bool umaUnidade = false) {
         LinhaPlano l;
         l.descricao = L(descricao);
+        l.chave = L(chave);
         l.emUso = emUso;
         l.umaUnidade = umaUnidade;
         return l;
     };
     aplicaPlano(e.planilha,
                 {
-                    linha("VALVULA", true), // the valve box is always ticked
-                    linha("ATUADOR", e.marcado(QLatin1String(kAtuador))),
-                    linha("CAIXA BELSIVAN", e.marcado(QLatin1String(kCaixa))),
-                    linha("DESENHOS", e.marcado(QLatin1String(kDesenhos)), true),
-                    linha("TESTES E ENSAIOS", e.marcado(QLatin1String(kTestes))),
+                    linha("VALVULA", "VALVULA", true), // the valve box is always ticked
+                    linha("ATUADOR", "ATUADOR", e.marcado(QLatin1String(kAtuador))),
+                    linha("CAIXA BELSIVAN", "CAIXA", e.marcado(QLatin1String(kCaixa))),
+                    linha("DESENHOS", "DESENHOS", e.marcado(QLatin1String(kDesenhos)), true),
+                    linha("TESTES E ENSAIOS", "TESTES E ENSAIOS", e.marcado(QLatin1String(kTestes))),
                 },
                 e.cab.qtdBombas);
 }

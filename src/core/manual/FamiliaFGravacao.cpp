@@ -38,8 +38,10 @@ GravacaoManual FamiliaValvula::gravacao(const QSqlDatabase&, const EstadoLinha& 
         cabe(e, QLatin1String(p.edit), QString::fromUtf8(p.rotulo), 30);
         cabe(e, QLatin1String(p.combo), QString::fromUtf8(p.rotulo), p.larguraCombinacao);
     }
-    // The nominal diameter is a text written as a typed number is ("1,5" as "1.5", empty as "0").
-    const QString diametro = Virgula_Ponto(e.texto(QLatin1String(kDiametro)));
+    // The nominal diameter is a text written as a typed number is ("1,5" as "1.5"); one left empty
+    // stays empty (not a diameter of 0).
+    const QString digitado = e.texto(QLatin1String(kDiametro));
+    const QString diametro = digitado.trimmed().isEmpty() ? QString() : Virgula_Ponto(digitado);
     if (diametro.size() > 10)
         throw EntradaInvalida(QLatin1String(kDiametro),
                               Mensagem("O texto de \"%1\" passa de %2 caracteres.").termo(QStringLiteral("Diâmetro")).arg(10));

@@ -345,20 +345,23 @@ void FamiliaH::alteraPlan(EstadoLinha& e) const
     auto em = [&e](const char* caixa) { return e.marcado(QLatin1String(caixa)); };
     const bool selo = e.escolha(kVedacao) == 1;
     const bool plano = !e.texto(QStringLiteral("cbSelPlanoSel")).isEmpty();
+    const QString vedacao = selo ? QStringLiteral("SELO MECANICO") : QStringLiteral("GAXETA");
+    // Description, in use, always the pump quantity, one unit, the kind of the row saved.
     const std::vector<LinhaPlano> linhas = {
-        {QStringLiteral("BOMBA"), em("cbxBomba")},
-        {QStringLiteral("ACIONADOR"), em("cbxMotor")},
-        {QStringLiteral("BASE"), em("cbxBase")},
-        {QStringLiteral("LUVA ELASTICA"), em("cbxLuva")},
-        {QStringLiteral("CONJUGACAO"), em("cbxConjugacao")},
-        {QStringLiteral("MANOMETRO"), em("cbxManometro")},
-        {QStringLiteral("MANOVACUOMETRO"), em("cbxManovacuometro")},
-        {selo ? QStringLiteral("SELO MECANICO") : QStringLiteral("GAXETA"), true, selo},
-        {QStringLiteral("PLANO SELAGEM"), plano, true},
-        {QStringLiteral("PINTURA"), em("cbxPintura")},
-        {QStringLiteral("DESENHOS"), em("cbxDesenhos"), false, true},
-        {QStringLiteral("TESTES E ENSAIOS"), em("cbxTestes")},
-        {QStringLiteral("PROTETOR"), !e.texto(QStringLiteral("cbLuvMatProt")).isEmpty()},
+        {QStringLiteral("BOMBA"), em("cbxBomba"), false, false, QStringLiteral("BOMBA")},
+        {QStringLiteral("ACIONADOR"), em("cbxMotor"), false, false, QStringLiteral("ACIONADOR")},
+        {QStringLiteral("BASE"), em("cbxBase"), false, false, QStringLiteral("BASE")},
+        {QStringLiteral("LUVA ELASTICA"), em("cbxLuva"), false, false, QStringLiteral("LUVA ELASTICA")},
+        {QStringLiteral("CONJUGACAO"), em("cbxConjugacao"), false, false, QStringLiteral("SERVICO CONJUGACAO")},
+        {QStringLiteral("MANOMETRO"), em("cbxManometro"), false, false, QStringLiteral("MANOMETRO")},
+        {QStringLiteral("MANOVACUOMETRO"), em("cbxManovacuometro"), false, false, QStringLiteral("MANOVACUOMETRO")},
+        {vedacao, true, selo, false, vedacao},
+        {QStringLiteral("PLANO SELAGEM"), plano, true, false, QStringLiteral("PLANO SELAGEM")},
+        {QStringLiteral("PINTURA"), em("cbxPintura"), false, false, QStringLiteral("PINTURA")},
+        {QStringLiteral("DESENHOS"), em("cbxDesenhos"), false, true, QStringLiteral("DESENHOS")},
+        {QStringLiteral("TESTES E ENSAIOS"), em("cbxTestes"), false, false, QStringLiteral("TESTES E ENSAIOS")},
+        {QStringLiteral("PROTETOR"), !e.texto(QStringLiteral("cbLuvMatProt")).isEmpty(), false, false,
+         QStringLiteral("PROTETOR")},
     };
     aplicaPlano(e.planilha, linhas, e.cab.qtdBombas);
 }

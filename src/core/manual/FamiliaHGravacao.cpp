@@ -64,7 +64,7 @@ GravacaoManual FamiliaH::gravacao(const QSqlDatabase& db, const EstadoLinha& e) 
 
     const std::optional<QSqlRecord> construcao = construtivos(db, e.cab.modelo, e.cab.tamanho);
     const QString comb = t("cbComb_Matls");
-    g.linha.push_back({QStringLiteral("COMB_MATLS"), comb.isEmpty() ? QStringLiteral("0") : comb});
+    g.linha.push_back({QStringLiteral("COMB_MATLS"), comb});
     g.linha.push_back({QStringLiteral("FREQUENCIA"), frequencia});
     g.linha.push_back({QStringLiteral("LIQUIDO_BOMBEAR"), t("cbLiquido_Bombear")});
     g.linha.push_back({QStringLiteral("OBS1"), t("eObs1")});

@@ -266,10 +266,12 @@ public:
         LinhaPlano bomba;
         bomba.descricao = QStringLiteral("BOMBA + MOTOR");
         bomba.emUso = true;
+        bomba.chave = QStringLiteral("BOMBA");
         plano.push_back(bomba);
         for (const CaixaEscopo& c : kCaixas) {
             LinhaPlano l;
             l.descricao = QString::fromUtf8(c.plano);
+            l.chave = QLatin1String(c.tipo);
             l.emUso = e.marcado(QLatin1String(c.caixa));
             l.umaUnidade = QLatin1String(c.tipo) == QLatin1String("DESENHOS");
             plano.push_back(l);
@@ -384,7 +386,7 @@ GravacaoManual FamiliaSubmersa::gravacao(const QSqlDatabase& db, const EstadoLin
     g.tipoDatasheet = QStringLiteral("S");
     g.linha = colunasComunsLinha(e, QStringLiteral("S"));
     const QString comb = e.texto(QStringLiteral("cbComb_Matls"));
-    g.linha.push_back({QStringLiteral("COMB_MATLS"), comb.isEmpty() ? QStringLiteral("0") : comb});
+    g.linha.push_back({QStringLiteral("COMB_MATLS"), comb});
     g.linha.push_back({QStringLiteral("FREQUENCIA"), frequencia});
     g.linha.push_back({QStringLiteral("LIQUIDO_BOMBEAR"), e.texto(QStringLiteral("cbLiquido_Bombear"))});
     g.linha.insert(g.linha.end(), numerosLinha.begin(), numerosLinha.end());

@@ -361,22 +361,24 @@ void FamiliaSubmersivel::reage(const QSqlDatabase& db, EstadoLinha& e, const QSt
 void FamiliaSubmersivel::alteraPlan(EstadoLinha& e) const
 {
     std::vector<LinhaPlano> linhas(static_cast<std::size_t>(itens()));
-    auto usa = [&linhas](int linha, const QString& descricao, bool emUso, bool umaUnidade = false) {
+    auto usa = [&linhas](int linha, const QString& descricao, const QString& chave, bool emUso, bool umaUnidade = false) {
         LinhaPlano& l = linhas[std::size_t(linha - 1)];
         l.descricao = descricao;
+        l.chave = chave;
         l.emUso = emUso;
         l.umaUnidade = umaUnidade;
     };
-    usa(1, QStringLiteral("BOMBA + MOTOR"), true);
+    usa(1, QStringLiteral("BOMBA + MOTOR"), QStringLiteral("BOMBA"), true);
     for (const ItemCaixa& i : itensCaixa()) {
         const int linha = linhaDe(i, drenagem_);
         if (linha > 0)
-            usa(linha, q(i.descricao), e.marcado(q(i.caixa)), qstrcmp(i.tipo, "DESENHOS") == 0);
+            usa(linha, q(i.descricao), q(i.tipo), e.marcado(q(i.caixa)), qstrcmp(i.tipo, "DESENHOS") == 0);
     }
     if (!drenagem_) {
         const int kit = e.escolha(QStringLiteral("rgTipoKit"));
-        usa(7, kit == 1 ? QStringLiteral("PÉ DE APOIO") : QStringLiteral("CURVA DE SAÍDA"), kit == 0 || kit == 1);
-        usa(8, QStringLiteral("CABOS GUIA"), kit == 0);
+        usa(7, kit == 1 ? QStringLiteral("PÉ DE APOIO") : QStringLiteral("CURVA DE SAÍDA"),
+            kit == 1 ? QStringLiteral("PE DE APOIO") : QStringLiteral("CURVA DE SAIDA"), kit == 0 || kit == 1);
+        usa(8, QStringLiteral("CABOS GUIA"), QStringLiteral("CABOS GUIA"), kit == 0);
     }
     aplicaPlano(e.planilha, linhas, e.cab.qtdBombas);
 }
@@ -421,7 +423,7 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
     g.tipoDatasheet = e.cab.tipoDatasheet;
     g.linha = colunasComunsLinha(e, e.cab.tipoDatasheet);
     const Colunas linha{
-        {QStringLiteral("COMB_MATLS"), comb.isEmpty() ? QStringLiteral("0") : comb},
+        {QStringLiteral("COMB_MATLS"), comb},
         {QStringLiteral("FREQUENCIA"), frequencia},
         {QStringLiteral("LIQUIDO_BOMBEAR"), texto("cbLiquido_Bombear")},
         {QStringLiteral("TEMPERATURA_OPERACAO"), temperatura},

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "manual/Cabecalho.h"
 #include "manual/Comum.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Fornecimento.h"
 #include "proposals/Linhas.h"
 #include "scope/Submersivel.h"
@@ -99,12 +100,29 @@ bool mesmoEscopo(const std::vector<Reg_Aces>& a, const std::vector<Reg_Aces>& b)
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), mesmoRegistro);
 }
 
-// The kinds of line (TIPO_SELECAO) that keep theirs until a save changes the line: made on a data
-// sheet ("M") or by the selection ("A").
-bool esperaMudanca(const QString& tipoSelecao)
+// The LINHA_PROPOSTA columns of the charges a line of the editor's own is priced with.
+const QStringList& colunasEncargos()
 {
-    const QString t = tipoSelecao.trimmed();
-    return t == QLatin1String("M") || t == QLatin1String("A");
+    static const QStringList c{QStringLiteral("ENCARGO_EMBALAGEM"), QStringLiteral("ENCARGO_FRETE"),
+                               QStringLiteral("ENCARGO_FINANCEIRO"), QStringLiteral("ENCARGO_COMISSAO"),
+                               QStringLiteral("ENCARGO_OUTROS")};
+    return c;
+}
+
+// The columns of `colunas` but those named in `fora`.
+Colunas sem(const Colunas& colunas, const QStringList& fora)
+{
+    Colunas r;
+    for (const Coluna& c : colunas)
+        if (!fora.contains(c.first, Qt::CaseInsensitive))
+            r.push_back(c);
+    return r;
+}
+
+bool temColuna(const Colunas& colunas, const QString& nome)
+{
+    return std::any_of(colunas.begin(), colunas.end(),
+                       [&nome](const Coluna& c) { return c.first.compare(nome, Qt::CaseInsensitive) == 0; });
 }
 
 int conta(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
@@ -213,8 +231,9 @@ QString frequenciaDigitada(const EstadoLinha& e)
 {
     const QString campo = QStringLiteral("cbFrequencia");
     const QString texto = e.texto(campo).trimmed();
+    // A frequency not chosen is stored as none, never as a frequency.
     if (texto.isEmpty())
-        return QStringLiteral("60");
+        return QString();
     const int hz = inteiroDigitado(texto, campo, QStringLiteral("Frequência"));
     if (hz < 1 || hz > 99)
         throw EntradaInvalida(campo, Mensagem("A frequência deve ser um número inteiro de 1 a 99 Hz: %1").arg(texto));
@@ -373,10 +392,11 @@ bool colunaDePreco(const QString& coluna)
 // as stored (`carregadas`) takes the figures of the sheet where they differ from the stored ones
 // and, of its other columns, those that differ from what the editor wrote from the line as stored;
 // a row the user added is written whole, one he took out is deleted; a row the editor does not
-// write is left as stored. False, writing nothing, when a kind occurs twice in either list (the
-// caller then writes the rows whole).
+// write is left as stored. On a line that keeps its kind (`mantemTipo`) the figures too are written
+// only where they differ from what the editor wrote from the line as stored. False, writing
+// nothing, when a kind occurs twice in either list (the caller then writes the rows whole).
 bool mesclaEscopo(const QSqlDatabase& db, const CabecalhoLinha& c, const QString& letra, const std::vector<Reg_Aces>& carregadas,
-                  const std::vector<Reg_Aces>& novas)
+                  const std::vector<Reg_Aces>& novas, bool mantemTipo)
 {
     const auto antes = porTipo(carregadas);
     const auto agora = porTipo(novas);
@@ -426,9 +446,12 @@ bool mesclaEscopo(const QSqlDatabase& db, const CabecalhoLinha& c, const QString
             continue;
         }
         const std::vector<std::pair<QString, QVariant>> carregada = colunasReg_Aces(*a->second);
-        // The figures of a row of the sheet are the sheet's. A row the sheet has no item row for
-        // (priced with the set) keeps its stored ones, unless its price would count them: it then
-        // takes the editor's, which count for nothing.
+        // On a line of the editor's own the figures of a row of the sheet are the sheet's. A row the
+        // sheet has no item row for (priced with the set) keeps its stored ones, unless its price
+        // would count them: it then takes the editor's, which count for nothing. A line that keeps
+        // its kind is priced by its own rule from its rows as its road wrote them: a figure is
+        // written only when the user changed it (a price left empty stays empty, a kit's quantity
+        // stays the pumps').
         const Reg_Aces& nova = *n->second;
         const bool contaGuardada = guardada->value(QStringLiteral("QUANTIDADE")).toDouble() != 0 &&
                                    !guardada->value(QStringLiteral("VALOR_UNITARIO")).isNull();
@@ -437,8 +460,9 @@ bool mesclaEscopo(const QSqlDatabase& db, const CabecalhoLinha& c, const QString
         Colunas mudadas;
         for (size_t i = 0; i < colunas.size(); ++i) {
             const auto& [coluna, valor] = colunas[i];
-            const bool muda = colunaDePreco(coluna) ? figurasDoEditor && !propostas::mesmoGuardado(guardada->value(coluna), valor)
-                                                    : !propostas::mesmoValor(carregada[i].second, valor);
+            const bool muda = colunaDePreco(coluna) && !mantemTipo
+                                  ? figurasDoEditor && !propostas::mesmoGuardado(guardada->value(coluna), valor)
+                                  : !propostas::mesmoValor(carregada[i].second, valor);
             if (muda)
                 mudadas.emplace_back(coluna, valor);
         }
@@ -481,6 +505,11 @@ std::optional<Mensagem> recusaEscopo(const QSqlDatabase& db, const Familia& f, c
     for (const Reg_Aces& r : g->escopo)
         if (r.daPlanilha)
             doEditor << r.ACESSORIO_PARA_BOMBA;
+    // Under the build-up sheet's rule (a line that keeps its kind) a row it passes over is no part
+    // of the price.
+    const std::optional<QSqlRecord> linha = linhaGravada(db, cab);
+    const precos::RegraPreco regra =
+        mantemSeuTipo(linha, g->tipoDatasheet) ? precos::RegraPreco::Planilha : precos::RegraPreco::Editor;
     QStringList fora;
     QSqlQuery q = db::exec(db,
                            QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO FROM "
@@ -489,7 +518,8 @@ std::optional<Mensagem> recusaEscopo(const QSqlDatabase& db, const Familia& f, c
                            chave(cab) << g->tipoDatasheet);
     while (q.next()) {
         const QString tipo = q.value(0).toString();
-        if (doEditor.contains(tipo) || q.value(3).isNull() || q.value(3).toDouble() == 0 || q.value(2).toDouble() == 0)
+        if (doEditor.contains(tipo) || q.value(3).isNull() || q.value(3).toDouble() == 0 || q.value(2).toDouble() == 0 ||
+            precos::passaAoLado(regra, g->tipoDatasheet, tipo))
             continue;
         const QString descricao = q.value(1).toString().trimmed();
         fora << (descricao.isEmpty() ? nomeDoAcessorio(tipo) : descricao);
@@ -558,15 +588,30 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
             propostas::escreveDensidade(antes->linha);
         if (antes && (antes->tabelaFamilia != g.tabelaFamilia || antes->tipoDatasheet != g.tipoDatasheet))
             antes.reset();
+        // A line another road made keeps its kind, and with it its pages and its pricing rule: the
+        // codes the editor sets on its own lines (its kind, its viscosity unit, its family letter and
+        // fixed codes) and the charges of its own are not written; what the user changed is.
+        const bool mantemTipo = mantemSeuTipo(guardada, g.tipoDatasheet);
+        const QStringList proprias = colunasPropriasComuns() + g.proprias;
+        if (mantemTipo) {
+            const QStringList fora = proprias + colunasEncargos();
+            g.linha = sem(g.linha, fora);
+            g.familia = sem(g.familia, fora);
+            if (antes) {
+                antes->linha = sem(antes->linha, fora);
+                antes->familia = sem(antes->familia, fora);
+            }
+        }
         const std::optional<propostas::ColunasLinha> linhaAntes =
             antes ? std::optional<propostas::ColunasLinha>(antes->linha) : std::nullopt;
         const std::optional<propostas::ColunasLinha> familiaAntes =
             antes ? std::optional<propostas::ColunasLinha>(antes->familia) : std::nullopt;
 
         // A line is of one family: rows of its key in another family table, or of another
-        // letter, are left over from what the line was before.
+        // letter, are left over from what the line was before; a line that keeps its kind keeps
+        // them with every other row its road wrote and the editor does not.
         QStringList sobras;
-        for (const QString& tabela : tabelasFamilia()) {
+        for (const QString& tabela : mantemTipo ? QStringList() : tabelasFamilia()) {
             if (!db::tableExists(db, tabela))
                 continue;
             QString onde = kOndeChave;
@@ -578,41 +623,33 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
             if (conta(db, QStringLiteral("SELECT COUNT(*) FROM ") + tabela + onde, v) > 0)
                 sobras << tabela;
         }
-        const QStringList proprias = colunasPropriasComuns() + g.proprias;
         const std::optional<QSqlRecord> familiaGuardada =
             db::first(db, QStringLiteral("SELECT * FROM ") + g.tabelaFamilia + ondeChave(chaveFamilia), valoresFamilia);
         const bool familiaExiste = familiaGuardada.has_value();
         const Colunas familia =
             familiaExiste ? propostas::colunasMudadas(g.familia, familiaAntes, *familiaGuardada, proprias) : g.familia;
+        // A line that keeps its kind and has no row in the editor's family table (a drainage set of a
+        // series catalogued as horizontal, whose pages read its horizontal row) gets one only when
+        // the user typed into its fields.
+        const bool familiaNova =
+            !familiaExiste && !(mantemTipo && antes && propostas::colunasMudadas(g.familia, familiaAntes, QSqlRecord(), {}).empty());
         const bool escopoOutraLetra =
-            conta(db,
-                  QStringLiteral("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave +
-                      QStringLiteral(" AND (TIPO_DATASHEET IS NULL OR TIPO_DATASHEET <> ?)"),
-                  valoresFamilia) > 0;
+            !mantemTipo && conta(db,
+                                   QStringLiteral("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave +
+                                       QStringLiteral(" AND (TIPO_DATASHEET IS NULL OR TIPO_DATASHEET <> ?)"),
+                                   valoresFamilia) > 0;
         const bool escopoMudou = !antes || !mesmoEscopo(antes->escopo, g.escopo);
         Colunas linha;
-        std::optional<Coluna> tipoSelecao; // the line's kind, written only with another change
         if (guardada) {
             linha = propostas::colunasMudadas(g.linha, linhaAntes, *guardada, proprias);
-            // A line made on a data sheet ("M") or by the selection ("A") becomes a line of this
-            // editor ("S") when the save changes it, and keeps its kind (and the documents it goes
-            // to) through a save that changes nothing. A line registered on the follow-up sheet
-            // only ("F") becomes one at once.
-            if (esperaMudanca(db::text(*guardada, QStringLiteral("TIPO_SELECAO")))) {
-                const auto i = std::find_if(linha.begin(), linha.end(), [](const Coluna& col) {
-                    return col.first.compare(QLatin1String("TIPO_SELECAO"), Qt::CaseInsensitive) == 0;
-                });
-                if (i != linha.end()) {
-                    tipoSelecao = *i;
-                    linha.erase(i);
-                }
-            }
+            // The viscosity typed goes with the editor's unit.
+            if (mantemTipo && temColuna(linha, QStringLiteral("VISCOSIDADE")) &&
+                !propostas::mesmoGuardado(guardada->value(QStringLiteral("VISCOSIDADE_UNIDADE")), QStringLiteral("cSt")))
+                linha.emplace_back(QStringLiteral("VISCOSIDADE_UNIDADE"), QStringLiteral("cSt"));
         }
         // Rows of the key in another family table or under another letter go with a save that
         // changes the line; a save that changes nothing else leaves them as stored.
-        const bool mudou = !guardada || !linha.empty() || !familiaExiste || !familia.empty() || escopoMudou;
-        if (tipoSelecao)
-            linha.push_back(*tipoSelecao);
+        const bool mudou = !guardada || !linha.empty() || familiaNova || !familia.empty() || escopoMudou;
         // A save that changes nothing writes nothing: not the line's date, not the totals.
         if (!mudou) {
             db::RetratoLinhas gravada = agora ? std::move(*agora) : retrataLinha(db, c);
@@ -641,7 +678,7 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
         }
         if (familiaExiste)
             atualiza(db, g.tabelaFamilia, chaveFamilia, valoresFamilia, familia);
-        else
+        else if (familiaNova)
             insere(db, g.tabelaFamilia, chaveFamilia, valoresFamilia, g.familia);
 
         if (escopoMudou || escopoOutraLetra) {
@@ -652,7 +689,10 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
                          QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave +
                              QStringLiteral(" AND (TIPO_DATASHEET IS NULL OR TIPO_DATASHEET <> ?)"),
                          valoresFamilia);
-            if (!antes || !mesclaEscopo(db, c, letra, antes->escopo, g.escopo)) {
+            // A line that keeps its kind, whose stored values make no save to compare with, has each
+            // row the editor writes written whole and keeps the others.
+            const std::vector<Reg_Aces> nenhuma;
+            if (!(antes || mantemTipo) || !mesclaEscopo(db, c, letra, antes ? antes->escopo : nenhuma, g.escopo, mantemTipo)) {
                 db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA") + kOndeChave, chave(c));
                 const ChaveLinha ch{c.numero, c.versao, c.linha, letra};
                 for (const Reg_Aces& r : g.escopo)

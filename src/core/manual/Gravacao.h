@@ -14,9 +14,13 @@
 // shown as an empty field) stays as it is until its field is changed. The columns the save sets
 // itself (GravacaoManual::proprias: TIPO_SELECAO "S" and the other codes of its own) are compared
 // with the stored row instead: a line stored with another code (a line made outside the tool, "F")
-// gets the save's own on its first save; but a line made on a data sheet ("M") or by the selection
-// ("A") keeps its TIPO_SELECAO (and so the documents it prints on) until a save changes the line,
-// which makes it "S". The line's date (DATA_LINHA)
+// gets the save's own on its first save. A line made by the selection ("A") or on a data sheet
+// ("M"), the scope forms' lines among them, keeps what it is through every save of an editor
+// (mantemSeuTipo): its TIPO_SELECAO and the editor's other codes are not written, nor charges of its
+// own, so it keeps the documents it prints on (its full data sheet in its place, its curves) and its
+// pricing rule (the build-up sheet's, which its editor's sheet shows); its rows the editor does not
+// write (a kit, a motor priced with the set, rows of another family table or letter) and the
+// figures of the rows it writes that the user did not change stay as stored. The line's date (DATA_LINHA)
 // is today's for a new line and after a save that changes the line (its row, its family row or its
 // scope rows), the data sheets' rule; a valve line ("F") keeps the date of its first save.
 // Texts are written as typed, an empty one as the empty text (never NULL), so that both databases
@@ -63,8 +67,9 @@ int inteiroDigitado(const QString& texto, const QString& campo, const QString& r
 // table of the submersible scope (3500 2, 1750 4, 1160 6, 880 8, 710 10, 580 12); 0 for any other.
 int numeroPolos(const QString& rotacao);
 
-// The frequency typed in "cbFrequencia" as LINHA_PROPOSTA.FREQUENCIA stores it: "60" when empty,
-// otherwise a whole number from 1 to 99 ("50", "60"). Throws EntradaInvalida on the field.
+// The frequency typed in "cbFrequencia" as LINHA_PROPOSTA.FREQUENCIA stores it: empty when none is
+// chosen (a frequency not chosen is not stored as chosen), otherwise a whole number from 1 to 99
+// ("50", "60"). Throws EntradaInvalida on the field.
 QString frequenciaDigitada(const EstadoLinha& e);
 
 // Checks the header's part common to every family: model and size chosen ("Modelo Obrigatório!",

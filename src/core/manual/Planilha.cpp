@@ -8,6 +8,10 @@ namespace vortiga::manual {
 namespace {
 // Portuguese captions of the charge rows N+2 .. N+6, in row order.
 const char* const kRotulosEncargos[kEncargosManual] = {"Embalagem", "Frete", "Encargos Financeiros", "Comissão", "Outros"};
+// The line's charge (precos::Encargo) of each of those rows.
+const int kEncargoDaLinha[kEncargosManual] = {int(precos::Encargo::Embalagem), int(precos::Encargo::Frete),
+                                              int(precos::Encargo::EncargosFinanceiros), int(precos::Encargo::Comissao),
+                                              int(precos::Encargo::Outros)};
 } // namespace
 
 Decimal PlanilhaManual::valorComDesconto(int item) const
@@ -22,26 +26,38 @@ Decimal PlanilhaManual::totalItem(int item) const
     return itens.at(std::size_t(item)).quantidade * valorComDesconto(item);
 }
 
+bool PlanilhaManual::noPreco(int item) const
+{
+    return !precos::passaAoLado(regra, familia, itens.at(std::size_t(item)).chave);
+}
+
+precos::PrecoCalculado PlanilhaManual::calculo() const
+{
+    std::vector<precos::TotalDoItem> totais;
+    for (int i = 0; i < n(); ++i)
+        if (noPreco(i))
+            totais.push_back({itens[std::size_t(i)].chave, totalItem(i)});
+    precos::EncargosLinha e;
+    e.regra = regra;
+    for (int k = 0; k < kEncargosManual; ++k)
+        e.percentuais[std::size_t(kEncargoDaLinha[k])] = encargos[std::size_t(k)];
+    // The unit price is the total over A1 (precoUnitario), whatever the pumps.
+    return precos::calculaPreco(totais, e, arredondamento, 1, false);
+}
+
 Decimal PlanilhaManual::subTotal() const
 {
-    Decimal s;
-    for (int i = 0; i < n(); ++i)
-        s += totalItem(i);
-    return s;
+    return calculo().subTotal;
 }
 
 Decimal PlanilhaManual::encargo(int i) const
 {
-    return subTotal() * encargos.at(std::size_t(i));
+    return calculo().encargos.at(std::size_t(kEncargoDaLinha[i]));
 }
 
 Decimal PlanilhaManual::total() const
 {
-    Decimal t = subTotal();
-    for (int i = 0; i < kEncargosManual; ++i)
-        t += encargo(i);
-    // The line's total as every road keeps it: to the cent.
-    return precos::totalAoCentavo(t + arredondamento);
+    return calculo().total;
 }
 
 std::optional<Decimal> PlanilhaManual::precoUnitario() const
@@ -232,7 +248,7 @@ Posicao posicao(const PlanilhaManual& p, int linha, int coluna)
             return {porColuna[coluna], linha};
         return {};
     }
-    if (linha > n && linha <= n + kEncargosManual && coluna == 2)
+    if (linha > n && linha <= n + kEncargosManual && coluna == 2 && p.regra == precos::RegraPreco::Editor)
         return {Campo::Encargo, linha - n - 1};
     if (linha == n + 6 && coluna == 7)
         return {Campo::Arredondamento, 0};
@@ -291,7 +307,9 @@ std::vector<LinhaGrade> gradePlanilha(const PlanilhaManual& p, const precos::Tra
     for (int k = 0; k < kEncargosManual; ++k) {
         LinhaGrade l = linha();
         l[1] = Celula{traduz(tr, QString::fromUtf8(kRotulosEncargos[k]))};
-        l[2] = numero(precos::formataPercentual(p.encargos[std::size_t(k)]), Estilo::Normal, true);
+        // The proposal's charges, under the build-up sheet's rule, are not the sheet's to change.
+        l[2] = numero(precos::formataPercentual(p.encargos[std::size_t(k)]), Estilo::Normal,
+                      p.regra == precos::RegraPreco::Editor);
         l[7] = numero(valorCalculado([&] { return p.encargo(k); }));
         g.push_back(std::move(l));
     }
@@ -333,6 +351,8 @@ QString textoEdicao(const PlanilhaManual& p, int linha, int coluna)
 std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, const QString& texto)
 {
     const Posicao pos = posicao(p, linha, coluna);
+    if (pos.campo == Campo::Nenhum && linha > p.n() && linha <= p.n() + kEncargosManual && coluna == 2)
+        return Mensagem("Os percentuais deste item são os da proposta: altere-os na Composição de Preços.");
     if (pos.campo == Campo::Nenhum)
         return Mensagem("Esta célula não pode ser alterada.");
     using precos::TipoNumero;

@@ -1,7 +1,14 @@
 #pragma once
 // The price sheet of a manual line: N item rows (the pump or valve first), the sub-total, five
-// charges on the whole sub-total, a rounding value and the total; the line's unit price is the
-// total divided by the quantity of the first item row. Every amount is a vortiga::Decimal.
+// charges, a rounding value and the total; the line's unit price is the total divided by the
+// quantity of the first item row. Every amount is a vortiga::Decimal.
+//
+// The figures below the item rows follow the line's pricing rule (precos::calculaPreco, as every
+// page prices the line): a line of the editor's own takes every charge on the whole sub-total and
+// its total is not cut; a line another road made (the selection, a data sheet, the scope forms
+// after them), which keeps its kind through the editor's save, is priced as the price build-up
+// sheet prices it: the proposal's charges, not those of the site supervision on it, the rows that
+// sheet passes over (a packing) left out, the total cut to units before the rounding value.
 //
 // Rows as the user sees them (from 1):
 //   1 .. N   A quantity, B description, C price in UPK, D unit value, E factor, F discount (a
@@ -12,6 +19,7 @@
 //   N+8      "Total"                      H = sum of H(N+1)..H(N+7); D = H(N+8) / A1
 #include "pricing/Decimal.h"
 #include "pricing/PlanilhaPrecos.h"
+#include "pricing/PrecoLinha.h"
 #include "text/Mensagem.h"
 
 #include <QString>
@@ -30,6 +38,9 @@ struct ItemManual {
     Decimal valor;       // D
     Decimal fator = 1;   // E
     Decimal desconto;    // F, a fraction
+    // The kind of the scope row the save writes from this row ("BOMBA", "GAXETA", "SUPMONTAGEM" ...),
+    // set with its description while the row is in use: the line's pricing rule reads it.
+    QString chave{};
     bool operator==(const ItemManual&) const = default;
 };
 
@@ -45,9 +56,18 @@ public:
     std::vector<ItemManual> itens;                   // rows 1..N
     std::array<Decimal, kEncargosManual> encargos{}; // C(N+2)..C(N+6), fractions
     Decimal arredondamento;                          // H(N+7)
+    // The line's pricing rule and family letter (TIPO_DATASHEET). Under the build-up sheet's rule
+    // the charges are the proposal's: the sheet does not let them be changed.
+    precos::RegraPreco regra = precos::RegraPreco::Editor;
+    QString familia;
 
     Decimal valorComDesconto(int item) const; // G of item row `item` (0-based)
     Decimal totalItem(int item) const;        // H of item row `item` (0-based)
+    // Whether item row `item` is in the line's price (every row under the editor's rule; under the
+    // build-up sheet's, not a row it passes over).
+    bool noPreco(int item) const;
+    // The figures below the item rows, by the line's rule. Throws Decimal::ForaDoAlcance.
+    precos::PrecoCalculado calculo() const;
     Decimal subTotal() const;                 // H(N+1)
     Decimal encargo(int i) const;             // H(N+2+i)
     Decimal total() const;                    // H(N+8)
@@ -103,8 +123,9 @@ Mensagem nomePlanilha(int linha);
 std::vector<precos::LinhaGrade> gradePlanilha(const PlanilhaManual& p, const precos::Tradutor& tr = {});
 
 // Cells are addressed from 0 (row 0 is item row 1, column 0 is A). Editable: A to F of the item
-// rows, the charge fractions C(N+2) .. C(N+6) and the rounding value H(N+7); every other cell is
-// a caption or a computed figure.
+// rows, the charge fractions C(N+2) .. C(N+6) under the editor's rule (under the build-up sheet's
+// they are the proposal's) and the rounding value H(N+7); every other cell is a caption or a
+// computed figure.
 bool celulaEditavel(const PlanilhaManual& p, int linha, int coluna);
 // The text an editable cell offers for editing (a plain number with a decimal comma, a discount
 // or charge in percent); empty for any other cell.

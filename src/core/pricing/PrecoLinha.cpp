@@ -213,15 +213,25 @@ Decimal totalAoCentavo(Decimal total)
 PrecoCalculado calculaPreco(const std::vector<ItemPreco>& itens, const EncargosLinha& encargos, Decimal arredondamento,
                             int bombas, bool pecas)
 {
-    PrecoCalculado t;
+    std::vector<TotalDoItem> totais;
+    totais.reserve(itens.size());
     for (const ItemPreco& i : itens)
-        t.subTotal += i.total();
+        totais.push_back({i.chave, i.total()});
+    return calculaPreco(totais, encargos, arredondamento, bombas, pecas);
+}
+
+PrecoCalculado calculaPreco(const std::vector<TotalDoItem>& itens, const EncargosLinha& encargos, Decimal arredondamento,
+                            int bombas, bool pecas)
+{
+    PrecoCalculado t;
+    for (const TotalDoItem& i : itens)
+        t.subTotal += i.total;
     Decimal soma = t.subTotal;
     for (int k = 0; k < kEncargos; ++k) {
         Decimal base;
-        for (const ItemPreco& i : itens)
+        for (const TotalDoItem& i : itens)
             if (encargoSobre(encargos.regra, k, i.chave))
-                base += i.total();
+                base += i.total;
         t.encargos[size_t(k)] = base * encargos.percentuais[size_t(k)];
         soma += t.encargos[size_t(k)];
     }

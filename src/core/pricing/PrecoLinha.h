@@ -138,6 +138,15 @@ Decimal totalAoCentavo(Decimal total);
 // `pecas` for a spare-parts line. Throws Decimal::ForaDoAlcance when a figure is beyond the range.
 PrecoCalculado calculaPreco(const std::vector<ItemPreco>& itens, const EncargosLinha& encargos, Decimal arredondamento,
                             int bombas, bool pecas);
+// The same from the rows' key words and totals (quantity x price after factor and discount), as a
+// sheet that holds its rows otherwise (a manual line's editor) prices them: the rows the price holds
+// only.
+struct TotalDoItem {
+    QString chave;
+    Decimal total;
+};
+PrecoCalculado calculaPreco(const std::vector<TotalDoItem>& itens, const EncargosLinha& encargos, Decimal arredondamento,
+                            int bombas, bool pecas);
 
 // The priced rows of a line as the sheet and the documents read them.
 struct ItensDaLinha {
