@@ -42,6 +42,7 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -119,7 +120,9 @@ enum class Inicio {
 // Cancel (nothing); notes each question's text and the text of its Cancel button.
 class RespondeSenhas : public QObject {
 public:
-    explicit RespondeSenhas(QList<std::optional<QString>> respostas) : respostas_(std::move(respostas))
+    // `nome` names the pictures of the questions where VORTIGA_CAPTURAS asks for them.
+    RespondeSenhas(QList<std::optional<QString>> respostas, QString nome)
+        : respostas_(std::move(respostas)), nome_(std::move(nome))
     {
         vigia_.setInterval(10);
         connect(&vigia_, &QTimer::timeout, this, &RespondeSenhas::verifica);
@@ -139,6 +142,10 @@ private:
         const auto* botoes = d->findChild<QDialogButtonBox*>();
         const QAbstractButton* c = botoes ? botoes->button(QDialogButtonBox::Cancel) : nullptr;
         cancelar << (c ? c->text().remove(QLatin1Char('&')) : QString());
+        if (const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS"); !capturas.isEmpty()) {
+            QDir().mkpath(capturas);
+            d->grab().save(QDir(capturas).filePath(QStringLiteral("senha_%1_%2.png").arg(nome_).arg(perguntas.size())));
+        }
         const std::optional<QString> r = respostas_.isEmpty() ? std::nullopt : respostas_.takeFirst();
         if (r) {
             d->setTextValue(*r);
@@ -148,6 +155,7 @@ private:
         }
     }
     QList<std::optional<QString>> respostas_;
+    QString nome_;
     QTimer vigia_;
 };
 
@@ -676,7 +684,7 @@ private slots:
                 s->retoma();
         });
         const Mensagem frase = Mensagem("%1 %2").parte(falha).parte(Mensagem("O programa será encerrado."));
-        RespondeSenhas responde(respostas);
+        RespondeSenhas responde(respostas, QString::fromLatin1(QTest::currentDataTag()));
         mensagens.clear();
         QElapsedTimer relogio;
         relogio.start();
