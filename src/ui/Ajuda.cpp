@@ -75,10 +75,10 @@ void abreAjuda(QWidget* pai, int contexto)
 int contextoAjuda(const QWidget* formulario)
 {
     for (const QObject* o = formulario; o; o = o->parent()) {
-        // The main window's topic is its own: a form it owns without a topic has the contents.
-        if (o != formulario && o->inherits("QMainWindow"))
-            break;
         const int c = ajuda::contextoDoFormulario(QString::fromLatin1(o->metaObject()->className()));
+        // The main window's topic is its own: a form it owns without a topic has the contents.
+        if (c == ajuda::kJanelaPrincipal && o != formulario)
+            break;
         if (c != ajuda::kConteudo)
             return c;
     }

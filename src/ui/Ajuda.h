@@ -14,8 +14,8 @@ namespace vortiga::ui {
 void abreAjuda(QWidget* pai, int contexto);
 
 // Opens the help at the topic of the form `formulario` belongs to: the first of it and its parents
-// (up to the main window, whose topic is its own) whose class has a topic; the contents when none
-// has.
+// whose class has a topic (the main window's topic is the main window's alone); the contents when
+// none has.
 void abreAjudaDoFormulario(QWidget* formulario);
 
 // The topic of the form `formulario` belongs to, as abreAjudaDoFormulario finds it.

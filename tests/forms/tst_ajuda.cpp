@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -252,6 +253,31 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QStringLiteral("; "))));
+    }
+
+    // F1 in a message box over a form opens that form's topic.
+    void f1NumaCaixaSobreUmFormulario()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        const QList<QWidget*> existentes = QApplication::topLevelWidgets();
+        const QSet<QWidget*> antes(existentes.begin(), existentes.end());
+        w.item(QStringLiteral("Preos1"))->trigger();
+        QWidget* precos = nullptr;
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (!antes.contains(janela) && classe(janela) == QLatin1String("TfPrecos"))
+                precos = janela;
+        QVERIFY(precos);
+        {
+            QMessageBox caixa(QMessageBox::Information, QStringLiteral("Vortiga"), QStringLiteral("?"), QMessageBox::Ok,
+                              precos);
+            pedidos.clear();
+            QTest::keyPress(&caixa, Qt::Key_F1);
+            QCOMPARE(pedidos.size(), 1);
+            QCOMPARE(pedidos.first().second, 30);
+        }
+        teste::liberaFormasAbertas(antes, &w);
     }
 
     // The main menu's "&Conteúdo" opens the contents; F1 on the main window opens its own topic.

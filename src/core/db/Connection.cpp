@@ -187,6 +187,7 @@ OpenResult recusaDoServidor(const AliasConfig& cfg, const QString& password, con
     case Estado::Calada:
         r.aviso = fraseConexaoRecusada(cfg, Alcance::Calada);
         break;
+    case Estado::Lenta:
     case Estado::Aceita:
         // The attempt went through where the driver's did not: a refusal without a word.
         r.aviso = fraseConexaoRecusada(cfg, Alcance::Aceita);
@@ -539,7 +540,8 @@ bool reabreConexao(QSqlDatabase db)
     e.database = db.databaseName();
     e.user = db.userName();
     e.password = db.password();
-    if (tentaConexao(e).estado != RespostaServidor::Estado::Aceita)
+    const RespostaServidor::Estado estado = tentaConexao(e).estado;
+    if (estado != RespostaServidor::Estado::Aceita && estado != RespostaServidor::Estado::Lenta)
         return false;
     if (!db.open())
         return false;
@@ -584,7 +586,8 @@ OpenResult openAliasSondado(const AliasConfig& cfg, const QString& password)
         return openAlias(cfg, password);
     closeAlias(cfg.alias);
     const RespostaServidor resposta = tentaConexao(enderecoDe(cfg, password));
-    if (resposta.estado != RespostaServidor::Estado::Aceita)
+    // A busy server that answered is given the driver's own open.
+    if (resposta.estado != RespostaServidor::Estado::Aceita && resposta.estado != RespostaServidor::Estado::Lenta)
         return recusaDoServidor(cfg, password, resposta);
     return openServer(cfg, password);
 }

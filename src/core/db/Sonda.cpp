@@ -87,9 +87,12 @@ RespostaServidor tentaConexao(const EnderecoServidor& e, int esperaResposta, int
     if (passo == PGRES_POLLING_OK) {
         r.estado = RespostaServidor::Estado::Aceita;
     } else if (esgotada) {
-        // Still waiting for the connection itself, or for the server on a connection it took.
-        r.estado = PQstatus(c) == CONNECTION_STARTED ? RespostaServidor::Estado::SemConexao
-                                                     : RespostaServidor::Estado::Calada;
+        // Still waiting for the connection itself, for the server's first answer on a connection it
+        // took, or for the rest of a connection the server is answering (slowly).
+        const ConnStatusType estado = PQstatus(c);
+        r.estado = estado == CONNECTION_STARTED    ? RespostaServidor::Estado::SemConexao
+                   : semPrimeiraResposta(estado) ? RespostaServidor::Estado::Calada
+                                                 : RespostaServidor::Estado::Lenta;
     } else if (PQconnectionNeedsPassword(c) == 1) {
         r.estado = RespostaServidor::Estado::PedeSenha;
     } else {

@@ -33,6 +33,7 @@ struct RespostaServidor {
         PedeSenha,  // the server asks for a password and none was at hand
         SemConexao, // no connection was made within the wait (no host answered at that address)
         Calada,     // the connection was taken, but nothing answered within the wait
+        Lenta,      // the server answered, but the connection was not finished within the wait (a busy server)
         Falhou,     // ended without a word of a server: nothing listens, an unknown name, not a database server …
     };
     Estado estado = Estado::Falhou;
@@ -41,8 +42,11 @@ struct RespostaServidor {
     // The server answered (taking the login or not): it is there and working.
     bool responde() const
     {
-        return estado == Estado::Aceita || estado == Estado::Recusa || estado == Estado::PedeSenha;
+        return estado == Estado::Aceita || estado == Estado::Recusa || estado == Estado::PedeSenha ||
+               estado == Estado::Lenta;
     }
+    // Nothing answered: no connection made, or one taken and never answered.
+    bool calado() const { return estado == Estado::SemConexao || estado == Estado::Calada; }
 };
 
 // A connection attempt to `e`, given up when the server has not begun to answer (the connection

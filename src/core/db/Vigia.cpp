@@ -173,9 +173,15 @@ private:
             trava.unlock();
             QHash<QString, bool> calados;
             for (auto i = servidores.cbegin(); i != servidores.cend(); ++i) {
-                const RespostaServidor r = tentaConexao(i.value(), kEsperaResposta);
-                calados.insert(i.key(), r.estado == RespostaServidor::Estado::SemConexao ||
-                                            r.estado == RespostaServidor::Estado::Calada);
+                const qint64 inicio = agoraMs();
+                const RespostaServidor r = tentaConexao(i.value(), kEsperaVigia);
+                const bool calado = r.calado();
+                calados.insert(i.key(), calado);
+                if (calado)
+                    // For the developer: which server, and how long it was waited for.
+                    qWarning("the database server at %s:%d did not answer within %lld ms: its connections are cut",
+                             qPrintable(i.value().hostaddr.isEmpty() ? i.value().host : i.value().hostaddr),
+                             i.value().port, agoraMs() - inicio);
             }
             trava.lock();
             for (const auto& [nome, v] : vistas) {

@@ -8,7 +8,7 @@
 // Bounded: a server connection the program opened is watched. While the interface's thread has
 // been kept from its events for kEsperaOcupado, the server of each watched connection is asked,
 // by a connection attempt of the program's own (db/Sonda.h), whether it still answers. A server
-// that does not answer within kEsperaResposta (its processes stopped, its machine hung, the
+// that gives no first answer within kEsperaVigia (its processes stopped, its machine hung, the
 // network cut) has the program's connections to it cut, so that the statement waiting on one ends
 // at once, as a lost connection. A server that answers is never cut, however long its statement
 // runs (a long report), and nothing on a server that answers is asked of it while the interface
@@ -26,9 +26,12 @@ namespace vortiga::db {
 inline constexpr int kEsperaOcupado = 1500;
 // How often the watch looks (ms).
 inline constexpr int kIntervaloVigia = 250;
+// How long the watch waits for the server's first answer before it cuts its connections (ms): a
+// server that is only busy answers a new connection's first request long before.
+inline constexpr int kEsperaVigia = 3000;
 // The longest the program waits for a server that does not answer before the action ends with the
 // lost connection's sentence (ms).
-inline constexpr int kEsperaMaxima = kEsperaOcupado + kIntervaloVigia + kEsperaResposta;
+inline constexpr int kEsperaMaxima = kEsperaOcupado + kIntervaloVigia + kEsperaVigia;
 
 // Watches the open server connection `db` (its socket, as it is now); nothing on the embedded kind.
 void vigiaConexao(const QSqlDatabase& db);
