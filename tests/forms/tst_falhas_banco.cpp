@@ -609,11 +609,8 @@ private slots:
                      {"senha-guardada-recusada", Inicio::SenhaGuardada}};
         for (const auto& r : roads)
             for (int idioma = 0; idioma < 3; ++idioma)
-                // A stopped server is waited for at each start: in one language here (each language's
-                // words of it are the core tests'), the other roads in the three.
-                if (r.inicio != Inicio::ServidorParado || idioma == 2)
-                    QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(QLatin1String(r.nome), teste::kSufixosIdioma[idioma])))
-                        << r.inicio << idioma;
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(QLatin1String(r.nome), teste::kSufixosIdioma[idioma])))
+                    << r.inicio << idioma;
     }
     void inicioComServidorQueNaoResponde()
     {

@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -98,8 +99,9 @@ public:
         if (processos.isEmpty())
             return false;
         // The postmaster first, so that it starts no process meanwhile.
+        // A process of the server that ended meanwhile (a closed connection's) needs no stop.
         for (const pid_t p : processos)
-            if (::kill(p, SIGSTOP) != 0)
+            if (::kill(p, SIGSTOP) != 0 && (errno != ESRCH || p == processos.first()))
                 return false;
         {
             const std::lock_guard trava(mutex_);
