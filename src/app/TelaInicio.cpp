@@ -87,6 +87,10 @@ TTela_Inicio::TTela_Inicio(QWidget* pai) : QMainWindow(pai)
 
     montaMenu();
     resize(1024, 700);
+    // F1 opens the help of the window it is pressed in; a database action shows the busy pointer
+    // while it waits.
+    ui::instalaTeclaAjuda();
+    ui::instalaCursorDeEspera();
 }
 
 void TTela_Inicio::montaMenu()
@@ -158,11 +162,10 @@ bool TTela_Inicio::FormShow()
             opcoes.usuario = cfg.usuarioPadrao;
             opcoes.senha = cfg.senhaPadrao;
         }
-        auto pedeSenha = [this, &alias](QString& senha) {
-            const ui::Escolha digitada = ui::textoDigitado(
-                this, QStringLiteral("Vortiga"),
-                QStringLiteral("Senha do usuário \"%1\" no servidor %2:").arg(alias.user, alias.host), QString(),
-                QLineEdit::Password);
+        // The question says why the password is asked, in this workstation's language.
+        auto pedeSenha = [this](const Mensagem& pergunta, QString& senha) {
+            const ui::Escolha digitada = ui::textoDigitado(this, QStringLiteral("Vortiga"), ui::traduzida(pergunta),
+                                                           QString(), QLineEdit::Password);
             senha = digitada.texto.value_or(QString());
             return digitada.texto.has_value();
         };

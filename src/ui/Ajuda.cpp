@@ -5,8 +5,10 @@
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTextBrowser>
 #include <QUrl>
@@ -74,6 +76,9 @@ int contextoAjuda(const QWidget* formulario)
 {
     for (const QObject* o = formulario; o; o = o->parent()) {
         const int c = ajuda::contextoDoFormulario(QString::fromLatin1(o->metaObject()->className()));
+        // The main window's topic is its own: a form it owns without a topic has the contents.
+        if (c == ajuda::kJanelaPrincipal && o != formulario)
+            break;
         if (c != ajuda::kConteudo)
             return c;
     }
@@ -83,6 +88,33 @@ int contextoAjuda(const QWidget* formulario)
 void abreAjudaDoFormulario(QWidget* formulario)
 {
     abreAjuda(formulario, contextoAjuda(formulario));
+}
+
+namespace {
+// F1 on its way to the widget that has the focus: the help of that widget's window, once.
+class TeclaAjuda : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() != QEvent::KeyPress || !objeto->isWidgetType())
+            return false;
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() != Qt::Key_F1 || tecla->modifiers() != Qt::NoModifier || tecla->isAutoRepeat())
+            return false;
+        abreAjudaDoFormulario(static_cast<QWidget*>(objeto)->window());
+        return true;
+    }
+};
+} // namespace
+
+void instalaTeclaAjuda()
+{
+    static QPointer<TeclaAjuda> filtro;
+    if (filtro || !qApp)
+        return;
+    filtro = new TeclaAjuda(qApp);
+    qApp->installEventFilter(filtro);
 }
 
 TratadorAjuda defineTratadorAjuda(TratadorAjuda novo)

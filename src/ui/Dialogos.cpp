@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QVariant>
 
 namespace vortiga::ui {
@@ -144,6 +145,11 @@ Escolha textoDigitado(QWidget* dono, const QString& titulo, const QString& rotul
     DialogoModal<QInputDialog> dialogo(dono);
     dialogo->setWindowTitle(titulo);
     dialogo->setLabelText(rotulo);
+    // A long question wraps within a width that fits any screen.
+    if (auto* texto = dialogo->findChild<QLabel*>()) {
+        texto->setWordWrap(true);
+        texto->setMinimumWidth(440);
+    }
     dialogo->setInputMode(QInputDialog::TextInput);
     dialogo->setTextEchoMode(eco);
     dialogo->setTextValue(inicial);

@@ -1,10 +1,12 @@
 #include "ui/Mensagens.h"
 
 #include "db/Sql.h"
+#include "db/Vigia.h"
 #include "ui/Dialogos.h"
 #include "ui/Traducao.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
@@ -185,6 +187,20 @@ void encerraPrograma()
 
 bool encerramentoPedido() { return pedido(); }
 void limpaEncerramento() { pedido() = false; }
+
+void instalaCursorDeEspera()
+{
+    static bool instalado = false;
+    if (instalado)
+        return;
+    instalado = true;
+    db::defineAvisoEspera([](bool esperando) {
+        if (esperando)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
+}
 
 void abreFormTrabalho(QWidget* principal, QWidget* form)
 {

@@ -72,6 +72,11 @@ void encerraPrograma();
 bool encerramentoPedido();
 void limpaEncerramento();
 
+// While a database action waits for the database, the program's windows show the busy pointer,
+// from the action's first statement until the events run again (db::marcaEspera). Installed once
+// for the whole program.
+void instalaCursorDeEspera();
+
 // Opens a work form: the main window is disabled until the form is closed and destroyed.
 void abreFormTrabalho(QWidget* principal, QWidget* form);
 

@@ -5,9 +5,12 @@
 // start. On SQLite and PostgreSQL where the kind exists there.
 #include "db/Abertura.h"
 #include "db/Connection.h"
+#include "db/Sonda.h"
+#include "db/Vigia.h"
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
 #include "support/DiscoQueFalha.h"
+#include "support/OutroServico.h"
 #include "support/ServidorProprio.h"
 #include "support/SistemaDeArquivos.h"
 #include "support/TesteBanco.h"
@@ -143,27 +146,35 @@ TEST(FalhasBanco, SemHostProcuraOServidorOndeABibliotecaSeConecta)
             qunsetenv("PGHOST");
     });
     qputenv("PGHOST", pasta.path().toUtf8());
-    EXPECT_EQ(db::alcancaServidor(QString(), porta), db::Alcance::Recusada);
-    QLocalServer socket; // the server's socket file in that folder
+    EXPECT_EQ(db::alcancaServidor(QString(), porta, 300), db::Alcance::Recusada);
+    QLocalServer socket; // the server's socket file in that folder, taken but never answered
     ASSERT_TRUE(socket.listen(pasta.filePath(QStringLiteral(".s.PGSQL.%1").arg(porta))));
-    EXPECT_EQ(db::alcancaServidor(QString(), porta), db::Alcance::Aceita);
+    EXPECT_EQ(db::alcancaServidor(QString(), porta, 300), db::Alcance::Calada);
 }
 
+// How a server's address answers is told by the socket's own error and by the first byte that
+// comes back to the client library's first request: nothing listening (refused), a host name that
+// does not exist, something that takes the connection and never answers (a server stopped or hung),
+// or another service (a web server's "HTTP/1.0 400"). Each reads its sentence at start, with host,
+// port and the alias file, in the three languages, never the driver's text.
 TEST(FalhasBanco, ServidorQueNaoRespondeAoIniciarDizPorQue)
 {
-    QTcpServer escuta;
+    QTcpServer escuta; // takes connections (the system does) and never answers
     ASSERT_TRUE(escuta.listen(QHostAddress::LocalHost));
-    const int aberta = escuta.serverPort();
+    const int calada = escuta.serverPort();
     QTcpServer fechada;
     ASSERT_TRUE(fechada.listen(QHostAddress::LocalHost));
     const int semNinguem = fechada.serverPort();
     fechada.close();
-    EXPECT_EQ(db::alcancaServidor(QStringLiteral("127.0.0.1"), aberta), db::Alcance::Aceita);
-    EXPECT_EQ(db::alcancaServidor(QStringLiteral("127.0.0.1"), semNinguem), db::Alcance::Recusada);
+    teste::OutroServico web;
+    ASSERT_GT(web.porta(), 0);
+    EXPECT_EQ(db::alcancaServidor(QStringLiteral("127.0.0.1"), calada, 300), db::Alcance::Calada);
+    EXPECT_EQ(db::alcancaServidor(QStringLiteral("127.0.0.1"), semNinguem, 300), db::Alcance::Recusada);
+    EXPECT_EQ(db::alcancaServidor(QStringLiteral("127.0.0.1"), web.porta(), 2000), db::Alcance::NaoEServidor);
     EXPECT_EQ(db::alcancaServidor(QStringLiteral("vortiga-servidor-que-nao-ha.invalid"), 5432),
               db::Alcance::EnderecoDesconhecido);
     // A server's socket folder without the server's socket file.
-    EXPECT_EQ(db::alcancaServidor(QDir::tempPath(), semNinguem), db::Alcance::Recusada);
+    EXPECT_EQ(db::alcancaServidor(QDir::tempPath(), semNinguem, 300), db::Alcance::Recusada);
 
     db::AliasConfig c;
     c.driver = QStringLiteral("QPSQL");
@@ -173,8 +184,9 @@ TEST(FalhasBanco, ServidorQueNaoRespondeAoIniciarDizPorQue)
     c.user = QStringLiteral("maria");
     const auto dic = Dicionario::doPrograma();
     QStringList vistas;
-    for (const db::Alcance a : {db::Alcance::Aceita, db::Alcance::Recusada, db::Alcance::EnderecoDesconhecido,
-                                db::Alcance::SemRota, db::Alcance::SemResposta, db::Alcance::Outra}) {
+    for (const db::Alcance a : {db::Alcance::Aceita, db::Alcance::NaoEServidor, db::Alcance::Calada,
+                                db::Alcance::Recusada, db::Alcance::EnderecoDesconhecido, db::Alcance::SemRota,
+                                db::Alcance::SemResposta, db::Alcance::Outra}) {
         const Mensagem m = db::fraseConexaoRecusada(c, a);
         for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
             const QString t = m.texto([&](const QString& x) { return dic->traduz(x, idioma); });
@@ -188,7 +200,87 @@ TEST(FalhasBanco, ServidorQueNaoRespondeAoIniciarDizPorQue)
         }
     }
     vistas.removeDuplicates();
-    EXPECT_EQ(vistas.size(), 18); // each reason its own words in each language
+    EXPECT_EQ(vistas.size(), 24); // each reason its own words in each language
+    // Another service is not a refused login, nor a server that does not answer.
+    const QString outro = db::fraseConexaoRecusada(c, db::Alcance::NaoEServidor).texto();
+    EXPECT_TRUE(outro.contains(QStringLiteral("Nenhum servidor de banco de dados responde em 10.1.2.3:5524"))) << texto(outro);
+    EXPECT_TRUE(outro.contains(QStringLiteral("porta"))) << texto(outro);
+    const QString calado = db::fraseConexaoRecusada(c, db::Alcance::Calada).texto();
+    EXPECT_TRUE(calado.contains(QStringLiteral("10.1.2.3:5524 aceitou a conexão, mas não respondeu a tempo"))) << texto(calado);
+}
+
+// A connection the server refused reads, by the server's SQLSTATE, what was refused and where each
+// thing is set: the password typed at start or kept in the password file, the rest in the alias
+// file, which is never said to hold the password. The questions of the password say why they are
+// asked. In the three languages, each its own words.
+TEST(FalhasBanco, RecusaDoLoginDizOndeCadaCoisaSeDefine)
+{
+    db::AliasConfig c;
+    c.driver = QStringLiteral("QPSQL");
+    c.host = QStringLiteral("10.1.2.3");
+    c.port = 5524;
+    c.database = QStringLiteral("vortiga");
+    c.user = QStringLiteral("maria");
+    const auto dic = Dicionario::doPrograma();
+    struct Caso {
+        Mensagem m;
+        bool nomeiaSenha; // names where the password is set
+        bool nomeiaAliases;
+    };
+    const Caso casos[] = {
+        {db::fraseLoginRecusado(c, QStringLiteral("28P01")), true, true},
+        {db::fraseLoginRecusado(c, QStringLiteral("28P01"), true), true, true},
+        {db::fraseLoginRecusado(c, QStringLiteral("3D000")), false, true},
+        {db::fraseLoginRecusado(c, QStringLiteral("28000")), false, true},
+        {db::fraseSemSenha(c), true, true},
+        {db::perguntaSenha(c, db::MotivoSenha::Pedida), false, false},
+        {db::perguntaSenha(c, db::MotivoSenha::DigitadaRecusada), false, false},
+        {db::perguntaSenha(c, db::MotivoSenha::GuardadaRecusada), true, false},
+    };
+    QStringList vistas;
+    for (const Caso& k : casos) {
+        for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+            const QString t = k.m.texto([&](const QString& x) { return dic->traduz(x, idioma); });
+            SCOPED_TRACE(texto(t));
+            EXPECT_TRUE(t.contains(QStringLiteral("10.1.2.3:5524")));
+            EXPECT_EQ(t.contains(db::arquivoSenhas()), k.nomeiaSenha);
+            EXPECT_EQ(t.contains(db::aliasFile()), k.nomeiaAliases);
+            EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("%\\d"))));
+            if (idioma != 0) {
+                EXPECT_NE(texto(t), texto(k.m.texto())) << "not translated (" << int(idioma) << ")";
+            }
+            vistas << t;
+        }
+    }
+    vistas.removeDuplicates();
+    EXPECT_EQ(vistas.size(), 24);
+    // The alias file is never said to hold the password.
+    for (const Caso& k : casos)
+        EXPECT_FALSE(k.m.texto().contains(QStringLiteral("a senha e o nome do banco no arquivo"))) << texto(k.m.texto());
+    EXPECT_TRUE(db::fraseLoginRecusado(c, QStringLiteral("28000")).texto().contains(QStringLiteral("código 28000")));
+    EXPECT_TRUE(db::perguntaSenha(c, db::MotivoSenha::DigitadaRecusada).texto().contains(QStringLiteral("recusou a senha digitada")));
+    EXPECT_TRUE(db::perguntaSenha(c, db::MotivoSenha::GuardadaRecusada).texto().contains(QStringLiteral("recusou a senha")));
+}
+
+// The server's refusal is read by its SQLSTATE alone, as the client library writes it in its
+// SQLSTATE-only form, whatever it puts around it.
+TEST(FalhasBanco, CodigoDaRecusaDoServidor)
+{
+    const struct {
+        const char* erro;
+        const char* codigo;
+    } casos[] = {
+        {"connection to server at \"127.0.0.1\", port 54321 failed: FATAL:  28P01\n", "28P01"},
+        {"connection to server at \"db\" (10.0.0.1), port 5432 failed: FATAL:  3D000\npassword retrieved from file "
+         "\"/home/maria/.pgpass\"\n", "3D000"},
+        {"conexão com servidor em \"127.0.0.1\", porta 54321 falhou: FATAL:  28000\n", "28000"},
+        {"connection to server at \"127.0.0.1\", port 54321 failed: received invalid response to SSL negotiation: H\n", ""},
+        {"connection to server at \"127.0.0.1\", port 54321 failed: timeout expired\n", ""},
+        {"fe_sendauth: no password supplied\n", ""},
+        {"", ""},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(texto(db::sqlstateDoErro(QString::fromUtf8(c.erro))), c.codigo) << c.erro;
 }
 
 class FalhasBanco : public teste::TesteComBanco {
@@ -569,7 +661,20 @@ TEST(FalhasBancoEmbutido, DiscoDeVerdadeCheioOuSoDeLeituraNoCommit)
 
 // ---- A server that goes and comes back ---------------------------------------------------------
 
-class ServidorQueVolta : public teste::TesteBanco {};
+// The tests of a server that goes, stops or asks for a password share one server of their own.
+class ServidorQueVolta : public teste::TesteBanco {
+protected:
+    static teste::ServidorProprio& servidor()
+    {
+        if (!servidor_)
+            servidor_ = std::make_unique<teste::ServidorProprio>();
+        return *servidor_;
+    }
+    static void TearDownTestSuite() { servidor_.reset(); }
+
+private:
+    static inline std::unique_ptr<teste::ServidorProprio> servidor_;
+};
 
 // A server of the test's own, stopped and started again under an open session: while it is away
 // every action reads that the connection could not be made again (never an empty text, never the
@@ -578,7 +683,7 @@ class ServidorQueVolta : public teste::TesteBanco {};
 // stays.
 TEST_P(ServidorQueVolta, AProximaAcaoReconecta)
 {
-    teste::ServidorProprio s;
+    teste::ServidorProprio& s = servidor();
     ASSERT_EQ(texto(s.motivo()), "");
     ASSERT_TRUE(s.sql(QStringLiteral("CREATE DATABASE vortiga_volta"))) << texto(s.saida());
     const db::AliasConfig c = s.config(QStringLiteral("servidor_volta"), QStringLiteral("vortiga_volta"));
@@ -654,6 +759,132 @@ TEST_P(ServidorQueVolta, AProximaAcaoReconecta)
     EXPECT_EQ(db::scalar(l, "SELECT count(*) FROM NOTAS").toInt(), 4);
     sessaoMantida();
     db::closeAlias(c.alias);
+}
+
+// How a server answers a connection attempt of the program's own, told by protocol facts: a
+// database server at its address; a password asked for, refused when typed or kept in the password
+// file (SQLSTATE 28P01, the password file's sent by the client library); a database it does not
+// have (3D000).
+//
+// Its processes stopped under an open session (SIGSTOP: the connection stays, nothing answers), no
+// statement waits longer than the program's bound: a save waiting for its commit ends with the
+// sentence that its confirmation was lost (the server, once it goes on, may write it: all of it or
+// nothing); the next action, the server still stopped, says at once that the connection could not
+// be made again. Once the server goes on, the next action works on a
+// connection opened again, and a statement that runs long on a server that answers is not cut.
+TEST_P(ServidorQueVolta, ServidorParadoNaoPrendeAAcao)
+{
+    teste::ServidorProprio& s = servidor();
+    ASSERT_EQ(texto(s.motivo()), "");
+    ASSERT_TRUE(s.sql(QStringLiteral("CREATE DATABASE vortiga_parado"))) << texto(s.saida());
+    ASSERT_TRUE(s.exigeSenha(QStringLiteral("maria_sonda"), QStringLiteral("senha-certa"))) << texto(s.saida());
+    QTemporaryDir pasta;
+    const QString senhas = pasta.filePath(QStringLiteral("pgpass"));
+    const QByteArray antes = qgetenv("PGPASSFILE");
+    const bool tinha = qEnvironmentVariableIsSet("PGPASSFILE");
+    const auto volta = qScopeGuard([&] {
+        if (tinha)
+            qputenv("PGPASSFILE", antes);
+        else
+            qunsetenv("PGPASSFILE");
+    });
+    qputenv("PGPASSFILE", senhas.toUtf8()); // no password file yet
+    db::EnderecoServidor e;
+    e.host = QStringLiteral("127.0.0.1");
+    e.port = s.config({}, {}).port;
+    e.database = QStringLiteral("vortiga_parado");
+    e.user = QStringLiteral("maria_sonda");
+    using Estado = db::RespostaServidor::Estado;
+    EXPECT_EQ(db::alcancaServidor(e.host, e.port), db::Alcance::Aceita);
+    EXPECT_EQ(db::tentaConexao(e).estado, Estado::PedeSenha);
+    e.password = QStringLiteral("senha-errada");
+    db::RespostaServidor r = db::tentaConexao(e);
+    EXPECT_EQ(r.estado, Estado::Recusa);
+    EXPECT_EQ(texto(r.codigo), "28P01");
+    EXPECT_TRUE(r.senhaUsada);
+    e.password = QStringLiteral("senha-certa");
+    EXPECT_EQ(db::tentaConexao(e).estado, Estado::Aceita);
+    e.database = QStringLiteral("vortiga_que_nao_ha");
+    r = db::tentaConexao(e);
+    EXPECT_EQ(r.estado, Estado::Recusa);
+    EXPECT_EQ(texto(r.codigo), "3D000");
+    // A stale password in the password file: sent by the client library, refused.
+    {
+        QFile f(senhas);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("127.0.0.1:%1:*:maria_sonda:senha-velha\n").arg(e.port).toUtf8());
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
+    e.database = QStringLiteral("vortiga_parado");
+    e.password.clear();
+    r = db::tentaConexao(e);
+    EXPECT_EQ(r.estado, Estado::Recusa);
+    EXPECT_EQ(texto(r.codigo), "28P01");
+    EXPECT_TRUE(r.senhaUsada);
+
+    const db::AliasConfig c = s.config(QStringLiteral("servidor_parado"), QStringLiteral("vortiga_parado"));
+    const db::OpenResult aberto = db::openAlias(c);
+    ASSERT_TRUE(aberto.ok) << texto(aberto.message);
+    const QSqlDatabase l = db::database(c.alias);
+    const auto fecha = qScopeGuard([&] {
+        s.retoma();
+        db::closeAlias(c.alias);
+    });
+    db::exec(l, "CREATE TABLE NOTAS (N INTEGER, T VARCHAR(40))");
+    db::exec(l, "INSERT INTO NOTAS (N, T) VALUES (1, 'primeira')");
+    const auto limite = std::chrono::milliseconds(db::kEsperaMaxima + 2500);
+    const auto ms = [](auto d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); };
+
+    // The commit of a save meets the stopped server.
+    auto inicio = std::chrono::steady_clock::now();
+    const auto confirmacao = falhaDe([&] {
+        db::Transaction t(l);
+        db::exec(l, "INSERT INTO NOTAS (N, T) VALUES (2, 'inteira ou nada')");
+        db::exec(l, "UPDATE NOTAS SET T = 'alterada' WHERE N = 1");
+        EXPECT_TRUE(s.suspende());
+        inicio = std::chrono::steady_clock::now();
+        t.commit();
+    });
+    auto esperou = std::chrono::steady_clock::now() - inicio;
+    ASSERT_TRUE(confirmacao) << "the commit went through on a stopped server";
+    esperaSentenca(*confirmacao, Falha::ConexaoPerdida, db::fraseConfirmacaoPerdida());
+    EXPECT_LT(esperou, limite) << "waited " << ms(esperou) << " ms";
+
+    // The next action, the server just found stopped: the connection is not made again, said at
+    // once (the server is not asked twice in a row).
+    inicio = std::chrono::steady_clock::now();
+    const auto leitura = falhaDe([&] { db::scalar(l, "SELECT count(*) FROM NOTAS"); });
+    esperou = std::chrono::steady_clock::now() - inicio;
+    ASSERT_TRUE(leitura);
+    esperaSentenca(*leitura, Falha::ConexaoPerdida, db::fraseFalha(l, Falha::ConexaoPerdida, {}, true));
+    EXPECT_LT(esperou, std::chrono::milliseconds(1000)) << "waited " << ms(esperou) << " ms";
+
+    // The server goes on: a statement that runs long on it is not cut (the watch asks, the server
+    // answers), on a connection of its own, while the pause after the server was found stopped
+    // passes; then the next action works on the connection opened again; the save is there whole
+    // or not at all.
+    ASSERT_TRUE(s.retoma());
+    {
+        db::AliasConfig outra = c;
+        outra.alias = QStringLiteral("servidor_parado_longa");
+        ASSERT_TRUE(db::openAlias(outra).ok);
+        EXPECT_EQ(db::scalar(db::database(outra.alias), "SELECT count(*) FROM pg_sleep(?)",
+                             {double(db::kEsperaOcupado + db::kIntervaloVigia + 500) / 1000})
+                      .toInt(),
+                  1);
+        db::closeAlias(outra.alias);
+    }
+    const int n = db::scalar(l, "SELECT count(*) FROM NOTAS").toInt();
+    const QString t1 = db::scalar(l, "SELECT T FROM NOTAS WHERE N = 1").toString();
+    EXPECT_TRUE((n == 1 && t1 == QLatin1String("primeira")) || (n == 2 && t1 == QLatin1String("alterada")))
+        << n << " rows, the first reading " << texto(t1);
+    {
+        db::Transaction t(l);
+        db::exec(l, "INSERT INTO NOTAS (N, T) VALUES (3, 'gravada')");
+        t.commit();
+    }
+    EXPECT_EQ(db::scalar(l, "SELECT count(*) FROM NOTAS WHERE N = 3").toInt(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ServidorQueVolta, ::testing::Values(std::string("postgres")), teste::nomeBanco);

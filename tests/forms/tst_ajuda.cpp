@@ -1,7 +1,9 @@
 // The help: every form's "&Ajuda" opens the help at the form's own topic, opened from the main
-// menu as the user does; the main menu's "&Conteúdo" opens the contents; the help folder holds a
-// page for every topic; the help window shows the topic's page, shipped with the program or beside
-// the help file of the settings.
+// menu as the user does, and F1 in any window of it (on the window or on the widget that has the
+// focus) opens the same topic, the contents for a form without a topic of its own; F1 on the main
+// window opens its own topic; the main menu's "&Conteúdo" opens the contents; the help folder holds
+// a page for every topic; the help window shows the topic's page, shipped with the program or
+// beside the help file of the settings.
 #include "ajuda/Contextos.h"
 #include "app/TelaInicio.h"
 #include "datasheets/ConjuntoFolhas.h"
@@ -17,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
@@ -125,11 +129,33 @@ private slots:
         QVERIFY(item && item->isEnabled());
         item->trigger();
 
-        // Every "&Ajuda" of the windows the command opened (the later pages of a set too).
+        // Every "&Ajuda" of the windows the command opened (the later pages of a set too), and F1 in
+        // each of them.
         QMap<QString, int> vistos; // form class -> topic asked for
+        QMap<QString, int> teclas; // form class -> topic F1 asked for
+        QStringList janelasAbertas;
         for (QWidget* janela : QApplication::topLevelWidgets()) {
             if (antes.contains(janela) || janela == &w)
                 continue;
+            // A pop-up (a menu, a combo box's list) belongs to the form under it.
+            if (janela->windowType() == Qt::Popup)
+                continue;
+            janelasAbertas << classe(janela);
+            // F1 on the window, and on the widget that has its focus (or its first field).
+            QWidget* campo = janela->focusWidget();
+            if (!campo)
+                if (const QList<QLineEdit*> campos = janela->findChildren<QLineEdit*>(); !campos.isEmpty())
+                    campo = campos.first();
+            for (QWidget* alvo : {janela, campo}) {
+                if (!alvo)
+                    continue;
+                pedidos.clear();
+                QTest::keyPress(alvo, Qt::Key_F1);
+                QVERIFY2(pedidos.size() == 1, qPrintable(QStringLiteral("%1: F1 asked %2 times").arg(classe(janela)).arg(pedidos.size())));
+                QVERIFY2(!teclas.contains(classe(janela)) || teclas.value(classe(janela)) == pedidos.first().second,
+                         qPrintable(classe(janela)));
+                teclas.insert(classe(janela), pedidos.first().second);
+            }
             QList<QObject*> ajudas;
             for (QPushButton* b : janela->findChildren<QPushButton*>())
                 if (b->text() == QLatin1String("&Ajuda"))
@@ -152,6 +178,14 @@ private slots:
         teste::liberaFormasAbertas(antes, &w);
 
         QStringList falhas;
+        QVERIFY2(!janelasAbertas.isEmpty(), "the command opened no window");
+        // F1 asks for the topic the window's "&Ajuda" asks for; the contents where it has none.
+        for (auto it = teclas.constBegin(); it != teclas.constEnd(); ++it)
+            if (it.value() != vistos.value(it.key(), ajuda::kConteudo))
+                falhas << QStringLiteral("%1: F1 topic %2, its button's %3")
+                              .arg(it.key())
+                              .arg(it.value())
+                              .arg(vistos.value(it.key(), ajuda::kConteudo));
         for (const auto& [nome, contexto] : formularios)
             if (!vistos.contains(nome))
                 falhas << nome + QStringLiteral(": no \"&Ajuda\" found");
@@ -167,7 +201,86 @@ private slots:
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QStringLiteral("; "))));
     }
 
-    // The main menu's "&Conteúdo" opens the contents.
+    // The other commands' forms have no topic of their own: no "&Ajuda", and F1 in any of their
+    // windows, on the window or on its first field, opens the contents (never the main window's
+    // topic, though the main window owns some of them). One session opens them in turn.
+    void f1NosFormulariosSemTopicoAbreOConteudo()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        QStringList falhas;
+        for (const char* comando : {"Seleo1", "Listagem1", "Configurao1", "CorreodeViscosidade1", "SeleoSimplificada1",
+                                    "Registro1", "Cpia1", "CadastroFAP1", "Clientes1", "Contato1", "Coordenadores3",
+                                    "DivisodeVendas1", "Acessorios1", "Utilitrios1", "Sobre1"}) {
+            const QList<QWidget*> existentes = QApplication::topLevelWidgets();
+            const QSet<QWidget*> antes(existentes.begin(), existentes.end());
+            QAction* item = w.item(QString::fromLatin1(comando));
+            QVERIFY2(item && item->isEnabled() && w.isEnabled(), comando);
+            item->trigger();
+            QList<QWidget*> novas;
+            for (QWidget* janela : QApplication::topLevelWidgets())
+                if (!antes.contains(janela) && janela->windowType() != Qt::Popup)
+                    novas << janela;
+            if (novas.isEmpty())
+                falhas << QStringLiteral("%1: no window opened").arg(QLatin1String(comando));
+            for (QWidget* janela : std::as_const(novas)) {
+                for (QPushButton* b : janela->findChildren<QPushButton*>())
+                    if (b->text() == QLatin1String("&Ajuda"))
+                        falhas << QStringLiteral("%1: an \"&Ajuda\" without a topic").arg(classe(janela));
+                QWidget* campo = janela->focusWidget();
+                if (!campo)
+                    if (const QList<QLineEdit*> campos = janela->findChildren<QLineEdit*>(); !campos.isEmpty())
+                        campo = campos.first();
+                for (QWidget* alvo : {janela, campo}) {
+                    if (!alvo)
+                        continue;
+                    pedidos.clear();
+                    QTest::keyPress(alvo, Qt::Key_F1);
+                    if (pedidos.size() != 1 || pedidos.first().second != ajuda::kConteudo)
+                        falhas << QStringLiteral("%1 (%2): F1 asked %3 times, topic %4")
+                                      .arg(classe(janela), QLatin1String(comando))
+                                      .arg(pedidos.size())
+                                      .arg(pedidos.isEmpty() ? -1 : pedidos.first().second);
+                }
+            }
+            teste::liberaFormasAbertas(antes, &w);
+            for (QWidget* janela : std::as_const(novas))
+                if (QApplication::topLevelWidgets().contains(janela)) {
+                    janela->close();
+                    janela->deleteLater();
+                }
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QStringLiteral("; "))));
+    }
+
+    // F1 in a message box over a form opens that form's topic.
+    void f1NumaCaixaSobreUmFormulario()
+    {
+        app::TTela_Inicio w;
+        QVERIFY(w.FormShow());
+        w.FormActivate();
+        const QList<QWidget*> existentes = QApplication::topLevelWidgets();
+        const QSet<QWidget*> antes(existentes.begin(), existentes.end());
+        w.item(QStringLiteral("Preos1"))->trigger();
+        QWidget* precos = nullptr;
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (!antes.contains(janela) && classe(janela) == QLatin1String("TfPrecos"))
+                precos = janela;
+        QVERIFY(precos);
+        {
+            QMessageBox caixa(QMessageBox::Information, QStringLiteral("Vortiga"), QStringLiteral("?"), QMessageBox::Ok,
+                              precos);
+            pedidos.clear();
+            QTest::keyPress(&caixa, Qt::Key_F1);
+            QCOMPARE(pedidos.size(), 1);
+            QCOMPARE(pedidos.first().second, 30);
+        }
+        teste::liberaFormasAbertas(antes, &w);
+    }
+
+    // The main menu's "&Conteúdo" opens the contents; F1 on the main window opens its own topic.
     void conteudoDoMenuPrincipal()
     {
         app::TTela_Inicio w;
@@ -176,6 +289,14 @@ private slots:
         w.item(QStringLiteral("Ajuda2"))->trigger();
         QCOMPARE(pedidos.size(), 1);
         QCOMPARE(pedidos.first().second, ajuda::kConteudo);
+        pedidos.clear();
+        QTest::keyPress(&w, Qt::Key_F1);
+        QCOMPARE(pedidos, (QList<QPair<QString, int>>{{QStringLiteral("TTela_Inicio"), 1}}));
+        // Other keys, and F1 with a modifier, ask for nothing.
+        pedidos.clear();
+        QTest::keyPress(&w, Qt::Key_F2);
+        QTest::keyPress(&w, Qt::Key_F1, Qt::ShiftModifier);
+        QCOMPARE(pedidos.size(), 0);
     }
 
     // The program's help has a page of its own for every topic the forms use, which leads back
@@ -197,8 +318,9 @@ private slots:
             QVERIFY2(texto.contains(QLatin1String("href=\"vortiga.html\"")), qPrintable(f.fileName()));
             QVERIFY2(indice.contains(QStringLiteral("href=\"contexto%1.html\"").arg(c)), qPrintable(f.fileName()));
         }
-        // A form without a topic, and the main window, have the contents.
-        QCOMPARE(ajuda::contextoDoFormulario(QStringLiteral("vortiga::app::TTela_Inicio")), ajuda::kConteudo);
+        // A form without a topic has the contents; the main window has a topic of its own.
+        QCOMPARE(ajuda::contextoDoFormulario(QStringLiteral("vortiga::vendas::TfRegistro")), ajuda::kConteudo);
+        QCOMPARE(ajuda::contextoDoFormulario(QStringLiteral("vortiga::app::TTela_Inicio")), 1);
         QCOMPARE(ajuda::contextoDoFormulario(QStringLiteral("vortiga::escopo::TfAcesHoriz2")), 38);
     }
 

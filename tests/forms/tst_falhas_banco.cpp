@@ -5,11 +5,17 @@
 // action, its sentence in the interface's language and never the driver's text; forms opened while
 // the server is away keep the interface's language; a language saved by another workstation leaves
 // a running session's language as it started; every document and report built after its printer
-// dialog says a database failure through the one call of database failures.
+// dialog says a database failure through the one call of database failures. A server that stops
+// answering under a session (its connections kept, nothing answered) holds an action no longer than
+// the program's bound, under the busy pointer, and the next action once it answers works; at
+// start, a server that does not answer, another service on its port, and a password the server
+// refuses (typed, or kept in the password file) are each told as what they are, the questions of
+// the password in the workstation's language.
 #include "app/TelaInicio.h"
 #include "db/AcessoServidor.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "db/Vigia.h"
 #include "documents/Contexto.h"
 #include "documents/Estradas.h"
 #include "documents/PropostaCompleta.h"
@@ -25,6 +31,8 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/OutroServico.h"
+#include "support/Retransmissor.h"
 #include "support/ServidorProprio.h"
 #include "translation/Dicionario.h"
 #include "ui/Mensagens.h"
@@ -33,7 +41,12 @@
 #include "vendas/Registro.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +55,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QHostAddress>
 
 #include <cerrno>
 #include <optional>
@@ -94,15 +108,82 @@ enum class Tipo {
     LoginRecusado,   // at start, the server refuses the login
 };
 
+// Roads of a start on a server that does not answer as the program expects.
+enum class Inicio {
+    ServidorParado, // the server's processes stopped: the connection taken, nothing answered
+    OutroServico,   // another service on the server's port (a web server's "HTTP/1.0 400")
+    SenhaDigitada,  // the server asks for the password, refuses the one typed
+    SenhaGuardada,  // the server refuses the password kept in the password file
+};
+
+// Answers the start's password questions as the user does, in order: a text typed and OK, or
+// Cancel (nothing); notes each question's text and the text of its Cancel button.
+class RespondeSenhas : public QObject {
+public:
+    // `nome` names the pictures of the questions where VORTIGA_CAPTURAS asks for them.
+    RespondeSenhas(QList<std::optional<QString>> respostas, QString nome)
+        : respostas_(std::move(respostas)), nome_(std::move(nome))
+    {
+        vigia_.setInterval(10);
+        connect(&vigia_, &QTimer::timeout, this, &RespondeSenhas::verifica);
+        vigia_.start();
+    }
+    QStringList perguntas;
+    QStringList cancelar;
+
+private:
+    void verifica()
+    {
+        auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!d || d->property("respondida").toBool())
+            return;
+        d->setProperty("respondida", true);
+        perguntas << d->labelText();
+        const auto* botoes = d->findChild<QDialogButtonBox*>();
+        const QAbstractButton* c = botoes ? botoes->button(QDialogButtonBox::Cancel) : nullptr;
+        cancelar << (c ? c->text().remove(QLatin1Char('&')) : QString());
+        if (const QString capturas = qEnvironmentVariable("VORTIGA_CAPTURAS"); !capturas.isEmpty()) {
+            QDir().mkpath(capturas);
+            d->grab().save(QDir(capturas).filePath(QStringLiteral("senha_%1_%2.png").arg(nome_).arg(perguntas.size())));
+        }
+        const std::optional<QString> r = respostas_.isEmpty() ? std::nullopt : respostas_.takeFirst();
+        if (r) {
+            d->setTextValue(*r);
+            d->accept();
+        } else {
+            d->reject();
+        }
+    }
+    QList<std::optional<QString>> respostas_;
+    QString nome_;
+    QTimer vigia_;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Tipo)
+Q_DECLARE_METATYPE(Inicio)
 
 class TstFalhasBanco : public QObject {
     Q_OBJECT
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
     QTemporaryDir pasta;
+    // A server of the test's own, for the roads that stop it or change what it asks of a login;
+    // made at its first use.
+    std::unique_ptr<teste::ServidorProprio> proprio;
+    bool proprioComSenha = false;
+
+    teste::ServidorProprio* servidorProprio()
+    {
+        if (!proprio)
+            proprio = std::make_unique<teste::ServidorProprio>();
+        if (!proprio->motivo().isEmpty())
+            return nullptr;
+        if (!proprioComSenha)
+            proprioComSenha = proprio->exigeSenha(QStringLiteral("maria"), QStringLiteral("senha-da-maria"));
+        return proprioComSenha ? proprio.get() : nullptr;
+    }
 
     std::unique_ptr<TfRegistro> abreRegistro()
     {
@@ -318,9 +399,11 @@ private slots:
             banco.reset();
             aliasServidor(teste.host, teste.port, QStringLiteral("vortiga_login_que_nao_ha"));
             gravaIdiomaLocal(idioma);
-            const Mensagem frase = Mensagem("%1 %2")
-                                       .parte(db::fraseConexaoRecusada(db::readAlias(db::kAliasVortiga), db::Alcance::Aceita))
-                                       .parte(Mensagem("O programa será encerrado."));
+            // The server's code for a login it does not have.
+            const Mensagem frase =
+                Mensagem("%1 %2")
+                    .parte(db::fraseLoginRecusado(db::readAlias(db::kAliasVortiga), QStringLiteral("28000")))
+                    .parte(Mensagem("O programa será encerrado."));
             mensagens.clear();
             {
                 app::TTela_Inicio w;
@@ -427,6 +510,203 @@ private slots:
         case Tipo::LoginRecusado:
             break;
         }
+    }
+
+    // Vendas › Registro de Consulta open, its server stops answering (the program's connection goes
+    // through a relay that stops passing anything on, as a server whose processes were stopped: the
+    // connection stays, nothing answers; the test server is shared and is never stopped itself):
+    // "Alterar consulta" in PT, ES and EN against the one stopped server. The first action shows
+    // the busy pointer from its first statement on, is ended within the program's bound and reads
+    // one box, the lost server's sentence; the next ones say it at once. The form is usable
+    // meanwhile, and the next action once the server answers again works, with no box.
+    void servidorQueParaDeResponderNaSessao()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        const teste::Dicionario dic = teste::dicionario(banco->db());
+        db::AliasConfig viaRele = banco->config();
+        QHostAddress enderecoTeste;
+        QVERIFY2(enderecoTeste.setAddress(viaRele.host), "the test server is not on a numeric address");
+        teste::Retransmissor rele(viaRele.host, viaRele.port);
+        QVERIFY(rele.porta() > 0);
+        viaRele.port = rele.porta();
+        QVERIFY(db::openAlias(viaRele).ok);
+        app::TTela_Inicio principal; // the program's window: the busy pointer is installed with it
+        // What the interface is told, on top of the busy pointer.
+        QList<QPair<bool, qint64>> avisos;
+        QElapsedTimer relogio;
+        relogio.start();
+        db::AvisoEspera cursor = db::defineAvisoEspera(nullptr);
+        db::defineAvisoEspera([&](bool esperando) {
+            avisos.append({esperando, relogio.elapsed()});
+            cursor(esperando);
+        });
+        const auto restaura = qScopeGuard([&] {
+            // The end of the last wait is told before the notice goes.
+            QCoreApplication::processEvents();
+            db::defineAvisoEspera(cursor);
+        });
+        auto f = abreRegistro();
+        QCoreApplication::processEvents();
+        rele.para();
+        const auto segue = qScopeGuard([&] { rele.segue(); });
+        const Mensagem frase = db::fraseFalha(banco->db(), db::Falha::ConexaoPerdida, {}, true);
+        for (int idioma = 0; idioma < 3; ++idioma) {
+            sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+            (void)ui::tr_(QStringLiteral("Vortiga"));
+            acao(f->rgAcao->botao(0));
+            QCoreApplication::processEvents();
+            mensagens.clear();
+            avisos.clear();
+            const qint64 inicio = relogio.elapsed();
+            acao(f->rgAcao->botao(1));
+            const qint64 fim = relogio.elapsed();
+            QVERIFY2(fim - inicio < db::kEsperaMaxima + 2000,
+                     qPrintable(QStringLiteral("%1: answered in %2 ms").arg(teste::kSufixosIdioma[idioma]).arg(fim - inicio)));
+            // The busy pointer from the action's first statement on, until the events run again.
+            QVERIFY(!avisos.isEmpty() && avisos.first().first);
+            QVERIFY(avisos.first().second - inicio < 500);
+            QCOMPARE(avisos.size(), 1);
+            QVERIFY(QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor);
+            umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
+            QCoreApplication::processEvents();
+            QCOMPARE(avisos.size(), 2);
+            QVERIFY(!avisos.last().first);
+            QVERIFY(!QGuiApplication::overrideCursor());
+            QVERIFY(f->isEnabled() && f->rgAcao->botao(1)->isChecked());
+        }
+        // The server answers again: after the pause that keeps an action from asking a server that
+        // did not answer twice in a row, the next action works, without a box.
+        rele.segue();
+        sessao().Idioma_Sistema = 0;
+        QTest::qWait(2100);
+        acao(f->rgAcao->botao(0));
+        mensagens.clear();
+        acao(f->rgAcao->botao(1));
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+        QVERIFY(f->cbNum_Proposta->count() > 0);
+        f->close();
+        f.reset();
+        // The database goes while the relay still passes its connection's last words on.
+        banco.reset();
+    }
+
+    // A start on a server that does not answer as the program expects: its processes stopped (the
+    // test's own server, really stopped), and, each in PT, ES and EN, another service on its port, a
+    // password it refuses, typed or kept in the password file. One box, its words those of
+    // the road in the workstation's language, never the driver's text; the password's questions in
+    // that language, saying why they are asked; the program's time to answer bounded.
+    void inicioComServidorQueNaoResponde_data()
+    {
+        QTest::addColumn<Inicio>("inicio");
+        QTest::addColumn<int>("idioma");
+        const struct {
+            const char* nome;
+            Inicio inicio;
+        } roads[] = {{"servidor-parado", Inicio::ServidorParado},
+                     {"outro-servico", Inicio::OutroServico},
+                     {"senha-digitada-recusada", Inicio::SenhaDigitada},
+                     {"senha-guardada-recusada", Inicio::SenhaGuardada}};
+        for (const auto& r : roads)
+            for (int idioma = 0; idioma < 3; ++idioma)
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(QLatin1String(r.nome), teste::kSufixosIdioma[idioma])))
+                    << r.inicio << idioma;
+    }
+    void inicioComServidorQueNaoResponde()
+    {
+        QFETCH(Inicio, inicio);
+        QFETCH(int, idioma);
+        const teste::Dicionario dic = [] {
+            teste::BancoTeste b("sqlite");
+            return teste::dicionario(b.db());
+        }();
+        std::optional<teste::OutroServico> web;
+        teste::ServidorProprio* s = nullptr;
+        if (inicio == Inicio::OutroServico) {
+            web.emplace();
+            QVERIFY(web->porta() > 0);
+            aliasServidor(QStringLiteral("127.0.0.1"), web->porta(), QStringLiteral("maria"));
+        } else {
+            EXIGE_BANCO("postgres");
+            s = servidorProprio();
+            QVERIFY2(s, qPrintable(proprio->motivo() + proprio->saida()));
+            aliasServidor(QStringLiteral("127.0.0.1"), s->config({}, {}).port, QStringLiteral("maria"));
+        }
+        // The password file of this workstation: none, or one that keeps a stale password.
+        const QByteArray arquivoAntes = qgetenv("PGPASSFILE");
+        const bool tinhaArquivo = qEnvironmentVariableIsSet("PGPASSFILE");
+        const auto volta = qScopeGuard([&] {
+            if (tinhaArquivo)
+                qputenv("PGPASSFILE", arquivoAntes);
+            else
+                qunsetenv("PGPASSFILE");
+        });
+        const QString senhas = pasta.filePath(QStringLiteral("pgpass"));
+        QFile::remove(senhas);
+        qputenv("PGPASSFILE", senhas.toUtf8());
+        if (inicio == Inicio::SenhaGuardada) {
+            QFile f(senhas);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QStringLiteral("127.0.0.1:%1:*:maria:senha-velha\n").arg(s->config({}, {}).port).toUtf8());
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+        gravaIdiomaLocal(idioma);
+        const db::AliasConfig cfg = db::readAlias(db::kAliasVortiga);
+        Mensagem falha;
+        QList<Mensagem> perguntas;
+        QList<std::optional<QString>> respostas;
+        switch (inicio) {
+        case Inicio::ServidorParado:
+            falha = db::fraseConexaoRecusada(cfg, db::Alcance::Calada);
+            QVERIFY(s->suspende());
+            break;
+        case Inicio::OutroServico:
+            falha = db::fraseConexaoRecusada(cfg, db::Alcance::NaoEServidor);
+            break;
+        case Inicio::SenhaDigitada:
+            falha = db::fraseLoginRecusado(cfg, QStringLiteral("28P01"));
+            perguntas = {db::perguntaSenha(cfg, db::MotivoSenha::Pedida),
+                         db::perguntaSenha(cfg, db::MotivoSenha::DigitadaRecusada)};
+            respostas = {QStringLiteral("senha-errada"), std::nullopt};
+            break;
+        case Inicio::SenhaGuardada:
+            falha = db::fraseLoginRecusado(cfg, QStringLiteral("28P01"), true);
+            perguntas = {db::perguntaSenha(cfg, db::MotivoSenha::GuardadaRecusada)};
+            respostas = {std::nullopt};
+            break;
+        }
+        const auto retoma = qScopeGuard([&] {
+            if (s)
+                s->retoma();
+        });
+        const Mensagem frase = Mensagem("%1 %2").parte(falha).parte(Mensagem("O programa será encerrado."));
+        RespondeSenhas responde(respostas, QString::fromLatin1(QTest::currentDataTag()));
+        mensagens.clear();
+        QElapsedTimer relogio;
+        relogio.start();
+        {
+            app::TTela_Inicio w;
+            QVERIFY(!w.FormShow());
+        }
+        const qint64 esperou = relogio.elapsed();
+        if (s)
+            s->retoma();
+        QVERIFY(ui::encerramentoPedido());
+        QVERIFY2(esperou < db::kEsperaResposta + 2000, qPrintable(QStringLiteral("answered in %1 ms").arg(esperou)));
+        umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
+        QVERIFY2(mensagens.first().second.contains(QStringLiteral("127.0.0.1:%1").arg(cfg.port)),
+                 qPrintable(mensagens.first().second));
+        QStringList esperadas;
+        for (const Mensagem& p : std::as_const(perguntas))
+            esperadas << naLingua(p, idioma, dic);
+        QCOMPARE(responde.perguntas, esperadas);
+        for (int i = 0; i < perguntas.size(); ++i)
+            if (idioma != 0)
+                QVERIFY2(responde.perguntas.at(i) != perguntas.at(i).texto(), qPrintable(responde.perguntas.at(i)));
+        const QString cancelar = idioma == 2 ? QStringLiteral("Cancel") : QStringLiteral("Cancelar");
+        for (const QString& c : std::as_const(responde.cancelar))
+            QCOMPARE(c, cancelar);
     }
 
     // While the server is away, a form opened shows every caption in the interface's language (the

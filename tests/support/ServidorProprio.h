@@ -7,17 +7,26 @@
 #include "db/Connection.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 #include <arpa/inet.h>
+#include <csignal>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace vortiga::teste {
@@ -55,6 +64,7 @@ public:
     }
     ~ServidorProprio()
     {
+        retoma();
         if (iniciado_)
             roda(QStringLiteral("'%1/pg_ctl' -D '%2/data' -m immediate -w stop").arg(bin_, dir_.path()));
     }
@@ -76,6 +86,58 @@ public:
                                    .arg(dir_.path());
         return roda(QStringLiteral("'%1/pg_ctl' -D '%2/data' -l '%2/server.log' -o \"%3\" -w start")
                         .arg(bin_, dir_.path(), opcoes));
+    }
+
+    // Stops every process of the server where it stands (SIGSTOP), as a hung server machine does:
+    // the system still takes connections on its port and keeps the open ones, but nothing answers.
+    // Whatever happens, they go on again after `ateMs` (a test that would otherwise wait for ever
+    // fails on its own time instead).
+    bool suspende(int ateMs = 20000)
+    {
+        retoma();
+        const QList<pid_t> processos = processosDoServidor();
+        if (processos.isEmpty())
+            return false;
+        // The postmaster first, so that it starts no process meanwhile.
+        // A process of the server that ended meanwhile (a closed connection's) needs no stop.
+        for (const pid_t p : processos)
+            if (::kill(p, SIGSTOP) != 0 && (errno != ESRCH || p == processos.first()))
+                return false;
+        {
+            const std::lock_guard trava(mutex_);
+            suspensos_ = processos;
+        }
+        limite_ = std::thread([this, ateMs] {
+            std::unique_lock trava(mutex_);
+            if (!fimDoLimite_.wait_for(trava, std::chrono::milliseconds(ateMs), [this] { return suspensos_.isEmpty(); }))
+                continuaTodos();
+        });
+        return true;
+    }
+
+    // Lets the stopped processes go on (SIGCONT).
+    bool retoma()
+    {
+        bool ok = true;
+        {
+            const std::lock_guard trava(mutex_);
+            ok = continuaTodos();
+        }
+        fimDoLimite_.notify_all();
+        if (limite_.joinable())
+            limite_.join();
+        return ok;
+    }
+
+    // Makes the server ask `papel` (a new login role) for `senha` on the loopback address.
+    bool exigeSenha(const QString& papel, const QString& senha)
+    {
+        if (!sql(QStringLiteral("CREATE ROLE \\\"%1\\\" LOGIN PASSWORD '%2'").arg(papel, senha)))
+            return false;
+        if (!roda(QStringLiteral("sed -i '1i host all %1 127.0.0.1/32 scram-sha-256' '%2/data/pg_hba.conf'")
+                      .arg(papel, dir_.path())))
+            return false;
+        return roda(QStringLiteral("'%1/pg_ctl' -D '%2/data' reload").arg(bin_, dir_.path()));
     }
 
     // Runs a statement of the server's administrator through psql.
@@ -121,6 +183,43 @@ public:
     }
 
 private:
+    // With mutex_ held.
+    bool continuaTodos()
+    {
+        bool ok = true;
+        for (const pid_t p : std::as_const(suspensos_))
+            ok = ::kill(p, SIGCONT) == 0 && ok;
+        suspensos_.clear();
+        return ok;
+    }
+
+    // The postmaster (from its pid file) and the processes it started.
+    QList<pid_t> processosDoServidor() const
+    {
+        QFile arquivo(dir_.filePath(QStringLiteral("data/postmaster.pid")));
+        if (!arquivo.open(QIODevice::ReadOnly))
+            return {};
+        const pid_t principal = pid_t(arquivo.readLine().trimmed().toInt());
+        if (principal <= 0)
+            return {};
+        QList<pid_t> r{principal};
+        for (const QString& nome : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool numero = false;
+            const pid_t p = pid_t(nome.toInt(&numero));
+            if (!numero)
+                continue;
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(p));
+            if (!stat.open(QIODevice::ReadOnly))
+                continue;
+            // "pid (name) state ppid …": the name may hold blanks and parentheses.
+            const QByteArray linha = stat.readAll();
+            const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+            if (campos.size() > 1 && pid_t(campos.at(1).toInt()) == principal)
+                r << p;
+        }
+        return r;
+    }
+
     // Runs a shell command as the server's user; true when it ends well. Its output is kept.
     bool roda(const QString& comando)
     {
@@ -142,6 +241,10 @@ private:
     QString motivo_;
     QString saida_;
     bool iniciado_ = false;
+    QList<pid_t> suspensos_;
+    std::mutex mutex_;
+    std::condition_variable fimDoLimite_;
+    std::thread limite_;
 };
 
 } // namespace vortiga::teste

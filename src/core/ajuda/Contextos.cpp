@@ -14,6 +14,8 @@ struct FormularioAjuda {
 
 // The one table of the forms' help contexts.
 constexpr FormularioAjuda kFormularios[] = {
+    // The main window.
+    {"TTela_Inicio", kJanelaPrincipal},
     // The characteristic curve of a catalogue pump.
     {"TfCurvaCaracteristica", 3},
     // The selection: the proposal search, then the duty point, the candidates and the selected pump.

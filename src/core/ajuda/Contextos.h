@@ -10,6 +10,8 @@ namespace vortiga::ajuda {
 
 // The contents of the help: the main window's "&Conteúdo" and any form without a topic.
 constexpr int kConteudo = 0;
+// The main window's own topic (F1 on it); the forms it owns do not share it.
+constexpr int kJanelaPrincipal = 1;
 
 // The help context of a form by its class name ("TfAcesHoriz1", or with its namespaces
 // "vortiga::escopo::TfAcesHoriz1"); kConteudo for a form without a topic of its own.

@@ -5,20 +5,15 @@
 
 namespace vortiga::db {
 
-ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes,
-                            const std::function<bool(QString& senha)>& pedeSenha)
+ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes, const PedeSenha& pedeSenha)
 {
     ResultadoAbertura r;
-    OpenResult aberto = openAlias(cfg);
-    if (!aberto.ok && aberto.needsPassword && pedeSenha) {
-        QString senha;
-        while (!aberto.ok && pedeSenha(senha)) {
-            aberto = openAlias(cfg, senha);
-            // Another failure than the password: asking again would not help.
-            if (!aberto.ok && !aberto.passwordRefused)
-                break;
-        }
-    }
+    OpenResult aberto = openAliasSondado(cfg);
+    QString senha;
+    // Asked again while the server refuses the password; any other failure is not mended by one.
+    while (!aberto.ok && (aberto.needsPassword || aberto.passwordRefused) && pedeSenha &&
+           pedeSenha(perguntaSenha(cfg, motivoSenha(aberto)), senha))
+        aberto = openAliasSondado(cfg, senha);
     if (!aberto.ok) {
         r.falha = aberto.aviso;
         r.mensagem = aberto.message;

@@ -19,9 +19,13 @@ struct ResultadoAbertura {
     std::optional<Mensagem> aviso;
 };
 
-// Opens the alias described by `cfg`; when a server asks for a password, `pedeSenha` is called
-// (it returns false when the user gives up). Then creates or upgrades the schema.
-ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes,
-                            const std::function<bool(QString& senha)>& pedeSenha = {});
+// Asks the user for the password: `pergunta` says why (the server asks for it, refused the one
+// typed, or refused the one the password file keeps); false when the user gives up.
+using PedeSenha = std::function<bool(const Mensagem& pergunta, QString& senha)>;
+
+// Opens the alias described by `cfg` (a server asked first: openAliasSondado); while the server
+// asks for a password or refuses the one given, `pedeSenha` is called. Then creates or upgrades
+// the schema.
+ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes, const PedeSenha& pedeSenha = {});
 
 } // namespace vortiga::db

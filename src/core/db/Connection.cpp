@@ -1,8 +1,10 @@
 #include "db/Connection.h"
 
 #include "db/Sql.h"
+#include "db/Vigia.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QLocalSocket>
@@ -18,6 +20,7 @@
 #include <netdb.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <string>
 
 namespace vortiga::db {
@@ -148,6 +151,58 @@ static void preparaSessao(const QSqlDatabase& db)
     q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
 }
 
+namespace {
+
+// Where the start connects, and as whom.
+EnderecoServidor enderecoDe(const AliasConfig& cfg, const QString& password)
+{
+    EnderecoServidor e;
+    e.host = cfg.host;
+    e.port = cfg.port;
+    e.database = cfg.database;
+    e.user = cfg.user;
+    e.password = password;
+    return e;
+}
+
+// What a server connection that could not be opened reads, from what the server answered a
+// connection attempt of the program's own.
+OpenResult recusaDoServidor(const AliasConfig& cfg, const QString& password, const RespostaServidor& resposta)
+{
+    OpenResult r;
+    using Estado = RespostaServidor::Estado;
+    switch (resposta.estado) {
+    case Estado::PedeSenha:
+        r.needsPassword = true;
+        r.aviso = fraseSemSenha(cfg);
+        break;
+    case Estado::Recusa:
+        r.passwordRefused = resposta.codigo == QLatin1String("28P01");
+        r.senhaDoArquivo = r.passwordRefused && password.isEmpty() && resposta.senhaUsada;
+        r.aviso = fraseLoginRecusado(cfg, resposta.codigo, r.senhaDoArquivo);
+        break;
+    case Estado::SemConexao:
+        r.aviso = fraseConexaoRecusada(cfg, Alcance::SemResposta);
+        break;
+    case Estado::Calada:
+        r.aviso = fraseConexaoRecusada(cfg, Alcance::Calada);
+        break;
+    case Estado::Lenta:
+    case Estado::Aceita:
+        // The attempt went through where the driver's did not: a refusal without a word.
+        r.aviso = fraseConexaoRecusada(cfg, Alcance::Aceita);
+        break;
+    case Estado::Falhou:
+        // No word of a server: what answers at the address says why.
+        r.aviso = fraseConexaoRecusada(cfg, alcancaServidor(cfg.host, cfg.port));
+        break;
+    }
+    r.message = r.aviso.texto();
+    return r;
+}
+
+} // namespace
+
 static OpenResult openServer(const AliasConfig& cfg, const QString& password)
 {
     OpenResult r;
@@ -163,23 +218,22 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
     db.setUserName(cfg.user);
     if (!password.isEmpty())
         db.setPassword(password);
-    db.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    // A bounded open, and keep-alive probes, so that an idle connection to a machine that went away
+    // is found broken by the system; a statement waiting on a server that does not answer is ended
+    // by the watch (db/Vigia.h). No statement time-out: a long report on a server that answers runs
+    // to its end.
+    db.setConnectOptions(QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=60;keepalives_interval=10;"
+                                        "keepalives_count=3;tcp_user_timeout=30000"));
     if (!db.open()) {
         const QString err = db.lastError().text();
-        // The driver gives no code for a refused connection: whether the server's address takes a
-        // connection at all (the socket's own error) tells a server not running or not reachable
-        // from a login the server refused.
-        const Alcance alcance = alcancaServidor(cfg.host, cfg.port);
-        // Which refusal of the server asks for a password the driver does not code either: the
-        // client library's text is read here, once, into the result's flags.
-        r.passwordRefused = alcance == Alcance::Aceita && err.contains(QLatin1String("password"), Qt::CaseInsensitive);
-        r.needsPassword = password.isEmpty() && r.passwordRefused;
-        r.aviso = fraseConexaoRecusada(cfg, alcance);
-        r.message = r.aviso.texto();
+        // Why, as the server answers a connection attempt of the program's own: never the driver's
+        // text.
+        r = recusaDoServidor(cfg, password, tentaConexao(enderecoDe(cfg, password)));
         r.detalhe = err.trimmed();
         return r;
     }
     preparaSessao(db);
+    vigiaConexao(db);
     r.ok = true;
     return r;
 }
@@ -206,6 +260,35 @@ QList<QHostAddress> enderecosDe(const QString& host)
 }
 } // namespace
 
+namespace {
+
+// The client library's first request to a server on a new connection (SSLRequest): a database
+// server answers it with one byte, "S" or "N".
+const QByteArray kPedidoInicial = QByteArray::fromHex("0000000804d2162f");
+
+// Whether what took the connection on `s` answers as a database server, within `esperaMs`.
+template <class Socket>
+Alcance respostaDoServidor(Socket& s, int esperaMs)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto resta = [&] { return std::max(0, esperaMs - int(relogio.elapsed())); };
+    s.write(kPedidoInicial);
+    if (!s.waitForBytesWritten(resta()) && s.bytesToWrite() > 0)
+        return s.state() == Socket::ConnectedState ? Alcance::Calada : Alcance::NaoEServidor;
+    while (s.bytesAvailable() == 0) {
+        if (s.waitForReadyRead(resta()))
+            continue;
+        // Closed without a byte, or nothing within the wait.
+        return s.state() == Socket::ConnectedState ? Alcance::Calada : Alcance::NaoEServidor;
+    }
+    char primeiro = 0;
+    s.read(&primeiro, 1);
+    return primeiro == 'S' || primeiro == 'N' ? Alcance::Aceita : Alcance::NaoEServidor;
+}
+
+} // namespace
+
 Alcance alcancaServidor(const QString& host, int porta, int esperaMs)
 {
     if (host.isEmpty()) {
@@ -214,13 +297,17 @@ Alcance alcancaServidor(const QString& host, int porta, int esperaMs)
         const QString doAmbiente = qEnvironmentVariable("PGHOST");
         return alcancaServidor(doAmbiente.isEmpty() ? QStringLiteral("/var/run/postgresql") : doAmbiente, porta, esperaMs);
     }
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto resta = [&] { return std::max(0, esperaMs - int(relogio.elapsed())); };
     if (host.startsWith(QLatin1Char('/'))) {
         // The server's socket file in that folder, as the client library names it.
         QLocalSocket s;
         s.connectToServer(QDir(host).filePath(QStringLiteral(".s.PGSQL.%1").arg(porta)));
         if (s.waitForConnected(esperaMs)) {
-            s.disconnectFromServer();
-            return Alcance::Aceita;
+            const Alcance a = respostaDoServidor(s, resta());
+            s.abort();
+            return a;
         }
         switch (s.error()) {
         case QLocalSocket::ServerNotFoundError:
@@ -236,14 +323,16 @@ Alcance alcancaServidor(const QString& host, int porta, int esperaMs)
     if (enderecos.isEmpty())
         return Alcance::EnderecoDesconhecido;
     // Each address of the name in turn (a name may stand for an IPv6 and an IPv4 address, the
-    // server listening on one only): the first that takes the connection, else the last refusal.
+    // server listening on one only): the first that takes the connection answers, else the last
+    // refusal.
     Alcance alcance = Alcance::Outra;
     for (const QHostAddress& endereco : enderecos) {
         QTcpSocket s;
         s.connectToHost(endereco, quint16(porta));
-        if (s.waitForConnected(esperaMs)) {
+        if (s.waitForConnected(resta())) {
+            const Alcance a = respostaDoServidor(s, resta());
             s.abort();
-            return Alcance::Aceita;
+            return a;
         }
         switch (s.error()) {
         case QAbstractSocket::ConnectionRefusedError:
@@ -264,18 +353,75 @@ Alcance alcancaServidor(const QString& host, int porta, int esperaMs)
     return alcance;
 }
 
+namespace {
+// The host as the sentences name it.
+QString hostVisto(const AliasConfig& cfg)
+{
+    return cfg.host.isEmpty() ? QStringLiteral("localhost") : cfg.host;
+}
+
+// Where the connection's parts are set: the alias file, and, with `senha`, where the password comes
+// from (typed at start, or the password file); the alias file is never said to hold the password.
+Mensagem ondeSeDefine(bool senha)
+{
+    const QString aliases = QDir::toNativeSeparators(aliasFile());
+    if (!senha)
+        return Mensagem("O servidor (host), a porta (port), o banco (database) e o usuário (user) ficam no arquivo "
+                        "\"%1\".")
+            .arg(aliases);
+    return Mensagem("A senha é digitada quando o programa a pede ao iniciar, ou fica guardada no arquivo de senhas "
+                    "\"%1\"; o servidor (host), a porta (port), o banco (database) e o usuário (user) ficam no "
+                    "arquivo \"%2\".")
+        .arg(arquivoSenhas())
+        .arg(aliases);
+}
+
+// A sentence and where the connection's parts are set.
+Mensagem comOndeSeDefine(const Mensagem& frase, bool senha)
+{
+    return Mensagem("%1 %2").parte(frase).parte(ondeSeDefine(senha));
+}
+} // namespace
+
+QString arquivoSenhas()
+{
+    const QString doAmbiente = qEnvironmentVariable("PGPASSFILE");
+    return QDir::toNativeSeparators(doAmbiente.isEmpty() ? QDir::home().filePath(QStringLiteral(".pgpass")) : doAmbiente);
+}
+
 Mensagem fraseConexaoRecusada(const AliasConfig& cfg, Alcance alcance)
 {
-    const QString host = cfg.host.isEmpty() ? QStringLiteral("localhost") : cfg.host;
-    if (alcance == Alcance::Aceita)
-        return Mensagem("O servidor do banco de dados em %1:%2 recusou a conexão do usuário \"%3\" ao banco \"%4\". "
-                        "Verifique o usuário, a senha e o nome do banco no arquivo \"%5\" e peça ao administrador do "
-                        "servidor que permita essa conexão.")
+    const QString host = hostVisto(cfg);
+    const QString aliases = QDir::toNativeSeparators(aliasFile());
+    switch (alcance) {
+    case Alcance::Aceita:
+        return comOndeSeDefine(Mensagem("O servidor do banco de dados em %1:%2 recusou a conexão do usuário \"%3\" ao "
+                                        "banco \"%4\". Peça ao administrador do servidor que permita essa conexão.")
+                                   .arg(host)
+                                   .arg(cfg.port)
+                                   .arg(cfg.user)
+                                   .arg(cfg.database),
+                               false);
+    case Alcance::NaoEServidor:
+        return Mensagem("Nenhum servidor de banco de dados responde em %1:%2: o que atende nesse endereço é outro "
+                        "serviço. Verifique a porta (port) do servidor no arquivo \"%3\".")
             .arg(host)
             .arg(cfg.port)
-            .arg(cfg.user)
-            .arg(cfg.database)
-            .arg(QDir::toNativeSeparators(aliasFile()));
+            .arg(aliases);
+    case Alcance::Calada:
+        return Mensagem("O servidor em %1:%2 aceitou a conexão, mas não respondeu a tempo: o servidor do banco de dados "
+                        "pode estar parado ou sobrecarregado. Verifique se ele está funcionando e se o arquivo \"%3\" "
+                        "aponta para ele (host e port).")
+            .arg(host)
+            .arg(cfg.port)
+            .arg(aliases);
+    case Alcance::Recusada:
+    case Alcance::EnderecoDesconhecido:
+    case Alcance::SemRota:
+    case Alcance::SemResposta:
+    case Alcance::Outra:
+        break;
+    }
     QString motivo;
     switch (alcance) {
     case Alcance::Recusada:
@@ -290,8 +436,7 @@ Mensagem fraseConexaoRecusada(const AliasConfig& cfg, Alcance alcance)
     case Alcance::SemResposta:
         motivo = QStringLiteral("a máquina não respondeu a tempo");
         break;
-    case Alcance::Aceita:
-    case Alcance::Outra:
+    default:
         motivo = QStringLiteral("a rede não permitiu a conexão");
         break;
     }
@@ -300,17 +445,108 @@ Mensagem fraseConexaoRecusada(const AliasConfig& cfg, Alcance alcance)
         .arg(host)
         .arg(cfg.port)
         .termo(motivo)
-        .arg(QDir::toNativeSeparators(aliasFile()));
+        .arg(aliases);
+}
+
+Mensagem fraseLoginRecusado(const AliasConfig& cfg, const QString& codigo, bool senhaDoArquivo)
+{
+    const QString host = hostVisto(cfg);
+    if (codigo == QLatin1String("28P01")) {
+        if (senhaDoArquivo)
+            return comOndeSeDefine(Mensagem("O servidor do banco de dados em %1:%2 recusou a senha do usuário \"%3\" "
+                                            "guardada no arquivo de senhas \"%4\". Corrija a senha nesse arquivo, ou "
+                                            "tire-a dele para que o programa a peça ao iniciar.")
+                                       .arg(host)
+                                       .arg(cfg.port)
+                                       .arg(cfg.user)
+                                       .arg(arquivoSenhas()),
+                                   false);
+        return comOndeSeDefine(Mensagem("O servidor do banco de dados em %1:%2 recusou a senha do usuário \"%3\".")
+                                   .arg(host)
+                                   .arg(cfg.port)
+                                   .arg(cfg.user),
+                               true);
+    }
+    if (codigo == QLatin1String("3D000"))
+        return Mensagem("O servidor do banco de dados em %1:%2 não tem o banco \"%3\". Verifique o nome do banco "
+                        "(database) no arquivo \"%4\".")
+            .arg(host)
+            .arg(cfg.port)
+            .arg(cfg.database)
+            .arg(QDir::toNativeSeparators(aliasFile()));
+    return comOndeSeDefine(Mensagem("O servidor do banco de dados em %1:%2 recusou a conexão do usuário \"%3\" ao banco "
+                                    "\"%4\" (código %5). Peça ao administrador do servidor que permita essa conexão.")
+                               .arg(host)
+                               .arg(cfg.port)
+                               .arg(cfg.user)
+                               .arg(cfg.database)
+                               .arg(codigo),
+                           false);
+}
+
+Mensagem fraseSemSenha(const AliasConfig& cfg)
+{
+    return comOndeSeDefine(Mensagem("O servidor do banco de dados em %1:%2 pede a senha do usuário \"%3\", e nenhuma "
+                                    "foi dada.")
+                               .arg(hostVisto(cfg))
+                               .arg(cfg.port)
+                               .arg(cfg.user),
+                           true);
+}
+
+MotivoSenha motivoSenha(const OpenResult& r)
+{
+    if (!r.passwordRefused)
+        return MotivoSenha::Pedida;
+    return r.senhaDoArquivo ? MotivoSenha::GuardadaRecusada : MotivoSenha::DigitadaRecusada;
+}
+
+Mensagem perguntaSenha(const AliasConfig& cfg, MotivoSenha motivo)
+{
+    switch (motivo) {
+    case MotivoSenha::DigitadaRecusada:
+        return Mensagem("O servidor do banco de dados em %1:%2 recusou a senha digitada para o usuário \"%3\". Digite "
+                        "a senha de novo:")
+            .arg(hostVisto(cfg))
+            .arg(cfg.port)
+            .arg(cfg.user);
+    case MotivoSenha::GuardadaRecusada:
+        return Mensagem("O servidor do banco de dados em %1:%2 recusou a senha do usuário \"%3\" guardada no arquivo "
+                        "de senhas \"%4\". Digite a senha:")
+            .arg(hostVisto(cfg))
+            .arg(cfg.port)
+            .arg(cfg.user)
+            .arg(arquivoSenhas());
+    case MotivoSenha::Pedida:
+        break;
+    }
+    return Mensagem("O servidor do banco de dados em %1:%2 pede a senha do usuário \"%3\":")
+        .arg(hostVisto(cfg))
+        .arg(cfg.port)
+        .arg(cfg.user);
 }
 
 bool reabreConexao(QSqlDatabase db)
 {
     if (!isServer(db))
         return db.isOpen();
+    esqueceConexao(db.connectionName());
     db.close();
+    // The server is asked first: one that does not answer keeps the action no longer than the
+    // attempt's wait (the driver's own open would wait its connection time-out).
+    EnderecoServidor e;
+    e.host = db.hostName();
+    e.port = db.port() > 0 ? db.port() : 5432;
+    e.database = db.databaseName();
+    e.user = db.userName();
+    e.password = db.password();
+    const RespostaServidor::Estado estado = tentaConexao(e).estado;
+    if (estado != RespostaServidor::Estado::Aceita && estado != RespostaServidor::Estado::Lenta)
+        return false;
     if (!db.open())
         return false;
     preparaSessao(db);
+    vigiaConexao(db);
     return true;
 }
 
@@ -344,12 +580,26 @@ OpenResult openAlias(const AliasConfig& cfg, const QString& password)
     return cfg.isServer() ? openServer(cfg, password) : openSqlite(cfg);
 }
 
+OpenResult openAliasSondado(const AliasConfig& cfg, const QString& password)
+{
+    if (!cfg.isServer())
+        return openAlias(cfg, password);
+    closeAlias(cfg.alias);
+    const RespostaServidor resposta = tentaConexao(enderecoDe(cfg, password));
+    // A busy server that answered is given the driver's own open.
+    if (resposta.estado != RespostaServidor::Estado::Aceita && resposta.estado != RespostaServidor::Estado::Lenta)
+        return recusaDoServidor(cfg, password, resposta);
+    return openServer(cfg, password);
+}
+
 void closeAlias(const QString& alias)
 {
     if (!QSqlDatabase::contains(alias))
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(alias, false);
+        if (isServer(db))
+            esqueceConexao(alias);
         if (db.isOpen())
             db.close();
     }

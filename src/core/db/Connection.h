@@ -1,5 +1,6 @@
 #pragma once
 // The database aliases "vortiga" and "desenhos" as named Qt SQL connections.
+#include "db/Sonda.h"
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
@@ -29,16 +30,21 @@ struct AliasConfig {
 
 struct OpenResult {
     bool ok = false;
-    bool passwordRefused = false; // the server refused the connection for its password (none or a wrong one)
-    bool needsPassword = false;   // refused so with no password given: one should be asked for
+    bool passwordRefused = false; // the server refused the password sent (SQLSTATE 28P01)
+    bool needsPassword = false;   // the server asks for a password and none was at hand: one should be asked for
+    bool senhaDoArquivo = false;  // the refused password was the password file's (none was typed)
     Mensagem aviso;               // for the user when not ok, translated when shown
     QString message;              // its Portuguese text
     QString detalhe;              // what the driver said, for the developer; never shown
 };
 
-// Whether a server's address takes a connection, told by the socket's own error, never by a text.
+// How a server's address answers, told by the socket's own error and by the first byte that comes
+// back to the client library's first request (a database server answers it "S" or "N"), never by
+// a text.
 enum class Alcance {
-    Aceita,               // something listens there: a refusal then is the server's, of the login
+    Aceita,               // a database server answers there: a refusal then is the server's, of the login
+    NaoEServidor,         // something took the connection and answered, but not as a database server
+    Calada,               // something took the connection but did not answer in time (a server stopped or hung)
     Recusada,             // nothing listens on that port (or socket file): no server running there
     EnderecoDesconhecido, // the host's name is not known
     SemRota,              // the network has no way to the host
@@ -46,15 +52,35 @@ enum class Alcance {
     Outra,                // any other refusal of the network
 };
 
-// Tries a connection to `host`:`porta` (a TCP port, or the server's socket file in the folder `host`
-// names when it begins with "/"; without a host, where the client library connects: PGHOST, else
-// its socket folder), waiting at most `esperaMs`.
-Alcance alcancaServidor(const QString& host, int porta, int esperaMs = 5000);
+// Asks `host`:`porta` (a TCP port, or the server's socket file in the folder `host` names when it
+// begins with "/"; without a host, where the client library connects: PGHOST, else its socket
+// folder), waiting at most `esperaMs`.
+Alcance alcancaServidor(const QString& host, int porta, int esperaMs = kEsperaResposta);
 
-// What a server connection that could not be opened reads at start: a server not running or not
-// reachable at host:port (told by `alcance`), or a connection refused by the server itself, in the
-// user's words, with what to check; never the driver's text.
+// What a server connection that could not be opened reads at start, by how its address answered:
+// a server not running or not reachable at host:port, something there that is not a database
+// server, a server that took the connection and did not answer, or (Aceita) a connection the
+// server refused without saying why; with what to check, never the driver's text.
 Mensagem fraseConexaoRecusada(const AliasConfig& cfg, Alcance alcance);
+
+// What a connection the server refused reads at start, by the server's SQLSTATE: the login's
+// password (28P01; `senhaDoArquivo`: the password file's), a database the server does not have
+// (3D000), any other with its code. Each says where what it names is set: the password typed at
+// start or kept in the password file, the rest in the alias file.
+Mensagem fraseLoginRecusado(const AliasConfig& cfg, const QString& codigo, bool senhaDoArquivo = false);
+
+// What is said when the server asks the login for a password and none is given.
+Mensagem fraseSemSenha(const AliasConfig& cfg);
+
+// Why the start asks for the password: the server asks for one, refused the one typed, or refused
+// the one the password file keeps.
+enum class MotivoSenha { Pedida, DigitadaRecusada, GuardadaRecusada };
+MotivoSenha motivoSenha(const OpenResult& r);
+// The question of the password, in the user's words.
+Mensagem perguntaSenha(const AliasConfig& cfg, MotivoSenha motivo);
+
+// The client library's password file: PGPASSFILE, else ~/.pgpass.
+QString arquivoSenhas();
 
 QString dataDir();   // user's application data folder (created on demand)
 QString configDir(); // user's configuration folder
@@ -64,13 +90,22 @@ QString aliasFile(); // configDir()/aliases.ini
 AliasConfig readAlias(const QString& alias, const QString& file = aliasFile());
 
 // Opens (or re-opens) the named connection. SQLite gets foreign keys on and WAL journaling,
-// and is checked to be a readable database; a server connection is given a short time-out.
+// and is checked to be a readable database; a server connection is given a short time-out and
+// keep-alive probes, and is watched (db/Vigia.h). A server connection that cannot be opened is
+// read from a connection attempt of the program's own (db/Sonda.h).
 OpenResult openAlias(const AliasConfig& cfg, const QString& password = {});
+
+// The same as the start opens the alias: a server is first asked by a connection attempt of the
+// program's own, so that a server that does not answer, something that is not a database server,
+// or the server's refusal is told within its bounded wait.
+OpenResult openAliasSondado(const AliasConfig& cfg, const QString& password = {});
 
 void closeAlias(const QString& alias);
 
 // Opens a server connection the driver found lost again, with the settings it was opened with, and
 // sets on it what every session sets on a new connection; false when the server does not take it.
+// The server is asked first, within a bounded wait: one that does not answer is not waited for
+// longer.
 bool reabreConexao(QSqlDatabase db);
 
 // What is said at start of a database this login can only read (the embedded file opened for

@@ -2,6 +2,7 @@
 
 #include "db/AcessoServidor.h"
 #include "db/Connection.h"
+#include "db/Vigia.h"
 
 #include <QLocale>
 #include <QDateTime>
@@ -160,6 +161,12 @@ Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo, 
         .arg(codigo);
 }
 
+Mensagem fraseConfirmacaoPerdida()
+{
+    return Mensagem("O servidor do banco de dados deixou de responder enquanto confirmava a gravação: não se sabe se ela "
+                    "foi concluída. Quando o servidor voltar a responder, confira os dados antes de repetir a operação.");
+}
+
 namespace {
 
 // Where and why a statement failed, as the database said it: for the developer, never shown.
@@ -196,6 +203,13 @@ bool tentaReabrir(const QSqlDatabase& db)
 {
     QSqlDriver* driver = db.driver();
     const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+    // Cut by the watch, its server did not answer a moment ago: it is not asked again now, as after
+    // an attempt that waited.
+    if (cortadaPeloVigia(db, int(kPausaAposEspera))) {
+        if (driver)
+            driver->setProperty(kPropriedadeTentativa, agora);
+        return false;
+    }
     if (driver) {
         const QVariant fim = driver->property(kPropriedadeTentativa);
         if (fim.isValid() && agora - fim.toLongLong() < kPausaAposEspera)
@@ -243,6 +257,8 @@ bool corre(QSqlQuery& q, const QString& sql, const QVariantList& values, QString
 
 void garanteConexao(const QSqlDatabase& db)
 {
+    // The interface shows that the program waits for the database until its events run again.
+    marcaEspera();
     if (!isServer(db) || db.isOpen())
         return;
     if (emTransacao(db))
@@ -263,8 +279,12 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
         // A read that finds the connection lost runs once more on the connection opened again; a
         // write is never run again, nor anything inside a transaction, whose work went with the
         // connection.
-        if (!isServer(db) || emTransacao(db) || !soLeitura(sql) ||
-            classificaFalha(db, erro) != Falha::ConexaoPerdida)
+        if (!isServer(db) || classificaFalha(db, erro) != Falha::ConexaoPerdida)
+            throw erroComando(db, erro, contexto);
+        // A write outside a transaction whose answer never came may have been done by the server.
+        if (!emTransacao(db) && !soLeitura(sql) && erro.nativeErrorCode().isEmpty())
+            throw DbError(fraseConfirmacaoPerdida(), {}, Falha::ConexaoPerdida, detalheDe(erro, contexto));
+        if (emTransacao(db) || !soLeitura(sql))
             throw erroComando(db, erro, contexto);
         if (!tentaReabrir(db))
             throw erroConexao(db, erro.nativeErrorCode(), true, detalheDe(erro, contexto));
@@ -627,11 +647,17 @@ void Transaction::commit()
             throw *falha;
         return;
     }
+    marcaEspera();
     if (!db_.commit()) {
         const QSqlError err = db_.lastError();
         if (db_.isOpen())
             db_.rollback();
         termina();
+        // The connection lost without a word of the server while it confirmed: the server may have
+        // written it all.
+        if (classificaFalha(db_, err) == Falha::ConexaoPerdida && err.nativeErrorCode().isEmpty())
+            throw DbError(fraseConfirmacaoPerdida(), {}, Falha::ConexaoPerdida,
+                          detalheDe(err, QStringLiteral("A confirmação da gravação ficou sem resposta")));
         throw erroComando(db_, err, QStringLiteral("Os dados não foram gravados"));
     }
     termina();

@@ -132,6 +132,11 @@ Falha classificaFalha(const QSqlDatabase& db, const QSqlError& erro);
 // be made again.
 Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo = {}, bool semVolta = false);
 
+// What a write whose confirmation the server never gave reads (a commit, or a write outside a
+// transaction, whose connection was lost without a word of the server while it waited): the server
+// may have done it all, or none of it.
+Mensagem fraseConfirmacaoPerdida();
+
 // On the server kind, a connection the driver found lost is opened again, with the settings it was
 // opened with and what a session sets on a new connection (db/Connection.h), when no transaction
 // is open on it (the work of a transaction goes with its connection). Throws the lost connection's
