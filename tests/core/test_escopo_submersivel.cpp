@@ -80,7 +80,7 @@ teste::LinhasGravadas linhasGravadas(const QSqlDatabase& d, int item = 1, const 
     return teste::linhasGravadas(d, kNum, versao, item);
 }
 
-double numero(const std::map<QString, QSqlRecord>& m, const char* chave, const char* coluna)
+double numeroGuardado(const std::map<QString, QSqlRecord>& m, const char* chave, const char* coluna)
 {
     const auto it = m.find(QLatin1String(chave));
     return it == m.end() ? -1 : it->second.value(QLatin1String(coluna)).toDouble();
@@ -372,7 +372,7 @@ TEST_P(EscopoSubmersivel, CodigoDaBombaPorFasesEPintura)
         e.p1.motor = {};
         grava(d(), kAdministrador, e);
         EXPECT_EQ(campo(linhasGravadas(d(), 1), "BOMBA", "CODIGO_SYMIX"), esperado) << tensao;
-        EXPECT_GT(numero(linhasGravadas(d(), 1), "BOMBA", "VALOR_UNITARIO"), 0) << tensao;
+        EXPECT_GT(numeroGuardado(linhasGravadas(d(), 1), "BOMBA", "VALOR_UNITARIO"), 0) << tensao;
     }
     EXPECT_EQ(codigoPintura(d(), kSerie, "D65-140", 60), "PIN0201");
     EXPECT_EQ(codigoPintura(d(), kSerie, "D65-140", 61), "PIN0202");
@@ -426,22 +426,22 @@ TEST_P(EscopoSubmersivel, CorrenteECaboPorComprimento)
     e.p1.caboComprimento = "12";
     grava(d(), kAdministrador, e);
     auto m = linhasGravadas(d(), 1);
-    EXPECT_DOUBLE_EQ(numero(m, "CORRENTE", "QUANTIDADE"), 15);
-    EXPECT_DOUBLE_EQ(numero(m, "CABO", "QUANTIDADE"), 36);
+    EXPECT_DOUBLE_EQ(numeroGuardado(m, "CORRENTE", "QUANTIDADE"), 15);
+    EXPECT_DOUBLE_EQ(numeroGuardado(m, "CABO", "QUANTIDADE"), 36);
     EXPECT_EQ(campo(m, "CABO", "CA2"), "12");
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET QTD_BOMBAS = 2 WHERE NUM_PROPOSTA = ?", {kNum});
     e = carrega();
     EXPECT_EQ(e.p1.corrente, Fornec::Incluso);
     grava(d(), kAdministrador, e);
     m = linhasGravadas(d(), 1);
-    EXPECT_DOUBLE_EQ(numero(m, "CORRENTE", "QUANTIDADE"), 10);
-    EXPECT_DOUBLE_EQ(numero(m, "CORRENTE", "VALOR_UNITARIO"), 2.5);
+    EXPECT_DOUBLE_EQ(numeroGuardado(m, "CORRENTE", "QUANTIDADE"), 10);
+    EXPECT_DOUBLE_EQ(numeroGuardado(m, "CORRENTE", "VALOR_UNITARIO"), 2.5);
     EXPECT_EQ(campo(m, "CORRENTE", "CA2"), "5");
     EXPECT_EQ(campo(m, "CORRENTE", "CA1"), "INCLUSO");
     // An empty length counts the pumps.
     e.p1.caboComprimento.clear();
     grava(d(), kAdministrador, e);
-    EXPECT_DOUBLE_EQ(numero(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 2);
+    EXPECT_DOUBLE_EQ(numeroGuardado(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 2);
 }
 
 // A line whose stored codes are spelled as other installations spell them (other case, no accents)
@@ -471,11 +471,11 @@ TEST_P(EscopoSubmersivel, QuantidadeDaPlanilhaMantidaNaGravacao)
 {
     gravaComTudo();
     teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
-    const double digitada = numero(linhasGravadas(d(), 1), "CABO", "QUANTIDADE");
+    const double digitada = numeroGuardado(linhasGravadas(d(), 1), "CABO", "QUANTIDADE");
     Estado e = carrega();
     e.p1.caboComprimento = "20";
     const escopo::Gravacao g = grava(d(), kAdministrador, e);
-    EXPECT_DOUBLE_EQ(numero(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 40);
+    EXPECT_DOUBLE_EQ(numeroGuardado(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 40);
     ASSERT_EQ(g.quantidadesTrocadas.size(), 1u);
     EXPECT_EQ(g.quantidadesTrocadas.front().item, "CABO ELÉTRICO");
     EXPECT_EQ(g.quantidadesTrocadas.front().antes, Decimal::deDouble(digitada));
@@ -567,7 +567,7 @@ TEST_P(EscopoSubmersivel, GravarDuasVezesDeixaUmConjuntoERecarregaTudo)
     EXPECT_EQ(campo(m, "MOTOR", "CA15"), "");
     EXPECT_EQ(campo(m, "KIT", "CA2"), "MÓVEL");
     EXPECT_EQ(campo(m, "OUTROS1", "CODIGO_SYMIX"), "123");
-    EXPECT_DOUBLE_EQ(numero(m, "OUTROS1", "VALOR_UNITARIO"), 0);
+    EXPECT_DOUBLE_EQ(numeroGuardado(m, "OUTROS1", "VALOR_UNITARIO"), 0);
     EXPECT_EQ(campo(m, "DESENHOS", "QUANTIDADE").toDouble(), 1);
     // The family row and the line.
     const auto sub = db::first(d(), "SELECT * FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ?", {kNum});
@@ -621,9 +621,9 @@ TEST_P(EscopoSubmersivel, TestesEDesenhosPrecificadosPelasLinhasDoItem)
     const double desenhos = escopo::precoDesenhos(d(), chave(1), "R$", kSerie).total.paraDouble();
     EXPECT_GT(testes, 0);
     EXPECT_GT(desenhos, 0);
-    EXPECT_DOUBLE_EQ(numero(m, "TESTES E ENSAIOS", "VALOR_UNITARIO"), testes);
-    EXPECT_DOUBLE_EQ(numero(m, "TESTES E ENSAIOS", "QUANTIDADE"), 2);
-    EXPECT_DOUBLE_EQ(numero(m, "DESENHOS", "VALOR_UNITARIO"), desenhos);
+    EXPECT_DOUBLE_EQ(numeroGuardado(m, "TESTES E ENSAIOS", "VALOR_UNITARIO"), testes);
+    EXPECT_DOUBLE_EQ(numeroGuardado(m, "TESTES E ENSAIOS", "QUANTIDADE"), 2);
+    EXPECT_DOUBLE_EQ(numeroGuardado(m, "DESENHOS", "VALOR_UNITARIO"), desenhos);
     EXPECT_EQ(campo(m, "TESTES E ENSAIOS", "CA1"), "COM");
 }
 

@@ -98,10 +98,10 @@ MotivoUsuario motivo(F&& f)
 
 } // namespace
 
-TEST(Usuarios, DescontoComVirgulaOuPonto)
+TEST(Usuarios, DescontoLidoNoFormatoDoIdioma)
 {
     const std::pair<const char*, std::optional<double>> casos[] = {
-        {"12,5", 12.5}, {"7.25", 7.25}, {" 3 ", 3.0}, {"0", 0.0}, {"1,2,3", std::nullopt},
+        {"12,5", 12.5}, {"7.25", std::nullopt}, {"1.200", 1200.0}, {" 3 ", 3.0}, {"0", 0.0}, {"1,2,3", std::nullopt},
         {"abc", std::nullopt}, {"", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"1e999", std::nullopt},
     };
     for (const auto& [texto, esperado] : casos)

@@ -1,5 +1,6 @@
 #include "units/PontoTrabalho.h"
 
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ QString PontoTrabalho::formata(double valor)
 {
     if (!std::isfinite(valor) || std::fabs(valor) < 0.0005)
         valor = 0.0;
-    return formataNumero(valor, 3);
+    return numero::mostra(valor, 3);
 }
 
 Mensagem PontoTrabalho::avisoConversao(const QString& de, const QString& para)
@@ -75,9 +76,25 @@ Mensagem PontoTrabalho::avisoConversao(const QString& de, const QString& para)
         .arg(para);
 }
 
+numero::Campo PontoTrabalho::campoNumero(CampoPonto c)
+{
+    switch (c) {
+    case CampoPonto::Temperatura:
+    case CampoPonto::PressaoSuc:
+    case CampoPonto::PressaoRec:
+    case CampoPonto::Diferencial: return numero::Campo::comSinal();
+    default: return numero::Campo::decimal();
+    }
+}
+
+std::optional<double> PontoTrabalho::le(CampoPonto c, const QString& texto)
+{
+    return numero::le(texto, campoNumero(c)).valor;
+}
+
 std::optional<FalhaPonto> PontoTrabalho::falhaNumero(CampoPonto c, const QString& texto) const
 {
-    return FalhaPonto{c, Mensagem("O valor de \"%1\" não é um número: \"%2\".").termo(nomeCampo(c)).arg(texto)};
+    return FalhaPonto{c, numero::recusa(numero::le(texto, campoNumero(c)), nomeCampo(c), campoNumero(c))};
 }
 
 // The density typed in its edit; a failure when it is empty or not a number.
@@ -86,7 +103,7 @@ std::optional<FalhaPonto> PontoTrabalho::densidade(double& rho) const
     const QString d = texto(CampoPonto::Densidade).trimmed();
     if (d.isEmpty())
         return FalhaPonto{CampoPonto::Densidade, Mensagem(kSemDensidade)};
-    const auto v = lerNumeroFinito(d);
+    const auto v = le(CampoPonto::Densidade, d);
     if (!v)
         return falhaNumero(CampoPonto::Densidade, d);
     rho = *v;
@@ -177,7 +194,7 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
     switch (c) {
     case CampoPonto::Vazao:
         if (!s.isEmpty())
-            if (const auto v = lerNumeroFinito(s))
+            if (const auto v = le(c, s))
                 Vazao_Base = paraBase(*v, f.Q_Fator);
         break;
     case CampoPonto::Altura: {
@@ -186,7 +203,7 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
             return;
         }
         fonte_ = Fonte::Altura;
-        const auto v = s.isEmpty() ? std::optional<double>(0.0) : lerNumeroFinito(s); // typed empty: 0 until left
+        const auto v = s.isEmpty() ? std::optional<double>(0.0) : le(c, s); // typed empty: 0 until left
         if (!v) {
             // Not a number: the last head stays, and its pressures with it; leaving says why.
             Altura_Base = paraBase(Altura_Exibida, f.H_Fator);
@@ -209,7 +226,7 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
         if (s.isEmpty()) {
             leSuccao(0); // typed empty: refilled when the edit is left
         } else if (s != QLatin1String("-")) {
-            const auto v = lerNumeroFinito(s);
+            const auto v = le(c, s);
             if (!v)
                 return; // the discharge pressure is kept
             leSuccao(*v);
@@ -230,7 +247,7 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
                 fonte_ = Fonte::Altura; // emptied: refilled from the head when left
             break;
         }
-        const auto v = lerNumeroFinito(s);
+        const auto v = le(c, s);
         if (!v)
             break;
         Pressao_Rec_Base = paraBase(*v, f.PR_Fator);
@@ -247,12 +264,12 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
     }
     case CampoPonto::Diferencial:
         if (!s.isEmpty())
-            if (const auto v = lerNumeroFinito(s))
+            if (const auto v = le(c, s))
                 Pressao_Dif_Base = paraBase(*v, f.PR_Fator);
         break;
     case CampoPonto::Npsh:
         if (!s.isEmpty())
-            if (const auto v = lerNumeroFinito(s))
+            if (const auto v = le(c, s))
                 NPSH_Disp_Base = paraBase(*v, f.H_Fator);
         break;
     case CampoPonto::Temperatura:
@@ -275,7 +292,7 @@ Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade&
         // Figures typed without a standard, or a standard that is missing: the texts stay, read in
         // the new factors, and the pressures follow the head again.
         for (const CampoPonto c : kComUnidade)
-            if (const auto v = lerNumeroFinito(texto(c).trimmed()))
+            if (const auto v = le(c, texto(c).trimmed()))
                 switch (c) {
                 case CampoPonto::Vazao: Vazao_Base = paraBase(*v, f.Q_Fator); break;
                 case CampoPonto::Altura:
@@ -289,7 +306,7 @@ Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade&
                 default: break;
                 }
         densidadeVinculo_.reset();
-        if (lerNumeroFinito(texto(CampoPonto::Altura).trimmed()))
+        if (le(CampoPonto::Altura, texto(CampoPonto::Altura).trimmed()))
             if (const auto rho = densidadeValida())
                 pressoesDaAltura(*rho);
         return {};
@@ -309,7 +326,7 @@ Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade&
     };
     bool convertido = false;
     for (const CampoPonto c : kComUnidade) {
-        const auto v = lerNumeroFinito(texto(c).trimmed());
+        const auto v = le(c, texto(c).trimmed());
         if (!v || *v == 0.0)
             continue; // empty, not a number (reported when left) or 0 in every unit
         t(c) = formata(daBase(base(c), fatorDo(c, f)));
@@ -328,7 +345,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
     switch (c) {
     case CampoPonto::Vazao:
     case CampoPonto::Diferencial:
-        if (!s.isEmpty() && !lerNumeroFinito(s))
+        if (!s.isEmpty() && !le(c, s))
             return falhaNumero(c, s);
         return std::nullopt;
 
@@ -337,7 +354,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             escreve(CampoPonto::Altura, QStringLiteral("0"));
             return std::nullopt;
         }
-        const auto v = lerNumeroFinito(s);
+        const auto v = le(c, s);
         if (!v)
             return falhaNumero(c, s);
         double rho = 0;
@@ -349,7 +366,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             return std::nullopt; // the head the pressures gave, untouched
         // The head as shown, three decimals; the pressures follow it.
         const QString mostrada = formata(*v);
-        Altura_Exibida = lerNumeroFinito(mostrada).value_or(*v);
+        Altura_Exibida = le(c, mostrada).value_or(*v);
         const double base = paraBase(Altura_Exibida, f.H_Fator);
         t(CampoPonto::Altura) = mostrada;
         if (base != Altura_Base || densidadeVinculo_ != rho || fonte_ != Fonte::Altura) {
@@ -364,7 +381,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             escreve(CampoPonto::PressaoSuc, QStringLiteral("0"));
             return std::nullopt;
         }
-        if (!lerNumeroFinito(s))
+        if (!le(c, s))
             return falhaNumero(c, s);
         return std::nullopt;
 
@@ -384,7 +401,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             }
             return std::nullopt;
         }
-        if (!lerNumeroFinito(s))
+        if (!le(c, s))
             return falhaNumero(c, s);
         double rho = 0;
         const bool semDensidade = densidade(rho).has_value();
@@ -420,10 +437,10 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         }
         // No pressure belongs to the head yet: a discharge pressure typed gives the head; otherwise
         // the head stays and the pressures follow it.
-        if (fonte_ == Fonte::Recalque && lerNumeroFinito(texto(CampoPonto::PressaoRec).trimmed())) {
+        if (fonte_ == Fonte::Recalque && le(CampoPonto::PressaoRec, texto(CampoPonto::PressaoRec).trimmed())) {
             diferencialDoRecalque();
             alturaDasPressoes(rho);
-        } else if (lerNumeroFinito(texto(CampoPonto::Altura).trimmed())) {
+        } else if (le(CampoPonto::Altura, texto(CampoPonto::Altura).trimmed())) {
             pressoesDaAltura(rho);
         }
         return std::nullopt;
@@ -438,7 +455,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
                                                        : QStringLiteral("10"));
             return std::nullopt;
         }
-        if (!lerNumeroFinito(s))
+        if (!le(c, s))
             return falhaNumero(c, s);
         return std::nullopt;
     }
