@@ -220,13 +220,21 @@ void TfDataSheetPolpa1::LimparCampos()
 
 void TfDataSheetPolpa1::mudaPadrao()
 {
-    QString unidade = QStringLiteral("m3/h");
+    Unidades u;
     try {
-        unidade = polpa::unidadeVazao(db::database(), texto(cbNome_Padrao_Unitario));
+        u = unidadesDoPadrao(db::database(), texto(cbNome_Padrao_Unitario));
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
-    ui::defineValor(Label27, unidade);
+    // The line's figures in the units of the standard the proposal keeps them in (as every page
+    // prints them); the slurry's own figures in the fixed units they are typed in.
+    ui::defineValor(Label27, u.q);
+    const std::pair<const char*, QString> unidades[] = {{"lblPotencia_Un", u.p},         {"lblPressao_Succao_Un", u.pr},
+                                                        {"lblPressao_Descarga_Un", u.pr}, {"lblAltura_Un", u.h},
+                                                        {"lblNpsh_Un", u.h},             {"lblNpsh2_Un", u.h}};
+    for (const auto& [nome, unidade] : unidades)
+        if (auto* l = findChild<QLabel*>(QLatin1String(nome)))
+            ui::defineValor(l, unidade);
 }
 
 void TfDataSheetPolpa1::mudaModelo()

@@ -6,6 +6,7 @@
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
+#include "ui/Traducao.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -256,6 +257,13 @@ void TfDataSheetPolpa2::mostraCabecalho()
                                       p1->cbTamanho->currentText()});
     eNome_Padrao_Unitario->setText(p1->cbNome_Padrao_Unitario->currentText());
     eMoeda->setText(p1->cbMoeda->currentText());
+    // The minimum continuous flow, a figure of the line, in the flow unit of the proposal's standard.
+    try {
+        if (auto* l = findChild<QLabel*>(QStringLiteral("lblVazao_Minima_Un")))
+            ui::defineValor(l, unidadesDoPadrao(db::database(), p1->cbNome_Padrao_Unitario->currentText()).q);
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+    }
 }
 
 void TfDataSheetPolpa2::cbTipo_SeloChange()

@@ -90,7 +90,9 @@ const LinhaServico kServico[] = {
     {"Viscosidade", &TfDataSheetVert1::eViscosidade, "eViscosidade", 7, "cst"},
     {"Vazão nominal", &TfDataSheetVert1::eVazao_Nominal, "eVazao_Nominal", 7, "Q"},
     {"Altura monométrica nominal", &TfDataSheetVert1::eAltura_Manom_Nominal, "eAltura_Manom_Nominal", 7, "H"},
-    {"Perdas no crivo, coluna, curva", &TfDataSheetVert1::ePerda_Coluna_Crivo, "ePerda_Coluna_Crivo", 7, "H"},
+    // The losses a line keeps in metres whatever its standard (as the selection works them out);
+    // every page prints them in the head unit of the heads beside them.
+    {"Perdas no crivo, coluna, curva", &TfDataSheetVert1::ePerda_Coluna_Crivo, "ePerda_Coluna_Crivo", 7, "m"},
     {"Altura manométrica total", &TfDataSheetVert1::eAltura_Manometrica_Total, "eAltura_Manometrica_Total", 7, "H"},
     {"NPSH requerido", &TfDataSheetVert1::eNpsh_Requerido, "eNpsh_Requerido", 5, "H"},
     {"NPSH disponível", &TfDataSheetVert1::eNpsh_Disponivel, "eNpsh_Disponivel", 5, "H"},

@@ -10,6 +10,7 @@
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
+#include "ui/RotuloInteiro.h"
 #include "ui/Traducao.h"
 
 #include <QComboBox>
@@ -27,13 +28,14 @@ namespace vortiga::troca {
 
 namespace {
 
-QString contagem(const std::vector<ContagemTabela>& tabelas)
+// The rows written per table ("LINHA_PROPOSTA: 3, HORIZONTAL: 2"), or that none was.
+Mensagem contagem(const std::vector<ContagemTabela>& tabelas)
 {
     QStringList l;
     for (const ContagemTabela& c : tabelas)
         if (c.linhas > 0)
             l << QStringLiteral("%1: %2").arg(c.tabela).arg(c.linhas);
-    return l.isEmpty() ? QStringLiteral("nenhuma linha") : l.join(QStringLiteral(", "));
+    return l.isEmpty() ? Mensagem("nenhuma linha") : Mensagem("%1").arg(l.join(QStringLiteral(", ")));
 }
 
 int soma(const std::vector<ContagemTabela>& tabelas, bool arquivos = false)
@@ -47,35 +49,41 @@ int soma(const std::vector<ContagemTabela>& tabelas, bool arquivos = false)
 // A fault of the exchange with the folder it concerns.
 Mensagem falhaNaPasta(const FalhaTroca& f, const QString& pasta)
 {
-    return Mensagem("%1 Pasta dos arquivos: %2.").arg(f.mensagem()).arg(QDir::toNativeSeparators(pasta));
+    return Mensagem("%1 Pasta dos arquivos: %2.").parte(f.aviso()).arg(QDir::toNativeSeparators(pasta));
+}
+
+// What follows the first sentence of an import's report: each part a sentence of its own, in the
+// interface's language; nothing when there is nothing more to say.
+Mensagem depois(const std::vector<Mensagem>& partes)
+{
+    Mensagem m;
+    for (const Mensagem& p : partes)
+        m = Mensagem("%1 %2").parte(m).parte(p);
+    return m;
 }
 
 // Said of a set read without the export's control list.
-QString semContagem(bool sem)
+void semContagem(bool sem, std::vector<Mensagem>& partes)
 {
-    return sem ? QLatin1Char(' ') + ui::traduzida(Mensagem("Os arquivos não trazem a lista de controle da exportação "
-                                                           "(exportados por uma versão anterior): não há contagem para "
-                                                           "conferir se algum perdeu linhas."))
-               : QString();
+    if (sem)
+        partes.push_back(Mensagem("Os arquivos não trazem a lista de controle da exportação (exportados por uma versão "
+                                  "anterior): não há contagem para conferir se algum perdeu linhas."));
 }
 
 // Said of an imported proposal that names clients or contacts this database lacks (the files carry
 // none): each named, with where to register it.
-QString ausentes(const ResultadoImportacao& r)
+void ausentes(const ResultadoImportacao& r, std::vector<Mensagem>& partes)
 {
-    QString t;
     if (!r.clientesAusentes.isEmpty())
-        t += QLatin1Char(' ') + ui::traduzida(Mensagem("Clientes que a proposta nomeia e que este banco de dados não "
-                                                       "tem: %1. Cadastre-os em %2: até lá os documentos dizem que o "
-                                                       "cliente não está cadastrado.")
-                                                  .arg(r.clientesAusentes.join(QStringLiteral("; ")))
-                                                  .arg(ui::caminhoNoMenu(QStringLiteral("Clientes1"))));
+        partes.push_back(Mensagem("Clientes que a proposta nomeia e que este banco de dados não tem: %1. Cadastre-os em "
+                                  "%2: até lá os documentos dizem que o cliente não está cadastrado.")
+                             .arg(r.clientesAusentes.join(QStringLiteral("; ")))
+                             .arg(ui::caminhoNoMenu(QStringLiteral("Clientes1"))));
     if (!r.contatosAusentes.isEmpty())
-        t += QLatin1Char(' ') + ui::traduzida(Mensagem("Contatos que a proposta nomeia e que este banco de dados não "
-                                                       "tem: %1. Cadastre-os em %2.")
-                                                  .arg(r.contatosAusentes.join(QStringLiteral("; ")))
-                                                  .arg(ui::caminhoNoMenu(QStringLiteral("Contato1"))));
-    return t;
+        partes.push_back(Mensagem("Contatos que a proposta nomeia e que este banco de dados não tem: %1. Cadastre-os em "
+                                  "%2.")
+                             .arg(r.contatosAusentes.join(QStringLiteral("; ")))
+                             .arg(ui::caminhoNoMenu(QStringLiteral("Contato1"))));
 }
 
 } // namespace
@@ -173,8 +181,17 @@ TfUtilitarios::TfUtilitarios(QWidget* pai) : QWidget(pai, Qt::Window)
     sair->addWidget(btnSair);
     sair->addStretch(1);
     topo->addLayout(sair);
+    // Said in place of the panel to a login that may not exchange data: who may, and where it is set.
+    lblSemTroca = ui::novoRotulo(this, QString(), QStringLiteral("lblSemTroca"));
+    lblSemTroca->setWordWrap(true);
+    lblSemTroca->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblSemTroca->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    lblSemTroca->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblSemTroca->hide();
+
     auto* raiz = new QVBoxLayout(this);
     raiz->addLayout(topo);
+    raiz->addWidget(lblSemTroca);
     raiz->addWidget(pAdministrador);
     raiz->addStretch(1);
 
@@ -198,7 +215,7 @@ TfUtilitarios::TfUtilitarios(QWidget* pai) : QWidget(pai, Qt::Window)
     connect(ePrefixo, &QLineEdit::textChanged, this, [this] { btnExclui->setEnabled(false); });
     connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
     connect(btnPasta, &QPushButton::clicked, this, [this] {
-        const ui::Escolha p = ui::pastaEscolhida(this, QStringLiteral("Pasta dos arquivos de troca"),
+        const ui::Escolha p = ui::pastaEscolhida(this, ui::traduzida(Mensagem("Pasta dos arquivos de troca")),
                                                  QDir::fromNativeSeparators(ePasta->text().trimmed()));
         if (!p.texto || p.texto->isEmpty())
             return; // cancelled, or the form is going
@@ -222,12 +239,19 @@ void TfUtilitarios::showEvent(QShowEvent* e)
         cbDivisao->clear();
         cbDivisao->addItems(divisoesEstatistica(d));
         cbDivisao->setCurrentIndex(-1);
-        administrador_ = ehAdministrador(d, sessao().Usuario_Logado, c.administradores);
+        const std::optional<Mensagem> motivo = motivoSemTroca(d, sessao().Usuario_Logado, c.administradores,
+                                                              arquivoConfiguracao(),
+                                                              ui::caminhoNoMenu(QStringLiteral("Permisses1")));
+        administrador_ = !motivo;
+        lblSemTroca->setText(motivo ? ui::traduzida(*motivo) : QString());
     } catch (const db::DbError& erro) {
         administrador_ = false;
+        lblSemTroca->clear();
         ui::erro(this, erro);
     }
     pAdministrador->setVisible(administrador_);
+    lblSemTroca->setVisible(!lblSemTroca->text().isEmpty());
+    ui::rotuloInteiro(lblSemTroca);
 }
 
 EscolhaEstatistica TfUtilitarios::escolha() const
@@ -353,8 +377,8 @@ void TfUtilitarios::btnExportaClick()
     btnExclui->setEnabled(true);
     ui::informa(this, Mensagem("Exportação concluída: %1 versões de propostas, %2 linhas em %3 arquivos na pasta %4.")
                           .arg(int(r.chaves.size()))
-                          .arg(soma(r.tabelas))
-                          .arg(soma(r.tabelas, true))
+                          .arg(soma(r.tabelas) + soma(r.complementos))
+                          .arg(soma(r.tabelas, true) + soma(r.complementos, true))
                           .arg(QDir::toNativeSeparators(dir)));
 }
 
@@ -399,13 +423,19 @@ void TfUtilitarios::btnImportacaoClick()
     const ResultadoImportacao r = importa(db::database(), operador(), dir, numero, [this](const Sobregravacao& s) {
         return ui::confirmaPadraoNao(this, s.pergunta());
     });
+    std::vector<Mensagem> partes;
+    semContagem(r.semContagem, partes);
     switch (r.situacao) {
     case ResultadoImportacao::Situacao::Importada:
+        // What came without what the line needs to be priced the same, and the prices the sheet gives.
+        if (const std::optional<Mensagem> precos = r.avisoPrecos())
+            partes.push_back(*precos);
+        ausentes(r, partes);
         ui::informa(this, Mensagem("Proposta %1 importada da pasta %2: %3.%4")
                               .arg(numero)
                               .arg(QDir::toNativeSeparators(dir))
-                              .arg(contagem(r.tabelas))
-                              .arg(semContagem(r.semContagem) + ausentes(r)));
+                              .parte(contagem(r.tabelas))
+                              .parte(depois(partes)));
         eNum_Prop->clear();
         break;
     case ResultadoImportacao::Situacao::NaoEncontrada:
@@ -413,7 +443,7 @@ void TfUtilitarios::btnImportacaoClick()
                               .arg(numero)
                               .arg(numero.left(3))
                               .arg(QDir::toNativeSeparators(dir))
-                              .arg(semContagem(r.semContagem)));
+                              .parte(depois(partes)));
         eNum_Prop->clear();
         break;
     case ResultadoImportacao::Situacao::Cancelada:

@@ -1,7 +1,8 @@
 #pragma once
 // The utilities form ("Utilitários"): the usage statistics of the selection tool for everybody, and
 // for the administrators of the exchange the panel with the export, the delete of what was exported
-// and the import of one proposal. Its captions stay in Portuguese.
+// and the import of one proposal; to anyone else, in its place, who may exchange data and where that
+// is set. Its captions stay in Portuguese; its messages read in the interface's language.
 #include "documents/Relatorio.h"
 #include "exchange/Estatisticas.h"
 #include "exchange/Troca.h"
@@ -37,6 +38,7 @@ public:
     QPushButton* Button3 = nullptr;     // "Relatório analítico itens"
     QPushButton* btnSair = nullptr;
     QWidget* pAdministrador = nullptr;
+    QLabel* lblSemTroca = nullptr;      // why the panel is hidden: who may exchange data, where it is set
     QPushButton* Button1 = nullptr;     // "Contatos (*)"
     QLineEdit* ePasta = nullptr;        // folder of the exchange files
     QPushButton* btnPasta = nullptr;

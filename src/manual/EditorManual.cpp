@@ -468,9 +468,8 @@ void EditorManual::saiDoUltimo(int pagina)
 void EditorManual::reject()
 {
     // What was typed and not saved is not dropped without asking, whichever way the editor is left.
-    if (carregado_ && saida_ != SaidaEditor::Excluido && !mesmaEdicao(estado_, gravado_) &&
-        !ui::confirma(this, Mensagem("Os dados desta linha foram alterados e não foram gravados. Sair sem gravar?"),
-                      QStringLiteral("Atenção")))
+    if (!ui::podeDescartar(this, carregado_ && saida_ != SaidaEditor::Excluido && !mesmaEdicao(estado_, gravado_),
+                           Mensagem("Os dados desta linha foram alterados e não foram gravados. Sair sem gravar?")))
         return;
     QDialog::reject();
 }

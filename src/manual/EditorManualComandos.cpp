@@ -108,7 +108,7 @@ void EditorManual::montaImpressao()
     btnComplCom = ui::novoBotao(pagina, QStringLiteral("Compl.Comercial"), QStringLiteral("btnComplCom"));
     btnFap = ui::novoBotao(pagina, QStringLiteral("FAP"), QStringLiteral("btnFap"));
     rgIdioma = ui::novoGrupo(pagina, "rgIdioma", QStringLiteral("Idioma"),
-                             {QStringLiteral("Portugues"), QStringLiteral("Espanhol"), QStringLiteral("Ingles")}, 1, 0);
+                             {QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")}, 1, 0);
     QPushButton* btnExcluir = ui::novoBotao(pagina, QStringLiteral("Excluir Item"), QStringLiteral("btnExcluir"));
 
     // Printing needs a saved line: a save enables the prints.

@@ -53,7 +53,7 @@ TfApvi::TfApvi(QWidget* pai)
     Label5->setFont(f);
     Label5->setAlignment(Qt::AlignCenter);
     Label5->hide();
-    painel()->addRow(Label5);
+    linhaPassageira(Label5);
 
     connect(DBLookupComboBox1, &QComboBox::activated, this,
             [this] { preencheCoordenadores(coordenadores, DBLookupComboBox1); });

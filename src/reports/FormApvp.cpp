@@ -33,7 +33,7 @@ void FormApvp::linhasComuns(bool comIdioma)
         rgIdioma = ui::novoGrupo(this, "RadioGroup1", QStringLiteral("Idioma do Relat."), itensIdioma(), 3, 0);
         painel()->addRow(rgIdioma);
     }
-    painel()->addRow(lblProgresso);
+    linhaPassageira(lblProgresso);
 }
 
 void FormApvp::carregaAnosEMoedas()

@@ -56,7 +56,10 @@ TfRAPS::TfRAPS(QWidget* pai)
     Calendar1 = new QCalendarWidget(this);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // The months the month box can hold (a year of four digits), never a page before them.
+    Calendar1->setDateRange(QDate(1000, 1, 1), QDate(9999, 12, 31));
     Calendar1->hide();
+    passageiro(Calendar1);
     painel()->addRow(Calendar1);
 
     RGTipo = ui::novoGrupo(this, "RGTipo", QStringLiteral("Tipo de Relatório"),
@@ -71,7 +74,7 @@ TfRAPS::TfRAPS(QWidget* pai)
     f.setItalic(true);
     Label5->setFont(f);
     Label5->hide();
-    painel()->addRow(Label5);
+    linhaPassageira(Label5);
 
     Edit1->installEventFilter(this);
     Calendar1->installEventFilter(this);
@@ -102,6 +105,12 @@ void TfRAPS::carregaListas()
 
 void TfRAPS::mostraCalendario()
 {
+    // The calendar opens on the month the box holds, however it got there.
+    if (const auto mes = gerencial::leMesRapS(Edit1->text())) {
+        const QDate d = mesmoDia(mes->second, mes->first, Calendar1->selectedDate().day());
+        if (d >= Calendar1->minimumDate() && d <= Calendar1->maximumDate())
+            Calendar1->setSelectedDate(d);
+    }
     Calendar1->show();
     tag_ = 1;
     Calendar1->setToolTip(dicaData(Calendar1->selectedDate()));

@@ -148,6 +148,7 @@ FormRelatorio::FormRelatorio(QWidget* pai, const QString& objeto, const QString&
 
     lblConcluido = ui::novoRotulo(this, QString(), QStringLiteral("lblConcluido"));
     lblConcluido->hide();
+    passageiro(lblConcluido);
     raiz->addWidget(lblConcluido);
     tempoConcluido_ = new QTimer(this);
     tempoConcluido_->setSingleShot(true);
@@ -384,6 +385,47 @@ void FormRelatorio::escondeConcluido()
     tempoConcluido_->stop();
     lblConcluido->hide();
     ui::defineLegenda(lblConcluido, QString(), false);
+}
+
+void FormRelatorio::passageiro(QWidget* w)
+{
+    if (auto* texto = qobject_cast<QLabel*>(w)) {
+        QSizePolicy p(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        p.setRetainSizeWhenHidden(true);
+        texto->setSizePolicy(p);
+        texto->setMinimumHeight(texto->fontMetrics().height());
+    }
+    w->installEventFilter(this);
+}
+
+void FormRelatorio::linhaPassageira(QLabel* texto)
+{
+    // In a box of its own: a form layout's row gives no room to a hidden widget, a box keeps it.
+    auto* caixa = new QVBoxLayout;
+    caixa->setContentsMargins(0, 0, 0, 0);
+    caixa->addWidget(texto);
+    painel_->addRow(caixa);
+    passageiro(texto);
+}
+
+bool FormRelatorio::eventFilter(QObject* o, QEvent* e)
+{
+    if (o != this && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
+        const bool livre = !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
+        if (e->type() == QEvent::Show && livre && !tamanhoSemPassageiro_.isValid()) {
+            tamanhoSemPassageiro_ = size();
+        } else if (e->type() == QEvent::Hide && tamanhoSemPassageiro_.isValid()) {
+            const QSize antes = std::exchange(tamanhoSemPassageiro_, QSize());
+            // Once the layout has let the widget go, the form takes its size back.
+            if (livre)
+                QTimer::singleShot(0, this, [this, antes] {
+                    if (layout())
+                        layout()->activate();
+                    resize(antes.expandedTo(minimumSizeHint()));
+                });
+        }
+    }
+    return QWidget::eventFilter(o, e);
 }
 
 void FormRelatorio::showEvent(QShowEvent* e)

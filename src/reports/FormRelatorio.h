@@ -147,6 +147,15 @@ protected:
     void mostraConcluido();
     void escondeConcluido();
 
+    // A widget the form shows for a while (a progress text, "Impressão Concluida!", a calendar):
+    // showing and hiding it never leaves the buttons anywhere else. A text keeps its line while
+    // hidden and never widens the form; any other widget gives the form back, once it hides, the
+    // size the form had before it showed.
+    void passageiro(QWidget* w);
+    // Such a text as a row of its own of the input panel.
+    void linhaPassageira(QLabel* texto);
+    bool eventFilter(QObject* o, QEvent* e) override;
+
     void showEvent(QShowEvent* e) override;
     // Members fill their lists here (called at every show; the database is read once per show).
     virtual void carregaListas() {}
@@ -157,6 +166,7 @@ private:
 
     QFormLayout* painel_ = nullptr;
     QTimer* tempoConcluido_ = nullptr; // hides "Impressão Concluida!"
+    QSize tamanhoSemPassageiro_;       // the form's size before a widget shown for a while showed
 };
 
 } // namespace vortiga::relatorios

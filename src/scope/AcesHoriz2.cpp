@@ -317,7 +317,7 @@ void TfAcesHoriz2::BitBtn5Click(QObject* botao)
         return;
     }
     if (botao == BitBtn2) {
-        passaAosPrecos(numero, versao, estado.linha.chave.linha);
+        passaAosPrecos(estado.linha.chave);
         return;
     }
     zeraCampos();

@@ -167,7 +167,7 @@ void TfAcesPolpa2::BitBtn5Click(QObject* botao)
     }
     avisaGravacao(this, g);
     if (botao == BitBtn2) {
-        passaAosPrecos();
+        passaAosPrecos(p1->estado().linha.chave);
         return;
     }
     // The choices stay on both pages; the line must be chosen again.

@@ -273,7 +273,7 @@ void TfAcesSubm2::btnGravarClick(QObject* botao)
         return;
     }
     if (botao == BitBtn4) {
-        passaAosPrecos(numero, versao, estado.linha.chave.linha);
+        passaAosPrecos(estado.linha.chave);
         return;
     }
     p1->zeraCampos();

@@ -372,7 +372,7 @@ void TfAcesSubmersa1::btnGravarClick(QObject* botao)
         return;
     }
     if (botao == BitBtn1) {
-        passaAosPrecos(numero, versao, estado_.linha.chave.linha);
+        passaAosPrecos(estado_.linha.chave);
         return;
     }
     // Ready for the next line of the proposal.

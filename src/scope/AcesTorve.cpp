@@ -194,7 +194,7 @@ void TfAcesTorve::btnGravarClick(QObject* botao)
     }
     avisaGravacao(this, g);
     if (botao == btnPrecos && !g.projetista) {
-        passaAosPrecos(numero, versao, estado_.linha.chave.linha);
+        passaAosPrecos(estado_.linha.chave);
         return;
     }
     // The form closes after its save, and the set with it.

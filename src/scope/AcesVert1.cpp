@@ -288,7 +288,7 @@ void TfAcesVert1::BitBtn4Click(QObject* botao)
         return;
     }
     if (botao == BitBtn3) {
-        passaAosPrecos(numero, versao, estado.linha.chave.linha);
+        passaAosPrecos(estado.linha.chave);
         return;
     }
     t1->zeraCampos();

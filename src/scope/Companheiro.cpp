@@ -27,7 +27,7 @@ void avisaSemPreco(QWidget* form, const PrecoItens& p)
 
 void avisaGravacao(QWidget* form, const Gravacao& g)
 {
-    for (const Mensagem* m : {&g.aviso, &g.avisoPrecos, &g.avisoQuantidades, &g.avisoADefinir})
+    for (const Mensagem* m : {&g.aviso, &g.avisoPrecos, &g.avisoRetirados, &g.avisoQuantidades, &g.avisoADefinir})
         if (!m->vazia())
             ui::avisa(form, *m);
 }

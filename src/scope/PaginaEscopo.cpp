@@ -83,12 +83,12 @@ void PaginaEscopo::voltaPara(QWidget* pagina, QWidget* foco)
         foco->setFocus();
 }
 
-void PaginaEscopo::passaAosPrecos(const QString& numero, const QString& versao, int linha)
+void PaginaEscopo::passaAosPrecos(const ChaveLinha& linha)
 {
     // The release may delete this page: nothing of it is used after it.
     QPointer<ConjuntoEscopo> conjunto = conjunto_;
     QWidget* principal = conjunto ? conjunto->principal.data() : nullptr;
-    QWidget* precos = abrePrecos(numero, versao, linha);
+    QWidget* precos = abrePrecos(linha.numero, linha.versao, linha.linha);
     if (conjunto)
         conjunto->liberaTodos();
     if (precos && principal)

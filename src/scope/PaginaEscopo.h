@@ -61,10 +61,10 @@ protected:
     // This page hidden and `pagina` shown maximised in front, the focus on `foco`.
     void voltaPara(QWidget* pagina, QWidget* foco);
 
-    // The price sheet of the proposal takes over: the set ends and the main window waits for the
-    // sheet instead.
-    // `linha` > 0: the sheet opens on that line's tab.
-    void passaAosPrecos(const QString& numero = QString(), const QString& versao = QString(), int linha = 0);
+    // After a line's save ("Gravar e Definir Preços", every family alike): the price sheet takes
+    // over on that line's proposal and version, on the line's tab; the set ends and the main window
+    // waits for the sheet instead.
+    void passaAosPrecos(const ChaveLinha& linha);
 
     // A line of the package series chosen on a family's page: the package page opens on it in front
     // ("Acessórios para Torvegolt", as after the line's save), this set staying open behind it.

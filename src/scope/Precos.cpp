@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -25,6 +26,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -276,6 +278,42 @@ TfPrecos::PerguntaItem TfPrecos::definePerguntaItem(PerguntaItem p)
     return antiga;
 }
 
+bool TfPrecos::podeDescartar()
+{
+    // A cell still being edited hands its value to the sheet as it loses the focus.
+    const QPointer<QWidget> foco = focusWidget();
+    if (foco)
+        foco->clearFocus();
+    if (ui::podeDescartar(this, m_planilha.digitada(),
+                          Mensagem("Os preços desta proposta foram alterados e não foram gravados. Sair sem gravar?")))
+        return true;
+    // The user stays where he was (on the sheet, when it was a cell he was typing into).
+    if (foco && foco->isVisible())
+        foco->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* folha = Planilha->currentWidget())
+        folha->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void TfPrecos::closeEvent(QCloseEvent* e)
+{
+    if (!podeDescartar()) {
+        e->ignore();
+        return;
+    }
+    QWidget::closeEvent(e);
+}
+
+void TfPrecos::keyPressEvent(QKeyEvent* e)
+{
+    // Escape leaves the form as "&Sair" does (a cell being edited takes its own Escape first).
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
 void TfPrecos::showEvent(QShowEvent* e)
 {
     ui::Traduz_Form(this);
@@ -320,7 +358,7 @@ void TfPrecos::escolheProposta(const QString& numero, const QString& versao)
     }
     Edit8->setCurrentIndex(Edit8->count() > 0 ? 0 : -1);
     m_carregando = false;
-    versaoEscolhida();
+    constroi();
 }
 
 void TfPrecos::escolheLinha(int linha)
@@ -332,6 +370,11 @@ void TfPrecos::escolheLinha(int linha)
 
 void TfPrecos::propostaEscolhida()
 {
+    if (!podeDescartar()) {
+        // The sheets stay, and the proposal they show stays chosen.
+        DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(m_planilha.numero));
+        return;
+    }
     escolheProposta(DBLookupComboBox1->currentText());
     if (Planilha->count() > 0)
         Planilha->setFocus();
@@ -341,6 +384,11 @@ void TfPrecos::versaoEscolhida()
 {
     if (m_carregando)
         return;
+    if (!podeDescartar()) {
+        const QSignalBlocker bloqueio(Edit8);
+        Edit8->setCurrentIndex(Edit8->findText(m_planilha.versao));
+        return;
+    }
     constroi();
 }
 

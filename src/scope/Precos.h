@@ -65,8 +65,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // "&Sair", Escape and the close box: prices typed and not saved are not dropped without asking.
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    // Whether the sheets shown may go (closed, or rebuilt for another proposal or version): a value
+    // still being typed in a cell ends first; values typed and not saved are asked about
+    // (ui::podeDescartar).
+    bool podeDescartar();
     void carregaPropostas();
     void propostaEscolhida();
     void versaoEscolhida();

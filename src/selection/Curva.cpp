@@ -281,7 +281,7 @@ DesenhoCurva Tfcurva::desenho(const curvas::QuadroTela& quadro) const
         g = curvas::montaGraficoTela(Hmin, Hmax, Qmin, Qmax, k.qFator, k.hFator, quadro);
         if (!g)
             return d;
-        const bool alturaCobre = g->altura.Htop >= hMax;
+        const bool alturaCobre = g->alturaTopo() >= hMax;
         const bool vazaoCobre = g->dxVazao(qMax) <= g->quadro.w;
         if (alturaCobre && vazaoCobre)
             break;

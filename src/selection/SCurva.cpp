@@ -278,7 +278,7 @@ std::optional<curvas::EntradaFolhaSistema> Tfscurva::entradaFolha(FalhaAssociaca
     e.vazaoTexto = f->eVazao->text();
     e.unidadeVazao = f->Label38->text();
     e.unidadeAltura = f->Label39->text();
-    e.unidadeViscosidade = f->RadioButton3->isChecked() ? QStringLiteral("SSU") : QStringLiteral("CS");
+    e.unidadeViscosidade = f->RadioButton3->isChecked() ? QStringLiteral("SSU") : QStringLiteral("cSt");
     e.fatores = r.Fatores_Viscosidade;
     const int indice = f->rgTipoAssoc->itemIndex();
     e.tipo = indice == 1 ? TipoAssociacao::Serie : indice == 2 ? TipoAssociacao::Paralelo : TipoAssociacao::Nenhuma;

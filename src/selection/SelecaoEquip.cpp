@@ -255,6 +255,9 @@ bool TfSelecaoEquip::saiCampo(CampoPonto c)
     sincronizaCampos();
     if (falha)
         mostraFalha(edit(falha->campo), falha->aviso);
+    // A head the rule moved (a density with the pressures held) is never moved without a word.
+    if (const Mensagem aviso = ponto.tomaAviso(); !aviso.vazia())
+        ui::informa(this, aviso);
     return !falha;
 }
 
@@ -584,7 +587,7 @@ void TfSelecaoEquip::cargaPadraoUnitario()
     ui::defineLegenda(Label26, padrao.V_ORIGEM);
     Fatores_Unidade_ = padrao.fatores;
     // The figures shown are converted into the new standard's units, and the form says so.
-    const Mensagem aviso = ponto.definePadrao(cbNome_Padrao_Unitario->currentText(), padrao.fatores);
+    const Mensagem aviso = ponto.definePadrao(cbNome_Padrao_Unitario->currentText(), padrao.fatores, padrao.H_ORIGEM);
     sincronizaCampos();
     if (!aviso.vazia())
         ui::informa(this, aviso);
@@ -650,6 +653,11 @@ void TfSelecaoEquip::CargaLiquido()
             DBLookupComboBox1->addItem(l.descricao, l.codigo);
         DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(anterior));
         carregando_ = false;
+        // A box holds what it shows: a liquid the series does not pump is no longer shown, nor held.
+        if (DBLookupComboBox1->currentIndex() < 0) {
+            Cod_Liquido_Selecao = 0;
+            Densidade_Liquido = 0;
+        }
     });
 }
 
@@ -666,7 +674,16 @@ void TfSelecaoEquip::CargaCombMat()
             dblcbComb_Matl->setItemData(dblcbComb_Matl->count() - 1, c.descricao, Qt::ToolTipRole);
         }
         dblcbComb_Matl->setCurrentIndex(dblcbComb_Matl->findText(anterior));
+        // The one combination offered for the liquid is its combination: shown and held.
+        const bool unica = dblcbComb_Matl->currentIndex() < 0 && dblcbComb_Matl->count() == 1;
+        if (unica)
+            dblcbComb_Matl->setCurrentIndex(0);
         carregando_ = false;
+        // A box holds what it shows (nothing when it shows none).
+        if (unica)
+            dblcbComb_MatlClick();
+        else
+            sessao().Comb_Matl_Atual = dblcbComb_Matl->currentText();
     });
 }
 
@@ -694,8 +711,15 @@ void TfSelecaoEquip::DBLookupComboBox1CloseUp()
         Cod_Liquido_Selecao = l.codigo;
         Densidade_Liquido = l.densidade;
         CargaCombMat();
-        eDensidade->setText(numero::mostra(l.densidade, 2));
+        // The liquid's density, every digit the catalogue holds (two decimals at least), in the
+        // interface language's number format...
+        const QString densidade = numero::mostra(l.densidade);
+        const qsizetype marca = densidade.indexOf(numero::separadores().decimal);
+        eDensidade->setText(marca >= 0 && densidade.size() - marca - 1 > 2 ? densidade : numero::mostra(l.densidade, 2));
         focaSemRegra(DBLookupComboBox1);
+        // ... is a density change like a typed one: its rule runs now, not when the edit is left
+        // (a density it cannot take says so and takes the focus).
+        saiCampo(CampoPonto::Densidade);
     });
 }
 
@@ -921,6 +945,8 @@ void TfSelecaoEquip::BitBtn3Click()
         PROFU_POCO->setText(*p.mostrar.profundidadePoco);
     if (p.mostrar.npshDisponivel)
         Edit25->setText(*p.mostrar.npshDisponivel);
+    if (p.mostrar.viscosidade)
+        Edit18->setText(*p.mostrar.viscosidade);
     s.Frequencia_Atual = QString::number(p.entrada.frequencia);
     s.Modelo_Atual = p.entrada.modelo;
     s.Comb_Matl_Atual = p.entrada.combMatl;

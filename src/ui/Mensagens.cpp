@@ -75,6 +75,11 @@ Mensagem semTexto()
 }
 } // namespace
 
+bool podeDescartar(QWidget* form, bool alterado, const Mensagem& pergunta)
+{
+    return !alterado || confirma(form, pergunta, QStringLiteral("Atenção"));
+}
+
 QString traduzida(const Mensagem& m)
 {
     return m.texto([](const QString& t) { return tr_(t); });

@@ -49,6 +49,12 @@ inline bool confirma(QWidget* pai, const Mensagem& m, const QString& titulo = {}
     return mensagem(pai, TipoMensagem::Confirmacao, m, titulo);
 }
 
+// Whether a form whose user leaves it ("Sair", Escape, the close box, or another choice that would
+// rebuild what it shows) may drop what it shows: at once when nothing typed is left unsaved
+// (`alterado` false: untouched, or saved since); otherwise after `pergunta` ("… não foram gravados.
+// Sair sem gravar?") is answered "Sim". Every form that keeps typed values until a save asks so.
+bool podeDescartar(QWidget* form, bool alterado, const Mensagem& pergunta);
+
 // The message in the interface language.
 QString traduzida(const Mensagem& m);
 

@@ -35,6 +35,16 @@ using propostas::Valores;
 
 namespace {
 
+// The items of a status or reason list in the interface language; each is read back by its code,
+// its first two characters, which every language keeps.
+QStringList traduzidos(const QStringList& itens)
+{
+    QStringList r;
+    for (const QString& i : itens)
+        r << ui::tr_(i);
+    return r;
+}
+
 QString textoBombas(std::int64_t n)
 {
     return QString::number(n);
@@ -82,7 +92,7 @@ TfAtualiza::TfAtualiza(QWidget* principal) : QWidget(principal, Qt::Window)
     eVersao_Proposta = ui::novoEdit(pProposta, QStringLiteral("eVersao_Proposta"), 60);
     eVersao_Proposta->setEnabled(false);
     cbStatus = ui::novoCombo(pProposta, "cbStatus", false);
-    cbStatus->addItems(propostas::itensStatus());
+    cbStatus->addItems(traduzidos(propostas::itensStatus()));
     cbStatus->setCurrentIndex(-1);
     cbMotivo = ui::novoCombo(pProposta, "cbMotivo", false);
     cbMotivo->setMinimumContentsLength(40);
@@ -341,7 +351,7 @@ std::optional<Status> TfAtualiza::statusEscolhido() const
 void TfAtualiza::preencheMotivos(Status s)
 {
     cbMotivo->clear();
-    cbMotivo->addItems(propostas::motivosDoStatus(s));
+    cbMotivo->addItems(traduzidos(propostas::motivosDoStatus(s)));
     cbMotivo->setCurrentIndex(propostas::motivoInicial(s));
     cbMotivo->setEnabled(propostas::exigeMotivo(s));
 }

@@ -5,6 +5,7 @@
 #include "ui/Janela.h"
 #include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
+#include "ui/RotuloInteiro.h"
 #include "vendas/Abertura.h"
 #include "vendas/Listas.h"
 
@@ -94,6 +95,8 @@ TfCopiaProp::TfCopiaProp(QWidget* pai) : QWidget(pai, Qt::Window)
 
     lblAtencao = negrito(this, QStringLiteral("lblAtencao"));
     lblAtencao->setStyleSheet(QStringLiteral("color: red;"));
+    // The completion names the lines that kept their price: it wraps within the form, read whole.
+    lblAtencao->setWordWrap(true);
     Tempo = new QProgressBar(this);
     Tempo->setObjectName(QStringLiteral("Tempo"));
     Tempo->setRange(0, 100);
@@ -244,6 +247,7 @@ void TfCopiaProp::mostraAtencao(const Mensagem& m, bool aviso)
 {
     lblAtencao->setStyleSheet(aviso ? QStringLiteral("color: red;") : QStringLiteral("color: darkgreen;"));
     lblAtencao->setText(ui::traduzida(m));
+    ui::rotuloInteiro(lblAtencao);
 }
 
 void TfCopiaProp::cbNum_Proposta_OrigChange()
@@ -316,23 +320,13 @@ void TfCopiaProp::btnCopiaClick()
         ui::erro(this, e);
         return;
     }
+    // Done: the gauge goes (no red bar stays after a copy that succeeded).
     Tempo->setValue(100);
+    Tempo->hide();
     mostraDestino();
-    // The lines the destination now has are the copy's, not a warning: the line says the copy was made.
-    const Mensagem concluida = Mensagem("Cópia concluída: a proposta %1 revisão %2 recebeu as %3 linhas da proposta %4 revisão %5.")
-                                   .arg(destino->numero)
-                                   .arg(destino->versao)
-                                   .arg(linhasDestino_)
-                                   .arg(origem->numero)
-                                   .arg(origem->versao);
-    mostraAtencao(feita.reprecificadas.empty()
-                      ? concluida
-                      : Mensagem("%1 %2")
-                            .parte(concluida)
-                            .parte(Mensagem("Os preços de %1 linhas foram calculados com os percentuais desta proposta.")
-                                       .arg(int(feita.reprecificadas.size()))),
-                  false);
-    btnOk->show();
+    // The lines the destination now has are the copy's, not a warning: the line says the copy was
+    // made, and names the lines that kept the origin's price.
+    mostraAtencao(propostas::conclusaoDaCopia(*origem, *destino, feita), false);
 }
 
 void TfCopiaProp::btnOkClick()

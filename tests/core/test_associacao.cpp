@@ -657,7 +657,8 @@ TEST_P(AssociacaoBanco, CabecalhoELegendaPorIdioma)
         // Numbers in the print language: decimal comma in Portuguese and Spanish, point in English.
         EXPECT_EQ(textoNa(t, 2600, 850), c.npsh);
         EXPECT_EQ(textoNa(t, 890, 1000), c.altura);
-        EXPECT_EQ(textoNa(t, 4400, 1000), "CS");
+        // The viscosity's unit as every sheet prints it ("CS" kept by an older form reads cSt).
+        EXPECT_EQ(textoNa(t, 4400, 1000), "cSt");
         // Spanish and English print only the line of A; Portuguese in series also C and D.
         const bool portugues = c.idioma == 0;
         EXPECT_EQ(textoNa(t, 500, 3800),

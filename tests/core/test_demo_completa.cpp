@@ -69,9 +69,10 @@ const Caso kCasos[] = {
      "ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND VALOR_UNITARIO > 0 AND QUANTIDADE = 2 AND FATOR > 1 AND PERC_DESCONTO > 0 "
      "AND CA6 <> 'MOTOR CLIENTE'",
      1, 1},
-    {"a driver of the client, with a price",
+    // What the client supplies carries no price of the maker's, as every save stores it.
+    {"a driver of the client, without a price",
      "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-     "ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND CA6 = 'MOTOR CLIENTE' AND VALOR_UNITARIO IS NOT NULL",
+     "ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND CA6 = 'MOTOR CLIENTE' AND VALOR_UNITARIO IS NULL",
      1, 1},
     {"an alternative of line 1",
      "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_LINHA_PROPOSTA <> 'B' "

@@ -285,11 +285,12 @@ TEST_P(DocumentosDemo, PrecosEscritosFicamNaPassagemPeloEscopo)
     const Caso casos[] = {
         {"Estação Elevatória Norte", 1, "OUTROS1", 90},       {"Estação Elevatória Norte", 1, "MANOMETRO", 185},
         {"Estação Elevatória Norte", 1, "TESTES E ENSAIOS", 2100},
-        {"Drenagem da Unidade 2", 1, "KIT", 1850},             {"Drenagem da Unidade 2", 1, "CHAVE DE PARTIDA", 1280},
+        // A kit is priced with the pump (the submersible save writes its row without a price).
+        {"Drenagem da Unidade 2", 1, "KIT", 0},                {"Drenagem da Unidade 2", 1, "CHAVE DE PARTIDA", 1280},
         {"Drenagem da Unidade 2", 2, "CABO", 447},
         {"Drenagem da Unidade 2", 4, "OUTROS1", 620},
         {"Rejeito Barragem Sul", 1, "BASE", 5890},             {"Rejeito Barragem Sul", 2, "POLIAS", 2450},
-        {"Recalque Vila Nova", 2, "KIT", 1850},
+        {"Recalque Vila Nova", 2, "KIT", 0},
     };
     for (const Caso& c : casos)
         EXPECT_DOUBLE_EQ(db::scalar(d,
@@ -366,6 +367,61 @@ TEST_P(DocumentosDemo, LinhasDasOfertasSemOQueUmClienteQuestionaria)
                                       "l.MODELO AND c.TAMANHO = l.TAMANHO AND c.CONSTRUTIVOS_PESO > 0) AND ") +
                         ofertas),
               0);
+}
+
+// Every line of the demo holds what the program's own roads would store, so that no page of it
+// prints what a customer would query: a line of the selection holds its duty (flow, head, absorbed
+// power); a borehole set fits the well its sheet names, in the catalogue and on the line; a
+// submersible line's installation is its kit's; a kit carries no price of its own (the pump's price
+// holds it, and the price sheet counts none).
+TEST_P(DocumentosDemo, LinhasDaDemoComoOsCaminhosDoProgramaAsGravariam)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    // A diameter as the sheets store it: millimetres, or inches marked '"'.
+    const auto mm = [](const QVariant& v) {
+        QString t = v.toString().trimmed();
+        const bool polegadas = t.endsWith(QLatin1Char('"'));
+        if (polegadas)
+            t.chop(1);
+        const double n = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        return polegadas ? n * 25.4 : n;
+    };
+    QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA, LINHA_PROPOSTA, MODELO FROM LINHA_PROPOSTA WHERE TIPO_SELECAO = 'A' AND "
+                              "TIPO_DATASHEET IN ('H', 'V', 'B', 'S', 'L') AND (VAZAO_NOMINAL IS NULL OR "
+                              "ALTURA_MANOMETRICA_TOTAL IS NULL OR POTENCIA_ABSORVIDA_NOMINAL IS NULL)");
+    while (q.next())
+        ADD_FAILURE() << "no duty: " << q.value(0).toString().toStdString() << " item " << q.value(1).toInt() << " "
+                      << q.value(2).toString().toStdString();
+    int conjuntos = 0;
+    q = db::exec(d, "SELECT MODELO, TAMANHO, DIA_MAX_CONJUNTO, DIAM_MIN_POCO FROM CONSTRUTIVOS WHERE DIA_MAX_CONJUNTO IS NOT NULL "
+                    "AND DIAM_MIN_POCO IS NOT NULL");
+    while (q.next()) {
+        ++conjuntos;
+        EXPECT_LE(mm(q.value(2)), mm(q.value(3))) << q.value(0).toString().toStdString() << " " << q.value(1).toString().toStdString();
+    }
+    EXPECT_GT(conjuntos, 3);
+    conjuntos = 0;
+    q = db::exec(d, "SELECT NUM_PROPOSTA, LINHA_PROPOSTA, DIAM_MAX_CONJ_SUBSA, DIAM_MIN_POCO_SUBSA FROM SUBMERSA WHERE "
+                    "DIAM_MAX_CONJ_SUBSA IS NOT NULL AND DIAM_MIN_POCO_SUBSA IS NOT NULL");
+    while (q.next()) {
+        ++conjuntos;
+        EXPECT_LE(mm(q.value(2)), mm(q.value(3))) << q.value(0).toString().toStdString() << " item " << q.value(1).toInt();
+    }
+    EXPECT_GT(conjuntos, 3);
+    int kits = 0;
+    q = db::exec(d, "SELECT a.NUM_PROPOSTA, a.LINHA_PROPOSTA, a.CA2, s.CARCACA_MONTAGEM_SUBVEL, a.VALOR_UNITARIO FROM "
+                    "ACESSORIO_LIN_PROPOSTA a LEFT JOIN SUBMERSIVEL s ON s.NUM_PROPOSTA = a.NUM_PROPOSTA AND "
+                    "s.VERSAO_PROPOSTA = a.VERSAO_PROPOSTA AND s.LINHA_PROPOSTA = a.LINHA_PROPOSTA WHERE "
+                    "a.ACESSORIO_PARA_BOMBA = 'KIT'");
+    while (q.next()) {
+        ++kits;
+        const std::string onde = q.value(0).toString().toStdString() + " item " + std::to_string(q.value(1).toInt());
+        EXPECT_EQ(q.value(3).toString().toUpper(), q.value(2).toString().toUpper()) << onde;
+        EXPECT_EQ(q.value(4).toDouble(), 0.0) << onde;
+    }
+    EXPECT_GE(kits, 3);
 }
 
 TEST_P(DocumentosDemo, PropostaFaxTemLinhaBasicaAlternativaEFeitaFora)

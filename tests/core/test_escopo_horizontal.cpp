@@ -442,7 +442,11 @@ TEST_P(EscopoHorizontal, ProtecaoNovaEscolheABaseDeNovo)
     EXPECT_NE(e.p1.carcaca, carcacaIp55);
     EXPECT_NE(e.p1.codSymixBase, baseIp55);
     EXPECT_TRUE(e.p1.codSymixBase.contains(e.p1.carcaca));
-    EXPECT_FALSE(e.p1.baseDescricao.isEmpty());
+    // The base's whole catalogue description (its row's name on every page), never the first
+    // twenty characters the catalogue keeps apart ("BASE ESTRUTURAL CAR").
+    EXPECT_EQ(e.p1.baseDescricao,
+              db::scalar(d(), "SELECT DESCRICAO_ACESSORIO FROM ACESSORIOS WHERE COD_SYMIX = ?", {e.p1.codSymixBase}).toString());
+    EXPECT_GT(e.p1.baseDescricao.size(), 20);
 }
 
 TEST_P(EscopoHorizontal, BaseDobradaComPotenciaAlta)
@@ -850,6 +854,28 @@ TEST_P(EscopoHorizontal, MotorRecomendado)
         EXPECT_DOUBLE_EQ(v.toDouble(), c.esperado) << c.potencia;
         db::exec(d(), "UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = 15 WHERE NUM_PROPOSTA = ?", {kNum});
     }
+}
+
+// A line of a "US" proposal keeps its powers in hp; the motors are listed and chosen in the
+// catalogue's cv: no motor below the absorbed power in cv is offered, the one chosen is the first
+// not below the recommended motor in cv, and the motor saved goes back to the line in hp.
+TEST_P(EscopoHorizontal, PotenciasDaLinhaNaUnidadeDoCatalogo)
+{
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 14.9, MOTOR_RECOMENDADO = 24.8 WHERE NUM_PROPOSTA = ?",
+             {kNum});
+    const double fp = db::scalar(d(), "SELECT P_FATOR FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = 'US'").toDouble();
+    ASSERT_GT(fp, 1.0);
+    EstadoEscopo e = carrega();
+    EXPECT_EQ(e.p1.potenciaConsumida, "14,9"); // as the line keeps it, beside its unit (hp)
+    escolheMotor(d(), e);
+    ASSERT_FALSE(e.p1.potencias.isEmpty());
+    EXPECT_EQ(e.p1.potencias.first(), "20"); // 14,9 hp is 15,1 cv
+    EXPECT_EQ(e.p1.potencia, "30");           // 24,8 hp is 25,1 cv
+    e.p1.potencia = "25";
+    grava(d(), kAdministrador, e);
+    EXPECT_NEAR(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(),
+                25 / fp, 0.005);
 }
 
 TEST_P(EscopoHorizontal, GravarDuasVezesMantemUmConjuntoEOsTestes)

@@ -283,6 +283,28 @@ TEST_P(EscopoPolpa, LinhaSemLinhasGravadas)
     EXPECT_EQ(e.linha.cliente, "MINERADORA SUL");
 }
 
+// A line of a "US" proposal keeps its powers in hp; the motors are listed and chosen in the
+// catalogue's cv, from the recommended motor in cv up, and the motor saved goes back to the line in hp.
+TEST_P(EscopoPolpa, PotenciasDaLinhaNaUnidadeDoCatalogo)
+{
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 12.2, MOTOR_RECOMENDADO = 14.9 WHERE NUM_PROPOSTA = ?",
+             {kNum});
+    const double fp = db::scalar(d(), "SELECT P_FATOR FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = 'US'").toDouble();
+    ASSERT_GT(fp, 1.0);
+    EstadoPolpa e = carrega();
+    EXPECT_EQ(e.p1.potenciaConsumida, "12,2"); // as the line keeps it, beside its unit (hp)
+    ASSERT_FALSE(e.p1.potencias.isEmpty());
+    EXPECT_EQ(e.p1.potencias.first(), "20"); // 14,9 hp is 15,1 cv
+    EXPECT_EQ(e.p1.potencia, "20");
+    e.p1.potencia = e.p1.potencias.value(1);
+    aplica(d(), e, Mudanca::Potencia);
+    const double escolhida = QString(e.p1.potencia).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    ASSERT_GT(escolhida, 20);
+    grava(d(), kAdministrador, e);
+    EXPECT_NEAR(motorRecomendado(d(), 1).toDouble(), escolhida / fp, 0.005);
+}
+
 TEST_P(EscopoPolpa, SemMotorRecomendadoNemPotencia)
 {
     LinhaTeste l;

@@ -6,6 +6,7 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
+#include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "scope/Submersivel.h"
 #include "support/Dados.h"
@@ -657,6 +658,28 @@ TEST_P(EscopoSubmersivel, PotenciaDoMotorRecomendado)
     e.p1.potencia = "sete";
     EXPECT_THROW(grava(d(), kAdministrador, e), EntradaInvalida);
     EXPECT_DOUBLE_EQ(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(), 7.5);
+}
+
+// A line of a "US" proposal keeps its powers in hp; the page lists and offers the motors of the
+// catalogue in cv: the absorbed power and the recommended motor are turned into cv (a motor smaller
+// than the absorbed power is never offered), and the motor chosen is kept on the line in hp.
+TEST_P(EscopoSubmersivel, PotenciasDaLinhaNaUnidadeDoCatalogo)
+{
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 5.95, MOTOR_RECOMENDADO = 7.15 WHERE NUM_PROPOSTA = ?",
+             {kNum});
+    const double fp = db::scalar(d(), "SELECT P_FATOR FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = 'US'").toDouble();
+    ASSERT_GT(fp, 1.0);
+    Estado e = carrega();
+    EXPECT_EQ(e.p1.potenciaAbsorvida, "5,95"); // as the line keeps it, beside its unit (hp)
+    ASSERT_FALSE(e.p1.potencias.isEmpty());
+    for (const QString& p : e.p1.potencias)
+        EXPECT_GE(escopo::paraNumero(p).value_or(0), 5.95 * fp) << p.toStdString(); // 6 cv is 5,92 hp
+    EXPECT_EQ(e.p1.potencia, "7,24"); // 7,15 hp
+    e.p1.potencia = "7,5";
+    grava(d(), kAdministrador, e);
+    EXPECT_NEAR(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(),
+                7.5 / fp, 0.005);
 }
 
 TEST_P(EscopoSubmersivel, VaziosDaoListaVazia)

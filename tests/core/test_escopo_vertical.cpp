@@ -269,6 +269,22 @@ TEST_P(EscopoVertical, LinhaNovaEscolheOPrimeiroFabricanteEACascata)
     EXPECT_EQ(e.linha.chave.tipoDatasheet, "V");
 }
 
+// A line of a "US" proposal keeps its powers in hp; the motors are listed and chosen in the
+// catalogue's cv: none below the absorbed power in cv, the first not below the recommended one in cv.
+TEST_P(EscopoVertical, PotenciasDaLinhaNaUnidadeDoCatalogo)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 49.8, MOTOR_RECOMENDADO = 59.5 WHERE NUM_PROPOSTA = ?",
+             {kNum});
+    const EstadoVertical e = carrega();
+    EXPECT_EQ(e.t1.potenciaConsumida, "49,8"); // as the line keeps it, beside its unit (hp)
+    ASSERT_FALSE(e.t1.potencias.isEmpty());
+    EXPECT_EQ(e.t1.potencias.first(), "60"); // 49,8 hp is 50,5 cv
+    EXPECT_EQ(e.t1.potencia, "75");          // 59,5 hp is 60,3 cv
+}
+
 TEST_P(EscopoVertical, PotenciaRecomendadaAcimaDeTodasNaoEscolheNada)
 {
     if (!bancoDisponivel())

@@ -568,10 +568,11 @@ TEST_P(FamiliaValvula, GravaLinhaNova)
     EXPECT_EQ(txt(l, "OBS10"), QStringLiteral("T6 A B C D EDN100"));
     EXPECT_DOUBLE_EQ(num(l, "VALOR_ARREDONDAMENTO"), -3.25);
     // Sheet: 2 x 1200 + 2 x 270,54 + 2 x 96 + 1 x 48 + 2 x 144 = 3469,08; the proposal's charges
-    // 16% = 555,0528; rounding -3,25: total 4020,8828, unit price 2010,4414.
-    EXPECT_EQ(e.planilha.total(), dec("4020.8828"));
-    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNITARIO"), 4020.8828);
-    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNIT_LIN_PROPOSTA"), 2010.4414);
+    // 16% = 555,0528; rounding -3,25: 4020,8828, the line's total to the cent 4020,88, unit price
+    // 2010,44.
+    EXPECT_EQ(e.planilha.total(), dec("4020.88"));
+    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNITARIO"), 4020.88);
+    EXPECT_DOUBLE_EQ(num(l, "VALOR_UNIT_LIN_PROPOSTA"), 2010.44);
     EXPECT_FALSE(txt(l, "DATA_LINHA").isEmpty());
 
     const auto h = horizontal();

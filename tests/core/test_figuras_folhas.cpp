@@ -3,18 +3,33 @@
 // "SI", never "1,00 lb/ft³"), the pump's GD² as the moment of inertia it is (kg·m², metric in
 // every standard) and the duty pressures with one precision (two decimals). Printed from the demo
 // proposals that have lines of every family, made by the selection, typed on a sheet and written
-// by hand, in their standard and again in "US". On SQLite and (when configured) PostgreSQL.
+// by hand, in their standard and again in "US". And every figure with a unit on every page of a
+// line of every family the selection saves from a duty typed in "US" and in "SI l/s", and of the
+// lines written by hand on a "US" proposal: the simplified proposal, the data sheet, the one-page
+// sheet and the curve page, each figure in the unit of its caption against the duty worked out by
+// hand in base units. On SQLite and (when configured) PostgreSQL.
+#include "catalogue/DadosBombaSelecionada.h"
 #include "datasheets/Folha.h"
 #include "db/Sql.h"
+#include "documents/CurvaProposta.h"
 #include "documents/FolhasDados.h"
+#include "documents/Paginas.h"
+#include "documents/PropostaFax.h"
+#include "hydraulics/Selecao.h"
+#include "proposals/GravaLinha.h"
+#include "support/DadosFolhas.h"
 #include "support/LinhasManuais.h"
 #include "support/TesteBanco.h"
+#include "text/Texto.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
 #include <vector>
 
 using namespace vortiga;
@@ -130,6 +145,458 @@ TEST_P(FigurasFolhas, FormaMostraOPesoEspecificoNaUnidadeEmQueEDigitado)
         EXPECT_EQ(u.pe, QStringLiteral("kgf/dm³")) << padrao;
     }
     EXPECT_EQ(folhas::unidadesDoPadrao(banco.db(), QStringLiteral("US")).q, QStringLiteral("gpm"));
+}
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Every figure in the unit of its caption
+
+// The quantities a page prints with a unit, and the base unit a figure times its caption's factor is in.
+enum class Grandeza { Vazao, Altura, Pressao, Potencia, PesoEspecifico, Temperatura };
+
+const char* nomeGrandeza(Grandeza g)
+{
+    switch (g) {
+    case Grandeza::Vazao: return "flow";
+    case Grandeza::Altura: return "head";
+    case Grandeza::Pressao: return "pressure";
+    case Grandeza::Potencia: return "power";
+    case Grandeza::PesoEspecifico: return "specific weight";
+    case Grandeza::Temperatura: return "temperature";
+    }
+    return "";
+}
+
+// Every caption a page may print for a quantity, with its factor: the base unit's and every unit
+// standard's (read from the database, as a reader of the page would look them up).
+class Legendas {
+public:
+    explicit Legendas(const QSqlDatabase& d)
+    {
+        for (const char* u : {"m³/h", "m3/h"})
+            poe(Grandeza::Vazao, u, 1);
+        for (const char* u : {"m", "mca", "mcl"})
+            poe(Grandeza::Altura, u, 1);
+        for (const char* u : {"kgf/cm²", "kgf/cm2"})
+            poe(Grandeza::Pressao, u, 1);
+        for (const char* u : {"cv", "CV"})
+            poe(Grandeza::Potencia, u, 1);
+        for (const char* u : {"kgf/dm³", "Kgf/dm3", "Kg/dm3"})
+            poe(Grandeza::PesoEspecifico, u, 1);
+        poe(Grandeza::Temperatura, "°C", 1);
+        QSqlQuery q = db::exec(d, "SELECT Q_ORIGEM, Q_FATOR, H_ORIGEM, H_FATOR, PR_ORIGEM, PR_FATOR, P_ORIGEM, P_FATOR, "
+                                  "PE_ORIGEM, PE_FATOR FROM PADROES_UNITARIOS");
+        while (q.next()) {
+            const Grandeza gs[] = {Grandeza::Vazao, Grandeza::Altura, Grandeza::Pressao, Grandeza::Potencia,
+                                   Grandeza::PesoEspecifico};
+            for (int i = 0; i < 5; ++i)
+                poe(gs[i], q.value(2 * i).toString().trimmed(), q.value(2 * i + 1).toDouble());
+        }
+    }
+    // The factor of a caption for a quantity; nothing when it is no unit of that quantity (or one
+    // unit standard names it with another factor than another: none does).
+    std::optional<double> fator(Grandeza g, const QString& legenda) const
+    {
+        const auto i = m_.find({g, legenda.trimmed()});
+        if (i == m_.end())
+            return std::nullopt;
+        return i->second;
+    }
+
+private:
+    void poe(Grandeza g, const QString& u, double f)
+    {
+        if (!u.isEmpty() && f > 0)
+            m_[{g, u}] = f;
+    }
+    std::map<std::pair<Grandeza, QString>, double> m_;
+};
+
+// A figure as a page prints it, with the decimals it shows.
+struct Impresso {
+    double valor = 0;
+    int casas = 0;
+};
+std::optional<Impresso> leFigura(const QString& texto)
+{
+    QString t = texto.trimmed();
+    // The Portuguese pages: a decimal comma, no thousands separator in these figures.
+    const qsizetype virgula = t.indexOf(QLatin1Char(','));
+    Impresso r;
+    r.casas = virgula < 0 ? 0 : int(t.size() - virgula - 1);
+    bool ok = false;
+    r.valor = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok)
+        return std::nullopt;
+    return r;
+}
+
+// Checks one figure with its caption against the quantity worked out by hand in base units: the
+// caption names a unit of that quantity, and the figure times its factor is the base figure within
+// the half of the last decimal printed.
+void confere(const Legendas& legendas, const std::string& onde, Grandeza g, const QString& figura, const QString& legenda,
+             double base, int* conferidos)
+{
+    SCOPED_TRACE(onde + " " + nomeGrandeza(g) + ": " + figura.toStdString() + " " + legenda.toStdString());
+    const std::optional<Impresso> n = leFigura(figura);
+    ASSERT_TRUE(n) << "no figure";
+    const std::optional<double> f = legendas.fator(g, legenda);
+    ASSERT_TRUE(f) << "no unit of " << nomeGrandeza(g);
+    const double folga = 0.5 * std::pow(10.0, -n->casas) * *f + 1e-6 * std::abs(base) + 1e-9;
+    EXPECT_NEAR(n->valor * *f, base, folga) << "base " << base;
+    ++*conferidos;
+}
+
+// A line the selection saves, its duty in base units (m³/h, m) and the liquid's density.
+struct LinhaDeFamilia {
+    const char* modelo;
+    const char* familia; // TIPO_DATASHEET
+    double vazao, altura, npsh;
+    const char* rotacao;
+    double densidade;
+};
+
+const LinhaDeFamilia kLinhasDeFamilia[] = {
+    {"WQB-ETA", "H", 100, 50, 10, "3500", 1.33},
+    {"WQB-VT", "V", 30, 55, 10, "3500", 1.0},
+    {"WQB-DRENO", "B", 55, 24, 10, "3500", 1.01},
+    {"WQB-SUB", "S", 17, 150, 20, "3500", 1.0},
+    {"WQB-POLPA", "L", 100, 32, 9, "1750", 1.3},
+};
+
+// What the pages of a line must print, in base units.
+struct Esperado {
+    double vazao = 0, altura = 0, npshDisponivel = 0, npshRequerido = 0, potencia = 0, motor = 0;
+    double pressaoDescarga = 0, densidade = 1, perda = 0, alturaTotal = 0, shutoff = 0, temperatura = 20;
+    bool selecao = true;
+};
+
+// Saves a line of `l` typed in the unit standard `padrao` as the selected-pump form saves it (the
+// first size the run accepts), and what its pages must print.
+Esperado gravaDaSelecao(const QSqlDatabase& d, const QString& numero, int item, const QString& padrao, const LinhaDeFamilia& l)
+{
+    Esperado x;
+    const auto u = db::first(d, "SELECT Q_FATOR, H_FATOR, PR_FATOR, P_FATOR FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?",
+                             {padrao});
+    const double fq = u->value(0).toDouble(), fh = u->value(1).toDouble(), fpr = u->value(2).toDouble(),
+                 fp = u->value(3).toDouble();
+    hidraulica::EntradaSelecao e;
+    e.login = QStringLiteral("Vortiga");
+    e.modelo = QString::fromUtf8(l.modelo);
+    e.combMatl = db::scalar(d, "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
+    e.padraoUnitario = padrao;
+    // Typed in the standard's units, three decimals, as the duty-point form writes them.
+    e.vazao = formataNumero(l.vazao / fq, 3);
+    e.altura = formataNumero(l.altura / fh, 3);
+    e.npshDisponivel = formataNumero(l.npsh / fh, 3);
+    e.temperatura = QStringLiteral("20");
+    e.pressaoSuccao = QStringLiteral("0");
+    e.densidade = formataNumero(l.densidade, 3);
+    e.viscosidade = QStringLiteral("1");
+    e.rotacao = QString::fromLatin1(l.rotacao);
+    e.frequencia = 60;
+    e.profundidadePoco = QStringLiteral("2000");
+    e.comCrivo = true;
+    const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(d, e);
+    EXPECT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    const auto aceitos = r.aceitos();
+    if (aceitos.empty()) {
+        ADD_FAILURE() << l.modelo << ": " << r.motivoSemCandidatos().texto().toStdString();
+        return x;
+    }
+    const hidraulica::Candidato& c = *aceitos.front();
+    const std::optional<PadraoUnitario> pu = Carga_Padrao_Unitario(d, padrao);
+    const catalogo::FigurasCandidato fig = catalogo::figurasCandidato(c, r.Fatores_Unidade_, pu);
+    const catalogo::PotenciaMotor m = catalogo::potenciaMotor(catalogo::carregaFaixasReserva(d, c.modelo), fig.potencia.valor, fp);
+    propostas::LinhaSelecao s;
+    s.autor = teste::kAdministrador;
+    s.numero = numero;
+    s.versao = QStringLiteral("0");
+    s.item = QString::number(item);
+    s.padraoUnitario = padrao;
+    s.combMatl = e.combMatl;
+    s.qtdBombas = QStringLiteral("2");
+    s.frequencia = 60;
+    s.liquido = QStringLiteral("Água limpa");
+    s.temperatura = e.temperatura;
+    s.densidade = e.densidade;
+    s.pesoEspecifico = l.densidade;
+    s.viscosidade = e.viscosidade;
+    s.vazao = e.vazao;
+    s.altura = e.altura;
+    s.pressaoSuccao = e.pressaoSuccao;
+    s.pressaoDescarga = formataNumero(l.densidade * l.altura / 10.0 / fpr, 3);
+    s.npshDisponivel = e.npshDisponivel;
+    s.rotacao = e.rotacao;
+    s.tipoDatasheet = QString::fromLatin1(l.familia);
+    s.potenciaConsumida = formataNumero(fig.potencia.valor, 2);
+    s.motorRecomendado = formataNumero(m.potencia, 2);
+    s.combMatlBomba = e.combMatl;
+    s.candidato = c;
+    s.fatoresViscosidade = r.Fatores_Viscosidade;
+    s.vazaoCorrigida = r.Vazao_Corrigida;
+    s.pFator = fp;
+    const auto falha = propostas::gravaLinhaSelecao(d, s);
+    EXPECT_FALSE(falha) << (falha ? falha->mensagem().toStdString() : std::string());
+    x.vazao = paraNumero(e.vazao) * fq;
+    x.altura = paraNumero(e.altura) * fh;
+    x.npshDisponivel = paraNumero(e.npshDisponivel) * fh;
+    x.npshRequerido = c.npsh * fh;
+    x.potencia = c.potencia * fp;
+    x.motor = paraNumero(s.motorRecomendado) * fp;
+    x.pressaoDescarga = paraNumero(s.pressaoDescarga) * fpr;
+    x.densidade = l.densidade;
+    x.perda = c.perdaSobreServico;
+    x.alturaTotal = x.altura + c.perdaSobreServico * r.Fatores_Viscosidade[2];
+    x.shutoff = c.amtShutoff;
+    return x;
+}
+
+// The texts the simplified proposal's body writes on the row at `y`, left of its curve box, in
+// the order of their places: caption, ":", value, unit.
+QStringList linhaFax(const curvas::CanvasGravador& g, int y)
+{
+    std::vector<std::pair<int, QString>> t;
+    for (const auto& c : g.comandos())
+        if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.oy1 == y && c.ox1 < 2300)
+            t.emplace_back(c.ox1, c.texto);
+    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList r;
+    for (const auto& [x, texto] : t)
+        r << texto;
+    return r;
+}
+
+} // namespace
+
+TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    const Legendas legendas(d);
+    int conferidos = 0;
+    for (const char* nomePadrao : {"US", "SI l/s"}) {
+        const QString padrao = QString::fromUtf8(nomePadrao);
+        SCOPED_TRACE(nomePadrao);
+        teste::PropostaDeTeste proposta;
+        proposta.numero = QStringLiteral("UNID-") + QString(padrao).remove(QLatin1Char(' ')).remove(QLatin1Char('/'));
+        proposta.padrao = padrao;
+        proposta.itens = 20;
+        proposta.insere(d);
+        const documentos::ChaveProposta chave{proposta.numero, QStringLiteral("0")};
+        std::map<int, Esperado> esperados;
+        int item = 0;
+        for (const LinhaDeFamilia& l : kLinhasDeFamilia) {
+            SCOPED_TRACE(l.modelo);
+            ++item;
+            esperados[item] = gravaDaSelecao(d, proposta.numero, item, padrao, l);
+        }
+        // The lines written by hand on the "US" proposal: the figures typed in its units.
+        const double fq = legendas.fator(Grandeza::Vazao, db::scalar(d, "SELECT Q_ORIGEM FROM PADROES_UNITARIOS WHERE "
+                                                                         "NOME_PADRAO_UNITARIO = ?", {padrao}).toString()).value_or(1);
+        const double fh = legendas.fator(Grandeza::Altura, db::scalar(d, "SELECT H_ORIGEM FROM PADROES_UNITARIOS WHERE "
+                                                                          "NOME_PADRAO_UNITARIO = ?", {padrao}).toString()).value_or(1);
+        const double fp = legendas.fator(Grandeza::Potencia, db::scalar(d, "SELECT P_ORIGEM FROM PADROES_UNITARIOS WHERE "
+                                                                            "NOME_PADRAO_UNITARIO = ?", {padrao}).toString()).value_or(1);
+        if (padrao == QLatin1String("US")) {
+            const auto digita = [](QChar, manual::EstadoLinha& e) {
+                e.textos[QStringLiteral("eVazao_Nominal")] = QStringLiteral("440");
+                e.textos[QStringLiteral("eAltura_Manometrica_Total")] = QStringLiteral("164");
+                e.textos[QStringLiteral("eNpsh_Requerido")] = QStringLiteral("12,5");
+                e.textos[QStringLiteral("ePotencia_Absorvida_Nominal")] = QStringLiteral("20,55");
+                e.textos[QStringLiteral("eMotor_Recomendado")] = QStringLiteral("30");
+                e.textos[QStringLiteral("ePeso_Especifico")] = QStringLiteral("1,05");
+                e.textos[QStringLiteral("eTemperatura_Operacao")] = QStringLiteral("20");
+            };
+            for (const teste::LinhaManualDeTeste& m : teste::gravaLinhasManuais(d, chave, digita)) {
+                Esperado x;
+                x.selecao = false;
+                x.vazao = 440 * fq;
+                x.altura = 164 * fh;
+                x.npshRequerido = 12.5 * fh;
+                x.potencia = 20.55 * fp;
+                x.motor = 30 * fp;
+                x.densidade = 1.05;
+                esperados[m.linha] = x;
+            }
+        }
+        const auto base = [&](int linha) -> const Esperado& { return esperados.at(linha); };
+        const auto linhaDaPagina = [&](const QString& item) { return item.toInt(); };
+
+        // The data sheets (a page per line of each family, the one-page sheets of the lines written by hand).
+        const documentos::ContextoImpressao c = documentos::contextoDaProposta(d, chave, 0, 1);
+        const relatorio::Documento doc = documentos::folhasDeDados(d, c);
+        struct ItemFolha {
+            const char *valor, *unidade;
+            Grandeza g;
+            double Esperado::*base;
+        };
+        const std::map<QString, std::vector<ItemFolha>> itensFolha = {
+            {QStringLiteral("DSheet_HP"),
+             {{"valVazao", "uniVazao", Grandeza::Vazao, &Esperado::vazao},
+              {"valAmt", "uniAmt", Grandeza::Altura, &Esperado::altura},
+              {"valPressaoDescarga", "uniPressaoDescarga", Grandeza::Pressao, &Esperado::pressaoDescarga},
+              {"valNpshRequerido", "uniNpshRequerido", Grandeza::Altura, &Esperado::npshRequerido},
+              {"valNpshDisponivel", "uniNpshDisponivel", Grandeza::Altura, &Esperado::npshDisponivel},
+              {"valPotenciaConsumida", "uniPotenciaConsumida", Grandeza::Potencia, &Esperado::potencia},
+              {"valPotenciaMotor", "uniPotenciaMotor", Grandeza::Potencia, &Esperado::motor},
+              {"valAmtShutoff", "uniAmtShutoff", Grandeza::Altura, &Esperado::shutoff},
+              {"valPesoEspecifico", "uniPesoEspecifico", Grandeza::PesoEspecifico, &Esperado::densidade},
+              {"valTemperatura", "uniTemperatura", Grandeza::Temperatura, &Esperado::temperatura}}},
+            {QStringLiteral("DSheet_VP"),
+             {{"valVazao", "uniVazao", Grandeza::Vazao, &Esperado::vazao},
+              {"valAlturaNominal", "uniAlturaNominal", Grandeza::Altura, &Esperado::altura},
+              {"valPerdaColuna", "uniPerdaColuna", Grandeza::Altura, &Esperado::perda},
+              {"valAlturaTotal", "uniAlturaTotal", Grandeza::Altura, &Esperado::alturaTotal},
+              {"valNpshRequerido", "uniNpshRequerido", Grandeza::Altura, &Esperado::npshRequerido},
+              {"valNpshDisponivel", "uniNpshDisponivel", Grandeza::Altura, &Esperado::npshDisponivel},
+              {"valPotTotal", "uniPotTotal", Grandeza::Potencia, &Esperado::potencia},
+              {"valMotorRecomendado", "uniMotorRecomendado", Grandeza::Potencia, &Esperado::motor},
+              {"valAmtShutoff", "uniAmtShutoff", Grandeza::Altura, &Esperado::shutoff},
+              {"valDensidade", "uniDensidade", Grandeza::PesoEspecifico, &Esperado::densidade},
+              {"valTemperatura", "uniTemperatura", Grandeza::Temperatura, &Esperado::temperatura}}},
+            {QStringLiteral("DSheet_BP"),
+             {{"valVazao", "uniVazao", Grandeza::Vazao, &Esperado::vazao},
+              {"valAltura", "uniAltura", Grandeza::Altura, &Esperado::altura},
+              {"valPotConsumida", "uniPotConsumida", Grandeza::Potencia, &Esperado::potencia},
+              {"valMotorRecomendado", "uniMotorRecomendado", Grandeza::Potencia, &Esperado::motor},
+              {"valAmtShutoff", "uniAmtShutoff", Grandeza::Altura, &Esperado::shutoff},
+              {"valPesoEspecifico", "uniPesoEspecifico", Grandeza::PesoEspecifico, &Esperado::densidade},
+              {"valTemperatura", "uniTemperatura", Grandeza::Temperatura, &Esperado::temperatura}}},
+            {QStringLiteral("DSheet_SP"),
+             {{"vVazao", "uVazao", Grandeza::Vazao, &Esperado::vazao},
+              {"vAltura", "uAltura", Grandeza::Altura, &Esperado::altura},
+              {"vNpshReq", "uNpshReq", Grandeza::Altura, &Esperado::npshRequerido},
+              {"vNpshDisp", "uNpshDisp", Grandeza::Altura, &Esperado::npshDisponivel},
+              {"vPotConsumida", "uPotConsumida", Grandeza::Potencia, &Esperado::potencia},
+              {"vPotenciaMotor", "uPotenciaMotor", Grandeza::Potencia, &Esperado::motor},
+              {"vPesoEspecifico", "uPesoEspecifico", Grandeza::PesoEspecifico, &Esperado::densidade},
+              {"vTemperatura", "uTemperatura", Grandeza::Temperatura, &Esperado::temperatura}}},
+            {QStringLiteral("DSheet_LP"),
+             {{"vVazaoPolpa", "uVazaoPolpa", Grandeza::Vazao, &Esperado::vazao},
+              {"vAmt", "uAmt", Grandeza::Altura, &Esperado::altura},
+              {"vNpshDisp", "uNpshDisp", Grandeza::Altura, &Esperado::npshDisponivel},
+              {"vNpshReq", "uNpshReq", Grandeza::Altura, &Esperado::npshRequerido},
+              {"vPressaoDescarga", "uPressaoDescarga", Grandeza::Pressao, &Esperado::pressaoDescarga},
+              {"vPotAbsorvida", "uPotAbsorvida", Grandeza::Potencia, &Esperado::potencia},
+              {"vDensidadeFluido", "uDensidadeFluido", Grandeza::PesoEspecifico, &Esperado::densidade},
+              {"vTemperatura", "uTemperatura", Grandeza::Temperatura, &Esperado::temperatura}}},
+            {QStringLiteral("qrDS"),
+             {{"qrlVazao_Nominal", "uniVazao_Nominal", Grandeza::Vazao, &Esperado::vazao},
+              {"qrlAltura_Manometrica_Total", "uniAltura_Manometrica_Total", Grandeza::Altura, &Esperado::altura},
+              {"qrlNpsh_Requerido", "uniNpsh_Requerido", Grandeza::Altura, &Esperado::npshRequerido},
+              {"qrlPotencia_Absorvida_Nominal", "uniPotencia_Absorvida_Nominal", Grandeza::Potencia, &Esperado::potencia},
+              {"qrlMotor_Recomendado", "uniMotor_Recomendado", Grandeza::Potencia, &Esperado::motor},
+              {"qrlPeso_Especifico", "uniPeso_Especifico", Grandeza::PesoEspecifico, &Esperado::densidade},
+              {"qrlTemperatura_Operacao", "uniTemperatura_Operacao", Grandeza::Temperatura, &Esperado::temperatura}}},
+        };
+        std::map<QString, int> paginas;
+        for (const relatorio::Pagina& p : doc.paginas) {
+            const QString relatorio = p.relatorio.startsWith(QLatin1String("qrDS")) ? QStringLiteral("qrDS") : p.relatorio;
+            const QString itemTexto = p.texto(QStringLiteral("valItem")).isEmpty()
+                                          ? (p.texto(QStringLiteral("vItem")).isEmpty() ? p.texto(QStringLiteral("qrlLinha_Proposta"))
+                                                                                        : p.texto(QStringLiteral("vItem")))
+                                          : p.texto(QStringLiteral("valItem"));
+            const int linha = linhaDaPagina(itemTexto);
+            ASSERT_TRUE(esperados.count(linha)) << p.relatorio.toStdString() << " " << itemTexto.toStdString();
+            ASSERT_TRUE(itensFolha.count(relatorio)) << p.relatorio.toStdString();
+            ++paginas[relatorio];
+            const std::string onde = (p.relatorio + QStringLiteral(" item ") + itemTexto).toStdString();
+            if (relatorio == QLatin1String("DSheet_VP")) {
+                // The losses added to the rated head in the unit of both: the total is their sum as printed.
+                EXPECT_EQ(p.texto(QStringLiteral("uniPerdaColuna")), p.texto(QStringLiteral("uniAlturaNominal"))) << onde;
+                EXPECT_EQ(p.texto(QStringLiteral("uniAlturaTotal")), p.texto(QStringLiteral("uniAlturaNominal"))) << onde;
+                const auto n = [&p](const char* item) { return leFigura(p.texto(QLatin1String(item))).value_or(Impresso{}).valor; };
+                EXPECT_NEAR(n("valAlturaNominal") + n("valPerdaColuna"), n("valAlturaTotal"), 0.0021) << onde;
+            }
+            for (const ItemFolha& i : itensFolha.at(relatorio)) {
+                const relatorio::ItemPosto* v = p.procura(QLatin1String(i.valor));
+                if (!v || v->texto.trimmed().isEmpty())
+                    continue; // a figure the page leaves out for this model
+                const relatorio::ItemPosto* un = p.procura(QLatin1String(i.unidade));
+                confere(legendas, onde + " " + i.valor, i.g, v->texto, un ? un->texto : QString(), base(linha).*i.base,
+                        &conferidos);
+            }
+        }
+        for (const char* r : {"DSheet_HP", "DSheet_VP", "DSheet_BP", "DSheet_SP", "DSheet_LP"})
+            EXPECT_EQ(paginas[QString::fromLatin1(r)], 1) << r;
+        if (padrao == QLatin1String("US")) {
+            EXPECT_GE(paginas[QStringLiteral("qrDS")], 5);
+        }
+        // In English a specific weight is captioned as the weight per volume it is, never as the
+        // ratio "Specific Gravity" over a figure in lb/ft³.
+        for (const relatorio::Pagina& p : documentos::folhasDeDados(d, documentos::contextoDaProposta(d, chave, 2, 1)).paginas)
+            for (const relatorio::ItemPosto& i : p.itens)
+                EXPECT_NE(i.texto, QStringLiteral("Specific Gravity")) << p.relatorio.toStdString() << " " << i.nome.toStdString();
+
+        // The simplified proposal: every line's page.
+        documentos::PedidoFax pedido;
+        pedido.chave = chave;
+        pedido.divisor = 1;
+        documentos::PaginasGravadas gravadas(1);
+        const int impressas = documentos::desenhaPropostaFax(gravadas, d, pedido);
+        ASSERT_EQ(impressas, int(esperados.size()));
+        const std::vector<int> linhas = documentos::linhasDoFax(d, pedido);
+        struct LinhaFax {
+            const char* legenda;
+            Grandeza g;
+            double Esperado::*base;
+        };
+        const LinhaFax linhasFax[] = {
+            {"Vazão", Grandeza::Vazao, &Esperado::vazao},
+            {"Amt", Grandeza::Altura, &Esperado::altura},
+            {"NPSH (Requerido)", Grandeza::Altura, &Esperado::npshRequerido},
+            {"Pot.Consumida", Grandeza::Potencia, &Esperado::potencia},
+            {"Potência Consumida", Grandeza::Potencia, &Esperado::potencia},
+            {"Potência do Motor", Grandeza::Potencia, &Esperado::motor},
+            {"Potência Motor", Grandeza::Potencia, &Esperado::motor},
+            {"Densidade", Grandeza::PesoEspecifico, &Esperado::densidade},
+            {"Temperatura", Grandeza::Temperatura, &Esperado::temperatura},
+        };
+        for (int i = 0; i < gravadas.paginas(); ++i) {
+            const int linha = linhas.at(size_t(i));
+            const std::string onde = "fax page of item " + std::to_string(linha);
+            int linhasLidas = 0;
+            for (int y = 1350; y <= 2550; y += 100) {
+                const QStringList t = linhaFax(gravadas.pagina(i), y);
+                if (t.size() < 3 || t.at(1) != QLatin1String(":"))
+                    continue;
+                for (const LinhaFax& l : linhasFax)
+                    if (t.at(0) == QString::fromUtf8(l.legenda)) {
+                        confere(legendas, onde + " " + l.legenda, l.g, t.at(2), t.value(3), base(linha).*l.base, &conferidos);
+                        ++linhasLidas;
+                    }
+            }
+            EXPECT_GE(linhasLidas, 2) << onde; // a valve's page: its density and temperature
+        }
+        {
+            documentos::PedidoFax ingles = pedido;
+            ingles.idioma = 2;
+            documentos::PaginasGravadas en(1);
+            documentos::desenhaPropostaFax(en, d, ingles);
+            for (int i = 0; i < en.paginas(); ++i)
+                for (const auto& c : en.pagina(i).comandos())
+                    EXPECT_NE(c.texto, QStringLiteral("Specific Gravity")) << "English fax page " << i;
+        }
+
+        // The curve page of each line the selection saved: the duty and the NPSH required in its header.
+        for (const auto& [linha, x] : esperados) {
+            if (!x.selecao)
+                continue;
+            const documentos::PaginaCurva pc = documentos::lePaginaCurva(d, chave, linha, 0);
+            if (pc.falha != documentos::FalhaCurva::Nenhuma)
+                continue;
+            const std::string onde = "curve page of item " + std::to_string(linha);
+            confere(legendas, onde, Grandeza::Vazao, pc.cabecalho.vazao, pc.cabecalho.unidadeVazao, x.vazao, &conferidos);
+            confere(legendas, onde, Grandeza::Altura, pc.cabecalho.altura, pc.cabecalho.unidadeAltura, x.altura, &conferidos);
+            if (pc.cabecalho.mostraNpsh)
+                confere(legendas, onde, Grandeza::Altura, pc.cabecalho.npsh, pc.cabecalho.unidadeAltura, x.npshRequerido,
+                        &conferidos);
+        }
+    }
+    EXPECT_GT(conferidos, 150);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, FigurasFolhas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

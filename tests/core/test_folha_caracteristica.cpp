@@ -3,9 +3,15 @@
 #include "curves/CurvasCatalogo.h"
 #include "curves/FolhaCaracteristica.h"
 #include "db/Sql.h"
+#include "documents/CurvaProposta.h"
 #include "hydraulics/Rotacao.h"
+#include "hydraulics/Selecao.h"
+#include "proposals/GravaLinha.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
+#include "support/DadosFolhas.h"
 #include "support/TesteBanco.h"
+#include "text/Texto.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -396,19 +402,21 @@ TEST_P(Folha, BlocoDosFatoresDeViscosidade)
     const QSqlDatabase d = b.db();
     // The efficiency factor is "fr", as every page names it.
     const char* rotulos[] = {"fq:", "fr:", "fh 0,6:", "fh 0,8:", "fh 1,0:", "fh 1,2:"};
-    const Pixel posRotulo[] = {{2800, 1400}, {3300, 1400}, {3800, 1400}, {2800, 1500}, {3300, 1500}, {3800, 1500}};
-    const Pixel posValor[] = {{2900, 1400}, {3400, 1400}, {4000, 1400}, {3000, 1500}, {3500, 1500}, {4000, 1500}};
-    const char* valores[] = {"0,950", "0,871", "0,980", "0,970", "0,960", "0,955"};
+    // Inside the upper frame: below its top line (1400), above the plot (1630).
+    const Pixel posRotulo[] = {{2800, 1430}, {3300, 1430}, {3800, 1430}, {2800, 1520}, {3300, 1520}, {3800, 1520}};
+    const Pixel posValor[] = {{2900, 1430}, {3400, 1430}, {4000, 1430}, {3000, 1520}, {3500, 1520}, {4000, 1520}};
     // Water, whatever viscosity is typed (1, 0,8 cSt, 31 SSU), is not corrected: no factors; a
-    // viscous liquid's corrected figures print them.
+    // viscous liquid's corrected figures print them, a head factor the charts did not work out (0)
+    // as the run keeps it and the line stores it (1), never 0,000.
     const struct {
         double viscosidade;
         hidraulica::FatoresCorrecao fatores;
-        bool imprime;
-    } casos[] = {{1.0, {1, 1, 1, 0, 0, 0, 1}, false},
-                 {0.8, {1, 1, 1, 1, 1, 1, 1}, false},
-                 {31, {1, 1, 1, 0, 0, 0, 1}, false},
-                 {120, {0.95, 0.8714, 0.98, 0.97, 0.96, 0.955, 3}, true}};
+        std::vector<const char*> valores; // empty: no factors printed
+    } casos[] = {{1.0, {1, 1, 1, 0, 0, 0, 1}, {}},
+                 {0.8, {1, 1, 1, 1, 1, 1, 1}, {}},
+                 {31, {1, 1, 1, 0, 0, 0, 1}, {}},
+                 {120, {0.95, 0.8714, 0.98, 0.97, 0.96, 0.955, 3}, {"0,950", "0,871", "0,980", "0,970", "0,960", "0,955"}},
+                 {100, {0.95, 0.8714, 0.98, 0, 0, 0, 3}, {"0,950", "0,871", "0,980", "1,000", "1,000", "1,000"}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.viscosidade);
         ArgumentosFolhaSelecao a = argumentos();
@@ -416,18 +424,31 @@ TEST_P(Folha, BlocoDosFatoresDeViscosidade)
         a.fatores = c.fatores;
         const CanvasGravador g = desenha(d, a);
         EXPECT_EQ(g.textoIgual("fn:"), nullptr);
+        EXPECT_EQ(g.textoIgual("0,000"), nullptr);
+        if (c.valores.empty()) {
+            for (const char* r : rotulos)
+                EXPECT_EQ(g.textoIgual(r), nullptr) << r;
+            continue;
+        }
+        // Each text after its caption, in reading order.
+        std::vector<const Cmd*> textos;
+        for (const Cmd& t : g.comandos())
+            if (t.tipo == Tipo::Texto && t.y1 < Y0 - Hh && t.x1 >= 2800)
+                textos.push_back(&t);
+        ASSERT_EQ(textos.size(), 12u);
         for (int i = 0; i < 6; ++i) {
-            const Cmd* r = g.textoIgual(rotulos[i]);
-            const Cmd* v = g.textoIgual(valores[i]);
-            if (!c.imprime) {
-                EXPECT_EQ(r, nullptr) << rotulos[i];
-                EXPECT_EQ(v, nullptr) << valores[i];
-                continue;
-            }
-            ASSERT_NE(r, nullptr) << rotulos[i];
-            ASSERT_NE(v, nullptr) << valores[i];
+            const Cmd* r = textos[static_cast<std::size_t>(2 * i)];
+            const Cmd* v = textos[static_cast<std::size_t>(2 * i + 1)];
+            EXPECT_EQ(r->texto, QString::fromUtf8(rotulos[i]));
+            EXPECT_EQ(v->texto, QString::fromUtf8(c.valores[static_cast<std::size_t>(i)]));
             EXPECT_EQ((Pixel{r->x1, r->y1}), posRotulo[i]);
             EXPECT_EQ((Pixel{v->x1, v->y1}), posValor[i]);
+            // A text of 8 points (some 80 units high on its filled box) crosses neither the frame's
+            // top line nor the plot's top.
+            for (const Cmd* t : {r, v}) {
+                EXPECT_GT(t->y1, kAreaPadrao.top + 10);
+                EXPECT_LT(t->y1 + 80, Y0 - Hh);
+            }
         }
     }
     // An English sheet: the decimal point.
@@ -469,7 +490,7 @@ TEST_P(Folha, JatoDeTintaDivideCadaCoordenada)
     EXPECT_EQ((Traco{{logo.x1, logo.y1}, {logo.x2, logo.y2}}), (Traco{{100, 40}, {475, 250}}));
     const Cmd* fq = jato.textoIgual("fq:");
     ASSERT_NE(fq, nullptr);
-    EXPECT_EQ((Pixel{fq->x1, fq->y1}), (Pixel{1400, 700}));
+    EXPECT_EQ((Pixel{fq->x1, fq->y1}), (Pixel{1400, 715}));
 
     // The identification block likewise.
     CabecalhoFolhaCurva c;
@@ -837,7 +858,7 @@ TEST_P(Folha, LinhaGravadaComUmOuDoisPontos)
         const Cmd* fq = g.textoIgual("0.950");
         EXPECT_EQ(fq != nullptr, c.doisPontos);
         if (fq) {
-            EXPECT_EQ((Pixel{fq->x1, fq->y1}), (Pixel{2950, 1400}));
+            EXPECT_EQ((Pixel{fq->x1, fq->y1}), (Pixel{2950, 1430}));
         }
         const Pixel a = pontoA(g);
         const auto navy = linhas(g, cores::Marinho, 1, EstiloCaneta::TracoPonto);
@@ -924,13 +945,19 @@ TEST_P(Folha, CabecalhoDosDoisChamadores)
                     {"Revisión:", 2100, 520, false},
                     {"rpm", 2900, 1100, false},
                     {"Visc.:", 3300, 1100, false},
-                    {"100 SSU", 3520, 1100, false},
+                    {"100,00 SSU", 3520, 1100, false},
                     {"Diám.Rodete Proy.:", 3300, 950, false},
                     {"01", 2600, 520, true},
                     {"440.3 gpm", 900, 950, true},
                     {"196.9  ft", 900, 1100, true},
                     {"195/195mm", 4100, 950, true}});
     EXPECT_EQ(vista.textoIgual("NPSHR:"), nullptr);
+    // With NPSH: its value in the head unit, as every figure of the header.
+    c.npsh = "14,81";
+    CanvasGravador comNpsh;
+    imprimeCabecalhoFolhaCurva(comNpsh, d, c);
+    confere(comNpsh, {{"NPSHR:", 2100, 950, false}, {"14,81  ft", 2600, 950, true}});
+    c.npsh.clear();
 
     // The characteristic-curve form, in English, with NPSHr.
     c.origem = CabecalhoFolhaCurva::Origem::FormularioCaracteristica;
@@ -945,10 +972,154 @@ TEST_P(Folha, CabecalhoDosDoisChamadores)
                    {"Design Imp. Diam.", 3300, 950, false},
                    {"Viscosity", 3300, 1100, false},
                    {"10  ft", 2600, 950, true},
-                   {"100 SSU", 3800, 1100, true},
+                   {"100.00 SSU", 3800, 1100, true},
                    {"195/195 mm", 4100, 950, true},
                    {"440.3  gpm", 900, 950, true}});
     EXPECT_EQ(form.textoIgual("Visc.:"), nullptr);
+}
+
+
+// --- the NPSHr curve at the duty against the header --------------------------------------------------
+
+namespace {
+
+// The NPSHr the lower chart draws at its design-flow line: the red curve read at that line's x,
+// on the scale of the NPSHr numbers written beside its grid. NaN when the chart has no such curve.
+double npshNoGrafico(const CanvasGravador& g, const Retangulo& area)
+{
+    const CaixaGrafico c = caixasFolha(area).inferior;
+    std::map<int, double> escala; // y of a grid line -> its NPSHr
+    for (const Cmd& t : g.comandos())
+        if (t.tipo == Tipo::Texto && t.x1 == c.X0 - 180)
+            escala[t.y1 + 5] = paraNumero(QString(t.texto).replace(QLatin1Char('.'), QLatin1Char(',')).trimmed());
+    const auto navy = linhas(g, cores::Marinho, 1, EstiloCaneta::TracoPonto);
+    std::vector<Cmd> curva;
+    for (const Cmd& l : g.linhas(cores::Vermelho, 3))
+        if (dentro(l, c.X0, c.Y0, c.W, c.Hh))
+            curva.push_back(l);
+    if (escala.size() < 2 || navy.empty() || curva.empty())
+        return std::numeric_limits<double>::quiet_NaN();
+    const int x = navy.back().x1;   // the design-flow line of the lower chart
+    const double y = yEm(curva, x);
+    const auto [yTopo, vTopo] = *escala.begin();
+    const auto [yBase, vBase] = *escala.rbegin();
+    return vBase + (yBase - y) * (vTopo - vBase) / (yBase - yTopo);
+}
+
+// The text written after a caption on the same row of a header (the caption's first match).
+QString depoisDe(const CanvasGravador& g, const QString& rotulo)
+{
+    const Cmd* r = g.textoIgual(rotulo);
+    if (!r)
+        return {};
+    const Cmd* melhor = nullptr;
+    for (const Cmd& t : g.comandos())
+        if (t.tipo == Tipo::Texto && t.y1 == r->y1 && t.x1 > r->x1 && (!melhor || t.x1 < melhor->x1))
+            melhor = &t;
+    return melhor ? melhor->texto : QString();
+}
+
+} // namespace
+
+// A 0,5 m margin over the NPSH required is a height: the NPSHr curve of a line (440 gpm at 164 ft,
+// WQB-ETA 80-160) at its duty reads the NPSHR of its header on the curve page of the complete
+// proposal, in the curve box of the simplified proposal and on the sheet of the characteristic-
+// curve form, in US, SI and SI l/s alike; the same physical curve in every standard.
+TEST_P(Folha, NpshrNaVazaoDeProjetoEODoCabecalho)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const double gpm = 0.22712471, ft = 0.3048;
+    const struct {
+        const char* padrao;
+        double qF, hF;
+    } padroes[] = {{"US", gpm, ft}, {"SI", 1, 1}, {"SI l/s", 3.6, 1}};
+    std::vector<double> emMetros;
+    int n = 0;
+    for (const auto& p : padroes) {
+        SCOPED_TRACE(p.padrao);
+        teste::PropostaDeTeste proposta;
+        proposta.numero = QStringLiteral("NPSH-%1").arg(++n);
+        proposta.padrao = QString::fromUtf8(p.padrao);
+        proposta.insere(d);
+
+        hidraulica::EntradaSelecao e = teste::pontoDeServico(QStringLiteral("WQB-ETA"), QStringLiteral("FF"),
+                                                            formataNumero(440 * gpm / p.qF), formataNumero(164 * ft / p.hF));
+        e.padraoUnitario = proposta.padrao;
+        e.npshDisponivel = formataNumero(10 / p.hF);
+        e.viscosidade = QStringLiteral("1");
+        const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(d, e);
+        ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+        const auto aceitos = r.aceitos();
+        const auto it = std::find_if(aceitos.begin(), aceitos.end(), [](const hidraulica::Candidato* c) { return c->tamanho == "80-160"; });
+        ASSERT_NE(it, aceitos.end());
+        const hidraulica::Candidato& c = **it;
+
+        propostas::LinhaSelecao l;
+        l.autor = teste::kAdministrador;
+        l.numero = proposta.numero;
+        l.versao = proposta.versao;
+        l.item = QStringLiteral("1");
+        l.padraoUnitario = e.padraoUnitario;
+        l.combMatl = e.combMatl;
+        l.qtdBombas = QStringLiteral("1");
+        l.frequencia = e.frequencia;
+        l.liquido = QStringLiteral("ÁGUA LIMPA");
+        l.temperatura = e.temperatura;
+        l.densidade = e.densidade;
+        l.viscosidade = e.viscosidade;
+        l.vazao = e.vazao;
+        l.altura = e.altura;
+        l.pressaoSuccao = e.pressaoSuccao;
+        l.npshDisponivel = e.npshDisponivel;
+        l.rotacao = e.rotacao;
+        l.tipoDatasheet = QStringLiteral("H");
+        l.potenciaConsumida = formataNumero(c.potencia, 1);
+        l.motorRecomendado = formataNumero(c.potencia * 1.2, 2);
+        l.combMatlBomba = e.combMatl;
+        l.candidato = c;
+        l.fatoresViscosidade = r.Fatores_Viscosidade;
+        l.vazaoCorrigida = r.Vazao_Corrigida;
+        l.pFator = r.Fatores_Unidade_.P_Fator;
+        const auto falha = propostas::gravaLinhaSelecao(d, l);
+        ASSERT_FALSE(falha) << falha->mensagem().toStdString();
+
+        // The curve page of the complete proposal: the header's NPSHR and the curve under it.
+        const documentos::ChaveProposta chave{proposta.numero, proposta.versao};
+        const documentos::PaginaCurva pagina = documentos::lePaginaCurva(d, chave, 1, 0);
+        ASSERT_EQ(pagina.falha, documentos::FalhaCurva::Nenhuma);
+        CanvasGravador completa;
+        documentos::desenhaPaginaCurva(completa, d, chave, 1, pagina, 0, 1, {});
+        const double cabecalho = paraNumero(depoisDe(completa, QStringLiteral("NPSHR:")));
+        EXPECT_NEAR(cabecalho, c.npsh, 0.005);
+        const double tolerancia = 0.03 / p.hF; // 3 cm: the width of the pen, hardly a pixel
+        EXPECT_NEAR(npshNoGrafico(completa, kAreaPadrao), cabecalho, tolerancia);
+
+        // The curve box of the simplified proposal.
+        CanvasGravador fax;
+        Imprime_Curva_Linha(fax, d, proposta.numero, proposta.versao, 1, kAreaFax, c.diamInterno, c.diamExt, 0, 1,
+                            QStringLiteral("60"));
+        EXPECT_NEAR(npshNoGrafico(fax, kAreaFax), cabecalho, tolerancia);
+
+        // The characteristic-curve form's sheet of the same pump and duty.
+        ArgumentosFolhaSelecao a = argumentos();
+        a.tamanho = c.tamanho;
+        a.diamInterno = c.diamInterno;
+        a.diamExterno = c.diamExt;
+        a.rotacaoCurva = c.rotacao;
+        a.rotacaoImpressao = r.Rotacao_Digitada;
+        a.vazao = r.Vazao_Servico / p.qF;
+        a.altura = c.hcalc / p.hF;
+        a.padraoUnitario = proposta.padrao;
+        CanvasGravador tecnico;
+        Imprime_Curva_Selecao(tecnico, d, a);
+        EXPECT_NEAR(npshNoGrafico(tecnico, kAreaPadrao), c.npsh, tolerancia);
+        emMetros.push_back(npshNoGrafico(completa, kAreaPadrao) * p.hF);
+    }
+    // One curve in every standard.
+    ASSERT_EQ(emMetros.size(), 3u);
+    EXPECT_NEAR(emMetros[0], emMetros[1], 0.03);
+    EXPECT_NEAR(emMetros[2], emMetros[1], 0.03);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, Folha, ::testing::ValuesIn(teste::backends()),

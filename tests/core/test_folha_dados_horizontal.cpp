@@ -270,7 +270,7 @@ TEST_P(FolhaDadosHorizontal, PaginaA4ComOsItensNasPosicoesEFontesDoDesenho)
         {"lblSecao5", 3.0, 245.1, 12, true, "MS Sans Serif"},
         {"lblPesoBomba", 28.1, 245.1, 9, false, "Arial"},
         {"valPesoBomba", 41.0, 245.1, 9, true, "Arial"},
-        {"uniPesoLuva", 179.6, 245.1, 8, false, "Arial"},
+        {"uniPesoBomba", 57.9, 245.1, 8, false, "Arial"},
     };
     for (const Posicao& e : posicoes) {
         const relatorio::ItemPosto* i = p.procura(QLatin1String(e.nome));
@@ -461,7 +461,9 @@ std::vector<Caso> casos()
                  {{"valMotor", "WEG / 20 cv / 2 Pólos / 160M / IP55 / 380 / Monofásico"},
                   {"valPotenciaMotor", "20"},
                   {"uniPotenciaMotor", "cv"},
-                  {"valPesoMotor", "0"}}});
+                  // A weight the motor's row does not hold is no weight of 0 kg: left to choose.
+                  {"valPesoMotor", "a definir"},
+                  {"uniPesoMotor", ""}}});
     // An engine prints as an engine: its make and power, no poles, frame, protection, voltage or phases.
     c.push_back({"MotorDiesel",
                  linha({}, Colunas{},
@@ -469,7 +471,7 @@ std::vector<Caso> casos()
                  0, {{"valMotor", "DIESEL/MWM / 30 cv"}, {"valPotenciaMotor", "30"}}});
     c.push_back({"MotorCliente",
                  linha({}, Colunas{}, {{"ACIONADOR", {{1, "180L"}, {2, "WEG"}, {6, "Motor Cliente"}, {9, "30"}}}}), 0,
-                 {{"valMotor", "CLIENTE / 30 cv / 180L"}, {"valPesoMotor", "0"}}});
+                 {{"valMotor", "CLIENTE / 30 cv / 180L"}, {"valPesoMotor", ""}, {"uniPesoMotor", ""}}});
     c.push_back({"MotorClienteEs",
                  linha({}, Colunas{}, {{"ACIONADOR", {{1, "180L"}, {6, "motor cliente"}, {9, "30"}}}}), 1,
                  {{"valMotor", "CLIENTE / 30 cv / 180L"}}});
@@ -495,18 +497,21 @@ std::vector<Caso> casos()
                  {{"valGd2", "0,000"}, {"valPesoBomba", "0"}, {"valEstagios", ""}, {"valCarcacaTipo", ""}}});
     c.push_back({"SemHorizontal", linha({}, std::nullopt), 0,
                  {{"valCorpo", ""}, {"valDiametroProj", ""}, {"valPintura", "PADRÃO"}, {"valModelo", "HZT"}}});
-    // A base row without its kind keeps the default; an empty weight of a present row is "0"; a
-    // coupling without maker says "Não Previsto", and its code without a catalogue row no weight.
+    // A base row without its kind keeps the default; an empty weight of the maker's base is left to
+    // choose, never 0 kg; a coupling without maker says "Não Previsto", and its code without a
+    // catalogue row no weight (nor its unit).
     c.push_back({"BaseSemTipo",
                  linha({}, Colunas{},
                        {{"BASE", {{1, ""}, {2, ""}}}, {"LUVA ELASTICA", {{3, "GR-1"}, {5, ""}}, "SEM-PESO"}}),
                  0,
                  {{"valBase", "Não  Previsto"},
-                  {"valPesoBase", "0"},
+                  {"valPesoBase", "a definir"},
+                  {"uniPesoBase", ""},
                   {"valLuva", "Não Previsto"},
                   {"valLuvaModelo", ""},
                   {"valProtetor", "Não Previsto"},
-                  {"valPesoLuva", ""}}});
+                  {"valPesoLuva", ""},
+                  {"uniPesoLuva", ""}}});
     c.push_back({"Manovacuometro", linha({}, Colunas{}, {{"MANOVACUOMETRO", {{1, "WIKA"}}}}), 0,
                  {{"valManometro", "Não Previsto"}, {"valManovacuometro", "WIKA"}}});
     // A description typed in small letters prints the translation of the list's entry in capitals.
@@ -551,12 +556,12 @@ const char* const kOcultos[] = {
     "lblPressaoSuccao", "valPressaoSuccao", "uniPressaoSuccao", "lblPressaoDiferencial", "valPressaoDiferencial",
     "uniPressaoDiferencial", "lblNpshRequerido", "valNpshRequerido", "uniNpshRequerido", "lblVazaoMinima",
     "valVazaoMinima", "uniVazaoMinima", "lblPressaoDescarga", "valPressaoDescarga", "uniPressaoDescarga",
-    "lblNpshDisponivel", "valNpshDisponivel", "uniNpshDisponivel", "lblPotenciaConsumida", "valPotenciaConsumida",
-    "uniPotenciaConsumida", "lblRendimento", "valRendimento", "uniRendimento", "lblGd2", "valGd2", "uniGd2",
+    "lblNpshDisponivel", "valNpshDisponivel", "uniNpshDisponivel", "lblRendimento", "valRendimento", "uniRendimento",
+    "lblGd2", "valGd2", "uniGd2",
     "lblDiametro", "lblDiametroMax", "valDiametroMax", "lblDiametroMin", "valDiametroMin", "lblDiametroProj",
     "valDiametroProj", "lblBase", "valBase", "lblLuva", "valLuva", "valLuvaModelo", "lblProtetor", "valProtetor",
     "lblPlano", "valPlano", "lblManometro", "valManometro", "lblBarraManometro", "valManovacuometro",
-    "lblPesoMotor", "valPesoMotor", "uniPesoMotor", "lblPesoBase", "valPesoBase", "uniPesoBase", "lblPesoLuva",
+    "lblPesoMotor", "valPesoMotor", "lblPesoBase", "valPesoBase", "uniPesoBase", "lblPesoLuva",
     "valPesoLuva", "uniPesoLuva"};
 
 // The rows a TORVEGOLT page keeps when the line stores their values (the materials, the external
@@ -566,9 +571,11 @@ const char* const kComValores[] = {"lblDesgaste1", "valDesgaste1", "lblDesgaste2
                                    "valLiqVedacaoVazao", "uniLiqVedacaoVazao", "lblLiqVedacaoPressao",
                                    "valLiqVedacaoPressao", "uniLiqVedacaoPressao"};
 
-// Items that stay on every TORVEGOLT page.
+// Items that stay on every TORVEGOLT page: the absorbed power too, the one every page of a line
+// that holds one prints.
 const char* const kFicam[] = {"valSelo", "lblSelo", "valMotor", "lblMotor", "valPesoBomba", "lblPesoBomba",
-                              "uniPesoBomba", "valOutros1", "lblOutros1", "valPotenciaMotor", "lblPotenciaMotor"};
+                              "uniPesoBomba", "valOutros1", "lblOutros1", "valPotenciaMotor", "lblPotenciaMotor",
+                              "lblPotenciaConsumida", "valPotenciaConsumida", "uniPotenciaConsumida"};
 
 TEST_P(FolhaDadosHorizontal, TorvegoltEscondeSeusItensQueVoltamNaPaginaSeguinte)
 {
@@ -611,6 +618,10 @@ TEST_P(FolhaDadosHorizontal, TorvegoltEscondeSeusItensQueVoltamNaPaginaSeguinte)
     for (const char* n : kFicam)
         for (const relatorio::Pagina& p : doc.paginas)
             EXPECT_NE(p.procura(QLatin1String(n)), nullptr) << n;
+    // The motor's weight the rows do not hold: left to choose on the full page, without a unit.
+    EXPECT_EQ(doc.paginas[1].texto("valPesoMotor"), "a definir");
+    for (const relatorio::Pagina& p : doc.paginas)
+        EXPECT_EQ(p.procura(QStringLiteral("uniPesoMotor")), nullptr);
     EXPECT_EQ(doc.paginas[0].texto("valModelo"), "TORVEGOLT");
     EXPECT_EQ(doc.paginas[0].texto("lblEixo"), "Eixo da Bomba");
     EXPECT_EQ(doc.paginas[0].texto("valEixo"), "SAE 1045");

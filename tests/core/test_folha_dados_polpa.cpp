@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <utility>
 #include <vector>
 
@@ -214,16 +216,20 @@ TEST_P(FolhaDadosPolpa, ItensNasPosicoesEFontes)
         {"vRetidaM200", "40", 178.0, 112.2, 10, true},
         {"vCiclo", "24", 72.2, 123.8, 10, true},
         {"vNpshDisp", "9", 162.5, 123.8, 10, true},
-        {"vLubrificacao", "GRAXA", 155.9, 160.5, 10, true},
-        {"vRendimento", "66,00", 155.9, 174.0, 10, true},
-        {"vSentido", "HORÁRIO", 162.5, 178.7, 10, true},
-        {"vPotenciaAgua", "120", 182.6, 192.2, 10, true},
-        {"uPotenciaAgua", "CV", 190.9, 192.2, 10, false}, // clear of the frame's side
-        {"vMatLuvaEixo", "AÇO INOX 420", 90.7, 214.2, 9, true},
-        {"vMatRolamentos", "SKF", 157.2, 214.2, 10, true},
-        {"vBase", "AO LADO", 53.3, 227.6, 10, true},
-        {"vPesoBomba", "1250", 54.6, 260.7, 10, true},
-        {"shpSecao6", nullptr, 10.3, 258.7, 0, false},
+        {"uNpshDisp", "m", 180.7, 123.8, 10, false},
+        // The row of the absorbed power under the operating data: the sections below one row lower.
+        {"rPotAbsorvida", "Potência Absorvida", 13.6, 152.8, 10, false},
+        {"uPotAbsorvida", "cv", 90.4, 152.8, 10, false},
+        {"vLubrificacao", "GRAXA", 155.9, 165.4, 10, true},
+        {"vRendimento", "66,00", 155.9, 178.9, 10, true},
+        {"vSentido", "HORÁRIO", 162.5, 183.6, 10, true},
+        {"vPotenciaAgua", "120", 182.6, 197.1, 10, true},
+        {"uPotenciaAgua", "CV", 190.9, 197.1, 10, false}, // clear of the frame's side
+        {"vMatLuvaEixo", "AÇO INOX 420", 90.7, 219.1, 9, true},
+        {"vMatRolamentos", "SKF", 157.2, 219.1, 10, true},
+        {"vBase", "AO LADO", 53.3, 232.5, 10, true},
+        {"vPesoBomba", "1250", 54.6, 265.6, 10, true},
+        {"shpSecao6", nullptr, 10.3, 263.6, 0, false},
         {"qriMarca", nullptr, 165.4, 12.0, 0, false},
     };
     for (const Posicao& c : casos) {
@@ -300,7 +306,9 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
         const char* nome;
         std::vector<Escopo> escopo;
         const char* base, *acoplamento, *acionamento, *outros1, *outros3;
-        const char* pesoMotor = ""; // the driver row's CA13 ("0" when it keeps none), blank without a motor
+        // The driver row's CA13; "a definir" when the maker's motor keeps none, blank for the
+        // customer's motor or without a motor.
+        const char* pesoMotor = "";
     };
     const Caso casos[] = {
         {"acionador, base, polias e outros",
@@ -309,14 +317,14 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
           {"POLIAS", {}, {"COM", "250", "4", "C", "315", "4", "C"}},
           {"OUTROS1", "Manômetro na descarga", {}}},
          "EM CIMA", "POLIAS - Motora: Diam 250/ Canais 4/ Perf C Movida: Diam 315/ Canais 4/ Perf C",
-         "WEG/75 cv / 4 Pólos / 225S/M / IP55 / 440", "Manômetro na descarga", "", "0"},
+         "WEG/75 cv / 4 Pólos / 225S/M / IP55 / 440", "Manômetro na descarga", "", "a definir"},
         {"sem motor", {{"ACIONADOR", {}, comCa6("SEM MOTOR")}}, "", "", "", "", ""},
         // A diesel engine: its make and power, no poles, frame, protection or voltage.
         {"motor a diesel",
          {{"ACIONADOR", {}, {"225S/M", "SCANIA", "B3", "IP55", "A DIESEL", "MOTOR WQB", "F", "440", "75", "3", "4"}}},
-         "", "", "SCANIA/75 cv", "", "", "0"},
-        {"motor do cliente", {{"ACIONADOR", {}, comCa6("MOTOR CLIENTE")}}, "", "",
-         "WEG/75 cv / 4 Pólos / 225S/M / IP55 / 440", "", "", "0"},
+         "", "", "SCANIA/75 cv", "", "", "a definir"},
+        // The client's motor is named his, with its power and frame, never as the maker's.
+        {"motor do cliente", {{"ACIONADOR", {}, comCa6("MOTOR CLIENTE")}}, "", "", "CLIENTE/75 cv / 225S/M", "", "", ""},
         {"luva elástica do fornecimento",
          {{"LUVA ELASTICA", {}, {"COM", "COM", "GE-40", "AÇO", "ACOPLA", "WQB", "140"}}}, "",
          "LUVA ELÁSTICA ACOPLA GE-40 COM ESPAÇADOR COM PROTETOR", "", "", ""},
@@ -342,7 +350,12 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
         const relatorio::Pagina p = folha({numero}).paginas.at(0);
         EXPECT_EQ(p.texto("vBase"), QString::fromUtf8(c.base)) << c.nome;
         EXPECT_EQ(p.texto("vAcoplamento"), QString::fromUtf8(c.acoplamento)) << c.nome;
-        EXPECT_EQ(p.texto("vAcionamento"), QString::fromUtf8(c.acionamento)) << c.nome;
+        // A line without a driver row has no motor supplied, as every page of it says.
+        const bool semAcionador = std::none_of(c.escopo.begin(), c.escopo.end(), [](const Escopo& e) {
+            return QLatin1String(e.tipo) == QLatin1String("ACIONADOR");
+        });
+        EXPECT_EQ(p.texto("vAcionamento"), semAcionador ? QStringLiteral("Não Incluso") : QString::fromUtf8(c.acionamento))
+            << c.nome;
         EXPECT_EQ(p.texto("vOutros1"), QString::fromUtf8(c.outros1)) << c.nome;
         EXPECT_EQ(p.texto("vOutros3"), QString::fromUtf8(c.outros3)) << c.nome;
         // A text too long for the row at 10 pt (the pulley text) prints at 8 pt.

@@ -325,22 +325,29 @@ TEST_P(FolhaDadosSubmersa, PaginaReduzidaEDepoisCompleta)
     ASSERT_EQ(doc.paginas.size(), 2u);
     const relatorio::Pagina& r = doc.paginas[0];
     const relatorio::Pagina& c = doc.paginas[1];
+    // A package set's page prints every value with its caption or neither: what the set has none of
+    // goes whole, caption, value and unit; what its rows hold prints with its caption (the absorbed
+    // power every page prints, the materials under their headings, the motor's speed and voltage
+    // with their units, the parts of its scope).
     const char* const ocultos[] = {
         "rNpshReq", "vNpshReq", "uNpshReq", "rNpshDisp", "vNpshDisp", "uNpshDisp", "rRendimento", "vRendimento",
-        "uRendimento", "rPotConsumida", "vPotConsumida", "rBombeador", "rMotorEletrico", "rMatEixoBomba",
-        "rMatDifusores", "rMatBuchaMancal", "rMatLuvaMancal", "rMatCorpoMotor", "rMatCamisaEstator", "rMatEixoMotor",
-        "rMatMancalAxial", "rMatBuchaMancalMotor", "rCorrente100", "vCorrente100", "uCorrente100", "rRendimento100",
-        "vRendimento100", "uRendimento100", "rFPotencia100", "vFPotencia100", "rEnrolamento", "vEnrolamento",
-        "rMetodoPartida", "vMetodoPartida", "uTensao", "rAbracadeiras", "rEmenda", "rPresilhas", "rRele", "rCabo",
-        "rEletrodos", "rFio", "uAbracadeiras", "vPesoBomba", "rPesoMotor", "vPesoMotor", "uPesoMotor", "rConjunto",
-        "uConjunto", "rNota1", "rNota2", "rNota3", "rNota4"};
+        "uRendimento", "rCorrente100", "vCorrente100", "uCorrente100", "rRendimento100", "vRendimento100",
+        "uRendimento100", "rFPotencia100", "vFPotencia100", "rEnrolamento", "vEnrolamento", "rMetodoPartida",
+        "vMetodoPartida", "rEmenda", "rPresilhas", "rRele", "rCabo", "rEletrodos", "rFio", "vPesoBomba", "rPesoMotor",
+        "vPesoMotor", "uPesoMotor", "rConjunto", "uConjunto", "rNota1", "rNota2", "rNota3", "rNota4"};
     for (const char* nome : ocultos) {
         EXPECT_EQ(r.procura(nome), nullptr) << nome;
         EXPECT_NE(c.procura(nome), nullptr) << nome;
     }
-    // What stays: the materials' values, the unit "HP", the accessory values, the notes' title.
-    for (const char* fica : {"vMatEixoBomba", "uPotConsumida", "vAbracadeirasQtde", "rObs", "rMatCorpoBomba", "rMatRotores"})
+    for (const char* fica : {"rPotConsumida", "vPotConsumida", "uPotConsumida", "rBombeador", "rMotorEletrico",
+                             "rMatCorpoBomba", "rMatRotores", "rMatEixoBomba", "vMatEixoBomba", "rMatDifusores",
+                             "rMatBuchaMancal", "rMatLuvaMancal", "rMatCorpoMotor", "rMatCamisaEstator", "rMatEixoMotor",
+                             "rMatMancalAxial", "rMatBuchaMancalMotor", "vMatBuchaMancalMotor", "rRotacaoMotor",
+                             "vRotacaoMotor", "uRotacaoMotor", "uTensao", "rAbracadeiras", "vAbracadeirasQtde",
+                             "uAbracadeiras", "rObs"})
         EXPECT_NE(r.procura(fica), nullptr) << fica;
+    EXPECT_EQ(r.texto("vPotConsumida"), "45.68");
+    EXPECT_EQ(r.texto("uPotConsumida"), "hp");
     // The motor's current and voltage; the catalogue weight (150) in the total.
     EXPECT_EQ(r.texto("vCorrente"), "SINGLE-PHASE");
     EXPECT_EQ(r.texto("vTensao"), "440");

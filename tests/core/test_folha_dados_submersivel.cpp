@@ -374,7 +374,7 @@ TEST_P(FolhaDadosSubmersivel, ModeloFendrixImprimeAPaginaReduzidaEAProximaVoltaI
     const relatorio::Pagina& inteira = doc.paginas[1];
     const char* ocultos[] = {
         "valModeloMotor",   "lblRendimento",     "valRendimento",      "uniRendimento",
-        "lblPotConsumida",  "valPotConsumida",   "lblTipoDkn",         "valTipoDkn",
+        "lblTipoDkn",         "valTipoDkn",
         "lblNumPolos",      "valNumPolos",       "lblEnrolamento",     "valEnrolamento",
         "uniEnrolamento",   "lblLigacao",        "valLigacao",         "lblCorrente",
         "valCorrente",      "uniCorrente",       "lblRendimento100",   "valRendimento100",
@@ -394,7 +394,12 @@ TEST_P(FolhaDadosSubmersivel, ModeloFendrixImprimeAPaginaReduzidaEAProximaVoltaI
     // The voltage of the reduced page is the motor row's; the power unit stays.
     EXPECT_EQ(reduzida.texto("valTensao"), "440");
     EXPECT_EQ(inteira.texto("valTensao"), "380T");
-    EXPECT_EQ(reduzida.texto("uniPotConsumida"), "cv"); // the standard's power unit, as the value's
+    // The absorbed power the line holds, with its caption and the standard's power unit, as every
+    // page of the line prints it.
+    EXPECT_EQ(reduzida.texto("lblPotConsumida"), inteira.texto("lblPotConsumida"));
+    EXPECT_FALSE(reduzida.texto("valPotConsumida").isEmpty());
+    EXPECT_EQ(reduzida.texto("valPotConsumida"), inteira.texto("valPotConsumida"));
+    EXPECT_EQ(reduzida.texto("uniPotConsumida"), "cv");
     EXPECT_EQ(reduzida.texto("lblBocalCurva"), "Bocal de Descarga");
     EXPECT_EQ(reduzida.texto("lblVedacaoSuperior"), "Vedação");
     EXPECT_EQ(inteira.texto("lblBocalCurva"), "Bocal de Descarga(Curva)");

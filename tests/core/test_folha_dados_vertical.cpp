@@ -227,6 +227,9 @@ TEST_P(FolhaDadosVertical, SemLinhasDeEscopoListadasAListaFicaVaziaEOMotorEmBran
     const relatorio::Documento doc = imprime({1, 2, 3});
     ASSERT_EQ(doc.paginas.size(), 3u);
     EXPECT_EQ(doc.paginas[0].texto("valMotorRecomendado"), "75");
+    // The motor the set's row names in the unit its scope keeps it in, the motor catalogue's, not
+    // the standard's ("CV" here; "hp" of a "US" proposal would misstate it).
+    EXPECT_EQ(doc.paginas[0].texto("uniMotorRecomendado"), "cv");
     EXPECT_EQ(doc.paginas[0].texto("qrlAce01"), "Coluna");
     EXPECT_EQ(doc.paginas[0].texto("qrlAce02"), "Motor Elétrico");
     for (int pg : {1, 2}) {
@@ -282,7 +285,9 @@ TEST_P(FolhaDadosVertical, CabecalhoValoresEFormatosNasPosicoes)
         {"valPotBombeador", "12,500", 163.8, 90.7},
         {"valAlturaNominal", "44,000", 64.6, 99.6},
         {"valPerdaColuna", "1,235", 64.6, 103.9},
-        {"uniMotorRecomendado", "CV", 182.0, 103.9},
+        // The losses in the head unit of the heads beside them; a line without a motor row or a
+        // recommended motor prints no motor, nor its unit alone.
+        {"uniPerdaColuna", "mca", 86.4, 103.9},
         {"valAlturaTotal", "46,235", 64.6, 108.6}, // the duty head and the losses over it
         {"valAmtShutoff", "60,46", 163.8, 108.6},
         {"valNpshRequerido", "3,50", 64.6, 112.9},
@@ -303,6 +308,7 @@ TEST_P(FolhaDadosVertical, CabecalhoValoresEFormatosNasPosicoes)
         EXPECT_NEAR(it->x, c.x, 1e-9);
         EXPECT_NEAR(it->y, c.y, 1e-9);
     }
+    EXPECT_EQ(p.procura("uniMotorRecomendado"), nullptr);
     // A line typed on its data sheet prints the total head typed.
     db::exec(banco.db(), "UPDATE LINHA_PROPOSTA SET TIPO_SELECAO = 'M' WHERE LINHA_PROPOSTA = 3");
     EXPECT_EQ(imprime({3}).paginas.at(0).texto("valAlturaTotal"), "45,000");

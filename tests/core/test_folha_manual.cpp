@@ -386,7 +386,8 @@ TEST_P(FolhaManualBanco, HorizontalValores)
     EXPECT_EQ(p.texto("uniRotor_Proj"), QStringLiteral("mm"));
     EXPECT_EQ(p.texto("qrlValor_Unit_Lin_Proposta"), QStringLiteral("US$ 1.234,50"));
     EXPECT_EQ(p.texto("qrlValor_Total_Lin_Proposta"), QStringLiteral("US$ 3.703,50"));
-    EXPECT_TRUE(p.texto("qrlSuccao_Norma").endsWith(QStringLiteral("/AXIAL")));
+    // The parts of the flange the line holds, no stray "/" for those it does not (norm and class).
+    EXPECT_EQ(p.texto("qrlSuccao_Norma"), QStringLiteral("AXIAL"));
     // The sense of rotation of the horizontal sheet is the catalogue's, in capitals.
     const auto c = db::first(banco.db(), "SELECT SENTIDO_ROTACAO FROM CONSTRUTIVOS WHERE MODELO = 'OXRAGOLT' AND TAMANHO = '40-250'");
     EXPECT_EQ(p.texto("qrlSentido_Rotacao"),
@@ -554,6 +555,55 @@ TEST_P(FolhaManualBanco, DatasheetPropostaIncluiManuais)
     // One item: no one-page sheet joins it.
     const ContextoImpressao item = contextoDoItem(banco.db(), {kNumero, kVersao}, 1, 0, 1);
     EXPECT_TRUE(item.manuais.empty());
+}
+
+// The engine-driven set's sheet: a tank capacity typed as a bare number in litres, the unit the
+// engine catalogue gives capacities in (one stored with its unit as stored); a combination with its
+// caption, or neither for a line without one (the editor stores "0" where none was chosen).
+TEST_P(FolhaManualBanco, MotorACombustaoCapacidadeComUnidadeECombinacaoComLegenda)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    struct Caso {
+        int linha;
+        const char* combinacao;
+        const char* capacidade;
+        bool unidade;
+    } const casos[] = {{7, "0", "60", true}, {8, "AI", "60 L", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.linha);
+        linha(d, c.linha, "H", "OXRAPOLDEN", "80/250", {{"COMB_MATLS", QString::fromLatin1(c.combinacao)}});
+        familia(d, "HORIZONTAL", c.linha, "H", {{"MATL_CORPO_HOR", "FOFO"}});
+        acessorio(d, c.linha, "H", "ACIONADOR", {{1, "MWM"}, {2, "D229-4"}, {3, "1800"}, {4, "27,5"}, {5, "DIESEL"}, {6, c.capacidade}});
+        const relatorio::Documento doc = folhaManual(d, contexto(2), c.linha);
+        ASSERT_FALSE(doc.vazio());
+        const relatorio::Pagina& p = doc.paginas.front();
+        EXPECT_EQ(p.texto("qrlCapacidadeTanque"), QString::fromUtf8(c.capacidade));
+        EXPECT_EQ(p.texto("uniCapacidadeTanque"), c.unidade ? QStringLiteral("L") : QString());
+        const bool comCombinacao = QLatin1String(c.combinacao) != QLatin1String("0");
+        EXPECT_EQ(p.texto("qrlComb_Matls"), comCombinacao ? QString::fromLatin1(c.combinacao) : QString());
+        EXPECT_EQ(p.procura("lblCombinacao") != nullptr, comCombinacao);
+    }
+}
+
+// The one-page sheets print in item order, whatever their families: a horizontal line after the
+// valve comes after it.
+TEST_P(FolhaManualBanco, FolhasDeUmaPaginaNaOrdemDosItens)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    linha(d, 6, "H", "OXRAGOLT", "40-250");
+    familia(d, "HORIZONTAL", 6, "H", {{"MATL_CORPO_HOR", "FOFO"}});
+    const ContextoImpressao c = contexto();
+    EXPECT_EQ(c.manuais, (std::vector<int>{1, 2, 3, 6}));
+    QStringList itens;
+    for (const relatorio::Pagina& p : folhasDeDados(d, c).paginas)
+        if (!p.texto("qrlLinha_Proposta").isEmpty())
+            itens << p.texto("qrlLinha_Proposta");
+    itens.removeDuplicates();
+    EXPECT_EQ(itens, (QStringList{"1", "2", "3", "6"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, FolhaManualBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -49,6 +49,8 @@ TEST(Grafico, EscalaDeAltura)
         {5, 8, 5, 1, 3, 8, 15, 90},
         {0, 45, 0, 5, 9, 45, 10, 100},
         {-7, 30, -5, 5, 8, 35, 20, 100},
+        // Eleven divisions: a whole step of 10 % (0 to 110), each number on its line.
+        {5, 105, 0, 10, 11, 110, 0, 110},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(testing::Message() << c.hmin << ".." << c.hmax);
@@ -132,7 +134,8 @@ TEST(Grafico, GradeENumerosDaTela)
     EXPECT_EQ(grade.verticais.back(), (Traco{{570, 290}, {570, 80}}));
 
     ASSERT_EQ(grade.horizontais.size(), 8u);
-    const int ys[] = {280, 252, 223, 195, 166, 138, 109, 81};
+    // 28 pixels a division: each line where its head is drawn (20 m at 280, 90 m at 84).
+    const int ys[] = {280, 252, 224, 196, 168, 140, 112, 84};
     for (int c = 0; c <= 7; ++c) {
         EXPECT_EQ(grade.horizontais[c], (Traco{{45, ys[c]}, {570, ys[c]}})) << c;
         EXPECT_EQ(grade.numerosAltura[c].pos, (Pixel{30, ys[c] - 5}));
@@ -150,24 +153,61 @@ TEST(Grafico, GradeENumerosDaTela)
     ASSERT_EQ(r.numeros.size(), 8u);
     for (int c = 0; c <= 7; ++c)
         EXPECT_EQ(r.numeros[c].texto, std::to_string(20 + 10 * c)) << c;
-    EXPECT_EQ(r.numeros[0].pos, (Pixel{580, 270}));
-    EXPECT_EQ(r.numeros[1].pos, (Pixel{580, 242}));   // Round(0.5) = 0
-    EXPECT_EQ(r.numeros[2].pos, (Pixel{580, 213}));   // 280 - Round(29.07) - 28 - 10
+    for (int c = 0; c <= 7; ++c)
+        EXPECT_EQ(r.numeros[c].pos, (Pixel{580, ys[c] - 10})) << c;   // on the head line of its efficiency
 }
 
-TEST(Grafico, NumerosNoPadraoDeUnidadeSemMoverAGrade)
+// Each number of every axis is the value of the line it stands on, in the unit standard shown: a
+// US chart of 25 to 70 m (82 to 230 ft) is numbered 80, 100 … 240 ft on the lines of those heads,
+// never 82, 98 … 229 ft rounded from metres, and the duty head of 164 ft lies between 160 and 180.
+TEST(Grafico, CadaNumeroEOValorDaSuaLinha)
 {
-    const GraficoTela metros = grafico(23, 87, 0, 250, 1, 1);
-    const GraficoTela pes = grafico(23, 87, 0, 250, 1, 0.3048);
-    const GradeTela a = gradeTela(metros), b = gradeTela(pes);
-    ASSERT_EQ(a.horizontais.size(), b.horizontais.size());
-    for (std::size_t c = 0; c < a.horizontais.size(); ++c) {
-        EXPECT_EQ(a.horizontais[c], b.horizontais[c]);
-        // Round(20 / 0.3048) + c * Round(70 / 0.3048 / 7)
-        EXPECT_EQ(b.numerosAltura[c].texto, std::to_string(66 + 33 * static_cast<int>(c)));
+    const struct {
+        int hmin, hmax, qmin, qmax;
+        double qf, hf;
+    } casos[] = {{25, 70, 0, 120, 0.22712471, 0.3048}, {23, 87, 0, 250, 1, 1}, {25, 70, 0, 120, 3.6, 1},
+                 {0, 45, 0, 19, 3.6, 1}, {5, 12, 10, 60, 0.22712471, 0.3048}, {0, 11, 0, 30, 1, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.hmin << ".." << c.hmax << " qf " << c.qf << " hf " << c.hf);
+        const GraficoTela g = grafico(c.hmin, c.hmax, c.qmin, c.qmax, c.qf, c.hf);
+        const GradeTela grade = gradeTela(g);
+        ASSERT_EQ(grade.numerosAltura.size(), grade.horizontais.size());
+        for (std::size_t i = 0; i < grade.numerosAltura.size(); ++i) {
+            const Rotulo& r = grade.numerosAltura[i];
+            EXPECT_EQ(r.texto, std::to_string(static_cast<int>(r.valor)));
+            EXPECT_EQ(g.yAltura(r.valor * c.hf), grade.horizontais[i].de.y) << r.texto;
+            EXPECT_EQ(r.pos.y, grade.horizontais[i].de.y - 5);
+        }
+        ASSERT_EQ(grade.numerosVazao.size(), grade.marcasVazao.size());
+        for (std::size_t i = 0; i < grade.numerosVazao.size(); ++i) {
+            const Rotulo& r = grade.numerosVazao[i];
+            EXPECT_EQ(r.texto, std::to_string(static_cast<int>(r.valor)));
+            EXPECT_EQ(g.x(r.valor * c.qf), grade.marcasVazao[i].de.x) << r.texto;
+            if (i > 0) {
+                EXPECT_EQ(grade.verticais[i - 1].de.x, grade.marcasVazao[i].de.x);
+            }
+        }
+        // The efficiency numbers: whole per cent, on the head lines, where their efficiency is drawn.
+        const GradeRendimento e = gradeRendimento(g);
+        ASSERT_EQ(e.numeros.size(), grade.horizontais.size());
+        for (std::size_t i = 0; i < e.numeros.size(); ++i) {
+            EXPECT_EQ(e.numeros[i].pos.y + 10, grade.horizontais[i].de.y);
+            EXPECT_EQ(g.yRendimento(e.numeros[i].valor), grade.horizontais[i].de.y);
+        }
+        // The frame still covers the bounds.
+        EXPECT_LE(g.alturaInicio(), c.hmin + 1e-9);
+        EXPECT_GE(g.alturaTopo(), c.hmax - 1e-9);
     }
-    // The same head lands on the same pixel whatever the unit standard.
-    EXPECT_EQ(metros.yAltura(55), pes.yAltura(55));
+    const GradeTela us = gradeTela(grafico(25, 70, 0, 120, 0.22712471, 0.3048));
+    std::vector<std::string> pes;
+    for (const Rotulo& r : us.numerosAltura)
+        pes.push_back(r.texto);
+    EXPECT_EQ(pes, (std::vector<std::string>{"80", "100", "120", "140", "160", "180", "200", "220", "240"}));
+    // The same head lands on the same height of its frame whatever the unit it is numbered in.
+    const GraficoTela pesG = grafico(25, 70, 0, 120, 0.22712471, 0.3048);
+    const int y164 = pesG.yAltura(164 * 0.3048);
+    EXPECT_LT(y164, pesG.yAltura(160 * 0.3048));
+    EXPECT_GT(y164, pesG.yAltura(180 * 0.3048));
 }
 
 TEST(Grafico, PontoEmUnidadesBaseParaPixel)
@@ -327,8 +367,10 @@ TEST(Grafico, NPSHImpresso)
     const Caso casos[] = {
         {2.0, 0.5, 1.0, 2.0 / std::pow(0.5, 1.6) + 0.5},
         {2.0, 1.0, 1.0, 2.5},
-        {3.048, 1.0, 0.3048, 10.5},
+        // The margin is 0,5 m in every unit: 10 ft of NPSH required print 10 ft + 0,5 m.
+        {3.048, 1.0, 0.3048, (3.048 + 0.5) / 0.3048},
         {0.0, 0.5, 1.0, 0.5},
+        {0.0, 1.0, 0.3048, 0.5 / 0.3048},
     };
     for (const Caso& c : casos)
         EXPECT_NEAR(npshImpresso(c.npsh, c.r, c.hf), c.esperado, 1e-12);

@@ -117,13 +117,18 @@ TEST(GraficoSistema, NumerosNoPadraoUnitario)
     struct Caso {
         double qFator, hFator;
         std::vector<std::string> vazoes, alturas;
+        int xA; // point A at the duty flow, 150 m³/h
     };
     const Caso casos[] = {
-        {1, 1, {"0", "19", "38", "57", "76", "95", "114", "133", "152", "171", "190"}, {"0", "10", "20", "30", "40", "50"}},
-        // US: 190 m³/h = 836.5 gpm (83.65 a division); 46 m = 150.9 ft, dH = Round(30.18) = 30,
-        // grown to 31 so that the top (155 ft) reaches the last point (46.1 m = 151.2 ft).
-        {0.22712471, 0.3048, {"0", "84", "167", "251", "335", "418", "502", "586", "669", "753", "837"},
-         {"0", "31", "62", "93", "124", "155"}},
+        {1, 1, {"0", "19", "38", "57", "76", "95", "114", "133", "152", "171", "190"}, {"0", "10", "20", "30", "40", "50"},
+         461},
+        // US: 190 m³/h = 836.5 gpm, a tenth 83.65 raised to 84 gpm a division (each number its line's
+        // flow); 46 m = 150.9 ft, dH = Round(30.18) = 30, grown to 31 so that the top (155 ft)
+        // reaches the last point (46.1 m = 151.2 ft).
+        {0.22712471, 0.3048, {"0", "84", "168", "252", "336", "420", "504", "588", "672", "756", "840"},
+         {"0", "31", "62", "93", "124", "155"}, 459},
+        // SI l/s: 190 m³/h = 52.8 l/s, 6 l/s a division.
+        {3.6, 1, {"0", "6", "12", "18", "24", "30", "36", "42", "48", "54", "60"}, {"0", "10", "20", "30", "40", "50"}, 411},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.qFator);
@@ -131,12 +136,51 @@ TEST(GraficoSistema, NumerosNoPadraoUnitario)
         ASSERT_TRUE(d);
         EXPECT_EQ(textos(d->numerosVazao), c.vazoes);
         EXPECT_EQ(textos(d->numerosAltura), c.alturas);
-        // The points keep about their place (the head step is rounded in the shown unit): only
-        // the numbers change.
+        // The points keep about their place (the steps are whole in the shown unit): only the
+        // numbers change.
         ASSERT_TRUE(d->pontoA);
-        EXPECT_EQ(d->pontoA->x, 461);
+        EXPECT_EQ(d->pontoA->x, c.xA);
         EXPECT_NEAR(d->pontoA->y, 146, 5);
     }
+}
+
+// Each number is the value of the line it stands on, in every unit standard: a system curve up to
+// 45 m³/h (12,5 l/s) is numbered 0, 2, 4 … 20 l/s, never 0, 1, 3, 4 … 13 on lines of 1,25 l/s.
+TEST(GraficoSistema, CadaNumeroEOValorDaSuaLinha)
+{
+    std::vector<Ponto> pequena;
+    for (int i = 0; i < 6; ++i)
+        pequena.push_back({9.0 * i, 5 + 0.004 * 81.0 * i * i});
+    const struct {
+        std::vector<Ponto> pontos;
+        double qFator, hFator;
+    } casos[] = {{pequena, 3.6, 1}, {pequena, 0.22712471, 0.3048}, {pequena, 1, 1}, {linha150(), 3.6, 1},
+                 {linha150(), 0.22712471, 0.3048}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.pontos.back().x << " " << c.qFator);
+        const auto d = desenhoSistema(c.pontos, c.pontos[4].x, c.qFator, c.hFator);
+        ASSERT_TRUE(d);
+        const GraficoSistema& g = d->grafico;
+        ASSERT_EQ(d->numerosVazao.size(), 11u);
+        for (std::size_t j = 0; j < d->numerosVazao.size(); ++j) {
+            const Rotulo& r = d->numerosVazao[j];
+            EXPECT_EQ(r.texto, std::to_string(static_cast<long>(r.valor))) << "a whole number";
+            EXPECT_DOUBLE_EQ(r.valor, std::round(r.valor));
+            // Its line: the origin or every other vertical line.
+            const int x = j == 0 ? g.quadro.x0 : d->verticais[2 * j - 1].de.x;
+            EXPECT_EQ(g.pixel(r.valor * c.qFator, 0).x, x) << r.texto;
+        }
+        for (std::size_t j = 0; j < d->numerosAltura.size(); ++j) {
+            const Rotulo& r = d->numerosAltura[j];
+            EXPECT_EQ(g.pixel(0, r.valor * c.hFator).y, d->horizontais[j].de.y) << r.texto;
+        }
+        // The last number covers the curve's last flow.
+        EXPECT_GE(d->numerosVazao.back().valor * c.qFator, c.pontos.back().x - 1e-9);
+    }
+    const auto ls = desenhoSistema(pequena, 36, 3.6, 1);
+    ASSERT_TRUE(ls);
+    EXPECT_EQ(textos(ls->numerosVazao),
+              (std::vector<std::string>{"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20"}));
 }
 
 TEST(GraficoSistema, EscalasDegeneradasTemPassoDeUmaUnidade)

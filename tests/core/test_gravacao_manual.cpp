@@ -132,10 +132,11 @@ TEST_P(GravacaoManualTeste, NovaLinhaGravaLinhaFamiliaEscopoETotais)
     const EstadoLinha e = estado();
     gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
 
-    // Sub-total 2 x 1000 + 2 x 250,5 + 80 = 2581, with 3 %, 2 % and 2,5 %: 2774,575; one pump 1387,2875.
-    EXPECT_DOUBLE_EQ(valor("SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").toDouble(), 2774.575);
+    // Sub-total 2 x 1000 + 2 x 250,5 + 80 = 2581, with 3 %, 2 % and 2,5 %: 2774,575, kept to the cent
+    // 2774,58 (never half a cent); one pump 1387,29.
+    EXPECT_DOUBLE_EQ(valor("SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").toDouble(), 2774.58);
     EXPECT_DOUBLE_EQ(valor("SELECT VALOR_UNIT_LIN_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").toDouble(),
-                     1387.2875);
+                     1387.29);
     EXPECT_EQ(valor("SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").toString(), QStringLiteral("S"));
     EXPECT_TRUE(valor("SELECT NPSH_DISPONIVEL FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?").isNull());
     EXPECT_EQ(valor("SELECT MATL_CORPO_HOR FROM HORIZONTAL WHERE NUM_PROPOSTA = ?").toString(),
@@ -145,7 +146,7 @@ TEST_P(GravacaoManualTeste, NovaLinhaGravaLinhaFamiliaEscopoETotais)
     EXPECT_EQ(valor("SELECT CA1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'ACIONADOR'")
                   .toString(),
               QStringLiteral("160L"));
-    // The totals: two pumps of 1387,2875, to the cent.
+    // The totals: two pumps of 1387,29, to the cent.
     EXPECT_DOUBLE_EQ(valor("SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?").toDouble(), 2774.58);
 }
 

@@ -9,7 +9,9 @@
 #include "documents/FolhasDados.h"
 #include "documents/Paginas.h"
 #include "documents/PropostaFax.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "scope/Horizontal.h"
+#include "text/Texto.h"
 #include "translation/Dicionario.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -109,6 +111,21 @@ QStringList textosDe(const CanvasGravador& g)
 
 const char* const kADefinir[] = {"a definir", "a definir", "to be defined"};
 
+// The note printed right under the set price (at its left, below it, before the next price row);
+// "<nada>" when there is none.
+QString notaSobOPreco(const CanvasGravador& g)
+{
+    int yPreco = -1;
+    for (const auto& c : g.comandos())
+        if (c.tipo == CanvasGravador::Tipo::Texto && c.ox1 == 1870)
+            yPreco = c.oy1;
+    for (const auto& c : g.comandos())
+        if (c.tipo == CanvasGravador::Tipo::Texto && yPreco >= 0 && c.ox1 == 250 && c.oy1 > yPreco && c.oy1 < yPreco + 150 &&
+            c.estado.estiloFonte == curvas::Italico)
+            return c.texto;
+    return QStringLiteral("<nada>");
+}
+
 } // namespace
 
 TEST_P(ItensADefinir, MotorELuvaNaoEscolhidosImprimemADefinir)
@@ -137,6 +154,10 @@ TEST_P(ItensADefinir, MotorELuvaNaoEscolhidosImprimemADefinir)
         EXPECT_EQ(textoEm(p, 1130, 4200), aDefinir);
         EXPECT_EQ(textoEm(p, 350, 4400), QStringLiteral("<nada>"));
         semPotenciaRecomendada(textosDe(p));
+        // The set price holds neither (no price of theirs yet): the page says so right under it.
+        const QString nota = tr("O preço não inclui os itens a definir: %1.", idioma);
+        const QString motor = tr("Motor Elétrico", idioma), luva = tr("Luva Elástica", idioma);
+        EXPECT_EQ(notaSobOPreco(p), nota.arg(Capitaliza(motor) + QStringLiteral(", ") + Capitaliza(luva)));
         // The data sheet: the same words where the choice goes.
         const relatorio::Pagina s = folha(idioma);
         EXPECT_EQ(s.texto(QStringLiteral("valMotor")), aDefinir);
@@ -145,6 +166,22 @@ TEST_P(ItensADefinir, MotorELuvaNaoEscolhidosImprimemADefinir)
         EXPECT_EQ(s.texto(QStringLiteral("valLuvaModelo")), aDefinir);
         semPotenciaRecomendada(s.textos());
     }
+    EXPECT_EQ(notaSobOPreco(fax(0).pagina(0)),
+              QStringLiteral("O preço não inclui os itens a definir: Motor elétrico, Luva elástica."));
+
+    // A price typed on the build-up sheet for the motor puts it in the set price: the note names the
+    // coupling alone, though both still read "a definir".
+    precos::PlanilhaPrecos planilha = precos::montaPlanilha(d(), kAdministrador, kNum, kVersao);
+    const int f = planilha.folhaDaLinha(1);
+    ASSERT_GE(f, 0);
+    for (int i = 0; i < int(planilha.folhas[size_t(f)].itens.size()); ++i)
+        if (planilha.folhas[size_t(f)].itens[size_t(i)].chave == QLatin1String("ACIONADOR")) {
+            ASSERT_FALSE(precos::editaCelula(planilha, f, i, 2, QStringLiteral("4.100,00")));
+        }
+    ASSERT_TRUE(precos::gravaPlanilha(d(), kAdministrador, planilha));
+    const PaginasGravadas depois = fax(0);
+    EXPECT_EQ(textoEm(depois.pagina(0), 1130, 4300), QStringLiteral("a definir"));
+    EXPECT_EQ(notaSobOPreco(depois.pagina(0)), QStringLiteral("O preço não inclui os itens a definir: Luva elástica."));
 }
 
 // The maker chosen, the power not: the maker prints, the power reads "a definir", never 31,51.

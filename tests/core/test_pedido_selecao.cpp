@@ -4,6 +4,7 @@
 // form, the first accepted size, and the checks of the number of associated pumps.
 #include "db/Sql.h"
 #include "hydraulics/PedidoSelecao.h"
+#include "text/Texto.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -121,17 +122,22 @@ TEST_P(PedidoSelecaoBanco, ValoresUsadosVoltamAoFormulario)
         Texto mostraNpsh;
         const char* rotacaoSegue; // entrada.rotacao after the run ("catalogo" as above)
         const char* npshSegue;
+        // A viscosity never typed (its field never left) is water's: shown and saved as 1, never 0.
+        const char* viscosidade = "";
+        Texto mostraViscosidade = QString("1");
+        const char* viscosidadeSegue = "1";
     } casos[] = {
         {"", "", "", QString("1750"), QString("2000"), QString("10"), "", "10"},
-        {"  ", "", " ", QString("1750"), QString("2000"), QString("10"), "  ", "10"},
-        {"3500", "1500", "8,5", std::nullopt, std::nullopt, std::nullopt, "3500", "8,5"},
-        {"0", "2000", "10", QString("catalogo"), std::nullopt, std::nullopt, "catalogo", "10"},
+        {"  ", "", " ", QString("1750"), QString("2000"), QString("10"), "  ", "10", " "},
+        {"3500", "1500", "8,5", std::nullopt, std::nullopt, std::nullopt, "3500", "8,5", "1", std::nullopt, "1"},
+        {"0", "2000", "10", QString("catalogo"), std::nullopt, std::nullopt, "catalogo", "10", "0,8", std::nullopt, "0,8"},
     };
     for (const auto& c : casos) {
         EntradaSelecao e = entradaDemo();
         e.rotacao = c.rotacao;
         e.profundidadePoco = c.profundidade;
         e.npshDisponivel = c.npsh;
+        e.viscosidade = c.viscosidade;
         const SelecaoPedida p = pedeSelecao(banco.db(), e);
         ASSERT_TRUE(p.ok) << c.rotacao << ": " << p.falha.texto().toStdString();
         const QString catalogo = QString::number(p.resultado.Rotacao_Digitada);
@@ -143,6 +149,9 @@ TEST_P(PedidoSelecaoBanco, ValoresUsadosVoltamAoFormulario)
         EXPECT_EQ(p.mostrar.npshDisponivel, c.mostraNpsh) << c.npsh;
         EXPECT_EQ(p.entrada.rotacao, QString(c.rotacaoSegue) == "catalogo" ? catalogo : QString(c.rotacaoSegue));
         EXPECT_EQ(p.entrada.npshDisponivel, c.npshSegue);
+        EXPECT_EQ(p.mostrar.viscosidade, c.mostraViscosidade) << c.viscosidade;
+        EXPECT_EQ(p.entrada.viscosidade, c.viscosidadeSegue);
+        EXPECT_EQ(p.resultado.viscosidade, lerNumero(QString(c.viscosidadeSegue)).value_or(-1));
         EXPECT_EQ(p.entrada.profundidadePoco, c.profundidade) << "an empty well depth stays empty";
         if (QString(c.rotacao) == "0") {
             EXPECT_TRUE(p.resultado.rotacaoDoCatalogo);

@@ -152,6 +152,8 @@ TEST(PlanilhaManual, ChargesOnTheWholeSubTotalAndTheUnitPrice)
         {"1", {item("1", "600"), item("2", "200")}, "-5", "1070", "1070"},
         {"3", {item("3", "100")}, "0", "322.5", "107.5"},      // unit price = total / A1, no cut
         {"3", {item("3", "100")}, "0.01", "322.51", "107.503333"},
+        // The total to the cent (101,40 x 1,075 = 109,005), as the line keeps it on every road.
+        {"1", {item("1", "101.40")}, "0", "109.01", "109.01"},
         {"0", {item("0", "1000"), item("1", "1000")}, "-5", "1070", ""},
     };
     for (const Caso& c : casos) {

@@ -49,7 +49,8 @@ struct Tela {
     }
     void escolhePadrao(const QString& padrao)
     {
-        const Mensagem m = p.definePadrao(padrao, padrao == QLatin1String("US") ? kUS : kSI);
+        const bool us = padrao == QLatin1String("US");
+        const Mensagem m = p.definePadrao(padrao, us ? kUS : kSI, us ? QStringLiteral("ft") : QStringLiteral("m"));
         if (!m.vazia())
             avisos << m.texto();
     }
@@ -60,15 +61,27 @@ struct Tela {
         for (qsizetype i = 1; i <= texto.size(); ++i)
             p.escreve(c, texto.left(i), Origem::Digitacao);
     }
-    std::optional<FalhaPonto> tab(CampoPonto c) { return p.sai(c); }
+    std::optional<FalhaPonto> tab(CampoPonto c)
+    {
+        auto f = p.sai(c);
+        if (const Mensagem m = p.tomaAviso(); !m.vazia())
+            avisos << m.texto();
+        return f;
+    }
     void digitaETab(CampoPonto c, const QString& texto)
     {
         digita(c, texto);
         const auto f = tab(c);
         EXPECT_FALSE(f) << PontoTrabalho::nomeCampo(c).toStdString() << ": " << (f ? f->mensagem().toStdString() : "");
     }
-    // A liquid picked: its density written into the edit, which derives nothing by itself.
-    void liquido(const QString& densidade) { p.escreve(CampoPonto::Densidade, densidade); }
+    // A liquid picked: its density written into the edit, and the rule of a density left run at
+    // once, as for a density typed.
+    void liquido(const QString& densidade)
+    {
+        p.escreve(CampoPonto::Densidade, densidade);
+        const auto f = tab(CampoPonto::Densidade);
+        EXPECT_FALSE(f) << (f ? f->mensagem().toStdString() : "");
+    }
     // "Cancelar": nothing of the duty stays; head and suction pressure "0".
     void cancela()
     {
@@ -220,6 +233,42 @@ std::vector<Sequencia> sequencias()
              EXPECT_FALSE(t.tab(C::Densidade));
          },
          "SI", {100, 50, 0, 1}},
+        // Liquids of other densities than water's.
+        {"líquido de 1,33 escolhido depois da altura: as pressões ficam, a altura segue",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "440");
+             t.digitaETab(C::Altura, "164");
+             t.liquido("1,33");
+             t.tab(C::Densidade); // a Tab through the density changes nothing more
+         },
+         "US", {440 * kGpm, 164 * kFt / 1.33, 0, 1.33}},
+        {"líquido de 1,33 escolhido depois da altura, em SI",
+         [](Tela& t) {
+             t.liquido("1,00");
+             t.digitaETab(C::Vazao, "100");
+             t.digitaETab(C::Altura, "50");
+             t.liquido("1,33");
+         },
+         "SI", {100, 50 / 1.33, 0, 1.33}},
+        {"líquido de 0,9 escolhido antes da altura",
+         [](Tela& t) {
+             t.escolhePadrao("US");
+             t.liquido("0,90");
+             t.digitaETab(C::PressaoSuc, "10");
+             t.digitaETab(C::Vazao, "440");
+             t.digitaETab(C::Altura, "164");
+         },
+         "US", {440 * kGpm, 164 * kFt, 10 * kPsi, 0.9}},
+        {"líquido de 0,9 escolhido depois de uma altura sem densidade: a altura fica",
+         [](Tela& t) {
+             t.digitaETab(C::Vazao, "100");
+             t.digita(C::Altura, "50");
+             EXPECT_TRUE(t.tab(C::Altura)); // no density yet
+             t.liquido("0,9");
+         },
+         "SI", {100, 50, 0, 0.9}},
         {"densidade mudada e de volta: as pressões ficam, a altura segue",
          [](Tela& t) {
              t.escolhePadrao("US");
@@ -244,6 +293,52 @@ TEST(PontoTrabalhoSequencias, OPontoMostradoEOPontoDigitado)
         EXPECT_EQ(t.p.padrao(), s.padrao) << s.nome;
         confere(t, s.duty, s.nome);
     }
+}
+
+// A liquid chosen after the head is a density change: the pressures stay, the head follows, and
+// the form says so in one line naming both heads (in the head unit of the standard shown); a
+// head given before any density, the same density again, or a head the user types anew, moves
+// nothing and says nothing.
+TEST(PontoTrabalhoSequencias, LiquidoDepoisDaAlturaDizAsDuasAlturas)
+{
+    using C = CampoPonto;
+    const struct {
+        const char* padrao;
+        const char* vazao;
+        const char* altura;
+        const char* antes;
+        const char* depois;
+        const char* recalque;
+    } casos[] = {{"US", "440", "164", "164,000 ft", "123,308 ft", "71,099"}, {"SI", "100", "50", "50,000 m", "37,594 m", "5,000"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.padrao);
+        Tela t;
+        t.escolhePadrao(c.padrao);
+        t.liquido("1,00");
+        t.digitaETab(C::Vazao, c.vazao);
+        t.digitaETab(C::Altura, c.altura);
+        EXPECT_EQ(t.p.texto(C::PressaoRec), QString::fromUtf8(c.recalque));
+        EXPECT_TRUE(t.avisos.isEmpty()) << t.avisos.join('|').toStdString();
+        t.liquido("1,33");
+        EXPECT_EQ(t.p.texto(C::PressaoRec), QString::fromUtf8(c.recalque)); // held
+        EXPECT_EQ(t.avisos, QStringList{QStringLiteral("Com a densidade 1,33, a altura manométrica passou de %1 para %2 "
+                                                       "(as pressões foram mantidas).")
+                                            .arg(QString::fromUtf8(c.antes), QString::fromUtf8(c.depois))});
+        t.avisos.clear();
+        // A Tab through the density, the same liquid again: nothing more moves, nothing is said.
+        EXPECT_FALSE(t.tab(C::Densidade));
+        t.liquido("1,33");
+        EXPECT_TRUE(t.avisos.isEmpty()) << t.avisos.join('|').toStdString();
+        // The head typed again at 1,33 stays, with its own pressures.
+        t.digitaETab(C::Altura, c.altura);
+        EXPECT_EQ(t.p.texto(C::Altura), formataNumero(paraNumero(QString::fromUtf8(c.altura))));
+        EXPECT_TRUE(t.avisos.isEmpty());
+    }
+    // No head yet: a liquid says nothing.
+    Tela t;
+    t.liquido("1,33");
+    t.liquido("0,9");
+    EXPECT_TRUE(t.avisos.isEmpty()) << t.avisos.join('|').toStdString();
 }
 
 // The figures of the reports, as the user saw them.
@@ -416,8 +511,10 @@ TEST_P(PontoTrabalhoSelecao, ADutyDaSelecaoEAMostrada)
         EXPECT_NEAR(par->vazaoBase, t.p.Vazao_Base, 0.0005 * f.Q_Fator) << s.nome;
         EXPECT_NEAR(par->alturaBase, t.p.Altura_Base, 0.0005 * f.H_Fator) << s.nome;
     }
-    // The form's word on a conversion reads in every language.
+    // The form's words on a conversion and on a head a density moved read in every language.
     EXPECT_EQ(teste::semTraducao(banco.db(), PontoTrabalho::avisoConversao("US", "SI")), QStringList());
+    EXPECT_EQ(teste::semTraducao(banco.db(), PontoTrabalho::avisoAlturaPelaDensidade(1.33, "164,000 ft", "123,308 ft")),
+              QStringList());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, PontoTrabalhoSelecao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

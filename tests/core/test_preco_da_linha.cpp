@@ -182,11 +182,48 @@ TEST(EncargosDaLinha, AsDuasRegrasSobreAsMesmasLinhas)
     EXPECT_EQ(editor.porBomba, dec("1350.54"));
     EXPECT_EQ(fatorEncargos(e, QStringLiteral("SUPMONTAGEM")), dec("1.08"));
     // Under the editor's rule the packing, the kit and a submersible set's motor count too.
+    const auto linha = [](const char* familia, const char* chave, const QVariant& preco = 0.0, const char* ca1 = "",
+                          const char* ca6 = "") {
+        return registro({{"TIPO_DATASHEET", QString::fromLatin1(familia)},
+                         {"ACESSORIO_PARA_BOMBA", QString::fromLatin1(chave)},
+                         {"VALOR_UNITARIO", preco},
+                         {"CA1", QString::fromLatin1(ca1)},
+                         {"CA6", QString::fromLatin1(ca6)}});
+    };
     for (const char* chave : {"GAXETA", "KIT"})
-        EXPECT_TRUE(contaNaLinha(RegraPreco::Editor, QStringLiteral("H"), QStringLiteral("H"), QLatin1String(chave), true));
-    EXPECT_TRUE(contaNaLinha(RegraPreco::Editor, QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("MOTOR"), true));
-    EXPECT_FALSE(contaNaLinha(RegraPreco::Planilha, QStringLiteral("H"), QStringLiteral("H"), QStringLiteral("GAXETA"), true));
-    EXPECT_FALSE(contaNaLinha(RegraPreco::Planilha, QStringLiteral("B"), QStringLiteral("B"), QStringLiteral("MOTOR"), true));
+        EXPECT_TRUE(contaNaLinha(RegraPreco::Editor, QStringLiteral("H"), linha("H", chave)));
+    EXPECT_TRUE(contaNaLinha(RegraPreco::Editor, QStringLiteral("B"), linha("B", "MOTOR")));
+    EXPECT_FALSE(contaNaLinha(RegraPreco::Planilha, QStringLiteral("H"), linha("H", "GAXETA")));
+    EXPECT_FALSE(contaNaLinha(RegraPreco::Planilha, QStringLiteral("B"), linha("B", "MOTOR")));
+    // A row without a price, or of another family letter, under either rule.
+    for (const RegraPreco r : {RegraPreco::Planilha, RegraPreco::Editor}) {
+        EXPECT_FALSE(contaNaLinha(r, QStringLiteral("H"), linha("H", "BASE", QVariant())));
+        EXPECT_FALSE(contaNaLinha(r, QStringLiteral("H"), linha("E", "BASE")));
+        // What the client supplies, whatever price a row of it holds.
+        EXPECT_FALSE(contaNaLinha(r, QStringLiteral("H"), linha("H", "MANOMETRO", 185.0, "CLIENTE")));
+        EXPECT_FALSE(contaNaLinha(r, QStringLiteral("H"), linha("H", "ACIONADOR", 1.0, "200M", "MOTOR CLIENTE")));
+        EXPECT_TRUE(contaNaLinha(r, QStringLiteral("H"), linha("H", "MANOMETRO", 185.0, "WQB")));
+    }
+}
+
+// A line's total is kept to the cent on every road, half away from zero: the editor's charges on
+// the whole sub-total leave fractions of a cent (101,40 x 1,075 = 109,005 is 109,01).
+TEST(EncargosDaLinha, TotalDaLinhaAoCentavo)
+{
+    ItemPreco bomba;
+    bomba.chave = QStringLiteral("BOMBA");
+    bomba.quantidade = 1;
+    bomba.preco = dec("101.40");
+    bomba.fator = 1;
+    EncargosLinha e;
+    e.regra = RegraPreco::Editor;
+    e.percentuais = {dec("0.03"), dec("0.02"), dec("0.025"), Decimal(), Decimal()};
+    EXPECT_EQ(calculaPreco({bomba}, e, Decimal(), 1, false).total, dec("109.01"));
+    // A rounding value typed with fractions of a cent, under the sheet's rule.
+    e.regra = RegraPreco::Planilha;
+    EXPECT_EQ(calculaPreco({bomba}, e, dec("0.005"), 1, false).total, dec("109.01"));
+    EXPECT_EQ(totalAoCentavo(dec("11929.575")), dec("11929.58"));
+    EXPECT_EQ(totalAoCentavo(dec("-0.005")), dec("-0.01"));
 }
 
 namespace {

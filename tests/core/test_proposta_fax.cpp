@@ -414,8 +414,10 @@ TEST_P(PropostaFax, PaginaHorizontalRegrasDeModeloVedacaoEMotor)
          0,
          {},
          {},
-         // No base or coupling of its own; the material values it prints are named.
-         {{250, 1550, nada}, {250, 1650, nada}, {250, 1750, nada}, {250, 2350, nada}, {250, 4100, nada},
+         // No base or coupling of its own; the material values it prints are named; the absorbed
+         // power its line holds, as every page of the line prints it.
+         {{250, 1550, nada}, {250, 1650, nada}, {250, 1750, nada}, {250, 2350, QStringLiteral("Potência Consumida")},
+          {250, 4100, nada},
           {250, 4200, nada}, {250, 5000, QStringLiteral("Eixo")}, {250, 5100, QStringLiteral("Luva Protetora Eixo")},
           {250, 5200, QStringLiteral("Anel de Desgaste")}, {1130, 5200, QStringLiteral("BRONZE")},
           {250, 4300, QStringLiteral("Motor")}, {250, 4500, QStringLiteral("Vedação")}}},

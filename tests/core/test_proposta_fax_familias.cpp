@@ -234,11 +234,12 @@ TEST_P(FaxFamilias, SubmersivelPorModelo)
             {1650, "Rendimento", "71,46", "%", k.rendimento},
             {1750, "Diam.Rotor Projeto", "244,6", "mm", k.rendimento}, // as stored
             {1850, "Líquido Bombeado", "ÁGUA", "", true},
-            {1950, "Temperatura", "25,6", "C", true},
+            {1950, "Temperatura", "25,6", "°C", true},
             {2050, "Densidade", "1,05", "kgf/dm³", true},
             {2150, "Velocidade", "1750", "rpm", true},
             {2250, "Viscosidade", "   1,00", "cSt", true},
-            {2350, "Pot.Consumida", "15,23", "CV", k.rendimento},
+            // The absorbed power the line holds, whatever the model, as every page prints it.
+            {2350, "Pot.Consumida", "15,23", "CV", true},
             {2450, "Tensão Operação", k.tensao, "", true},
             {2550, "Potência do Motor", "20", "CV", true},
             // Each nozzle under its own caption; a drainage model's one nozzle is its pump's.
@@ -271,12 +272,13 @@ TEST_P(FaxFamilias, SubmersivelPorModelo)
     }
 }
 
-TEST_P(FaxFamilias, SubmersivelSemLinhaDeMotorTerminaNaBarra)
+// A line without a motor row names no motor after its model: no stray "/".
+TEST_P(FaxFamilias, SubmersivelSemLinhaDeMotorSemBarra)
 {
     if (!d.isOpen())
         return;
     insereSubmersivel(1, QStringLiteral("ZOQ"));
-    EXPECT_EQ(desenha(1)->sufixo, "  /");
+    EXPECT_EQ(desenha(1)->sufixo, "");
     // The other families add nothing to the model line.
     insereLinha(2, QStringLiteral("S"), QStringLiteral("ZOQ"), QStringLiteral("FX-1"));
     insereAcessorio(2, QStringLiteral("S"), QStringLiteral("MOTOR"), {{6, QStringLiteral("MTR")}});
@@ -388,7 +390,8 @@ TEST_P(FaxFamilias, SubmersaPorModelo)
         if (compacta) {
             linhas.insert(linhas.end(), {{1550, "", "", ""},
                                          {1650, "", "", ""},
-                                         {2350, "", "", ""},
+                                         // The absorbed power its line holds, as every page prints it.
+                                         {2350, "Potência Consumida", "15,23", "CV"},
                                          {3300, "Motor", "MS-4", ""},
                                          {3400, "Tensão Operação", "220V", ""},
                                          {3500, "Corrente", "MONOFÁSICA", ""},
@@ -480,11 +483,18 @@ TEST_P(FaxFamilias, PolpaAcessorios)
          "BASE METALICA", "H-55", "WEG", "15 cv / IP55 / 160M / 380V"},
         {"luva SEM",
          {{QStringLiteral("LUVA ELASTICA"), {{3, QStringLiteral("H-90")}, {6, QStringLiteral("SEM")}}}},
-         "", "Não Incluso", "", ""},
+         "", "Não Incluso", "Não Incluso", ""},
         {"motor não incluso",
          {{QStringLiteral("ACIONADOR"), {{2, QStringLiteral("Não Incluso")}, {9, QStringLiteral("15")}}}},
          "", "", "Não Incluso", ""},
-        {"sem acessórios", {}, "", "", "", ""},
+        // No driver row: the scope's "Sem Motor", a motor not supplied.
+        {"sem acessórios", {}, "", "", "Não Incluso", ""},
+        // The client's motor is named his, with its power and frame, never as the maker's.
+        {"motor do cliente",
+         {{QStringLiteral("ACIONADOR"),
+           {{1, QStringLiteral("160M")}, {2, QStringLiteral("WEG")}, {4, QStringLiteral("IP55")},
+            {6, QStringLiteral("MOTOR CLIENTE")}, {8, QStringLiteral("380V")}, {9, QStringLiteral("15")}}}},
+         "", "", "CLIENTE", "15 cv / 160M"},
         // A diesel driver, as the scope form keeps it: its power, no protection, frame or voltage.
         {"motor a diesel",
          {{QStringLiteral("ACIONADOR"),
@@ -515,9 +525,11 @@ TEST_P(FaxFamilias, PolpaAcessorios)
             EXPECT_EQ(r->valor(4100), QString::fromUtf8(k.base));
             EXPECT_EQ(r->valor(4200), luva == QStringLiteral("Não Incluso") ? traduz(luva, idioma) : luva);
             const QString motor = QString::fromUtf8(k.motor);
-            EXPECT_EQ(r->valor(4300), motor == QStringLiteral("Não Incluso") ? traduz(motor, idioma) : motor);
+            EXPECT_EQ(r->valor(4300), motor == QStringLiteral("Não Incluso") || motor == QStringLiteral("CLIENTE")
+                                          ? traduz(motor, idioma)
+                                          : motor);
             EXPECT_EQ(r->legenda(4500), traduz(QStringLiteral("Vedação"), idioma));
-            EXPECT_EQ(r->valor(4500), "");
+            EXPECT_EQ(r->valor(4500), ""); // a line without its slurry row holds no seal
         }
     }
 }
@@ -531,8 +543,8 @@ TEST_P(FaxFamilias, PolpaLinhas)
     db::exec(d,
              "INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, ROTOR_DIAMETRO, "
              "FLANGE_SUCCAO_POSICAO_POLP, FLANGE_DESCARGA_POSICAO_POLP, MATL_CARCACA, MATL_ROTOR, MATL_EIXO, MATL_LUVA, "
-             "MATL_REVESTIMENTO) VALUES (?, '0', 1, 'L', 330.4, 'AXIAL', 'TOPO', 'NI-HARD', 'HIGH CHROME', 'SAE 4140', "
-             "'AISI 316', 'BORRACHA')",
+             "MATL_REVESTIMENTO, TIPO_SELO) VALUES (?, '0', 1, 'L', 330.4, 'AXIAL', 'TOPO', 'NI-HARD', 'HIGH CHROME', "
+             "'SAE 4140', 'AISI 316', 'BORRACHA', 'GAXETAS')",
              {kNumero});
     const auto r = desenha(1);
     EXPECT_EQ(r->corpo.familia, "L");
@@ -552,11 +564,11 @@ TEST_P(FaxFamilias, PolpaLinhas)
         {1650, "", "", ""},
         {1750, "Diam.Rotor Projeto", "330,4", "mm"}, // as stored, as the data sheet prints it
         {1850, "Líquido Bombeado", "ÁGUA", ""},
-        {1950, "Temperatura", "25,6", "C"},
+        {1950, "Temperatura", "25,6", "°C"},
         {2050, "Densidade", "1,05", "kgf/dm³"},
         {2150, "Velocidade", "1750", "rpm"},
         {2250, "Viscosidade", "   1,00", "cSt"},
-        {2350, "", "", ""},
+        {2350, "Potência Consumida", "15,23", "CV"}, // the one every page prints
         {2900, "Diam. Sucção", "150", ""},
         {3000, "Posição", "AXIAL", ""},
         {3100, "Classe Pressão", "PN10", ""},
@@ -571,8 +583,8 @@ TEST_P(FaxFamilias, PolpaLinhas)
         {4000, "Rotação(v.l.acion)", "HORÁRIO", ""},
         {4100, "Base", "", ""},
         {4200, "Luva Elástica", "", ""},
-        {4300, "Motor", "", ""},
-        {4500, "Vedação", "", ""},
+        {4300, "Motor", "Não Incluso", ""}, // no driver row: no motor supplied
+        {4500, "Vedação", "GAXETAS", ""},      // the seal its row keeps, as its data sheet prints it
         {4800, "Carcaça", "", ""},
         {4900, "Rotor", "", ""},
         {5000, "Eixo", "", ""},

@@ -771,17 +771,19 @@ INSTANTIATE_TEST_SUITE_P(Bancos, PrecosFax, ::testing::ValuesIn(teste::backends(
 // Scope lines (no database)
 
 QSqlRecord escopo(const QString& tipo, const QString& descricao, const QString& ca6 = {}, const QString& familia = {},
-                  const QVariant& valor = {})
+                  const QVariant& valor = {}, const QString& ca1 = {})
 {
     QSqlRecord r;
     for (const char* c : {"ACESSORIO_PARA_BOMBA", "DESCRICAO", "CA6", "TIPO_DATASHEET"})
         r.append(QSqlField(QLatin1String(c), QMetaType(QMetaType::QString)));
     r.append(QSqlField(QStringLiteral("VALOR_UNITARIO"), QMetaType(QMetaType::Double)));
+    r.append(QSqlField(QStringLiteral("CA1"), QMetaType(QMetaType::QString)));
     r.setValue(0, tipo);
     r.setValue(1, descricao);
     r.setValue(2, ca6);
     r.setValue(3, familia);
     r.setValue(4, valor);
+    r.setValue(5, ca1);
     return r;
 }
 
@@ -831,7 +833,17 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
          {"Bomba,", linha20, linha20min, linha20min}},
         {"motor do cliente fora da horizontal", "H",
          {escopo("ACIONADOR", "MOTOR ELÉTRICO", "MOTOR CLIENTE"), escopo("BASE", "BASE")}, false, {"Base"}},
-        {"motor do cliente fica na polpa", "L", {escopo("ACIONADOR", "MOTOR", "MOTOR CLIENTE")}, false, {"Motor"}},
+        // What the client supplies is in no maker's scope, on every family's page.
+        {"motor do cliente fora da polpa", "L",
+         {escopo("ACIONADOR", "MOTOR", "MOTOR CLIENTE"), escopo("LUVA ELASTICA", "LUVA ELÁSTICA", "CLIENTE"),
+          escopo("BASE", "BASE")},
+         false, {"Base"}},
+        {"manometro e luva do cliente fora da horizontal", "H",
+         {escopo("MANOMETRO", "MANÔMETRO", {}, {}, {}, "CLIENTE"), escopo("LUVA ELASTICA", "LUVA ELÁSTICA", "CLIENTE"),
+          escopo("MANOVACUOMETRO", "MANOVACUÔMETRO", {}, {}, {}, "WQB")},
+         false, {"Manovacuômetro"}},
+        {"motor do cliente fora da vertical", "V",
+         {escopo("MOTOR", "MOTOR", {}, {}, {}, "CLIENTE"), escopo("COLUNA", "COLUNA", {}, {}, {}, "WQB")}, false, {"Coluna"}},
         {"motor da submersivel fora", "B", {escopo("MOTOR", "MOTOR"), escopo("CABO", "CABO")}, false, {"Cabo"}},
         {"motor da submersa fica", "S", {escopo("MOTOR", "MOTOR")}, false, {"Motor"}},
         {"sobressalentes com 110", "H", {escopo("X", a90)}, true, {cap90 + ", Sobressalentes"}},

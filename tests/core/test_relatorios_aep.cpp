@@ -407,4 +407,38 @@ TEST_P(RelatoriosAepBanco, LeAepIDeTodosOsCoordenadoresDeUmaVez)
     EXPECT_EQ(propostasDoCoordenador(dados, QStringLiteral("98")).size(), 1u);
 }
 
+// The role line and the page count the same proposals: every proposal the report selects is one the
+// page accounts for (a purchase proposal listed, a declined one among the declined, a project
+// proposal in the summary). A declined project proposal is in none of its figures: not selected,
+// not read, not counted.
+TEST_P(RelatoriosAepBanco, LinhaDoCargoEPaginaContamAsMesmasPropostas)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    fixture(d);
+    insere(d, "603ZZ90009", QDate(2026, 3, 16), "DE", "P", "97", 80); // a declined project proposal
+    EntradasAepI e;
+    e.divisao = QStringLiteral("ZZ");
+    e.moeda = QStringLiteral("R$");
+    e.inicio = QDate(2026, 3, 1);
+    e.fim = QDate(2026, 3, 31);
+    e.coordenadores = {QStringLiteral("97")};
+    const DadosAepI dados = leAepI(d, e, contexto());
+    for (const PropostaAepI& p : dados.propostas)
+        EXPECT_NE(p.p.numero, QStringLiteral("603ZZ90009"));
+    const ConteudoAepI ct = conteudoAepI(e, QStringLiteral("97"), dados.nomes.value("97"),
+                                         propostasDoCoordenador(dados, QStringLiteral("97")), Fatores(), contexto());
+    const qint64 naPagina = ct.resumo.propostasCompra + ct.resumo.declinadas + ct.resumo.propostasProjeto;
+    EXPECT_EQ(naPagina, 3);
+    propostas::Autor orcamentista;
+    orcamentista.cargo = QStringLiteral("O");
+    orcamentista.codigo = QStringLiteral("971");
+    const ContagemAlcance c =
+        contagemAlcance(d, orcamentista, {e.divisao, QStringLiteral("97"), selecaoAepI(e, e.coordenadores)});
+    EXPECT_EQ(c.total, naPagina);
+    EXPECT_EQ(c.alcancadas, naPagina);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bancos, RelatoriosAepBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

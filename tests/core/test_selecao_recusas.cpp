@@ -609,6 +609,41 @@ TEST_P(SelecaoRecusasBanco, ViscosoAcimaDasCartasNaoSelecionaComoAgua)
     EXPECT_EQ(db::scalar(banco.db(), "SELECT COUNT(*) FROM TEMPORAL WHERE LOGIN_USUARIO = ?", {"Vortiga"}).toInt(), 0);
 }
 
+// The notice of the viscosity correction gives the corrected point in the duty's units with their
+// captions and the decimal comma: 440 gpm at 164 ft of 100 cSt, its SI twin and its SI l/s twin.
+TEST_P(SelecaoRecusasBanco, AvisoDeViscosidadeNasUnidadesDoPonto)
+{
+    const double gpm = 0.22712471, ft = 0.3048;
+    const struct {
+        const char* padrao;
+        QString vazao, altura;
+        double qFator, hFator;
+        const char* unidadeQ;
+        const char* unidadeH;
+    } casos[] = {
+        {"US", QStringLiteral("440"), QStringLiteral("164"), gpm, ft, "gpm", "ft"},
+        {"SI", formataNumero(440 * gpm), formataNumero(164 * ft), 1, 1, "m³/h", "m"},
+        {"SI l/s", formataNumero(440 * gpm / 3.6), formataNumero(164 * ft), 3.6, 1, "l/s", "mca"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.padrao);
+        EntradaSelecao e = ponto(c.vazao, c.altura);
+        e.padraoUnitario = QString::fromUtf8(c.padrao);
+        e.npshDisponivel = formataNumero(10 / c.hFator);
+        e.viscosidade = QStringLiteral("100");
+        const ResultadoSelecao r = executaSelecao(banco.db(), e);
+        ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+        ASSERT_FALSE(r.avisoViscosidade.vazia());
+        const QString q = formataNumero(r.Vazao_Corrigida / c.qFator, 1) + QLatin1Char(' ') + QString::fromUtf8(c.unidadeQ);
+        const QString h = formataNumero(r.Altura_Corrigida / c.hFator, 1) + QLatin1Char(' ') + QString::fromUtf8(c.unidadeH);
+        EXPECT_EQ(r.avisoViscosidade.texto().toStdString(),
+                  QStringLiteral("Correção Viscosidade: Q=%1 e H=%2").arg(q, h).toStdString());
+        if (QByteArray(c.padrao) == "US") {
+            EXPECT_EQ(r.avisoViscosidade.texto().toStdString(), "Correção Viscosidade: Q=462,4 gpm e H=172,3 ft");
+        }
+    }
+}
+
 // A typed speed of 0 takes the catalogue speed of the series, that of its first size.
 TEST_P(SelecaoRecusasBanco, RotacaoZeroNoCatalogo)
 {

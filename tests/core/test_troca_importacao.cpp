@@ -4,10 +4,13 @@
 #include "db/Sql.h"
 #include "exchange/FormatoTroca.h"
 #include "exchange/Troca.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Registro.h"
+#include "proposals/Versoes.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
+#include "translation/Dicionario.h"
 
 #include <QDir>
 #include <QFile>
@@ -116,12 +119,21 @@ QList<QByteArray> linhasArquivo(const QString& caminho)
     return l;
 }
 
+// Whether a file of a prefix's set is a complement's or their control list.
+bool ehDosComplementos(const QString& arquivo, const QString& prefixo)
+{
+    return arquivo == arquivoControleComplementos(prefixo) || tabelaDoArquivo(arquivo, prefixo, complementosTroca());
+}
+
 // Copies an exported set; without `comControle` as an earlier version wrote it, without the control
-// list.
-void copiaConjunto(const QDir& origem, const QDir& destino, const QString& prefixo, bool comControle = true)
+// list (nor the complements, which came later); without `comComplementos` as a version that wrote
+// the control list but no complements.
+void copiaConjunto(const QDir& origem, const QDir& destino, const QString& prefixo, bool comControle = true,
+                   bool comComplementos = true)
 {
     for (const QString& a : origem.entryList(QDir::Files))
-        if (comControle || a != arquivoControle(prefixo)) {
+        if ((comControle || a != arquivoControle(prefixo)) &&
+            ((comControle && comComplementos) || !ehDosComplementos(a, prefixo))) {
             ASSERT_TRUE(QFile::copy(origem.filePath(a), destino.filePath(a))) << a.toStdString();
         }
 }
@@ -160,6 +172,49 @@ QString mesComDoisArquivos(const QSqlDatabase& d)
 QString numeroDaLinha(const TabelaTroca& t, const QByteArray& linha)
 {
     return QString::fromLatin1(linha.split(';').at(t.posicaoNumero));
+}
+
+const QString kNumeroManual = QStringLiteral("905ZZ00001");
+
+// A registered proposal of prefix "905" (alone in it) priced under charges of 2 / 3 / 0 / 3 / 0 %,
+// with a manual editor's line 1 priced on charges of its own, 1 / 2 / 2,5 / 0 / 0 % (a pump of
+// 20 000: 21 100; the proposal's charges would make it 21 600), and a line 2 of the build-up sheet
+// (a pump of 10 000 under the proposal's charges: 10 800).
+void propostaComLinhaManual(const QSqlDatabase& d)
+{
+    db::exec(d, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, "
+                               "QUANTIDADE_ITENS, PERCENTO_EMBALAGEM, PERCENTO_FRETE, PERCENTO_ENCARGOS_FINAN, "
+                               "PERCENTO_OUTROS, PERCENTO_COMISSAO) VALUES (?, '0', 'RE', '101', 'R$', 2, 0.02, 0.03, 0, "
+                               "0.03, 0)"),
+             {kNumeroManual});
+    db::exec(d, QStringLiteral("INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                               "TIPO_SELECAO, TIPO_LINHA_PROPOSTA, QTD_BOMBAS, VALOR_UNITARIO, VALOR_UNIT_LIN_PROPOSTA, "
+                               "VALOR_ARREDONDAMENTO, ENCARGO_EMBALAGEM, ENCARGO_FRETE, ENCARGO_FINANCEIRO, ENCARGO_OUTROS, "
+                               "ENCARGO_COMISSAO) VALUES (?, '0', 1, 'H', 'S', 'B', 1, 21100, 21100, 0, 0.01, 0.02, 0.025, 0, "
+                               "0)"),
+             {kNumeroManual});
+    db::exec(d, QStringLiteral("INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                               "TIPO_SELECAO, TIPO_LINHA_PROPOSTA, QTD_BOMBAS, VALOR_UNITARIO, VALOR_UNIT_LIN_PROPOSTA, "
+                               "VALOR_ARREDONDAMENTO) VALUES (?, '0', 2, 'H', 'M', 'B', 1, 10800, 10800, 0)"),
+             {kNumeroManual});
+    for (const auto& [linha, preco] : {std::pair(1, 20000), std::pair(2, 10000)})
+        db::exec(d, QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, "
+                                   "TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, "
+                                   "PERC_DESCONTO) VALUES (?, ?, '0', 'H', 'BOMBA', 'Bomba', 1, ?, 1, 0)"),
+                 {kNumeroManual, linha, preco});
+}
+
+// The five charges a line keeps, as stored.
+QStringList encargosDaLinha(const QSqlDatabase& d, int linha)
+{
+    const auto r = db::first(d, QStringLiteral("SELECT ENCARGO_EMBALAGEM, ENCARGO_FRETE, ENCARGO_FINANCEIRO, ENCARGO_OUTROS, "
+                                               "ENCARGO_COMISSAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                               "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?"),
+                             {kNumeroManual, linha});
+    QStringList l;
+    for (int i = 0; r && i < 5; ++i)
+        l << (r->isNull(i) ? QStringLiteral("<NULL>") : QString::number(r->value(i).toDouble(), 'g', 12));
+    return l;
 }
 
 } // namespace
@@ -430,8 +485,17 @@ TEST_P(TrocaImportacao, ExportacaoGravaListaDeControle)
             EXPECT_EQ(linhas, e.tabelas.at(i).linhas) << t.tabela.toStdString();
         }
         EXPECT_EQ(listados, naPasta);
+        // Beside them the complements' files and their list, which names the tables' list last.
+        const LeituraControle complementos = leControle(le(dir.filePath(arquivoControleComplementos(prefixo))), prefixo, true);
+        ASSERT_EQ(complementos.linhaRuim, 0);
+        ASSERT_EQ(complementos.entradas.size(), complementosTroca().size() + 1);
+        EXPECT_EQ(complementos.entradas.back().arquivo, arquivoControle(prefixo));
+        EXPECT_EQ(complementos.entradas.back().resumo,
+                  entradaControle(arquivoControle(prefixo), bytes).resumo);
         QStringList todos = naPasta;
-        todos << arquivoControle(prefixo);
+        todos << arquivoControle(prefixo) << arquivoControleComplementos(prefixo);
+        for (const TabelaTroca& t : complementosTroca())
+            todos << t.arquivo(prefixo, 1);
         todos.sort();
         EXPECT_EQ(dir.entryList(QDir::Files, QDir::Name), todos);
         const TabelaTroca& escopo = *tabelaTroca(QStringLiteral("ACESSORIO_LIN_PROPOSTA"));
@@ -508,11 +572,19 @@ TEST_P(TrocaImportacao, ListaDeControleConfereOConjunto)
     const QSqlDatabase d = banco.db();
     const QString prefixo = mesComDoisArquivos(d);
     const QString numero = prefixo + QStringLiteral("ZZ99998");
+    // A line that keeps a charge of its own, so that the complements' file has a line.
+    db::exec(d, QStringLiteral("UPDATE LINHA_PROPOSTA SET ENCARGO_EMBALAGEM = 0.01 WHERE NUM_PROPOSTA = ?"),
+             {prefixo + QStringLiteral("ZZ99999")});
     QTemporaryDir origem;
     ASSERT_TRUE(exporta(d, origem.path(), prefixo).ok());
     const QDir dirOrigem(origem.path());
     const QStringList antes = estado(d);
     const QString controle = arquivoControle(prefixo);
+    const QString listaComplementos = arquivoControleComplementos(prefixo);
+    const QString encargos1 = complementosTroca().front().arquivo(prefixo, 1);
+    const QList<QByteArray> doisComplementos = linhasArquivo(dirOrigem.filePath(listaComplementos));
+    ASSERT_EQ(doisComplementos.size(), 2);
+    ASSERT_EQ(linhasArquivo(dirOrigem.filePath(encargos1)).size(), 2);
     const QString escopo2 = tabelaTroca(QStringLiteral("ACESSORIO_LIN_PROPOSTA"))->arquivo(prefixo, 2);
     const QString cabecalhos = tabelaTroca(QStringLiteral("PROPOSTA"))->arquivo(prefixo, 1);
     const QString ultimo = tabelasTroca().back().arquivo(prefixo, 1);
@@ -563,6 +635,29 @@ TEST_P(TrocaImportacao, ListaDeControleConfereOConjunto)
         {"a lista cortada ao fim de uma linha",
          [&](const QDir& p) { grava(p.filePath(controle), lista.mid(0, lista.size() - 1).join()); },
          FalhaTroca::Tipo::ArquivoNaoListado, ultimo, 0},
+        // The complements are checked as the tables are, and belong to the tables' set.
+        {"um complemento mudado",
+         [&](const QDir& p) {
+             QByteArray b = le(p.filePath(encargos1));
+             b.replace(";0,01;", ";0,02;");
+             grava(p.filePath(encargos1), b);
+         },
+         FalhaTroca::Tipo::ArquivoAlterado, encargos1, 0},
+        {"um complemento acrescentado",
+         [&](const QDir& p) { grava(p.filePath(complementosTroca().front().arquivo(prefixo, 2)), {}); },
+         FalhaTroca::Tipo::ArquivoNaoListado, complementosTroca().front().arquivo(prefixo, 2), 0},
+        {"os complementos sem a sua lista", [&](const QDir& p) { QFile::remove(p.filePath(listaComplementos)); },
+         FalhaTroca::Tipo::ArquivoNaoListado, encargos1, 0},
+        {"a lista dos complementos de outra exportação",
+         [&](const QDir& p) {
+             QList<QByteArray> l = doisComplementos;
+             l[1][l[1].size() - 3] = l[1][l[1].size() - 3] == '0' ? '1' : '0';
+             grava(p.filePath(listaComplementos), l.join());
+         },
+         FalhaTroca::Tipo::ComplementosDeOutroConjunto, listaComplementos, 0},
+        {"a lista dos complementos sem a lista das tabelas",
+         [&](const QDir& p) { grava(p.filePath(listaComplementos), doisComplementos.mid(0, 1).join()); },
+         FalhaTroca::Tipo::ComplementosDeOutroConjunto, listaComplementos, 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -984,7 +1079,177 @@ TEST_P(TrocaImportacao, RegistroDepoisDeImportarNumerosAcimaDoContador)
     EXPECT_EQ(contaLinhas(d, "PROPOSTA", QStringLiteral("503SE00007")), 1);
 }
 
+// A manual line priced on charges of its own travels with them, from either database into either:
+// the build-up sheet and every editor then price it as it was (21 100), and the import has nothing
+// to say of its prices. A set of an earlier version, which carries no complements, still imports:
+// the line comes without its charges and the import names it and the price the sheet will give it
+// (21 600); its overwrite question names the charges among the columns that come back empty. On the
+// server's run both directions between the databases; on the embedded database's, within it.
+TEST_P(TrocaImportacao, EncargosDaLinhaViajamEntreOsBancos)
+{
+    if (!bancoDisponivel())
+        return;
+    std::vector<std::pair<std::string, std::string>> caminhos{{GetParam(), GetParam()}};
+    if (GetParam() == "postgres")
+        caminhos = {{"postgres", "sqlite"}, {"sqlite", "postgres"}};
+    const auto sim = [](const Sobregravacao&) { return true; };
+    for (const auto& [de, para] : caminhos) {
+        SCOPED_TRACE(de + " -> " + para);
+        const teste::BancoTeste origem(de, true, QStringLiteral("origem"));
+        const teste::BancoTeste destino(para, true, QStringLiteral("destino"));
+        propostaComLinhaManual(origem.db());
+        const QStringList proprios = encargosDaLinha(origem.db(), 1);
+        ASSERT_EQ(proprios, QStringList({"0.01", "0.02", "0.025", "0", "0"}));
+        QTemporaryDir pasta;
+        const ResultadoExportacao e = exporta(origem.db(), pasta.path(), QStringLiteral("905"));
+        ASSERT_TRUE(e.ok()) << e.falha->mensagem().toStdString();
+        // The charges in their own file, one line per line that keeps some.
+        EXPECT_EQ(le(QDir(pasta.path()).filePath(complementosTroca().front().arquivo(QStringLiteral("905"), 1))),
+                  QByteArray("905ZZ00001;0;1;0,01;0,02;0,025;0;0\r\n"));
+
+        ResultadoImportacao r = importa(destino.db(), pasta.path(), kNumeroManual, sim);
+        ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada)
+            << (r.falha ? r.falha->mensagem().toStdString() : std::string());
+        EXPECT_EQ(encargosDaLinha(destino.db(), 1), proprios);
+        EXPECT_EQ(encargosDaLinha(destino.db(), 2), QStringList(5, QStringLiteral("<NULL>")));
+        const precos::EncargosLinha encargos = precos::leEncargosDaLinha(destino.db(), kNumeroManual, QStringLiteral("0"), 1);
+        EXPECT_TRUE(encargos.proprios);
+        EXPECT_EQ(encargos.regra, precos::RegraPreco::Editor);
+        for (int linha : {1, 2}) {
+            const auto p = precos::precoDasLinhasGuardadas(destino.db(), kNumeroManual, QStringLiteral("0"), linha);
+            ASSERT_TRUE(p);
+            EXPECT_EQ(p->total, Decimal(linha == 1 ? 21100 : 10800)) << linha;
+        }
+        EXPECT_TRUE(r.semEncargosProprios.empty());
+        EXPECT_TRUE(r.outroPreco.empty());
+        EXPECT_FALSE(r.avisoPrecos());
+        // Overwritten by the same set: the charges are no column that comes back empty.
+        std::optional<Sobregravacao> perguntada;
+        r = importa(destino.db(), pasta.path(), kNumeroManual, [&](const Sobregravacao& s) {
+            perguntada = s;
+            return true;
+        });
+        ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada);
+        ASSERT_TRUE(perguntada);
+        EXPECT_FALSE(perguntada->pergunta().texto().contains(QStringLiteral("ENCARGO"))) << perguntada->pergunta().texto().toStdString();
+        EXPECT_EQ(encargosDaLinha(destino.db(), 1), proprios);
+
+        // The set as an earlier version wrote it: tables and their control list, no complements.
+        QTemporaryDir antiga;
+        copiaConjunto(QDir(pasta.path()), QDir(antiga.path()), QStringLiteral("905"), true, false);
+        perguntada.reset();
+        r = importa(destino.db(), antiga.path(), kNumeroManual, [&](const Sobregravacao& s) {
+            perguntada = s;
+            return true;
+        });
+        ASSERT_EQ(r.situacao, ResultadoImportacao::Situacao::Importada)
+            << (r.falha ? r.falha->mensagem().toStdString() : std::string());
+        ASSERT_TRUE(perguntada);
+        EXPECT_TRUE(perguntada->pergunta().texto().contains(QStringLiteral("LINHA_PROPOSTA.ENCARGO_EMBALAGEM (1 registro)")))
+            << perguntada->pergunta().texto().toStdString();
+        EXPECT_EQ(encargosDaLinha(destino.db(), 1), QStringList(5, QStringLiteral("<NULL>")));
+        EXPECT_EQ(r.semEncargosProprios, std::vector<LinhaImportada>({{QStringLiteral("0"), 1}}));
+        ASSERT_EQ(r.outroPreco.size(), 1u);
+        EXPECT_EQ(r.outroPreco[0].linha, (LinhaImportada{QStringLiteral("0"), 1}));
+        EXPECT_DOUBLE_EQ(r.outroPreco[0].guardado.toDouble(), 21100.0);
+        EXPECT_EQ(r.outroPreco[0].planilha, Decimal(21600));
+        ASSERT_TRUE(r.avisoPrecos());
+        EXPECT_EQ(r.avisoPrecos()->texto(),
+                  QStringLiteral("Os arquivos não trazem os percentuais próprios das linhas de proposta manual (foram "
+                                 "exportados por uma versão anterior), que ficam com os percentuais da proposta: item 1 "
+                                 "(versão 0). A Composição de Preços dará a este item outro preço que o gravado: item 1 "
+                                 "(versão 0): gravado 21.100,00, pela planilha 21.600,00."));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Bancos, TrocaImportacao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// Every message of the exchange, and of the copy of items, reads in the interface's language: each
+// pattern and each word it is made of has its row in Spanish and in English, looked up before the
+// values are filled in (a text built first and looked up whole finds no row and stays Portuguese).
+TEST(TrocaMensagens, CadaMensagemNosTresIdiomas)
+{
+    std::vector<Mensagem> mensagens;
+    for (int t = 0; t <= int(FalhaTroca::Tipo::SemDireito); ++t)
+        for (const bool variante : {false, true}) {
+            FalhaTroca f;
+            f.tipo = FalhaTroca::Tipo(t);
+            f.arquivo = QStringLiteral("Linha_Proposta_503_1.txt");
+            f.linha = 3;
+            f.tabela = variante ? QStringLiteral("LINHA_PROPOSTA") : QString();
+            f.coluna = QStringLiteral("QTD_BOMBAS");
+            f.proposta = QStringLiteral("503ZZ00001 / 0");
+            f.valor = QStringLiteral("7");
+            f.detalhe = variante ? QStringLiteral("7") : QStringLiteral("9");
+            f.origemArquivo = QStringLiteral("Linha_Proposta_503_1.txt");
+            f.origemLinha = 1;
+            f.avisoBanco = Mensagem("Esta operação coincidiu com a de outro usuário sobre os mesmos dados e foi desfeita: nada dela "
+                                     "foi gravado. Repita a operação.");
+            mensagens.push_back(f.aviso());
+        }
+    for (const int guardadas : {1, 3})
+        for (const int trazidas : {1, 2})
+            for (const int perdidas : {0, 1, 2}) {
+                Sobregravacao s;
+                s.numero = QStringLiteral("503ZZ00001");
+                for (int v = 0; v < guardadas; ++v)
+                    s.guardadas << QString::number(v);
+                for (int v = 0; v < trazidas; ++v)
+                    s.trazidas << QString::number(v);
+                for (int v = 0; v < perdidas; ++v)
+                    s.perdidas.emplace_back(QString::number(v + 5), v + 1);
+                if (perdidas > 0)
+                    s.vazias = {{QStringLiteral("PROPOSTA.COMENTARIOS_PROPOSTA"), 1},
+                                {QStringLiteral("LINHA_PROPOSTA.DATA_LINHA"), perdidas}};
+                mensagens.push_back(s.pergunta());
+            }
+    for (const int n : {1, 2}) {
+        ResultadoImportacao r;
+        for (int i = 1; i <= n; ++i) {
+            r.semEncargosProprios.push_back({QStringLiteral("0"), i});
+            r.outroPreco.push_back({{QStringLiteral("0"), i}, QVariant(21100.0), Decimal(21600)});
+        }
+        mensagens.push_back(*r.avisoPrecos());
+        std::vector<propostas::PrecoMantido> mantidos;
+        for (int i = 1; i <= n; ++i) {
+            mantidos.push_back({i, QVariant(9870.0), false});
+            mantidos.push_back({i + 10, QVariant(6400.0), true});
+        }
+        mensagens.push_back(*propostas::avisoPrecosMantidos(mantidos));
+        propostas::CopiaFeita feita;
+        feita.linhas = n;
+        feita.reprecificadas = std::vector<int>(size_t(n), 1);
+        feita.mantidos = mantidos;
+        feita.encargosDiferentes = true;
+        mensagens.push_back(propostas::conclusaoDaCopia({QStringLiteral("612SE00010"), QStringLiteral("0")},
+                                                        {QStringLiteral("612SE00018"), QStringLiteral("0")}, feita));
+    }
+    const auto dicionario = Dicionario::doPrograma();
+    const auto temLetra = [](const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter(); });
+    };
+    for (const quint8 idioma : {Espanhol, Ingles}) {
+        SCOPED_TRACE(int(idioma));
+        ConsultasDicionario consultas;
+        QStringList textos;
+        for (const Mensagem& m : mensagens)
+            textos << m.texto([&](const QString& t) { return dicionario->traduz(t, idioma); });
+        for (const ConsultasDicionario::Consulta& c : consultas.consultas())
+            if (temLetra(c.texto)) {
+                EXPECT_EQ(c.resultado, ConsultasDicionario::Resultado::Traduzido) << c.texto.toStdString();
+            }
+        EXPECT_GT(consultas.consultas().size(), mensagens.size());
+        for (const QString& t : textos)
+            EXPECT_FALSE(t.contains(QStringLiteral(" e ")) && idioma == Ingles) << t.toStdString();
+    }
+    // The question that was Portuguese in the English interface.
+    Sobregravacao s;
+    s.numero = QStringLiteral("503ZZ00001");
+    s.guardadas = s.trazidas = QStringList{QStringLiteral("0")};
+    EXPECT_EQ(s.pergunta().texto([&](const QString& t) { return dicionario->traduz(t, Ingles); }),
+              QStringLiteral("The proposal already exists. Overwrite?\n\nVersion 0 of proposal 503ZZ00001 stored here will "
+                             "be deleted, and version 0 of the files written."));
+}
 
 // Damaged file sets made from a valid export, its control list among the files damaged: nothing
 // crashes, nothing is written, and each fault names its file (and its line when a line is at fault).

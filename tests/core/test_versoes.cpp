@@ -465,6 +465,94 @@ TEST_P(Versoes, CopiaEntrePropostasDeEncargosDiferentesPrecificaComOsDoDestino)
     EXPECT_FALSE(precos::gravaPlanilha(d, teste::kAdministrador, p));
 }
 
+// Lines whose price the build-up sheet cannot work out again keep the origin's price, and the copy
+// says so: the question and the completion name each with its price and why (given outside the
+// sheet, or a line registered on the follow-up sheet only), while a line with priced rows is priced
+// anew under the destination's charges. The demo's drainage proposal (no priced row on any line, its
+// line 3 registered on the follow-up sheet only, charges none set) onto a registered proposal of
+// charges 2 / 3 / 0 / 3 / 0 %, its line 1 given a priced pump row.
+TEST_P(Versoes, CopiaNomeiaAsLinhasQueMantemOPrecoDaOrigem)
+{
+    if (demo.numero.isEmpty())
+        return;
+    const auto o = db::first(d, "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, MOEDA FROM PROPOSTA WHERE NOME_PROJETO = ?",
+                             {QStringLiteral("Drenagem Pátio")});
+    ASSERT_TRUE(o);
+    const Chave origem{o->value(0).toString(), o->value(1).toString()};
+    ASSERT_EQ(valor(d, "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                       "LINHA_PROPOSTA = 3",
+                    {origem.numero, origem.versao})
+                  .toString(),
+              "F");
+    db::exec(d,
+             "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, "
+             "ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO) VALUES (?, 1, ?, 'B', "
+             "'BOMBA', 'Bomba', 2, 5000, 1, 0)",
+             {origem.numero, origem.versao});
+    const Chave destino{QStringLiteral("409SE99905"), QStringLiteral("0")};
+    proposta(d, destino.numero, destino.versao, QStringLiteral("RE"));
+    db::exec(d,
+             "UPDATE PROPOSTA SET MOEDA = ?, PERCENTO_EMBALAGEM = 0.02, PERCENTO_FRETE = 0.03, PERCENTO_ENCARGOS_FINAN = 0, "
+             "PERCENTO_OUTROS = 0.03, PERCENTO_COMISSAO = 0 WHERE NUM_PROPOSTA = ?",
+             {o->value(2), destino.numero});
+    const auto total = [&](const Chave& c, int linha) {
+        return valor(d, "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                        "LINHA_PROPOSTA = ?",
+                     {c.numero, c.versao, linha})
+            .toDouble();
+    };
+    const double antes2 = total(origem, 2), antes3 = total(origem, 3);
+    EXPECT_DOUBLE_EQ(antes2, 27300.0);
+    EXPECT_DOUBLE_EQ(antes3, 6400.0);
+
+    const std::vector<propostas::PrecoMantido> esperados{{2, QVariant(antes2), false}, {3, QVariant(antes3), true}};
+    const std::vector<propostas::PrecoMantido> mantidos = propostas::precosMantidos(d, origem);
+    ASSERT_EQ(mantidos.size(), 2u);
+    for (size_t i = 0; i < mantidos.size(); ++i) {
+        EXPECT_EQ(mantidos[i].linha, esperados[i].linha);
+        EXPECT_DOUBLE_EQ(mantidos[i].total.toDouble(), esperados[i].total.toDouble());
+        EXPECT_EQ(mantidos[i].soNaFap, esperados[i].soNaFap);
+    }
+    const QString porque =
+        QStringLiteral("O item 2 (27.300,00) mantém o preço que tem na proposta de origem, calculado com os percentuais "
+                       "dela: o preço foi dado fora da Composição de Preços, onde o item não tem linhas de preço. O item 3 "
+                       "(6.400,00), registrado só na FAP, mantém o preço que tem na proposta de origem, calculado com os "
+                       "percentuais dela: não tem linhas de preço na Composição de Preços.");
+    const std::optional<Mensagem> aviso = propostas::avisoEncargosDaCopia(d, origem, destino);
+    ASSERT_TRUE(aviso);
+    EXPECT_TRUE(aviso->texto().startsWith(QStringLiteral("Os preços das linhas serão calculados com os percentuais da "
+                                                         "proposta de destino")))
+        << aviso->texto().toStdString();
+    EXPECT_TRUE(aviso->texto().endsWith(QStringLiteral("; uma linha de proposta manual mantém os seus percentuais. ") + porque))
+        << aviso->texto().toStdString();
+
+    const propostas::CopiaFeita feita = propostas::copiaItens(d, teste::kAdministrador, origem, destino);
+    EXPECT_EQ(feita.linhas, 3);
+    EXPECT_EQ(feita.reprecificadas, std::vector<int>{1});
+    ASSERT_EQ(feita.mantidos.size(), 2u);
+    EXPECT_EQ(feita.mantidos[0].linha, 2);
+    EXPECT_EQ(feita.mantidos[1].linha, 3);
+    EXPECT_TRUE(feita.mantidos[1].soNaFap);
+    EXPECT_TRUE(feita.encargosDiferentes);
+    EXPECT_DOUBLE_EQ(total(destino, 2), antes2);
+    EXPECT_DOUBLE_EQ(total(destino, 3), antes3);
+    // 2 x 5 000 under 2 + 3 + 0 % on the pump and 3 % on the whole: 10 800.
+    EXPECT_DOUBLE_EQ(total(destino, 1), 10800.0);
+    EXPECT_EQ(propostas::conclusaoDaCopia(origem, destino, feita).texto(),
+              QStringLiteral("Cópia concluída: a proposta %1 revisão %2 recebeu as 3 linhas da proposta %3 revisão %4. O "
+                             "preço de 1 linha foi calculado com os percentuais desta proposta. ")
+                      .arg(destino.numero, destino.versao, origem.numero, origem.versao) +
+                  porque);
+
+    // Between proposals of the same charges nothing is worked out again: nothing to name.
+    propostas::CopiaFeita igual = feita;
+    igual.encargosDiferentes = false;
+    igual.reprecificadas.clear();
+    EXPECT_EQ(propostas::conclusaoDaCopia(origem, destino, igual).texto(),
+              QStringLiteral("Cópia concluída: a proposta %1 revisão %2 recebeu as 3 linhas da proposta %3 revisão %4.")
+                  .arg(destino.numero, destino.versao, origem.numero, origem.versao));
+}
+
 TEST_P(Versoes, CopiaRecusadaNaoAlteraNada)
 {
     if (demo.numero.isEmpty())

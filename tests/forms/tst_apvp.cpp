@@ -13,6 +13,8 @@
 #include "reports/FormApvpD.h"
 #include "reports/FormApvpI.h"
 #include "reports/FormApvpS.h"
+#include "reports/FormRapS.h"
+#include "reports/RapS.h"
 #include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
@@ -25,7 +27,12 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QCalendarWidget>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -414,6 +421,103 @@ private slots:
         QCOMPARE(teste::textosMensagens(mensagens), QStringList{QString::fromUtf8(esperados[idioma])});
         QCOMPARE(dialogos, 0);
         QVERIFY(perguntas.isEmpty());
+    }
+
+    // A refusal after the progress text showed leaves the window as large as it was and the print
+    // button where it was: a second click where "Imprimir" was hits it again (every APV-P member).
+    void botaoNoLugarDepoisDeUmaRecusa()
+    {
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        const auto lugar = [](relatorios::FormRelatorio* f) {
+            QCoreApplication::processEvents();
+            return std::pair{f->size(), f->btnImprimir->mapTo(f, QPoint())};
+        };
+        // Each APV-P member refused: no proposal of the year.
+        db::exec(banco->db(), "DELETE FROM PROPOSTA");
+        std::vector<relatorios::FormApvp*> formas;
+        auto* d = abre<relatorios::TfAPVPD>(&relatorios::abreApvpD);
+        escolhe(d->cbDivisao, QStringLiteral("ZZ"));
+        auto* s = abre<relatorios::TfAPVPS>(&relatorios::abreApvpS);
+        escolhe(s->cbSegmento, QStringLiteral("ZZ9"));
+        auto* i = abre<relatorios::TFAPVPI>(&relatorios::abreApvpI);
+        escolhe(i->cbDivisao, QStringLiteral("ZZ"));
+        i->seletor->adiciona(0);
+        for (relatorios::FormApvp* f : std::initializer_list<relatorios::FormApvp*>{d, s, i}) {
+            f->cbMoeda->setEditText(QStringLiteral("R$"));
+            const auto antes = lugar(f);
+            for (int vez = 0; vez < 2; ++vez) {
+                mensagens.clear();
+                QTest::mouseClick(f->btnImprimir, Qt::LeftButton);
+                QCOMPARE(mensagens.size(), 1); // the refusal, each time: the click hit the button
+                QCOMPARE(lugar(f), antes);
+            }
+            f->close();
+        }
+    }
+
+    // "Impressão Concluida!" shown and hidden again, and the RAP-S month calendar: the window as
+    // large as it was, the print button where it was.
+    void botaoNoLugarDepoisDoConcluidoEDoCalendario()
+    {
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        const auto lugar = [](relatorios::FormRelatorio* f) {
+            QCoreApplication::processEvents();
+            return std::pair{f->size(), f->btnImprimir->mapTo(f, QPoint())};
+        };
+        teste::imprimeEmPdf(pasta.filePath(QStringLiteral("passageiro.pdf")));
+        auto* p = abre<relatorios::TfAPVPD>(&relatorios::abreApvpD);
+        escolhe(p->cbDivisao, QStringLiteral("ZZ"));
+        p->cbMoeda->setEditText(QStringLiteral("R$"));
+        const auto antes = lugar(p);
+        QTest::mouseClick(p->btnImprimir, Qt::LeftButton);
+        QVERIFY(p->lblConcluido->isVisible());
+        QCOMPARE(lugar(p), antes);
+        QTRY_VERIFY_WITH_TIMEOUT(p->lblConcluido->isHidden(), 5000);
+        QCOMPARE(lugar(p), antes);
+        p->close();
+
+        // The RAP-S month calendar.
+        auto* r = abre<relatorios::TfRAPS>(&relatorios::abreRapS);
+        r->activateWindow();
+        const auto semCalendario = lugar(r);
+        r->Edit1->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(r->Calendar1->isVisible());
+        QTest::keyClick(r->Calendar1->findChild<QTableView*>(), Qt::Key_Return);
+        QVERIFY(r->Calendar1->isHidden());
+        QCOMPARE(lugar(r), semCalendario);
+        r->close();
+    }
+
+    // The RAP-S calendar opens on the month its box holds, and never on a page before the months
+    // the box can hold: no "November -4714" after a year of its own is cleared.
+    void calendarioNoMesDaCaixa()
+    {
+        EXIGE_BANCO("sqlite");
+        abreBanco("sqlite");
+        auto* r = abre<relatorios::TfRAPS>(&relatorios::abreRapS);
+        r->activateWindow();
+        r->Edit1->setText(QStringLiteral("3/1990"));
+        r->Edit1->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY(r->Calendar1->isVisible());
+        QCOMPARE(r->Calendar1->yearShown(), 1990);
+        QCOMPARE(r->Calendar1->monthShown(), 3);
+        QCOMPARE(r->Calendar1->selectedDate().month(), 3);
+        QCOMPARE(r->Calendar1->minimumDate(), QDate(1000, 1, 1));
+        QCOMPARE(r->Calendar1->maximumDate(), QDate(9999, 12, 31));
+        // The calendar's own year box cleared and left: the page stays within those months.
+        auto* ano = r->Calendar1->findChild<QSpinBox*>();
+        QVERIFY(ano);
+        ano->clear();
+        QTest::keyClick(ano, Qt::Key_Return);
+        QVERIFY(r->Calendar1->yearShown() >= 1000);
+        QVERIFY(r->Calendar1->selectedDate().isValid());
+        QTest::keyClick(r->Calendar1->findChild<QTableView*>(), Qt::Key_Return);
+        QVERIFY(gerencial::leMesRapS(r->Edit1->text()).has_value());
+        r->close();
     }
 
     // A chosen coordinator without proposals: the message before any set-up, and no page; the next

@@ -332,6 +332,18 @@ private slots:
         sessao().Idioma_Sistema = 0;
         QCOMPARE(f->btnGravar->text(), QStringLiteral("&Save"));
         QCOMPARE(f->rgSelecao->title(), QStringLiteral("Selection"));
+        // The status and reason lists speak the form's language; each item keeps its code.
+        QStringList status;
+        for (int i = 0; i < f->cbStatus->count(); ++i)
+            status << f->cbStatus->itemText(i);
+        QCOMPARE(status, (QStringList{"DE - Declined", "RE - Registered", "EM - Issued", "GT - Won in Full", "GP - Won in Part",
+                                      "PE - Lost", "CA - Cancelled"}));
+        sessao().Idioma_Sistema = 2;
+        f->cbStatus->setCurrentIndex(4);
+        emit f->cbStatus->activated(4);
+        sessao().Idioma_Sistema = 0;
+        QCOMPARE(f->cbMotivo->count(), 5);
+        QCOMPARE(f->cbMotivo->itemText(0), QStringLiteral("02 - Part lost on price."));
         teste::foraDaTela(f.get(), QStringLiteral("atualiza_en_") + QString::fromStdString(backend));
     }
 };

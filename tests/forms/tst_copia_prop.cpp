@@ -12,6 +12,7 @@
 #include "vendas/Listas.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -54,6 +55,26 @@ void criaDestino(const QSqlDatabase& d)
                  "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                  "TIPO_LINHA_PROPOSTA, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, TAG) VALUES (?, ?, ?, 'H', 'B', 1, 100, 'ANTIGA')",
                  {kDestino.numero, kDestino.versao, linha});
+}
+
+// The line under the destination shows its whole text: wrapped within the form, as tall as the
+// text needs at its width, inside the window.
+bool lidaInteira(TfCopiaProp& f)
+{
+    if (f.layout())
+        f.layout()->activate();
+    QCoreApplication::processEvents();
+    const QLabel* l = f.lblAtencao;
+    const QRect r(l->mapTo(&f, QPoint(0, 0)), l->size());
+    return l->wordWrap() && l->height() >= l->heightForWidth(l->width()) && f.rect().contains(r);
+}
+
+// With VORTIGA_CAPTURAS set, the form as it stands is saved there as `nome`.png.
+void captura(QWidget& f, const QString& nome)
+{
+    const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
+    if (!pasta.isEmpty() && QDir().mkpath(pasta))
+        f.grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
 }
 
 int conta(const QSqlDatabase& d, const QString& tabela, const Chave& c)
@@ -159,21 +180,86 @@ private slots:
                          {demo.numero, demo.versao, kDestino.numero, kDestino.versao});
         QVERIFY(reprecificadas > 0);
         // The line under the destination says the copy was made, no longer a warning in red.
-        QCOMPARE(f.lblAtencao->text(),
-                 QStringLiteral("Cópia concluída: a proposta %1 revisão %2 recebeu as 6 linhas da proposta %3 revisão %4. "
-                                "Os preços de %5 linhas foram calculados com os percentuais desta proposta.")
-                     .arg(kDestino.numero, kDestino.versao, demo.numero, demo.versao)
-                     .arg(reprecificadas));
+        QVERIFY2(f.lblAtencao->text().startsWith(
+                     QStringLiteral("Cópia concluída: a proposta %1 revisão %2 recebeu as 6 linhas da proposta %3 revisão "
+                                    "%4. Os preços de %5 linhas foram calculados com os percentuais desta proposta.")
+                         .arg(kDestino.numero, kDestino.versao, demo.numero, demo.versao)
+                         .arg(reprecificadas)),
+                 qPrintable(f.lblAtencao->text()));
         QVERIFY(!f.lblAtencao->styleSheet().contains(QStringLiteral("red")));
-        QVERIFY(f.lblAtencao->width() >= f.lblAtencao->sizeHint().width()); // read whole
+        QVERIFY2(lidaInteira(f), qPrintable(f.lblAtencao->text()));
         const QString depois = teste::foraDaTela(&f, QStringLiteral("copia_prop_feita"));
         QVERIFY2(depois.isEmpty(), qPrintable(depois));
-        QVERIFY(f.btnOk->isVisible());
-        QVERIFY(f.Tempo->isVisible());
-        QCOMPARE(f.Tempo->value(), 100);
-        f.btnOk->click();
-        QVERIFY(!f.btnOk->isVisible());
+        // A copy that succeeded leaves no gauge (a red bar) behind, nor a button to take it away.
         QVERIFY(!f.Tempo->isVisible());
+        QVERIFY(!f.btnOk->isVisible());
+    }
+
+    // Lines whose price the build-up sheet cannot work out again keep the origin's: the question
+    // and the line under the destination name each with its price and why, the whole sentence
+    // read within the form, and the copy leaves no red gauge. The demo's drainage proposal (no
+    // priced row on any line; its line 3 registered on the follow-up sheet only) onto a registered
+    // proposal of other charges.
+    void copiaNomeiaAsLinhasQueMantemOPreco_data() { teste::linhasBanco(); }
+    void copiaNomeiaAsLinhasQueMantemOPreco()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        const auto o = db::first(d, "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, MOEDA FROM PROPOSTA WHERE NOME_PROJETO = ?",
+                                 {QStringLiteral("Drenagem Pátio")});
+        QVERIFY(o);
+        const Chave origem{o->value(0).toString(), o->value(1).toString()};
+        criaDestino(d);
+        db::exec(d,
+                 "UPDATE PROPOSTA SET MOEDA = ?, PERCENTO_EMBALAGEM = 0.02, PERCENTO_FRETE = 0.03, "
+                 "PERCENTO_ENCARGOS_FINAN = 0, PERCENTO_OUTROS = 0.03, PERCENTO_COMISSAO = 0 WHERE NUM_PROPOSTA = ?",
+                 {o->value(2), kDestino.numero});
+        teste::entraComo(teste::kAdministrador);
+        teste::Tela1366 tela;
+        TfCopiaProp f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        teste::escolhe(f.cbNum_Proposta_Orig, propostas::textoChave(origem));
+        teste::escolhe(f.cbNum_Proposta_Dest, propostas::textoChave(kDestino));
+        ui::defineTratadorMensagem([this](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return true;
+        });
+        f.btnCopia->click();
+        const QStringList porque{
+            QStringLiteral("Os itens 1 (22.600,00) e 2 (27.300,00) mantêm o preço que têm na proposta de origem, calculado "
+                           "com os percentuais dela: o preço foi dado fora da Composição de Preços, onde esses itens não "
+                           "têm linhas de preço."),
+            QStringLiteral("O item 3 (6.400,00), registrado só na FAP, mantém o preço que tem na proposta de origem, "
+                           "calculado com os percentuais dela: não tem linhas de preço na Composição de Preços.")};
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.at(0).first, ui::TipoMensagem::Confirmacao);
+        for (const QString& p : porque)
+            QVERIFY2(mensagens.at(0).second.contains(p), qPrintable(mensagens.at(0).second));
+        QCOMPARE(conta(d, QStringLiteral("LINHA_PROPOSTA"), kDestino), 3);
+        QCOMPARE(teste::conta(d,
+                              "SELECT COUNT(*) FROM LINHA_PROPOSTA o JOIN LINHA_PROPOSTA n ON n.LINHA_PROPOSTA = "
+                              "o.LINHA_PROPOSTA WHERE o.NUM_PROPOSTA = ? AND o.VERSAO_PROPOSTA = ? AND n.NUM_PROPOSTA = ? "
+                              "AND n.VERSAO_PROPOSTA = ? AND n.VALOR_UNITARIO = o.VALOR_UNITARIO",
+                              {origem.numero, origem.versao, kDestino.numero, kDestino.versao}),
+                 3);
+        const QString texto = f.lblAtencao->text();
+        QVERIFY2(texto.startsWith(QStringLiteral("Cópia concluída: a proposta %1 revisão %2 recebeu as 3 linhas da "
+                                                 "proposta %3 revisão %4. ")
+                                      .arg(kDestino.numero, kDestino.versao, origem.numero, origem.versao)),
+                 qPrintable(texto));
+        QVERIFY2(texto.endsWith(porque.join(QLatin1Char(' '))), qPrintable(texto));
+        QVERIFY(!f.lblAtencao->styleSheet().contains(QStringLiteral("red")));
+        QVERIFY(!f.Tempo->isVisible());
+        QVERIFY2(lidaInteira(f), qPrintable(texto));
+        captura(f, QStringLiteral("copia_prop_precos_mantidos_aberta"));
+        const QString fora = teste::foraDaTela(&f, QStringLiteral("copia_prop_precos_mantidos"));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        f.resize(f.minimumSizeHint());
+        QVERIFY2(lidaInteira(f), "at the smallest size");
+        captura(f, QStringLiteral("copia_prop_precos_mantidos_minima"));
     }
 
     // A destination priced in another currency: the refusal is told at once, before the question

@@ -188,10 +188,10 @@ private slots:
         // The axis maxima cover every head curve.
         for (const auto* curva : {&k.maior, &k.menor, &k.projeto})
             for (const Ponto& p : *curva) {
-                QVERIFY2(p.y <= g.altura.Htop + 1e-9, qPrintable(QString::number(p.y)));
-                QVERIFY(p.y >= g.altura.Hmin);
+                QVERIFY2(p.y <= g.alturaTopo() + 1e-9, qPrintable(QString::number(p.y)));
+                QVERIFY(p.y >= g.alturaInicio());
                 QVERIFY(g.dxVazao(p.x) <= g.quadro.w + 1e-9);
-                QVERIFY(p.x >= g.vazao.Qmin);
+                QVERIFY(p.x >= g.vazaoInicio());
             }
         // The largest impeller lies above the design impeller, which lies above the smallest.
         QVERIFY(k.maior.front().y >= k.projeto.front().y - 1e-6);
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(d.grafico->quadro.w, q.w);
         QVERIFY(d.pontoA && dentro(q, *d.pontoA));
         for (const Ponto& p : v->curvas().maior)
-            QVERIFY(p.y <= d.grafico->altura.Htop + 1e-9 && d.grafico->dxVazao(p.x) <= q.w + 1e-9);
+            QVERIFY(p.y <= d.grafico->alturaTopo() + 1e-9 && d.grafico->dxVazao(p.x) <= q.w + 1e-9);
         for (const auto& l : d.projeto)
             for (const curvas::Pixel& p : l)
                 QVERIFY(dentro(q, p));
@@ -244,6 +244,66 @@ private slots:
         // Base values divided by the factors: SI keeps them.
         QCOMPARE(d.grade.numerosAltura.front().valor, double(d.grafico->altura.Hmin));
         QCOMPARE(d.grade.numerosVazao.front().valor, double(d.grafico->vazao.Qmin));
+    }
+
+    // A US duty (440 gpm at 164 ft) and an SI l/s duty: every number of the view's axes is the
+    // value of the line it stands on (the head numbers in ft are the heads of their lines, never
+    // metres rounded into feet), and the duty point lies between the numbers around its head.
+    void cadaNumeroDosEixosEOValorDaSuaLinha_data()
+    {
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<QString>("vazao");
+        QTest::addColumn<QString>("altura");
+        QTest::addColumn<QString>("npsh");
+        QTest::addColumn<double>("qFator");
+        QTest::addColumn<double>("hFator");
+        QTest::newRow("US") << "US" << "440" << "164" << "32,8" << 0.22712471 << 0.3048;
+        QTest::newRow("SI l/s") << "SI l/s" << "27,778" << "50" << "10" << 3.6 << 1.0;
+    }
+    void cadaNumeroDosEixosEOValorDaSuaLinha()
+    {
+        QFETCH(QString, padrao);
+        QFETCH(QString, vazao);
+        QFETCH(QString, altura);
+        QFETCH(QString, npsh);
+        QFETCH(double, qFator);
+        QFETCH(double, hFator);
+        EntradaSelecao e = pontoWqbEta();
+        e.padraoUnitario = padrao;
+        e.vazao = vazao;
+        e.altura = altura;
+        e.npshDisponivel = npsh;
+        Tfcurva* v = abreVista(e);
+        QVERIFY(v);
+        for (const curvas::QuadroTela& q : {curvas::QuadroTela{}, Tfcurva::quadroPara(QSize(900, 700))}) {
+            const DesenhoCurva d = v->desenho(q);
+            QVERIFY(d.grafico);
+            const curvas::GraficoTela& g = *d.grafico;
+            QCOMPARE(d.grade.numerosAltura.size(), d.grade.horizontais.size());
+            for (size_t i = 0; i < d.grade.numerosAltura.size(); ++i) {
+                const curvas::Rotulo& r = d.grade.numerosAltura[i];
+                QCOMPARE(QString::fromStdString(r.texto), QString::number(r.valor));
+                QCOMPARE(g.yAltura(r.valor * hFator), d.grade.horizontais[i].de.y);
+            }
+            for (size_t i = 0; i < d.grade.numerosVazao.size(); ++i) {
+                const curvas::Rotulo& r = d.grade.numerosVazao[i];
+                QCOMPARE(QString::fromStdString(r.texto), QString::number(r.valor));
+                QCOMPARE(g.x(r.valor * qFator), d.grade.marcasVazao[i].de.x);
+            }
+            // Point A: its head, in the unit shown, between the numbers of the lines around it.
+            QVERIFY(d.pontoA);
+            const double HA = v->curvas().HA / hFator;
+            for (size_t i = 0; i + 1 < d.grade.horizontais.size(); ++i) {
+                const int yAbaixo = d.grade.horizontais[i].de.y, yAcima = d.grade.horizontais[i + 1].de.y;
+                if (d.pontoA->y <= yAbaixo && d.pontoA->y >= yAcima) {
+                    QVERIFY2(HA >= d.grade.numerosAltura[i].valor - 0.5 && HA <= d.grade.numerosAltura[i + 1].valor + 0.5,
+                             qPrintable(QStringLiteral("%1 between %2 and %3")
+                                            .arg(HA)
+                                            .arg(d.grade.numerosAltura[i].valor)
+                                            .arg(d.grade.numerosAltura[i + 1].valor)));
+                }
+            }
+        }
     }
 
     void voltarLiberaAVistaEMostraALista()
@@ -651,6 +711,41 @@ private slots:
         s->resize(1280, 800);
         QCoreApplication::processEvents();
         QVERIFY(s->grab().save(QDir(pasta).filePath("scurva_us.png")));
+        teste::liberaSelecao();
+
+        // US and SI l/s duties of a viscous liquid: the view and its sheet printed to PDF.
+        const struct {
+            const char* nome;
+            const char* padrao;
+            const char* vazao;
+            const char* altura;
+            const char* npsh;
+        } casos[] = {{"us", "US", "440", "164", "32,8"}, {"ls", "SI l/s", "27,778", "50", "10"}};
+        for (const auto& c : casos) {
+            EntradaSelecao d = pontoWqbEta();
+            d.padraoUnitario = c.padrao;
+            d.vazao = c.vazao;
+            d.altura = c.altura;
+            d.npshDisponivel = c.npsh;
+            d.viscosidade = "100";
+            v = abreVista(d);
+            QVERIFY(v);
+            v->resize(1280, 800);
+            QCoreApplication::processEvents();
+            QVERIFY(v->grab().save(QDir(pasta).filePath(QStringLiteral("curva_viscosa_%1.png").arg(c.nome))));
+            const QString pdf = QDir(pasta).filePath(QStringLiteral("curva_viscosa_%1.pdf").arg(c.nome));
+            QFile::remove(pdf);
+            impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter& p) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(pdf);
+                return true;
+            });
+            botao(v, "BitBtn3")->click();
+            botao(v, "BitBtn4")->click();
+            QVERIFY(QFileInfo(pdf).size() > 0);
+            impressao::defineTratadorConfiguracao(nullptr);
+            teste::liberaSelecao();
+        }
     }
 };
 

@@ -247,8 +247,9 @@ private slots:
         QCOMPARE(c.pontos.back().x, 190.0); // stored in m³/h
         const auto d = vista()->desenho();
         QVERIFY(d);
-        // 190 m³/h = 836.5 gpm; heads up to 46.1 m = 151.2 ft: steps of 31 ft reach above it.
-        QCOMPARE(d->numerosVazao.back().texto, std::string("837"));
+        // 190 m³/h = 836.5 gpm, numbered by 84 gpm; heads up to 46.1 m = 151.2 ft: steps of 31 ft
+        // reach above it.
+        QCOMPARE(d->numerosVazao.back().texto, std::string("840"));
         QCOMPARE(numeros(d->numerosAltura), QStringList({"0", "31", "62", "93", "124", "155"}));
         QVERIFY(d->pontoA);
 
@@ -257,6 +258,28 @@ private slots:
         const std::optional<double> h = lerNumero(ContextoSelecao::atual()->fSelecaoEquip->eAlt_Manom->text());
         QVERIFY(h);
         QVERIFY2(std::abs(*h - 32.5 / hFator) < 0.05, qPrintable(QString::number(*h)));
+    }
+
+    // A duty of 10 l/s: the curve is stored in m³/h and numbered in l/s by whole steps, each number
+    // the flow of its line (never 0, 1, 3, 4 … 13 on lines of 1,25 l/s).
+    void padraoLsNumeraCadaLinhaPeloSeuValor()
+    {
+        TfAmt* a = abre("10", "SI l/s");
+        QVERIFY(a);
+        formula(a, "10+0,001*q*q");
+        a->btnCurvaClick();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QCOMPARE(vista()->curva().unidadeVazao, QString("l/s"));
+        const auto d = vista()->desenho();
+        QVERIFY(d);
+        QCOMPARE(d->numerosVazao.size(), size_t(11));
+        for (size_t j = 0; j < d->numerosVazao.size(); ++j) {
+            const curvas::Rotulo& r = d->numerosVazao[j];
+            QCOMPARE(QString::fromStdString(r.texto), QString::number(r.valor));
+            const int x = j == 0 ? d->grafico.quadro.x0 : d->verticais[2 * j - 1].de.x;
+            QCOMPARE(d->grafico.pixel(r.valor * 3.6, 0).x, x);
+        }
+        QVERIFY(d->numerosVazao.back().valor * 3.6 >= vista()->curva().pontos.back().x - 1e-9);
     }
 
     void semCurvaDizQueNaoFoiCalculada()
@@ -388,6 +411,17 @@ private slots:
         v->resize(1000, 650);
         QCoreApplication::processEvents();
         QVERIFY(v->grab().save(QDir(pasta).filePath("curva_sistema_us.png")));
+        teste::liberaSelecao();
+
+        a = abre("10", "SI l/s");
+        QVERIFY(a);
+        formula(a, "10+0,001*q*q");
+        a->btnCurvaClick();
+        v = vista();
+        v->showNormal();
+        v->resize(1000, 650);
+        QCoreApplication::processEvents();
+        QVERIFY(v->grab().save(QDir(pasta).filePath("curva_sistema_ls.png")));
         teste::liberaSelecao();
 
         db::exec(banco->db(), "DELETE FROM CURVA_PERDA_CARGA");

@@ -297,7 +297,7 @@ private slots:
         for (const char* nome : {"btnGravar", "btnSair", "btnExcluir"})
             QVERIFY2(filho<QPushButton>(&ed, nome)->isEnabled(), nome);
         auto* idioma = filho<ui::RadioGroup>(&ed, "rgIdioma");
-        QCOMPARE(idioma->itens(), (QStringList{"Portugues", "Espanhol", "Ingles"}));
+        QCOMPARE(idioma->itens(), (QStringList{QStringLiteral("Português"), QStringLiteral("Espanhol"), QStringLiteral("Inglês")}));
         QCOMPARE(idioma->itemIndex(), 0);
     }
 

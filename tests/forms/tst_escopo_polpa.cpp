@@ -8,6 +8,7 @@
 #include "scope/AcesPolpa1.h"
 #include "scope/AcesPolpa2.h"
 #include "scope/ConjuntoEscopo.h"
+#include "scope/Precos.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QtTest>
 
 using namespace vortiga;
@@ -258,12 +260,23 @@ private slots:
             QVERIFY2(itens.contains(QLatin1String(p)), p);
         QVERIFY(planilha.totais(f).total.paraDouble() > 0);
 
-        // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet.
+        // "Gravar e Definir Preços" saves, ends the set and leaves the price sheet on the saved
+        // line, as every family's does: its proposal and version chosen, its sheets built, the
+        // line's tab in front.
         botao(p1, "BitBtn2")->click();
         botao(pagina2(), "BitBtn2")->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(primeiraMensagem()));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
+        TfPrecos* precos = teste::janelaVisivel<TfPrecos>();
+        QVERIFY(precos);
+        QCOMPARE(precos->findChild<QComboBox*>("DBLookupComboBox1")->currentText(), kNum);
+        QCOMPARE(precos->findChild<QComboBox*>("Edit8")->currentText(), kVer);
+        QCOMPARE(precos->planilha().numero, kNum);
+        QCOMPARE(precos->planilha().versao, kVer);
+        QVERIFY(precos->planilha().folhaDaLinha(1) >= 0);
+        QCOMPARE(precos->abas()->currentIndex(), precos->planilha().folhaDaLinha(1));
+        QCOMPARE(precos->findChild<QLineEdit*>("eMoeda")->text(), precos->planilha().moeda);
         const QList<QWidget*> abertas = teste::janelasVisiveis(&principal);
         QVERIFY(!abertas.isEmpty());
         QVERIFY(!principal.isEnabled());

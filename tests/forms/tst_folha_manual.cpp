@@ -264,9 +264,8 @@ private slots:
         EXIGE_BANCO("sqlite");
         abre("sqlite");
         const documentos::ContextoImpressao ctx = documentos::contextoDaProposta(banco->db(), {kNumero, kVersao}, 0, 1);
-        // "H" manual lines (the engine-driven one catalogued "H" prints its own sheet), then "B",
-        // then the others (the valve and the submersa): every manual line prints.
-        QCOMPARE(ctx.manuais, (std::vector<int>{1, 5, 2, 4, 3, 6}));
+        // Every manual line prints its one-page sheet, in the order of the proposal's items.
+        QCOMPARE(ctx.manuais, (std::vector<int>{1, 2, 3, 4, 5, 6}));
         const QString arquivo = pdf("datasheet-proposta");
         teste::imprimeEmPdf(arquivo, true, &dialogos);
         QCOMPARE(documentos::imprimeFolhasDados(nullptr, ctx), impressao::Resultado::Impresso);
@@ -277,7 +276,7 @@ private slots:
         for (const relatorio::Pagina& p : doc.paginas)
             relatorios << p.relatorio;
         // The valve's dimension rows go on over a second page.
-        QCOMPARE(relatorios, (QStringList{"DSheet_HP", "qrDSH", "qrDSE", "qrDSD", "qrDSB", "qrDSF", "qrDSF", "qrDSS"}));
+        QCOMPARE(relatorios, (QStringList{"DSheet_HP", "qrDSH", "qrDSD", "qrDSF", "qrDSF", "qrDSB", "qrDSE", "qrDSS"}));
     }
 };
 

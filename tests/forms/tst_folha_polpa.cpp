@@ -204,6 +204,19 @@ private slots:
         QCOMPARE(p1->eLb_Ret_Malha[5]->text(), QString(">#200"));
         escolhe(p1->cbNome_Padrao_Unitario, "SI l/s");
         QCOMPARE(p1->Label27->text(), QString("l/s"));
+        // Every figure of the line in the units of that standard, as every page prints it; the
+        // slurry's own figures in the fixed units they are typed in.
+        const auto unidade = [](QWidget* w, const char* nome) {
+            const QLabel* l = w->findChild<QLabel*>(QLatin1String(nome));
+            return l ? l->text() : QStringLiteral("<nenhum>");
+        };
+        QCOMPARE(unidade(p1, "lblAltura_Un"), QString("mca"));
+        QCOMPARE(unidade(p1, "lblNpsh_Un"), QString("mca"));
+        QCOMPARE(unidade(p1, "lblNpsh2_Un"), QString("mca"));
+        QCOMPARE(unidade(p1, "lblPressao_Succao_Un"), QString("bar"));
+        QCOMPARE(unidade(p1, "lblPressao_Descarga_Un"), QString("bar"));
+        QCOMPARE(unidade(p1, "lblPotencia_Un"), QString("kW"));
+        QCOMPARE(unidade(p1, "lblPress_Max_Un"), QString("kgf/cm2"));
         escolhe(p1->cbMoeda, "US$");
         p1->eTag->setText("BP-101");
         p1->eQtd_Bombas->setText("2");
@@ -222,6 +235,8 @@ private slots:
         TfDataSheetPolpa2* p2 = pagina2();
         QVERIFY(p2->isVisible());
         QVERIFY(p1->isHidden());
+        QCOMPARE(unidade(p2, "lblVazao_Minima_Un"), QString("l/s"));
+        QCOMPARE(unidade(p2, "lblVazao_Agua_Un"), QString("m3/h"));
         QCOMPARE(p2->cabecalho.numero->text(), kNum);
         QCOMPARE(p2->cabecalho.item->text(), QString("1"));
         QCOMPARE(p2->cabecalho.tag->text(), QString("BP-101"));

@@ -358,6 +358,23 @@ private slots:
         QVERIFY(p1()->Edit17->text().isEmpty());
     }
 
+    // A line of a "US" proposal: its heads in ft as it keeps them, the column and strainer losses in
+    // the metres every line keeps them in (every page prints them in the heads' unit).
+    void perdasEmMetrosAlturasNoPadraoDaProposta()
+    {
+        preparaProposta();
+        db::exec(banco->db(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+        QWidget principal;
+        abreNaLinha(&principal, "1");
+        const auto unidade = [this](const char* nome) {
+            const QLabel* l = p1()->findChild<QLabel*>(QLatin1String(nome));
+            return l ? l->text() : QStringLiteral("<nenhum>");
+        };
+        QCOMPARE(unidade("lblUn_Altura_Manom_Nominal"), QStringLiteral("ft"));
+        QCOMPARE(unidade("lblUn_Altura_Manometrica_Total"), QStringLiteral("ft"));
+        QCOMPARE(unidade("lblUn_Perda_Coluna_Crivo"), QStringLiteral("m"));
+    }
+
     // The four pages in Portuguese and English: every caption from the dictionary, nothing off a
     // 1366 x 768 screen; screenshots with VORTIGA_CAPTURAS.
     void paginasTraduzidasECabemNaTela_data() { teste::linhasIdiomas({0, 2}); }

@@ -3,6 +3,7 @@
 // point with the next free item; the vertical construction form; a slurry line; a failure in the
 // middle of the save; the designer's proposal.
 #include "db/Sql.h"
+#include "documents/CurvaProposta.h"
 #include "hydraulics/Selecao.h"
 #include "proposals/Projeto.h"
 #include "scope/ConjuntoEscopo.h"
@@ -308,6 +309,43 @@ private slots:
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
         QCOMPARE(novasLinhas(), 2);
+    }
+
+    // A water duty whose viscosity field was never left: the run takes water's viscosity and the
+    // duty-point form shows it; the line stores 1 cSt (never 0) and its curve page prints "1,00 cSt".
+    void viscosidadeNuncaDeixadaGravaAgua()
+    {
+        insereProposta(kNum, 1);
+        abre(kNum, "1");
+        TfSelecaoEquip* f = duty();
+        f->cbAplicacao->setCurrentIndex(f->cbAplicacao->findText("Saneamento"));
+        f->cbModelo->setCurrentIndex(f->cbModelo->findText("WQB-ETA"));
+        f->cbModeloExit();
+        f->DBLookupComboBox1->setCurrentIndex(f->DBLookupComboBox1->findText("Água limpa"));
+        f->dblcbComb_Matl->setCurrentIndex(f->dblcbComb_Matl->findText(pontoWqbEta().combMatl));
+        f->eVazao->setText("100");
+        f->eVazaoExit();
+        f->eAlt_Manom->setText("50");
+        f->eAlt_ManomExit();
+        f->Edit14Exit();
+        f->Edit25Exit();
+        f->cbRotacao->setEditText("3500");
+        QVERIFY(f->Edit18->text().isEmpty()); // never left
+        f->BitBtn3Click();
+        QVERIFY2(ctx->resultado.ok, qPrintable(ctx->resultado.mensagem.texto()));
+        QCOMPARE(f->Edit18->text(), QString("1"));
+        QCOMPARE(ctx->entrada.viscosidade, QString("1"));
+        ctx->candidato = static_cast<int>(ctx->resultado.aceitos().front() - ctx->resultado.linhas.data());
+        equip()->mostraSelecionado();
+        mensagens.clear();
+        botao(equip(), "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        const auto r = linhaDe("LINHA_PROPOSTA", 1);
+        QVERIFY(r);
+        QCOMPARE(r->value("VISCOSIDADE").toDouble(), 1.0);
+        QCOMPARE(r->value("VISCOSIDADE_UNIDADE").toString(), QString("cSt"));
+        const documentos::PaginaCurva pagina = documentos::lePaginaCurva(banco->db(), {kNum, kVer}, 1, 0);
+        QCOMPARE(pagina.cabecalho.viscosidade.trimmed() + " " + pagina.cabecalho.unidadeViscosidade, QString("1,00 cSt"));
     }
 
     // A drainage line (family "B"): the two rows of "Bocal de Descarga" are captioned after the

@@ -38,6 +38,7 @@
 #include "documents/TiposEscopo.h"
 #include "pricing/PlanilhaPrecos.h"
 #include "documents/ValoresLinha.h"
+#include "exchange/Troca.h"
 #include "manual/Cabecalho.h"
 #include "manual/Gravacao.h"
 #include "manual/Linha.h"
@@ -49,9 +50,11 @@
 #include "proposals/Versoes.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
+#include "scope/AbrePrecos.h"
 #include "scope/ListaDesenhos.h"
 #include "scope/Pacote.h"
 #include "scope/Polpa.h"
+#include "scope/Precos.h"
 #include "scope/ProgramaTestes.h"
 #include "scope/Submersa.h"
 #include "scope/Submersivel.h"
@@ -77,13 +80,18 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTableView>
+#include <QTabWidget>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
@@ -198,7 +206,17 @@ struct Linha {
     QString familia, tipo, descricao, ca6;
     Decimal quantidade, preco, fator, desconto;
     bool comPreco = false;
+    QString ca1;
     Decimal valor() const { return quantidade * preco * fator * (Decimal{1} - desconto); }
+    // Supplied by the client (or not included): a driver of the client's or none, a coupling or
+    // any other row marked the client's or not included.
+    bool doCliente() const
+    {
+        const auto eh = [](const QString& v, const char* c) { return chaveCodigo(v) == chaveCodigo(QString::fromUtf8(c)); };
+        if (tipo == QLatin1String("ACIONADOR"))
+            return eh(ca6, "MOTOR CLIENTE") || eh(ca6, "SEM MOTOR");
+        return eh(ca1, "CLIENTE") || eh(ca1, "NÃO INCLUSO") || (tipo == QLatin1String("LUVA ELASTICA") && eh(ca6, "CLIENTE"));
+    }
 };
 
 // What a line's price holds, worked out from its rows and its charges. A line of the selection or a
@@ -221,6 +239,7 @@ struct Referencia {
     std::optional<Linha> acionador; // the first driver row the price sheet prints apart
     Decimal fatorMotor{1};          // the charges the line takes on its driver
     std::vector<Linha> contadas;    // the rows the line's price holds
+    std::vector<Linha> doCliente;   // the rows the client supplies (or not included): in no scope of the maker's
 };
 
 struct Encargos {
@@ -310,20 +329,24 @@ std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero
         }
         QSqlQuery a = db::exec(d,
                                "SELECT TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, DESCRICAO, CA6, QUANTIDADE, VALOR_UNITARIO, "
-                               "FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                               "FATOR, PERC_DESCONTO, CA1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
                                {numero, l.item});
         Decimal soma;
         while (a.next()) {
             Linha x{a.value(0).toString(), a.value(1).toString(), a.value(2).toString(), a.value(3).toString(),
-                    valor(a.value(4)), valor(a.value(5)), valor(a.value(6)), valor(a.value(7)), !a.value(5).isNull()};
+                    valor(a.value(4)), valor(a.value(5)), valor(a.value(6)), valor(a.value(7)), !a.value(5).isNull(),
+                    a.value(8).toString()};
             const bool aoLado = !editor && (x.tipo == QLatin1String("GAXETA") || x.tipo == QLatin1String("KIT") ||
                                             (l.familia == QLatin1String("B") && x.tipo == QLatin1String("MOTOR")));
             const bool motor = x.tipo == QLatin1String("ACIONADOR") || x.tipo == QLatin1String("MOTOR");
-            // A row of no quantity is nothing of the price; a motor the customer supplies, priced at
-            // nothing, is no part of the supply.
-            if (x.familia != l.familia || !x.comPreco || aoLado || x.quantidade.ehZero() ||
-                (x.tipo == QLatin1String("ACIONADOR") && x.ca6 == QLatin1String("MOTOR CLIENTE") && x.valor().ehZero()))
+            // What the client supplies is no part of the maker's supply, whatever its row holds.
+            if (x.doCliente()) {
+                l.doCliente.push_back(x);
+                continue;
+            }
+            // A row of no quantity is nothing of the price.
+            if (x.familia != l.familia || !x.comPreco || aoLado || x.quantidade.ehZero())
                 continue;
             l.contadas.push_back(x);
             const bool supervisao = x.tipo == QLatin1String("SUPMONTAGEM");
@@ -338,7 +361,8 @@ std::vector<Referencia> referencias(const QSqlDatabase& d, const QString& numero
         }
         if (l.acionador && l.acionador->ca6 != QLatin1String("MOTOR CLIENTE"))
             l.motor = l.acionador->valor() * enc.todos;
-        l.total = (editor ? soma : soma.trunca(0)) + arredondamento;
+        // A line's total is kept to the cent.
+        l.total = ((editor ? soma : soma.trunca(0)) + arredondamento).arredonda(2);
         l.porBomba = l.total / Decimal::deInteiro(l.bombas);
         r.push_back(l);
     }
@@ -449,6 +473,7 @@ const LugarFigura kLugares[] = {
     {'d', "S", Figura1::Acionador, "vPotenciaMotor"},
     {'d', "L", Figura1::Acionador, "vAcionamento"},
     {'d', "H", Figura1::Cliente, "valMotor"},
+    {'d', "L", Figura1::Cliente, "vAcionamento"},
     {'d', "H", Figura1::Vedacao, "valVedacao"},
     {'m', "*", Figura1::Temperatura, "qrlTemperatura_Operacao"},
     {'m', "HBS", Figura1::Potencia, "qrlPotencia_Absorvida_Nominal"},
@@ -748,6 +773,40 @@ class TstOfertaPelasEstradas : public QObject {
         precos::gravaPlanilha(d, kAdministrador, p);
     }
 
+    // The build-up sheet left by "&Sair" with a price typed and not saved: it asks first; "Não" keeps
+    // it with the price typed, "Sim" drops it and nothing is written.
+    void sairDaPlanilhaComValorDigitado()
+    {
+        const QString antes = teste::linhasInteiras(banco(), numero, versao, 1).join('\n');
+        bool resposta = false;
+        ui::defineTratadorMensagem([this, &resposta](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return resposta;
+        });
+        const auto restaura = qScopeGuard([this] { teste::gravaMensagens(mensagens); });
+        QPointer<escopo::TfPrecos> f = qobject_cast<escopo::TfPrecos*>(escopo::abrePrecos(numero, versao, 1));
+        QVERIFY(f);
+        const int folha = f->planilha().folhaDaLinha(1);
+        QVERIFY(folha >= 0);
+        auto* v = qobject_cast<QTableView*>(f->abas()->widget(folha));
+        QVERIFY(v);
+        QVERIFY(v->model()->setData(v->model()->index(0, 2), QStringLiteral("9.876,54")));
+        mensagens.clear();
+        auto* sair = f->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+        QVERIFY(sair);
+        sair->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(f);
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.front().first, ui::TipoMensagem::Confirmacao);
+        QCOMPARE(f->planilha().folhas[size_t(folha)].itens[0].preco, Decimal::deMicros(9'876'540'000));
+        resposta = true;
+        sair->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!f);
+        QCOMPARE(teste::linhasInteiras(banco(), numero, versao, 1).join('\n'), antes);
+    }
+
     // The simplified proposal in the language `idioma`, with the motor and the tests apart and
     // without, written to PDF files in `pasta` (the prefix `prefixo` before their names).
     void imprimeFax(quint8 idioma, const QString& pasta, std::vector<Impresso>& r, const QString& prefixo = {})
@@ -944,6 +1003,123 @@ class TstOfertaPelasEstradas : public QObject {
                 erros << QStringLiteral("copy: ") + e;
         }
         numero = origem;
+        return erros;
+    }
+
+    // Lines the build-up sheet cannot price again, copied as "Cópia de Propostas" copies them onto a
+    // new enquiry of other charges (2 / 3 / 0 / 3 / 0 %): the demo's lines without scope rows and the
+    // line registered on the follow-up sheet only keep the origin's price, and the question and the
+    // completion name each with that price and why.
+    QStringList copiaDeLinhasSemComposicao()
+    {
+        QStringList erros;
+        const QSqlDatabase d = banco();
+        for (const char* projeto : {"Captação Rio Claro", "Drenagem Pátio"}) {
+            const auto o = db::first(d, "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, MOEDA FROM PROPOSTA WHERE NOME_PROJETO = ?",
+                                     {QString::fromUtf8(projeto)});
+            if (!o) {
+                erros << QStringLiteral("copy without scope rows: no demo proposal %1").arg(QString::fromUtf8(projeto));
+                continue;
+            }
+            const propostas::Chave origem{o->value(0).toString(), o->value(1).toString()};
+            propostas::Consulta c = teste::consultaNova(QStringLiteral("CLIENTE DA CÓPIA"));
+            c.quantidadeItens = QStringLiteral("1");
+            const propostas::Chave destino{propostas::registraConsulta(d, c), versao};
+            db::exec(d,
+                     "UPDATE PROPOSTA SET MOEDA = ?, PERCENTO_EMBALAGEM = 0.02, PERCENTO_FRETE = 0.03, "
+                     "PERCENTO_ENCARGOS_FINAN = 0, PERCENTO_OUTROS = 0.03, PERCENTO_COMISSAO = 0 WHERE NUM_PROPOSTA = ?",
+                     {o->value(2), destino.numero});
+            std::map<int, QString> precos; // each line's stored total, as the messages name it
+            QSqlQuery q = db::exec(d,
+                                   "SELECT LINHA_PROPOSTA, VALOR_UNITARIO, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE "
+                                   "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                                   {origem.numero, origem.versao});
+            bool fap = false;
+            while (q.next()) {
+                precos[q.value(0).toInt()] =
+                    Decimal::deDouble(q.value(1).toDouble())->arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.'));
+                fap = fap || q.value(2).toString() == QLatin1String("F");
+            }
+            q.finish();
+            const std::optional<Mensagem> pergunta = propostas::avisoEncargosDaCopia(d, origem, destino);
+            const propostas::CopiaFeita feita = propostas::copiaItens(d, kAdministrador, origem, destino);
+            const QString conclusao = propostas::conclusaoDaCopia(origem, destino, feita).texto();
+            if (!feita.reprecificadas.empty() || feita.mantidos.size() != precos.size())
+                erros << QStringLiteral("copy of %1: %2 lines priced again, %3 kept of %4")
+                             .arg(origem.numero)
+                             .arg(feita.reprecificadas.size())
+                             .arg(feita.mantidos.size())
+                             .arg(precos.size());
+            for (const auto& [linha, preco] : precos) {
+                const QString nome = QStringLiteral("%1 (%2)").arg(linha).arg(preco);
+                for (const QString& texto : {pergunta ? pergunta->texto() : QString(), conclusao})
+                    if (!texto.contains(nome) || !texto.contains(QStringLiteral("Composição de Preços")))
+                        erros << QStringLiteral("copy of %1: item %2 not named with its price: %3").arg(origem.numero).arg(nome, texto);
+                const double guardado = db::scalar(d,
+                                                   "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                   "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                                                   {destino.numero, destino.versao, linha})
+                                            .toDouble();
+                if (Decimal::deDouble(guardado)->arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.')) != preco)
+                    erros << QStringLiteral("copy of %1: item %2 stored at %3, not the origin's").arg(origem.numero).arg(linha).arg(guardado);
+            }
+            if (fap != conclusao.contains(QStringLiteral("registrado só na FAP")))
+                erros << QStringLiteral("copy of %1: the follow-up sheet's line not told apart: %2").arg(origem.numero, conclusao);
+        }
+        return erros;
+    }
+
+    // The offer, its manual lines on charges of their own, exported and imported into the other
+    // database (from the embedded database into the server, from the server into the embedded
+    // database; within the embedded one when no server runs): each line keeps its charges, the
+    // build-up sheet and every page's figure give it its stored price, and the import has nothing to
+    // say of its prices.
+    QStringList trocaEntreOsBancos(const std::string& backend)
+    {
+        QStringList erros;
+        const std::string outro = backend == "sqlite" && teste::impedimento("postgres").vazio() ? "postgres" : "sqlite";
+        const teste::BancoTeste destino(outro, true, QStringLiteral("troca"));
+        QTemporaryDir pasta;
+        const QString rota = QStringLiteral("%1 -> %2: ").arg(QString::fromStdString(backend), QString::fromStdString(outro));
+        const troca::ResultadoExportacao e = troca::exporta(banco(), pasta.path(), numero.left(3));
+        if (!e.ok())
+            return {rota + e.falha->mensagem()};
+        const troca::ResultadoImportacao r =
+            troca::importa(destino.db(), pasta.path(), numero, [](const troca::Sobregravacao&) { return true; });
+        if (r.situacao != troca::ResultadoImportacao::Situacao::Importada)
+            return {rota + (r.falha ? r.falha->mensagem() : QStringLiteral("not imported"))};
+        if (const std::optional<Mensagem> a = r.avisoPrecos())
+            erros << rota + a->texto();
+        const auto encargos = [&](const QSqlDatabase& d) {
+            QStringList l;
+            QSqlQuery q = db::exec(d,
+                                   "SELECT LINHA_PROPOSTA, TIPO_SELECAO, ENCARGO_EMBALAGEM, ENCARGO_FRETE, ENCARGO_FINANCEIRO, "
+                                   "ENCARGO_OUTROS, ENCARGO_COMISSAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                   "VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA",
+                                   {numero, versao});
+            while (q.next()) {
+                QStringList v{q.value(0).toString(), q.value(1).toString()};
+                for (int i = 2; i < 7; ++i)
+                    v << (q.isNull(i) ? QStringLiteral("-") : QString::number(q.value(i).toDouble(), 'g', 12));
+                l << v.join(QLatin1Char(' '));
+            }
+            return l;
+        };
+        const QStringList aqui = encargos(banco()), la = encargos(destino.db());
+        if (aqui != la)
+            erros << rota + QStringLiteral("the lines' charges\n  %1\nbecame\n  %2").arg(aqui.join(QStringLiteral("; ")), la.join(QStringLiteral("; ")));
+        if (std::none_of(aqui.begin(), aqui.end(), [](const QString& l) { return l.section(QLatin1Char(' '), 1, 1) == QLatin1String("S") && !l.endsWith(QLatin1String("- - - - -")); }))
+            erros << rota + QStringLiteral("no manual line on charges of its own to carry");
+        const std::vector<Referencia> origem = referencias(banco(), numero), importada = referencias(destino.db(), numero);
+        for (size_t i = 0; i < importada.size(); ++i)
+            if (importada[i].guardado != importada[i].total || i >= origem.size() || importada[i].total != origem[i].total)
+                erros << rota + QStringLiteral("item %1: stored %2, worked out %3, here %4")
+                                    .arg(importada[i].item)
+                                    .arg(importada[i].guardado.texto(2), importada[i].total.texto(2),
+                                         i < origem.size() ? origem[i].total.texto(2) : QString());
+        precos::PlanilhaPrecos p = precos::montaPlanilha(destino.db(), kAdministrador, numero, versao);
+        for (const int l : p.linhasComPrecoDiferente())
+            erros << rota + QStringLiteral("item %1 stored at another price than its sheet's").arg(l);
         return erros;
     }
 
@@ -1402,6 +1578,11 @@ class TstOfertaPelasEstradas : public QObject {
                         if (++nomes; !nomeado(escopo, nomeDe(x)))
                             erros << QStringLiteral("%1: %2 (%3) not named in the scope \"%4\"")
                                          .arg(onde, nomeDe(x), x.tipo, escopo.join(QStringLiteral(", ")));
+                    // What the client supplies is in no scope of the maker's.
+                    for (const Linha& x : r->doCliente)
+                        if (++nomes; nomeado(escopo, nomeDe(x)))
+                            erros << QStringLiteral("%1: %2 (%3), the client's, named in the maker's scope \"%4\"")
+                                         .arg(onde, nomeDe(x), x.tipo, escopo.join(QStringLiteral(", ")));
                 }
                 continue;
             }
@@ -1618,6 +1799,117 @@ class TstOfertaPelasEstradas : public QObject {
         return erros;
     }
 
+    // A priced row of the pages that offer "Cliente" or "Não incluso" turned over on them and
+    // the line saved: the save names the price it dropped; the row stays without a price (the
+    // client's) or goes (not included); the build-up sheet neither lists it nor asks a price for it,
+    // and the line's price is its rows'. The data sheet says whose the gauge is; every page printed
+    // afterwards is checked not to list the client's rows in the maker's scope (confere).
+    void entregaAoCliente()
+    {
+        const QSqlDatabase d = banco();
+        struct Entrega {
+            int item;
+            const char* chave; // the row turned over
+            bool fica;         // it stays, the client's
+        };
+        std::vector<std::pair<Entrega, escopo::Gravacao>> feitas;
+        const auto precoNaPlanilha = [&](int item, const char* chave) {
+            const precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+            const int f = p.folhaDaLinha(item);
+            for (const precos::ItemPreco& i : f >= 0 ? p.folhas[size_t(f)].itens : std::vector<precos::ItemPreco>{})
+                if (i.chave == QLatin1String(chave))
+                    return i.preco;
+            return Decimal{};
+        };
+        // The borehole line first takes a supply of its page, priced on the sheet as a user prices it.
+        {
+            escopo::submersa::EstadoSubmersa e = escopo::submersa::carregaLinha(d, kAdministrador, numero, versao, 5).estado;
+            e.emenda.incluso = true;
+            escopo::submersa::aplica(d, e, escopo::submersa::Mudanca::Emenda);
+            e.emenda.quantidade = QStringLiteral("1");
+            e.emenda.tipo = QStringLiteral("TERMOCONTRÁTIL");
+            escopo::submersa::grava(d, kAdministrador, e);
+            precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+            const int f = p.folhaDaLinha(5);
+            QVERIFY(f >= 0);
+            for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i)
+                if (p.folhas[size_t(f)].itens[size_t(i)].chave == QLatin1String("EMENDA")) {
+                    QVERIFY(!precos::editaCelula(p, f, i, 2, QStringLiteral("160,00")));
+                }
+            QVERIFY(precos::gravaPlanilha(d, kAdministrador, p));
+        }
+        // (The submersible line keeps what its manual editor wrote; its page's supplies are turned
+        // over in the core tests.)
+        const Entrega entregas[] = {{1, "MANOMETRO", true}, {2, "LUVA ELASTICA", true}, {3, "LUVA ELASTICA", false},
+                                    {5, "EMENDA", false},   {7, "ACIONADOR", true}};
+        for (const Entrega& e : entregas) {
+            const QString onde = QStringLiteral("item %1 %2").arg(e.item).arg(QLatin1String(e.chave));
+            // A price typed on the build-up sheet for the row, as a user types it.
+            {
+                precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+                const int f = p.folhaDaLinha(e.item);
+                QVERIFY(f >= 0);
+                for (int i = 0; i < int(p.folhas[size_t(f)].itens.size()); ++i)
+                    if (p.folhas[size_t(f)].itens[size_t(i)].chave == QLatin1String(e.chave)) {
+                        QVERIFY(!precos::editaCelula(p, f, i, 2, QStringLiteral("1.234,56")));
+                    }
+                QVERIFY(precos::gravaPlanilha(d, kAdministrador, p));
+            }
+            QVERIFY2(precoNaPlanilha(e.item, e.chave) == Decimal::deMicros(1'234'560'000), qPrintable(onde + QStringLiteral(": no price typed")));
+            escopo::Gravacao g;
+            if (e.item == 1) {
+                escopo::EstadoEscopo x = escopo::carregaLinha(d, kAdministrador, numero, versao, 1).estado;
+                x.p2.manometro = escopo::FornecInstrumento::Cliente;
+                g = escopo::grava(d, kAdministrador, x);
+            } else if (e.item == 2) {
+                escopo::EstadoEscopo x = escopo::carregaLinha(d, kAdministrador, numero, versao, 2).estado;
+                x.p1.fornecLuva = escopo::FornecLuva::LuvaCliente;
+                escopo::aplica(d, x, escopo::Mudanca::FornecLuva);
+                g = escopo::grava(d, kAdministrador, x);
+            } else if (e.item == 3) {
+                escopo::vertical::EstadoVertical x = escopo::vertical::carregaLinha(d, kAdministrador, numero, versao, 3).estado;
+                x.t2.luva = escopo::vertical::Fornec::Cliente;
+                escopo::vertical::aplica(d, x, escopo::vertical::Mudanca::FornecLuva);
+                g = escopo::vertical::grava(d, kAdministrador, x);
+            } else if (e.item == 5) {
+                escopo::submersa::EstadoSubmersa x = escopo::submersa::carregaLinha(d, kAdministrador, numero, versao, 5).estado;
+                x.emenda.incluso = false;
+                escopo::submersa::aplica(d, x, escopo::submersa::Mudanca::Emenda);
+                g = escopo::submersa::grava(d, kAdministrador, x);
+            } else {
+                escopo::polpa::EstadoPolpa x = escopo::polpa::carregaLinha(d, kAdministrador, numero, versao, 7).estado;
+                x.p1.fornecimento = escopo::polpa::Fornecimento::MotorCliente;
+                escopo::polpa::aplica(d, x, escopo::polpa::Mudanca::Fornecimento);
+                g = escopo::polpa::grava(d, kAdministrador, x);
+            }
+            QVERIFY2(std::any_of(g.precosRetirados.begin(), g.precosRetirados.end(),
+                                 [](const escopo::PrecoTrocado& t) { return t.antes == Decimal::deMicros(1'234'560'000); }),
+                     qPrintable(onde + QStringLiteral(": the save did not name the price typed it dropped")));
+            QVERIFY2(!g.avisoRetirados.vazia(), qPrintable(onde));
+            const auto guardada = db::first(d,
+                                            "SELECT VALOR_UNITARIO, CA1, CA6 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                            "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                                            {numero, versao, e.item, QLatin1String(e.chave)});
+            QVERIFY2(guardada.has_value() == e.fica, qPrintable(onde));
+            if (guardada) {
+                QVERIFY2(guardada->value(0).isNull(), qPrintable(onde + QStringLiteral(": the client's row holds a price")));
+            }
+            // The build-up sheet: not listed, nothing asked for it; the line's price is its rows'.
+            const precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
+            const int f = p.folhaDaLinha(e.item);
+            QVERIFY(f >= 0);
+            for (const precos::ItemPreco& i : p.folhas[size_t(f)].itens)
+                QVERIFY2(i.chave != QLatin1String(e.chave), qPrintable(onde + QStringLiteral(": on the build-up sheet")));
+            QVERIFY2(p.linhasComPrecoDiferente().empty(), qPrintable(onde));
+            feitas.push_back({e, g});
+        }
+        // The data sheet names the gauge the client's.
+        const documentos::ContextoImpressao c = documentos::contextoDoItem(d, {numero, versao}, 1, 0, 1);
+        const relatorio::Documento folha = documentos::folhasDeDados(d, c);
+        QVERIFY(!folha.paginas.empty());
+        QCOMPARE(folha.paginas.front().texto(QStringLiteral("valManometro")), QStringLiteral("CLIENTE"));
+    }
+
     void constroi()
     {
         const QSqlDatabase d = banco();
@@ -1718,6 +2010,9 @@ class TstOfertaPelasEstradas : public QObject {
         precifica();
         if (QTest::currentTestFailed())
             return;
+        sairDaPlanilhaComValorDigitado();
+        if (QTest::currentTestFailed())
+            return;
         conferePacote();
         if (QTest::currentTestFailed())
             return;
@@ -1728,6 +2023,9 @@ class TstOfertaPelasEstradas : public QObject {
         if (QTest::currentTestFailed())
             return;
         editores();
+        if (QTest::currentTestFailed())
+            return;
+        entregaAoCliente();
         if (QTest::currentTestFailed())
             return;
         const qint64 construida = relogioTeste.elapsed();
@@ -1803,6 +2101,8 @@ class TstOfertaPelasEstradas : public QObject {
                     erros << QStringLiteral("no %1 read on a page of kind %2").arg(QLatin1String(nomeFigura(f))).arg(QChar(QLatin1Char(pagina)));
             }
         erros << copiaParaOutrosEncargos(pasta);
+        erros << trocaEntreOsBancos(backend);
+        erros << copiaDeLinhasSemComposicao();
         int figurasLidas = 0;
         for (const auto& [chave, n] : lidas)
             figurasLidas += n;

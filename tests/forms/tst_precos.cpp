@@ -7,11 +7,13 @@
 #include "scope/Precos.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
+#include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/OutraConexao.h"
 #include "ui/Mensagens.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPrinter>
@@ -24,6 +26,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 using namespace vortiga;
 using namespace vortiga::escopo;
@@ -305,6 +308,102 @@ private slots:
         form = nullptr;
         QVERIFY(editor.isNull());
         QVERIFY(mensagens.isEmpty());
+    }
+
+    // "&Sair", Escape, the close box and another proposal chosen, with a price typed and not saved,
+    // ask before dropping it: "Não" keeps the form, its sheets and what was typed; "Sim" drops it
+    // and writes nothing. A value still being typed in its cell counts. Untouched, or saved, the form
+    // closes at once, asking nothing.
+    void sairComPrecoDigitadoPergunta()
+    {
+        const QString pergunta =
+            QStringLiteral("Os preços desta proposta foram alterados e não foram gravados. Sair sem gravar?");
+        bool resposta = false;
+        ui::defineTratadorMensagem([this, &resposta](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            return resposta;
+        });
+        const auto restaura = qScopeGuard([this] { teste::gravaMensagens(mensagens); });
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        const QString antes = retrato();
+        auto* v = qobject_cast<QTableView*>(form->abas()->widget(0));
+        QAbstractItemModel* m = v->model();
+        const auto& itens = form->planilha().folhas[0].itens;
+        const auto motor = std::find_if(itens.begin(), itens.end(), [](const auto& i) { return i.chave == QLatin1String("ACIONADOR"); });
+        QVERIFY(motor != itens.end());
+        const int linha = int(motor - itens.begin());
+        QVERIFY(m->setData(m->index(linha, 2), QStringLiteral("4.100,00")));
+        const Decimal digitado(4100);
+        QCOMPARE(form->planilha().folhas[0].itens[size_t(linha)].preco, digitado);
+
+        // "Não" to each road: the form stays with what was typed.
+        const std::function<void()> estradas[] = {
+            [this] { QTest::mouseClick(botao("BitBtn2"), Qt::LeftButton); },
+            [v] {
+                v->setFocus();
+                QTest::keyClick(v, Qt::Key_Escape);
+            },
+            [this] { QVERIFY(!form->close()); },
+            [this] {
+                auto* lista = form->findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1"));
+                const int outra = lista->findText(numero) == 0 ? 1 : 0;
+                lista->setCurrentIndex(outra);
+                emit lista->activated(outra);
+            },
+        };
+        for (const auto& estrada : estradas) {
+            mensagens.clear();
+            estrada();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(form);
+            QVERIFY(form->isVisible());
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList{pergunta});
+            QCOMPARE(form->planilha().numero, numero);
+            QCOMPARE(form->findChild<QComboBox*>(QStringLiteral("DBLookupComboBox1"))->currentText(), numero);
+            QCOMPARE(form->planilha().folhas[0].itens[size_t(linha)].preco, digitado);
+        }
+        // A value still in its cell's editor when the close box is pressed counts as typed.
+        QVERIFY(m->setData(m->index(linha, 2), motor->preco.textoLocal(2, QLatin1Char(','), QLatin1Char('.'))));
+        mensagens.clear();
+        const QPointer<QWidget> editor = teste::digitaNaCelula(v, m->index(linha, 2), QStringLiteral("4200"));
+        QVERIFY(editor);
+        QVERIFY(!form->close());
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{pergunta});
+        QCOMPARE(form->planilha().folhas[0].itens[size_t(linha)].preco, Decimal(4200));
+
+        // "Sim": the form goes and nothing was written.
+        resposta = true;
+        mensagens.clear();
+        QTest::mouseClick(botao("BitBtn2"), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!form);
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{pergunta});
+        QCOMPARE(retrato(), antes);
+
+        // Untouched, and typed then saved: each road closes at once.
+        resposta = false;
+        for (const bool grava : {false, true})
+            for (int e = 0; e < 3; ++e) {
+                form = qobject_cast<TfPrecos*>(abrePrecos(numero));
+                QVERIFY(form);
+                QVERIFY(QTest::qWaitForWindowActive(form));
+                if (grava) {
+                    auto* vista = qobject_cast<QTableView*>(form->abas()->widget(0));
+                    QVERIFY(vista->model()->setData(vista->model()->index(linha, 2), QStringLiteral("4.100,00")));
+                    QTest::mouseClick(botao("btnGravar"), Qt::LeftButton);
+                }
+                mensagens.clear();
+                if (e == 0)
+                    QTest::mouseClick(botao("BitBtn2"), Qt::LeftButton);
+                else if (e == 1)
+                    QTest::keyClick(form->abas()->currentWidget(), Qt::Key_Escape);
+                else
+                    QVERIFY(form->close());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                QVERIFY2(!form, qPrintable(QStringLiteral("road %1").arg(e)));
+                QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('\n')));
+            }
+        QVERIFY(retrato() != antes); // the price saved
     }
 
     void imprimePdfSoConfirmadoGrava()

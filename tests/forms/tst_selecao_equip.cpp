@@ -364,6 +364,47 @@ private slots:
         QVERIFY(mensagens.isEmpty());
     }
 
+    // A box shows what it holds and holds what it shows: the one combination offered for the ore
+    // slurry is shown and taken ("Seleção" does not ask for it); a liquid the next series does not
+    // pump is neither shown nor held (no density of it goes on with the line), nor are its
+    // combinations.
+    void caixaMostraOQueGuarda()
+    {
+        TfSelecaoEquip* f = abre();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        delete c->fselecaocurva.data();
+        serie(f, "Mineração", "WQB-POLPA");
+        escolhe(f->DBLookupComboBox1, "Polpa de minério");
+        QCOMPARE(f->dblcbComb_Matl->count(), 1);
+        QCOMPARE(f->dblcbComb_Matl->currentText(), QString("HC"));
+        QCOMPARE(sessao().Comb_Matl_Atual, QString("HC"));
+        QVERIFY(!f->pMateriais->isHidden());
+        f->btnMatOkClick();
+        pontoPadrao(f, "100", "30");
+        f->cbRotacao->setEditText("1750");
+        mensagens.clear();
+        f->BitBtn3Click();
+        QVERIFY2(!textos().contains("É obrigatório a informação da Combinação de Materiais."), qPrintable(textos().join('|')));
+        QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem.texto() + textos().join('|')));
+        QCOMPARE(c->entrada.combMatl, QString("HC"));
+
+        // A liquid of one series that the next does not pump.
+        TfSelecaoEquip* g = abre();
+        serie(g, "Indústria", "WQB-ETA");
+        escolhe(g->DBLookupComboBox1, "Etanol");
+        QCOMPARE(g->Densidade_Liquido, 0.79);
+        QVERIFY(g->Cod_Liquido_Selecao != 0);
+        escolhe(g->dblcbComb_Matl, "AI");
+        serie(g, "Mineração", "WQB-POLPA");
+        QCOMPARE(g->DBLookupComboBox1->findText("Etanol"), -1);
+        QCOMPARE(g->DBLookupComboBox1->currentText(), QString());
+        QCOMPARE(g->Cod_Liquido_Selecao, 0);
+        QCOMPARE(g->Densidade_Liquido, 0.0);
+        QCOMPARE(g->dblcbComb_Matl->count(), 0);
+        QCOMPARE(g->dblcbComb_Matl->currentText(), QString());
+        QCOMPARE(sessao().Comb_Matl_Atual, QString());
+    }
+
     void alertaDaSerie()
     {
         db::exec(banco->db(), "UPDATE MODELO_BOMBAS SET COM_CURVA = 'N' WHERE MODELO = 'WQB-DRENO'");
@@ -468,7 +509,10 @@ private slots:
             QVERIFY2(f->eAlt_Manom->text() == p.altura, onde + " head " + f->eAlt_Manom->text().toUtf8());
             QVERIFY2(qAbs(f->ponto.Altura_Base - p.alturaBase) < 1e-9, onde);
         }
-        QVERIFY(mensagens.isEmpty());
+        // The density that moved the head said so, naming both heads.
+        QCOMPARE(textos(), QStringList{"Com a densidade 0,8, a altura manométrica passou de 40,000 m para 50,000 m "
+                                       "(as pressões foram mantidas)."});
+        mensagens.clear();
 
         // Emptied head and suction pressure become "0"; leaving the defaults.
         f->eAlt_Manom->clear();
@@ -1088,7 +1132,9 @@ private slots:
         QCOMPARE(f->eAlt_Manom->text(), QString("164"));
         QCOMPARE(f->ePressao_Rec->text(), n(71.099));
 
-        // A fresh form: the liquid chosen after the head keeps the head.
+        // A fresh form: the first liquid chosen after a head typed without a density keeps the head,
+        // and its pressures follow; another liquid then is a density change like a typed one: the
+        // pressures stay, the head follows at once and the form says so.
         f->BitBtn4->click();
         mensagens.clear();
         digita(f->eVazao, "440");
@@ -1096,12 +1142,87 @@ private slots:
         digita(f->eAlt_Manom, "164");
         f->eAlt_ManomExit();
         QCOMPARE(textos(), QStringList{"É obrigatório a informação da Densidade."});
+        mensagens.clear();
         escolhe(f->DBLookupComboBox1, "Água quente");
+        QCOMPARE(f->eAlt_Manom->text(), QString("164"));
+        QCOMPARE(f->ePressao_Rec->text(), n(71.099 * 0.97));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('|')));
         escolhe(f->DBLookupComboBox1, "Água limpa");
         f->eDensidadeExit();
-        QCOMPARE(f->eAlt_Manom->text(), QString("164"));
-        QCOMPARE(f->ePressao_Rec->text(), n(71.099));
-        QCOMPARE(f->Difer->text(), n(71.099));
+        QCOMPARE(f->eAlt_Manom->text(), n(164 * 0.97));
+        QCOMPARE(f->ePressao_Rec->text(), n(71.099 * 0.97));
+        QCOMPARE(f->Difer->text(), n(71.099 * 0.97));
+        QCOMPARE(textos(), QStringList{"Com a densidade 1, a altura manométrica passou de 164,000 ft para 159,080 ft "
+                                       "(as pressões foram mantidas)."});
+    }
+
+    // A liquid of another density chosen after the head (Soda cáustica 30 %, 1,33; Óleo diesel,
+    // 0,85): the pressures stay, the head follows at once and the form says so in one line naming
+    // both heads; a Tab through the density then changes nothing more, and the selection runs for
+    // the head shown, with the line's density. In US and in SI.
+    void liquidoDepoisDaAlturaEUmaMudancaDeDensidade_data()
+    {
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<QString>("vazao");
+        QTest::addColumn<double>("altura");
+        QTest::addColumn<double>("hFator");
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<QString>("liquido");
+        QTest::addColumn<double>("densidade");
+        QTest::newRow("US 1,33") << "US" << "440" << 164.0 << 0.3048 << "ft" << "Soda cáustica 30 %" << 1.33;
+        QTest::newRow("SI 1,33") << "SI" << "100" << 50.0 << 1.0 << "m" << "Soda cáustica 30 %" << 1.33;
+        QTest::newRow("US 0,85") << "US" << "440" << 164.0 << 0.3048 << "ft" << "Óleo diesel" << 0.85;
+    }
+    void liquidoDepoisDaAlturaEUmaMudancaDeDensidade()
+    {
+        QFETCH(QString, padrao);
+        QFETCH(QString, vazao);
+        QFETCH(double, altura);
+        QFETCH(double, hFator);
+        QFETCH(QString, unidade);
+        QFETCH(QString, liquido);
+        QFETCH(double, densidade);
+        TfSelecaoEquip* f = abre();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        delete c->fselecaocurva.data();
+        escolhe(f->cbNome_Padrao_Unitario, padrao);
+        serie(f, "Indústria", "WQB-ETA");
+        this->liquido(f, "Água limpa", "FF");
+        digita(f->eVazao, vazao);
+        f->eVazaoExit();
+        digita(f->eAlt_Manom, formataNumero(altura, 0));
+        f->eAlt_ManomExit();
+        const QString recalque = f->ePressao_Rec->text();
+        QCOMPARE(recalque, n(altura * hFator / 10 / (padrao == "US" ? 0.070306958 : 1.0)));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('|')));
+
+        escolhe(f->DBLookupComboBox1, liquido);
+        QCOMPARE(f->eDensidade->text(), formataNumero(densidade, 2));
+        const double nova = altura / densidade;
+        QCOMPARE(f->eAlt_Manom->text(), n(nova));
+        QCOMPARE(f->ePressao_Rec->text(), recalque); // held
+        QCOMPARE(f->Difer->text(), recalque);
+        QCOMPARE(textos(), QStringList{QStringLiteral("Com a densidade %1, a altura manométrica passou de %2 %4 para %3 %4 "
+                                                      "(as pressões foram mantidas).")
+                                           .arg(numeroMensagem(densidade), n(altura), n(nova), unidade)});
+        QCOMPARE(mensagens[0].first, ui::TipoMensagem::Informacao);
+        mensagens.clear();
+        f->eDensidadeExit();
+        QCOMPARE(f->eAlt_Manom->text(), n(nova));
+        QVERIFY(mensagens.isEmpty());
+
+        // The run: the head shown, at the liquid's density.
+        if (f->dblcbComb_Matl->currentIndex() < 0)
+            escolhe(f->dblcbComb_Matl, f->dblcbComb_Matl->itemText(0));
+        digita(f->Edit25, formataNumero(10 / hFator));
+        f->Edit25Exit();
+        f->Edit14Exit();
+        f->cbRotacao->setEditText("3500");
+        f->BitBtn3Click();
+        QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem.texto() + textos().join('|')));
+        QVERIFY(qAbs(c->resultado.Altura_Servico - nova * hFator) < 0.0005);
+        QCOMPARE(lerNumero(c->entrada.densidade).value_or(0), densidade);
+        QCOMPARE(c->entrada.altura, n(nova));
     }
 
     // Enter runs the selection from the edit being typed in: what that edit gives follows first, and

@@ -13,6 +13,8 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "translation/Dicionario.h"
+#include "ui/Janela.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -90,22 +92,136 @@ private slots:
             QDir().mkpath(capturas);
             QVERIFY(f->grab().save(QDir(capturas).filePath(QStringLiteral("TfUtilitarios.png"))));
         }
+        QVERIFY(!f->lblSemTroca->isVisible());
         f.reset();
-        // A coordinator: statistics only; the core refuses him too.
+        // A coordinator: statistics only; the core refuses him too. In place of the panel the form
+        // says who may exchange data and where that is set, and why he may not.
         teste::entraComo({QStringLiteral("otavio"), QStringLiteral("C"), QStringLiteral("101")});
         f = abre();
         QVERIFY(!f->pAdministrador->isVisible());
         QVERIFY(f->gbEstatistica->isVisible());
+        const QString logins = QStringLiteral("LUMICOR, VORTIGA e ") + loginEmbutido(backend).toUpper();
+        const QString quem =
+            QStringLiteral("A exportação e a importação de dados são só para os logins nomeados na configuração "
+                           "utilitarios/administradores do arquivo %1 (agora: %2; vários logins vão entre aspas, "
+                           "separados por \";\") que também têm o direito \"ADMINISTRACAO DE DADOS\" (Cadastros › "
+                           "Permissões).")
+                .arg(QDir::toNativeSeparators(arquivoConfiguracao()), logins);
+        QVERIFY(f->lblSemTroca->isVisible());
+        QCOMPARE(f->lblSemTroca->text(), quem + QStringLiteral(" O login otavio não está nessa configuração."));
+        // Whole, at the size the menu opens it with and at the smallest.
+        for (const QSize tamanho : {QSize(790, 543), f->minimumSizeHint()}) {
+            ui::dimensionaJanela(f.get(), tamanho, teste::kTela1366);
+            f->layout()->activate();
+            QCoreApplication::processEvents();
+            const QLabel* l = f->lblSemTroca;
+            QVERIFY(l->wordWrap());
+            QVERIFY2(l->height() >= l->heightForWidth(l->width()), qPrintable(QStringLiteral("%1 x %2").arg(f->width()).arg(f->height())));
+            QVERIFY(f->rect().contains(QRect(l->mapTo(f.get(), QPoint(0, 0)), l->size())));
+            if (!capturas.isEmpty() && backend == "sqlite")
+                QVERIFY(f->grab().save(QDir(capturas).filePath(QStringLiteral("TfUtilitarios_sem_troca_%1.png").arg(tamanho.width()))));
+        }
         const troca::ResultadoExportacao r =
             troca::exporta(banco->db(), troca::Operador{QStringLiteral("otavio"), c.administradores}, c.pastaTroca,
                            QStringLiteral("5"));
         QVERIFY(!r.ok());
         QCOMPARE(r.falha->tipo, troca::FalhaTroca::Tipo::SemDireito);
-        // Named in the setting but without the right: no panel either.
+        // Named in the setting but without the right: no panel either, and the form says which.
         c.administradores += QStringLiteral(";otavio");
         gravaConfiguracaoLocal(c);
         f = abre();
         QVERIFY(!f->pAdministrador->isVisible());
+        QVERIFY(f->lblSemTroca->isVisible());
+        QVERIFY2(f->lblSemTroca->text().endsWith(QStringLiteral(" e OTAVIO; vários logins vão entre aspas, separados por "
+                                                                "\";\") que também têm o direito \"ADMINISTRACAO DE "
+                                                                "DADOS\" (Cadastros › Permissões). O login otavio está "
+                                                                "nessa configuração, mas não tem esse direito.")),
+                 qPrintable(f->lblSemTroca->text()));
+        // In the interface's language.
+        sessao().Idioma_Sistema = 2;
+        f = abre();
+        sessao().Idioma_Sistema = 0;
+        QVERIFY2(f->lblSemTroca->text().startsWith(QStringLiteral("Exporting and importing data is only for the logins "
+                                                                  "named in the setting utilitarios/administradores of "
+                                                                  "the file ")),
+                 qPrintable(f->lblSemTroca->text()));
+        QVERIFY2(f->lblSemTroca->text().endsWith(QStringLiteral(" and OTAVIO; several logins go in double quotes, "
+                                                                "separated by \";\") that also hold the right "
+                                                                "\"ADMINISTRACAO DE DADOS\" (Master Data › "
+                                                                "Permissions). The login otavio is in that setting but "
+                                                                "does not hold that right.")),
+                 qPrintable(f->lblSemTroca->text()));
+        if (!capturas.isEmpty() && backend == "sqlite") {
+            ui::dimensionaJanela(f.get(), QSize(790, 543), teste::kTela1366);
+            QCoreApplication::processEvents();
+            QVERIFY(f->grab().save(QDir(capturas).filePath(QStringLiteral("TfUtilitarios_sem_troca_en.png"))));
+        }
+    }
+
+    // Every question and message of the exchange reads in the interface's language: an export, the
+    // delete of what it wrote, an import, the overwrite question and its import, a folder without
+    // the files, each in Portuguese, Spanish and English; every text of their boxes has its row.
+    void mensagensNoIdiomaDaInterface_data() { teste::linhasBanco(); }
+    void mensagensNoIdiomaDaInterface()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        ConfiguracaoLocal c = carregaConfiguracaoLocal();
+        c.administradores = QStringLiteral("LUMICOR;VORTIGA;") + loginEmbutido(backend);
+        teste::entraComo({loginEmbutido(backend), QStringLiteral("A"), QStringLiteral("1")});
+        const QString numero = QStringLiteral("905ZZ00001");
+        db::exec(banco->db(), QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS) VALUES (?, '0', 'RE')"),
+                 {numero});
+        db::exec(banco->db(), QStringLiteral("INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, "
+                                             "TIPO_DATASHEET, TIPO_SELECAO, QTD_BOMBAS) VALUES (?, '0', 1, 'H', 'S', 1)"),
+                 {numero});
+        struct Caso {
+            quint8 idioma;
+            const char* exportada;
+            const char* pergunta;
+            const char* importada;
+        };
+        const Caso casos[] = {
+            {0, "Exportação concluída: 1 versões de propostas", "Proposta já existe. Sobregravar ?\n\nSerá excluída a "
+             "versão 0 da proposta 905ZZ00001 gravada aqui, e gravada a versão 0 dos arquivos.", "Proposta 905ZZ00001 importada"},
+            {1, "Exportación concluida: 1 versiones de propuestas", "La propuesta ya existe. ¿Sobrescribir?\n\nSe "
+             "eliminará la versión 0 de la propuesta 905ZZ00001 grabada aquí, y se grabará la versión 0 de los archivos.",
+             "Propuesta 905ZZ00001 importada"},
+            {2, "Export finished: 1 proposal versions", "The proposal already exists. Overwrite?\n\nVersion 0 of proposal "
+             "905ZZ00001 stored here will be deleted, and version 0 of the files written.", "Proposal 905ZZ00001 imported"},
+        };
+        for (const Caso& caso : casos) {
+            c.pastaTroca = pasta.filePath(QStringLiteral("idioma-%1-%2").arg(QString::fromStdString(backend)).arg(caso.idioma));
+            gravaConfiguracaoLocal(c);
+            sessao().Idioma_Sistema = caso.idioma;
+            auto f = abre();
+            mensagens.clear();
+            ConsultasDicionario consultas;
+            QTest::keyClicks(f->ePrefixo, QStringLiteral("905"));
+            f->btnExporta->click();
+            f->btnExclui->click(); // asked, answered yes
+            QTest::keyClicks(f->eNum_Prop, numero);
+            f->btnImportacao->click();
+            QTest::keyClicks(f->eNum_Prop, numero);
+            f->btnImportacao->click(); // the overwrite question, answered yes
+            f->ePasta->setText(pasta.filePath(QStringLiteral("sem-arquivos")));
+            QTest::keyClicks(f->eNum_Prop, numero);
+            f->btnImportacao->click();
+            sessao().Idioma_Sistema = 0;
+            const QStringList textos = teste::textosMensagens(mensagens);
+            QCOMPARE(textos.size(), 7);
+            QVERIFY2(textos.at(0).startsWith(QString::fromUtf8(caso.exportada)), qPrintable(textos.at(0)));
+            QVERIFY2(textos.at(3).startsWith(QString::fromUtf8(caso.importada)), qPrintable(textos.at(3)));
+            QCOMPARE(textos.at(4), QString::fromUtf8(caso.pergunta));
+            QVERIFY2(textos.at(5).startsWith(QString::fromUtf8(caso.importada)), qPrintable(textos.at(5)));
+            QCOMPARE(mensagens.at(6).first, ui::TipoMensagem::Erro);
+            if (caso.idioma == 0)
+                continue;
+            for (const ConsultasDicionario::Consulta& k : consultas.consultas())
+                if (std::any_of(k.texto.begin(), k.texto.end(), [](QChar ch) { return ch.isLetter(); }))
+                    QVERIFY2(k.resultado == ConsultasDicionario::Resultado::Traduzido, qPrintable(k.texto));
+        }
     }
 
     void exportaExcluiImporta_data() { teste::linhasBanco(); }

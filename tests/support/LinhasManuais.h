@@ -132,7 +132,14 @@ inline std::vector<LinhaManualDeTeste> gravaLinhasDosEditores(const QSqlDatabase
         cab.linha = ++linha;
         cab.tag = QStringLiteral("P-%1").arg(linha);
         cab.qtdBombas = QStringLiteral("1");
-        cab.padraoUnitario = QStringLiteral("SI");
+        // The proposal's unit standard, as the header of the editors takes it (SI for none).
+        cab.padraoUnitario = db::scalar(d, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                                          "AND VERSAO_PROPOSTA = ?"),
+                                        {chave.numero, chave.versao})
+                                 .toString()
+                                 .trimmed();
+        if (cab.padraoUnitario.isEmpty())
+            cab.padraoUnitario = QStringLiteral("SI");
         QSqlQuery q = db::exec(d, QStringLiteral("SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS WHERE "
                                                  "SELECAO_SIMPLIFICADA = 'S' ORDER BY MODELO"));
         while (q.next() && cab.modelo.isEmpty())

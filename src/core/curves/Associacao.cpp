@@ -710,8 +710,8 @@ void cabecalho(Canvas& t, const EntradaFolhaSistema& e)
                          e.unidadeAltura},
                         {2100, rotulo("Rotacao: ", "Speed: "), 2600, numeroDigitado(e, e.rotacaoTexto), 2900,
                          QStringLiteral("rpm")},
-                        {3300, QStringLiteral("Visc.: "), 4100, f.printf(e.viscosidade, QStringLiteral("%6.2f")), 4400,
-                         e.unidadeViscosidade, true}},
+                        {3300, QStringLiteral("Visc.: "), 4100, documentos::valorViscosidade(e.viscosidade, f), 4400,
+                         documentos::unidadeViscosidade(e.unidadeViscosidade), true}},
                        kLimite);
 }
 

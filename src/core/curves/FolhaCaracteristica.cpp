@@ -121,8 +121,9 @@ std::optional<Folha> folhaDaSelecao(const QSqlDatabase& db, const ArgumentosFolh
         f.H2 = a.pontoCorrigido->y;
     }
     f.viscosidade = a.viscosidade;
-    for (std::size_t i = 0; i < f.fatores.size(); ++i)
-        f.fatores[i] = a.fatores[i];
+    // The factors a run keeps and a line stores: the sheet of a selection prints what the sheet of
+    // the line saved from it prints.
+    f.fatores = hidraulica::fatoresDaSelecao(a.fatores);
     f.fatorRendimento = a.fatores[1] > 0 ? a.fatores[1] : 1.0;
     f.idioma = a.idioma;
     f.padrao = *padrao;
@@ -333,14 +334,20 @@ void blocoViscosidade(Canvas& tela, const Folha& f)
         const char* rotulo;
         int x, y, xSelecao, xLinha;
     };
-    static const Posicao pos[] = {{"fq:", 2800, 1400, 2900, 2950},    {"fr:", 3300, 1400, 3400, 3450},
-                                  {"fh 0.6:", 3800, 1400, 4000, 4050}, {"fh 0.8:", 2800, 1500, 3000, 3050},
-                                  {"fh 1.0:", 3300, 1500, 3500, 3550}, {"fh 1.2:", 3800, 1500, 4000, 4050}};
+    // Two rows in the top right corner of the upper frame, below its top line and above the plot
+    // (each text is written on a filled box, which would cover the frame it crossed).
+    static const Posicao pos[] = {{"fq:", 2800, kBlocoViscosidadeY[0], 2900, 2950},
+                                  {"fr:", 3300, kBlocoViscosidadeY[0], 3400, 3450},
+                                  {"fh 0.6:", 3800, kBlocoViscosidadeY[0], 4000, 4050},
+                                  {"fh 0.8:", 2800, kBlocoViscosidadeY[1], 3000, 3050},
+                                  {"fh 1.0:", 3300, kBlocoViscosidadeY[1], 3500, 3550},
+                                  {"fh 1.2:", 3800, kBlocoViscosidadeY[1], 4000, 4050}};
     for (std::size_t i = 0; i < std::size(pos); ++i) {
         const Posicao& p = pos[i];
+        const int y = f.area.top + p.y;
         // "fh 0.6:" names the factor at 0,6 of the best-efficiency flow: a number like the others.
-        tela.texto(p.x, p.y, QString::fromLatin1(p.rotulo).replace(QLatin1Char('.'), numeros(f).decimal()));
-        tela.texto(f.linha() ? p.xLinha : p.xSelecao, p.y, numeros(f).printf(f.fatores[i], QStringLiteral("%4.3f")));
+        tela.texto(p.x, y, QString::fromLatin1(p.rotulo).replace(QLatin1Char('.'), numeros(f).decimal()));
+        tela.texto(f.linha() ? p.xLinha : p.xSelecao, y, numeros(f).printf(f.fatores[i], QStringLiteral("%4.3f")));
     }
 }
 
@@ -716,7 +723,9 @@ void imprimeCabecalhoFolhaCurva(Canvas& tela, const QSqlDatabase& db, const Cabe
     rotulo(2100, 1100, "Rotação");
     tela.texto(2900, 1100, QStringLiteral("rpm"));
     rotulo(3300, 950, vista ? "Diam.Rotor Projeto" : "Diâm. Rotor Projeto");
-    const QString viscosidade = c.viscosidade + QLatin1Char(' ') + c.unidadeViscosidade;
+    // The viscosity as every sheet of a line prints it ("1,00 cSt"), in the print language.
+    const QString viscosidade =
+        documentos::textoViscosidade(c.viscosidade, c.unidadeViscosidade, documentos::Formato::doIdioma(c.idioma));
     if (vista) {
         tela.texto(3520, 1100, viscosidade);
         tela.texto(3300, 1100, Traduz(db, QStringLiteral("Visc.:"), static_cast<quint8>(c.idioma)));
@@ -735,7 +744,7 @@ void imprimeCabecalhoFolhaCurva(Canvas& tela, const QSqlDatabase& db, const Cabe
     tela.texto(2600, 660, c.tag);
     tela.texto(2600, 810, c.projeto);
     if (!c.npsh.isEmpty())
-        tela.texto(2600, 950, vista ? c.npsh : c.npsh + doisEspacos + c.unidadeAltura);
+        tela.texto(2600, 950, c.npsh + doisEspacos + c.unidadeAltura); // a height, in the head unit
     tela.texto(2600, 1100, c.rotacao);
     tela.texto(4100, 950, c.diametro + (vista ? QStringLiteral("mm") : QStringLiteral(" mm")));
     if (!vista)

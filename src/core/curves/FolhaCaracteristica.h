@@ -90,14 +90,19 @@ struct PontoFolha {
 std::optional<PontoFolha> pontoDeOperacaoDaLinha(const QSqlDatabase& db, const QString& numProposta, const QString& versao,
                                                  int linha, const QString& frequencia);
 
+// The rows of the viscosity factors in the chart's corner: their tops below the top of the chart
+// area (inside the upper frame, above the plot).
+inline constexpr int kBlocoViscosidadeY[2] = {30, 120};
+
 // The text written in the chart area when the pump has no curve at that speed and frequency.
 inline constexpr const char* kTextoSemCurva =
     "Não há curva característica desta bomba para a rotação e a frequência escolhidas.";
 
 // The identification block above the chart area, as printed by the pump-curve view and by the
 // characteristic-curve form: the box (200, 500)-(4650, 1300) with the captions in the print
-// language and the values in bold. The flow and head are followed by the unit standard's
-// captions given here; the NPSHR caption and value are left out when `npsh` is empty.
+// language and the values in bold. The flow, head and NPSHR are followed by the unit standard's
+// captions given here; the NPSHR caption and value are left out when `npsh` is empty. The
+// viscosity prints as on every sheet (documentos::textoViscosidade).
 struct CabecalhoFolhaCurva {
     enum class Origem { VistaCurva, FormularioCaracteristica } origem = Origem::VistaCurva;
     QString nRef, sRef;              // "N/Ref." and "S/Ref." (the view prints the version as "Revisão")

@@ -1,5 +1,7 @@
 #include "curves/Grafico.h"
 
+#include "hydraulics/Selecao.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -144,6 +146,9 @@ EixoRendimento escalaRendimento(int nH, int h)
     case 9: e.Emin = 10; e.Emax = 100; break;
     default: e.Emin = 0; e.Emax = 100; break;
     }
+    // A whole step of per cent: the top is raised to the next multiple of the divisions.
+    if (nH > 0 && (e.Emax - e.Emin) % nH != 0)
+        e.Emax = e.Emin + nH * ((e.Emax - e.Emin) / nH + 1);
     if (nH > 0 && h / nH > 0)
         e.ep = (static_cast<double>(e.Emax - e.Emin) / nH) / (h / nH);
     return e;
@@ -151,9 +156,9 @@ EixoRendimento escalaRendimento(int nH, int h)
 
 double GraficoTela::dxVazao(double Q) const
 {
-    return ((Q - vazao.Qmin) / vazao.Q_Fator) * (static_cast<double>(quadro.w) / vazao.DQ);
+    return (Q / vazao.Q_Fator - vazao.Qmin) * (static_cast<double>(quadro.w) / vazao.DQ);
 }
-double GraficoTela::dyAltura(double H) const { return (H - altura.Hmin) / altura.hp; }
+double GraficoTela::dyAltura(double H) const { return (H / H_Fator - altura.Hmin) / altura.hp; }
 double GraficoTela::dyRendimento(double E) const { return (E - rendimento.Emin) / rendimento.ep; }
 int GraficoTela::x(double Q) const { return quadro.x0 + arredondaPar(dxVazao(Q)); }
 int GraficoTela::yAltura(double H) const { return quadro.y0 - arredondaPar(dyAltura(H)); }
@@ -162,12 +167,17 @@ int GraficoTela::yRendimento(double E) const { return quadro.y0 - arredondaPar(d
 std::optional<GraficoTela> montaGraficoTela(int Hmin, int Hmax, int Qmin, int Qmax, double qFator,
                                             double hFator, const QuadroTela& quadro)
 {
-    if (!(hFator > 0))
+    if (!(hFator > 0) || !(qFator > 0))
         return std::nullopt;
-    auto a = escalaAltura(Hmin, Hmax, quadro.h);
-    auto v = escalaVazao(Qmin, Qmax, qFator);
+    // The bounds in the shown units, widened to the whole numbers around them (a figure a hair
+    // above a whole one, the binary noise of a conversion, counts as that one).
+    auto abaixo = [](double v) { return static_cast<int>(std::floor(v + 1e-9)); };
+    auto acima = [](double v) { return static_cast<int>(std::ceil(v - 1e-9)); };
+    auto a = escalaAltura(abaixo(Hmin / hFator), acima(Hmax / hFator), quadro.h);
+    auto v = escalaVazao(abaixo(Qmin / qFator), acima(Qmax / qFator), 1.0);
     if (!a || !v)
         return std::nullopt;
+    v->Q_Fator = qFator;
     GraficoTela g;
     g.quadro = quadro;
     g.altura = *a;
@@ -186,26 +196,23 @@ GradeTela gradeTela(const GraficoTela& g)
     r.eixos.push_back({{q.x0, q.y0}, {q.x0 + q.w, q.y0}});
     r.eixos.push_back({{q.x0, q.y0}, {q.x0, q.y0 - q.h}});
 
-    auto xDivisao = [&](int c) {
-        return c == 0 ? q.x0 : q.x0 + arredondaPar(static_cast<double>(q.w) / nQ * (c - 1)) + q.w / nQ;
-    };
+    // Each line where the chart draws the value of its number (shown units, whole).
+    auto xDivisao = [&](int c) { return q.x0 + arredondaPar(static_cast<double>(c) * g.vazao.sQ * q.w / g.vazao.DQ); };
+    auto yDivisao = [&](int c) { return q.y0 - arredondaPar(static_cast<double>(c) * g.altura.SH / g.altura.hp); };
     for (int c = 1; c <= nQ; ++c) {
         const int x = xDivisao(c);
         r.verticais.push_back({{x, q.y0 + 10}, {x, q.y0 - q.h}});
     }
-    const int hMin = arredondaPar(g.altura.Hmin / g.H_Fator);
-    const int hPasso = arredondaPar((g.altura.Htop - g.altura.Hmin) / g.H_Fator / nH);
     for (int c = 0; c <= nH; ++c) {
-        const int y = c == 0 ? q.y0 : q.y0 - arredondaPar(static_cast<double>(q.h) / nH * (c - 1)) - q.h / nH;
+        const int y = yDivisao(c);
         r.horizontais.push_back({{q.x0 - 5, y}, {q.x0 + q.w, y}});
-        const int v = hMin + c * hPasso;
+        const int v = g.altura.Hmin + c * g.altura.SH;
         r.numerosAltura.push_back({{q.x0 - 20, y - 5}, static_cast<double>(v), inteiro(v)});
     }
-    const int qMin = arredondaPar(g.vazao.Qmin / g.vazao.Q_Fator);
     for (int d = 0; d <= nQ; ++d) {
         const int x = xDivisao(d);
         r.marcasVazao.push_back({{x, q.y0}, {x, q.y0 + 5}});
-        const int v = qMin + d * g.vazao.sQ;
+        const int v = g.vazao.Qmin + d * g.vazao.sQ;
         r.numerosVazao.push_back({{x - 5, q.y0 + 10}, static_cast<double>(v), inteiro(v)});
     }
     return r;
@@ -219,10 +226,8 @@ GradeRendimento gradeRendimento(const GraficoTela& g)
     GradeRendimento r;
     r.eixo = {{q.x0 + q.w, q.y0}, {q.x0 + q.w, q.y0 - q.h}};
     for (int c = 0; c <= nH; ++c) {
-        const int y = c == 0 ? q.y0
-                             : q.y0 - arredondaPar(static_cast<double>(q.h) / nH * (c - 1) + 0.5) - q.h / nH;
         const int v = eMin + (c * (eMax - eMin)) / nH;
-        r.numeros.push_back({{q.x0 + q.w + 10, y - 10}, static_cast<double>(v), inteiro(v)});
+        r.numeros.push_back({{q.x0 + q.w + 10, g.yRendimento(v) - 10}, static_cast<double>(v), inteiro(v)});
     }
     return r;
 }
@@ -399,7 +404,9 @@ double fatorNPSH(double r) { return std::pow(r, 1.6); }
 
 double npshImpresso(double npshBase, double r, double hFator)
 {
-    return npshBase / fatorNPSH(r) / hFator + 0.5;
+    // The margin is a height of 0,5 m whatever the unit it is printed in: the curve at the duty
+    // flow reads the NPSH required the selection shows.
+    return (npshBase / fatorNPSH(r) + hidraulica::kMargemNpsh) / hFator;
 }
 
 EscalaNPSH alargaNPSH(int Hmin, int Hmax, TipoFolha tipo)

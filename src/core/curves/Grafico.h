@@ -72,7 +72,7 @@ struct EixoAltura {
 // frame is too short for the divisions.
 std::optional<EixoAltura> escalaAltura(int Hmin, int Hmax, int h = QuadroTela{}.h);
 
-// Flow axis of a screen chart (Qmin is not lowered to the step).
+// Flow axis of a screen chart (Qmin is not lowered to the step), in the units of its bounds.
 struct EixoVazao {
     int Qmin = 0, Qmax = 0;
     int SQ = 1;    // flow step
@@ -82,22 +82,28 @@ struct EixoVazao {
     double Q_Fator = 1;
 };
 // Flow scale for the bounds Qmin..Qmax shown in a unit standard of flow factor qFator; nothing
-// when Qmax <= Qmin, the factor is not positive or the label step rounds to 0.
+// when Qmax <= Qmin, the factor is not positive or the label step rounds to 0. A chart scales its
+// flow axis in the shown unit (bounds already divided, factor 1), so that its numbers are whole
+// numbers of that unit, each the flow of its line.
 std::optional<EixoVazao> escalaVazao(int Qmin, int Qmax, double qFator);
 
 // Efficiency axis on the right of a screen chart; its bounds follow the head divisions so that
-// its numbers sit on the head grid lines.
+// its numbers sit on the head grid lines. The step is a whole number of per cent, so that each
+// number is the efficiency of its line (eleven divisions run from 0 to 110).
 struct EixoRendimento {
     int Emin = 0, Emax = 100;
     double ep = 0;   // per cent per pixel
 };
 EixoRendimento escalaRendimento(int nH, int h = QuadroTela{}.h);
 
-// A complete screen chart: frame, axes and the unit standard's head factor.
+// A complete screen chart: frame, axes and the unit standard's factors. Both axes are scaled in
+// the standard's units (the head axis from the head bounds divided by the head factor, the flow
+// axis likewise), so that every number is a whole number of the unit shown and stands on the line
+// of that value; curves and points come in base units and are divided by the factors.
 struct GraficoTela {
     QuadroTela quadro;
-    EixoAltura altura;
-    EixoVazao vazao;
+    EixoAltura altura;     // head unit of the standard
+    EixoVazao vazao;       // flow unit of the standard (its Q_Fator the standard's flow factor)
     EixoRendimento rendimento;
     double H_Fator = 1;
 
@@ -110,13 +116,20 @@ struct GraficoTela {
     int yAltura(double H) const;
     int yRendimento(double E) const;
     Pixel pixel(double Q, double H) const { return {x(Q), yAltura(H)}; }
+    // The bounds of the frame in base units: the head at the flow axis and at the top of the head
+    // axis, the flow at the head axis.
+    double alturaInicio() const { return altura.Hmin * H_Fator; }
+    double alturaTopo() const { return altura.Htop * H_Fator; }
+    double vazaoInicio() const { return vazao.Qmin * vazao.Q_Fator; }
 };
-// Builds the chart for head bounds, flow bounds and the unit standard's factors (base units);
-// nothing when either range is degenerate.
+// Builds the chart for head bounds, flow bounds (base units, whole) and the unit standard's
+// factors; the bounds are taken to the whole numbers of the shown units around them. Nothing when
+// either range is degenerate.
 std::optional<GraficoTela> montaGraficoTela(int Hmin, int Hmax, int Qmin, int Qmax, double qFator,
                                             double hFator, const QuadroTela& quadro = {});
 
-// The frame and grid of a screen chart with its head and flow numbers.
+// The frame and grid of a screen chart with its head and flow numbers. Every grid line stands
+// where the chart draws the value of its number.
 struct GradeTela {
     std::vector<Traco> eixos;         // flow axis, then head axis
     std::vector<Traco> verticais;     // nQ vertical grid lines, 10 pixels below the flow axis up to the top
@@ -127,7 +140,7 @@ struct GradeTela {
 };
 GradeTela gradeTela(const GraficoTela& g);
 
-// The efficiency axis line and its numbers.
+// The efficiency axis line and its numbers, each on the head grid line of its efficiency.
 struct GradeRendimento {
     Traco eixo;
     std::vector<Rotulo> numeros;   // nH + 1 numbers
@@ -222,8 +235,8 @@ CaixasFolha caixasFolha(const Retangulo& area);
 
 // Speed-ratio factor of NPSH: r^1.6 (r = catalogue speed / duty speed).
 double fatorNPSH(double r);
-// An NPSHr value as printed: the stored value (m) moved to the duty speed, shown in the head
-// unit, plus 0.5 of that unit.
+// An NPSHr value as printed: the stored value (m) moved to the duty speed, plus the margin of
+// 0,5 m the selection adds, shown in the head unit.
 double npshImpresso(double npshBase, double r, double hFator);
 
 // NPSHr scale bounds of the lower chart, whole numbers in the printed head unit.

@@ -75,8 +75,11 @@ std::optional<GraficoSistema> montaGraficoSistema(const std::vector<Ponto>& pont
         if (p.y < g.Hmin) g.Hmin = pisoInt(p.y);
         if (p.y > g.Hmax) g.Hmax = truncInt(p.y);
     }
-    g.qOrigem = g.Qmin / qFator;
-    g.qPasso = std::max(1.0, (g.Qmax - g.Qmin) / qFator / kNumerosVazaoSistema);
+    // Whole numbers of the shown unit at every numbered line: the step is the tenth of the span
+    // raised to a whole unit (a 12,5 l/s span is numbered 0, 2, 4 … 20, never 0, 1, 3, 4 … 13 on
+    // lines of 1,25 l/s).
+    g.qOrigem = std::floor(g.Qmin / qFator);
+    g.qPasso = std::max(1.0, std::ceil((g.Qmax / qFator - g.qOrigem) / kNumerosVazaoSistema - 1e-9));
     g.hOrigem = pisoInt(g.Hmin / hFator);
     g.dH = std::max(1, arredondaPar((g.Hmax - g.Hmin) / hFator / kDivisoesAlturaSistema));
     // The top of the chart covers every head drawn.

@@ -21,8 +21,8 @@ struct GraficoSistema {
     QuadroTela quadro;
     double qFator = 1, hFator = 1;
     int Qmin = 0, Qmax = 0, Hmin = 0, Hmax = 0; // base units
-    double qOrigem = 0; // flow at the head axis, shown units
-    double qPasso = 1;  // flow per numbered division, shown units
+    double qOrigem = 0; // flow at the head axis, shown units (whole)
+    double qPasso = 1;  // flow per numbered division, shown units (whole: each number is its line's flow)
     int hOrigem = 0;    // head at the flow axis, shown units
     int dH = 1;         // head per division, shown units
 
@@ -35,7 +35,8 @@ struct GraficoSistema {
 };
 
 // The scales for the points (base units); nothing when there is no point or a factor is not
-// positive. A flow span under ten units or a head span under five gives steps of one unit. The
+// positive. Both steps are whole units of the shown unit, so that each number is the value of its
+// line; a flow span under ten units or a head span under five gives steps of one unit. The
 // head step grows until the top of the chart reaches the highest point and `alturaMaxima` (base
 // units; the highest head drawn), so that nothing drawn is cut at the top.
 std::optional<GraficoSistema> montaGraficoSistema(const std::vector<Ponto>& pontos, double qFator, double hFator,

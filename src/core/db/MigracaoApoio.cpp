@@ -86,6 +86,11 @@ PerdasColuna perdasColuna(double q, int d)
     return {arredonda(tubo, 6), arredonda(tubo * 30.0 * d / 1000.0, 4)};
 }
 
+int diametroConjuntoDemo(int diametroRotorMaximo)
+{
+    return std::max(diametroRotorMaximo, 0) + 22;
+}
+
 ConstrutivoLinha construtivoLinhaDemo(const QString& familia, int estagios, int dnDescarga, int diametroRotorMaximo)
 {
     const int n = std::max(estagios, 1);
@@ -107,12 +112,12 @@ ConstrutivoLinha construtivoLinhaDemo(const QString& familia, int estagios, int 
         c.submergencia = mm(200 + 2 * dn);
         c.comprimento = mm(400 + 2.4 * d);
     } else if (familia == QLatin1String("S")) {
-        // Borehole pumps: the well takes the bowls and the cable beside them.
+        // Borehole pumps: the well takes the set, its bowls and the cable beside them.
         c.vazaoMinima = 15;
         c.sentidoRotacao = QStringLiteral("A");
         c.submergencia = 1000;
         c.comprimento = mm(350 + n * 0.75 * d);
-        const double externo = d + 20;
+        const double externo = diametroConjuntoDemo(static_cast<int>(d));
         c.diametroMinimoPoco = externo <= 100 ? QStringLiteral("102")
                                : externo <= 150 ? QStringLiteral("152")
                                : externo <= 200 ? QStringLiteral("203")

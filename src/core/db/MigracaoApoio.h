@@ -98,6 +98,11 @@ struct ConstrutivoLinha {
 };
 ConstrutivoLinha construtivoLinhaDemo(const QString& familia, int estagios, int dnDescarga, int diametroRotorMaximo);
 
+// The largest diameter of a borehole set of the demo catalogue (DIA_MAX_CONJUNTO), mm: its bowls
+// (the largest impeller and 20 mm) with the flat cable beside them. The smallest well of its size
+// (DIAM_MIN_POCO, construtivoLinhaDemo) takes it.
+int diametroConjuntoDemo(int diametroRotorMaximo);
+
 // Description and text of the demo series "TORVEGOLT FENDRIX", a submersible series (family "B").
 inline constexpr const char* kDescricaoTorvegoltFendrix = "Bomba submersível compacta com motor estanque e rotor fixo";
 inline constexpr const char* kTextoTorvegoltFendrix =

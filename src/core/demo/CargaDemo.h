@@ -58,4 +58,10 @@ void trocaDemo(const QSqlDatabase& db);
 // accepted for its duty.
 void verticaisDaSelecaoDemo(const QSqlDatabase& db);
 
+// The duty of the demo's horizontal lines of the selection (TIPO_SELECAO "A") written without one,
+// and the figures the selected-pump form saves for it: the selection run on the demo catalogue for
+// the duty their size and speed were chosen for, its size's NPSH, efficiency, power, shut-off head
+// and impeller. Throws db::DbError when a line's size is not accepted for its duty.
+void horizontaisDaSelecaoDemo(const QSqlDatabase& db);
+
 } // namespace vortiga::demo

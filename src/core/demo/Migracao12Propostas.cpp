@@ -317,7 +317,7 @@ void submersa(const QSqlDatabase& db, const QString& numero, const QString& vers
     r.insert(r.end(), {{QStringLiteral("DIAM_MIN_POCO_SUBSA"), textoDe(c, "DIAM_MIN_POCO")},
                        {QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA"), apoio::bocalEmMilimetros(textoDe(c, "FLANGE_DESCARGA_DN2"))},
                        {QStringLiteral("COMPR_TOT_GRUPO_SUBSA"), valor(c, "COMPRIM_TOTAL_CON").toDouble()},
-                       {QStringLiteral("DIAM_MAX_CONJ_SUBSA"), QString::number(std::lround(d + 45))},
+                       {QStringLiteral("DIAM_MAX_CONJ_SUBSA"), QString::number(apoio::diametroConjuntoDemo(int(d)))},
                        {QStringLiteral("DIAM_ROTOR_PROJETO"), std::round(d * 0.95)},
                        {QStringLiteral("DIAM_ROTOR_EXT_SUBSA"), std::round(valor(c, "DIAM_ROTOR_EXTERNO_MAX").toDouble())}});
     for (const auto& [coluna, peca] : materiais)

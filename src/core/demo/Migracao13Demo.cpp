@@ -164,10 +164,10 @@ void construtivosDemo(const QSqlDatabase& db)
             novos[QStringLiteral("ROTACAO_MAXIMA_S_CAMARA")] = QStringLiteral("3500");
         if (familia == QLatin1String("S")) {
             novos[QStringLiteral("DIAM_BOCA_ROSQUEADA")] = s.descarga;
-            novos[QStringLiteral("DIA_MAX_CONJUNTO")] = QString::number(d + 45);
+            novos[QStringLiteral("DIA_MAX_CONJUNTO")] = QString::number(diametroConjuntoDemo(d));
             novos[QStringLiteral("COMPRIM_TOTAL_CON")] = 600 + 85 * s.estagios;
-            // The smallest well: the set and its cable guard with room to spare, in whole inches.
-            novos[QStringLiteral("DIAM_MIN_POCO")] = QStringLiteral("%1\"").arg(int(std::ceil((d + 45 + 20) / 25.4)));
+            // The smallest well: the one that takes the set.
+            novos[QStringLiteral("DIAM_MIN_POCO")] = construtivoLinhaDemo(familia, s.estagios, dn, d).diametroMinimoPoco;
         }
         completa(db, t, {QStringLiteral("MODELO"), QStringLiteral("TAMANHO")}, {s.dados.modelo, s.dados.tamanho}, s.atual,
                  novos);

@@ -21,6 +21,7 @@
 #include "demo/DemoPropostas.h"
 #include "pricing/PlanilhaPrecos.h"
 #include "proposals/Alteracao.h"
+#include "proposals/Fornecimento.h"
 #include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
 #include "scope/Pacote.h"
@@ -97,6 +98,13 @@ void escopoDoPacote(const QSqlDatabase& db, const QString& numero, const QString
                 r.VALOR_UNITARIO = QString::number(preco, 'g', 12);
         Insere_Reg_Aces(db, r, e.linha.chave);
     }
+}
+
+// Whether a demo row is outside the maker's supply: stored without a price, as every save stores it.
+bool foraDoFornecimento(const Escopo& e)
+{
+    const auto ca = [&e](size_t n) { return n < e.ca.size() ? u(e.ca[n]) : QString(); };
+    return propostas::foraDoFornecimento(u(e.tipo), ca(0), ca(5));
 }
 
 } // namespace
@@ -180,7 +188,8 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
                   {QStringLiteral("ACESSORIO_PARA_BOMBA"), u(e.tipo)},
                   {QStringLiteral("DESCRICAO"), u(e.descricao)},
                   {QStringLiteral("QUANTIDADE"), e.quantidade},
-                  {QStringLiteral("VALOR_UNITARIO"), e.preco},
+                  {QStringLiteral("VALOR_UNITARIO"), foraDoFornecimento(e) ? QVariant(QMetaType(QMetaType::Double))
+                                                                            : QVariant(e.preco)},
                   {QStringLiteral("PERC_DESCONTO"), e.desconto},
                   {QStringLiteral("FATOR"), e.fator},
                   {QStringLiteral("CODIGO_SYMIX"), u(e.codigo)}};
@@ -367,7 +376,7 @@ void submersa(const QSqlDatabase& db, const QString& numero, const QString& vers
                        {QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA"), apoio::bocalEmMilimetros(textoDe(c, "FLANGE_DESCARGA_DN2"))},
                        {QStringLiteral("COMPR_TOT_GRUPO_SUBSA"), numeroDe(c, "COMPRIM_TOTAL_CON")},
                        {QStringLiteral("DIAM_MAX_CONJ_SUBSA"),
-                        f.diametroConjunto ? u(f.diametroConjunto) : QString::number(std::lround(d + 45))},
+                        f.diametroConjunto ? u(f.diametroConjunto) : QString::number(apoio::diametroConjuntoDemo(int(d)))},
                        {QStringLiteral("DIAM_ROTOR_PROJETO"), std::round(d * 0.95)},
                        {QStringLiteral("DIAM_ROTOR_EXT_SUBSA"), std::round(numeroDe(c, "DIAM_ROTOR_EXTERNO_MAX"))}});
     for (const auto& [coluna, peca] : materiais)
@@ -705,7 +714,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 2, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11", "CARVÃO/CERÂMICA"}},
         {"MANOMETRO", "MANÔMETRO", 2, 185, "", {"WQB"}},
-        {"MANOVACUOMETRO", "MANOVACUÔMETRO", 2, 210, "", {"CLIENTE"}},
+        {"MANOVACUOMETRO", "MANOVACUÔMETRO", 2, 0, "", {"CLIENTE"}},
         {"OUTROS1", "PLACA DE IDENTIFICAÇÃO EM AÇO INOX", 1, 90, "", {}},
         {"OUTROS2", "CHUMBADORES", 1, 120, "", {}},
         {"OUTROS3", "FERRAMENTAS ESPECIAIS", 1, 350, "", {}},
@@ -758,7 +767,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"BOMBA", "BOMBA + MOTOR", 2, 12400, "", {}},
         {"MOTOR", "MOTOR", 2, 0, "",
          {"DIRETA", "TRIFÁSICO 6 PONTAS", "10", "380T", "3500", "MSB021000S40", "S", "IP68", "F", "3"}},
-        {"KIT", "KIT DE INSTALAÇÃO", 2, 1850, "", {"INCLUSO", "FIXA"}},
+        {"KIT", "KIT DE INSTALAÇÃO", 2, 0, "", {"INCLUSO", "FIXA"}},
         {"CABO", "CABO ELÉTRICO", 20, 46.2, "", {"INCLUSO", "10", "4X10MM2", "2070010", "3X1,5MM2"}},
         {"CORRENTE", "CORRENTE", 10, 2.5, "", {"INCLUSO", "5", "Aço Galvanizado", "2071001"}},
         {"MANGUEIRA", "MANGUEIRA", 40, 38, "", {"INCLUSO", "20", "50", "BORRACHA", "2072050"}},
@@ -831,7 +840,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"BOMBA", "BOMBA + MOTOR", 1, 6400, "", {}},
         {"MOTOR", "MOTOR", 1, 0, "",
          {"DIRETA", "TRIFÁSICO 3 PONTAS", "4", "380T", "3500", "MSB020400S40", "S", "IP68", "F", "3"}},
-        {"KIT", "KIT DE INSTALAÇÃO", 1, 1850, "", {"INCLUSO", "FIXA"}},
+        {"KIT", "KIT DE INSTALAÇÃO", 1, 0, "", {"INCLUSO", "FIXA"}},
         {"CABO", "CABO ELÉTRICO", 10, 21.4, "", {"INCLUSO", "10", "4X4MM2", "2070004"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 300, "", {"INCLUSO"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM ADICIONAL", 1, 200, "", {"INCLUSO"}, 1.0, 0.0, "E"},

@@ -208,6 +208,7 @@ void trocaDemo(const QSqlDatabase& db)
 {
     trocaDemoEstatisticas(db);
     verticaisDaSelecaoDemo(db);
+    horizontaisDaSelecaoDemo(db);
     totaisEPrecosDemo(db);
     // The yearly objectives are worked out from the demo proposals present: again, with these.
     exec(db, QStringLiteral("DELETE FROM OBJETIVO_VENDAS"));

@@ -4,6 +4,7 @@
 #include "documents/FolhasDados.h"
 #include "documents/Formato.h"
 #include "documents/ValoresLinha.h"
+#include "proposals/Fornecimento.h"
 #include "translation/Dicionario.h"
 
 #include <QDate>
@@ -166,13 +167,15 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
         }
 
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
-                                          "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY ") +
+                           QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CA1, CA6 FROM ACESSORIO_LIN_PROPOSTA WHERE "
+                                          "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY ") +
                                ordemAcessorios(db),
                            {l.value(QStringLiteral("NUM_PROPOSTA")), l.value(QStringLiteral("VERSAO_PROPOSTA")),
                             l.value(QStringLiteral("LINHA_PROPOSTA"))});
+    // The maker's scope: what the client supplies (or what is not included) is not in it.
     while (q.next())
-        p.escopo << q.value(0).toString();
+        if (!propostas::foraDoFornecimento(q.record()))
+            p.escopo << q.value(0).toString();
     return p;
 }
 

@@ -30,7 +30,7 @@ struct PaginaConsulta {
     QString construcao, mancais, lubrificacao;
     // Materials.
     QString carcaca, rotor, eixo, luva, anel;
-    QStringList escopo;                              // ACESSORIO_PARA_BOMBA of the line's rows, sorted
+    QStringList escopo;                              // ACESSORIO_PARA_BOMBA of the line's rows of the maker's supply, sorted
 };
 
 // The pages of a proposal version: every line in item order, or line `linha` alone when it is not

@@ -49,6 +49,45 @@ PadraoUnidades padraoUnidades(const std::optional<QSqlRecord>& r)
     return u;
 }
 
+namespace {
+// The caption, the factor as stored and the base unit of a quantity.
+struct Medida {
+    const QString& unidade;
+    double fator;
+    const char* base;
+};
+Medida medida(const PadraoUnidades& u, Grandeza g)
+{
+    switch (g) {
+    case Grandeza::Vazao:
+        return {u.q, u.fq, "m³/h"};
+    case Grandeza::Altura:
+        return {u.h, u.fh, "m"};
+    case Grandeza::Pressao:
+        return {u.pr, u.fpr, "kgf/cm²"};
+    case Grandeza::Potencia:
+        break;
+    }
+    return {u.p, u.fp, "cv"};
+}
+bool temMedida(const Medida& m)
+{
+    return m.fator > 0 && !m.unidade.trimmed().isEmpty();
+}
+} // namespace
+
+QString PadraoUnidades::unidade(Grandeza g) const
+{
+    const Medida m = medida(*this, g);
+    return m.unidade.trimmed().isEmpty() ? QString::fromUtf8(m.base) : m.unidade;
+}
+
+double PadraoUnidades::fator(Grandeza g) const
+{
+    const Medida m = medida(*this, g);
+    return temMedida(m) ? m.fator : 1.0;
+}
+
 QStringList propostasParaImpressao(const QSqlDatabase& db, const propostas::Autor& autor, ListaImpressao lista)
 {
     if (lista == ListaImpressao::Fax)
@@ -153,8 +192,7 @@ ContextoImpressao contextoDaProposta(const QSqlDatabase& db, const ChaveProposta
         if (auto* v = conjunto(c.familias, q.value(1).toString().trimmed()))
             v->push_back(q.value(0).toInt());
     q.finish();
-    // Lines entered by hand: each prints its one-page sheet, the horizontal ones first, then the
-    // submersible ones, then the others, each by line number. A manual line whose model has no
+    // Lines entered by hand: each prints its one-page sheet, in item order. A manual line whose model has no
     // one-page sheet prints the full data sheet of its family, so every line of the version
     // prints.
     std::vector<std::pair<QString, int>> manuais;
@@ -165,11 +203,6 @@ ContextoImpressao contextoDaProposta(const QSqlDatabase& db, const ChaveProposta
     while (m.next())
         manuais.push_back({m.value(1).toString().trimmed(), m.value(0).toInt()});
     m.finish();
-    auto posicao = [](const QString& letra) {
-        return letra == QLatin1String("H") ? 0 : letra == QLatin1String("B") ? 1 : 2;
-    };
-    std::stable_sort(manuais.begin(), manuais.end(),
-                     [&](const auto& a, const auto& b) { return posicao(a.first) < posicao(b.first); });
     for (const auto& [letra, linha] : manuais) {
         if (!folhaDaLinha(db, chave, linha).letra.isNull()) {
             c.manuais.push_back(linha);

@@ -20,12 +20,22 @@ struct ChaveProposta {
     QString versao;
 };
 
+// The quantities a line keeps in the units of its proposal's standard (flow, head and NPSH,
+// pressure, power), whose base units are m³/h, m, kgf/cm² and cv.
+enum class Grandeza { Vazao, Altura, Pressao, Potencia };
+
 // The unit standard of a proposal (PADROES_UNITARIOS): captions and factors. A standard that
 // does not exist leaves empty captions and factors 0.
 struct PadraoUnidades {
     QString nome;
     QString q, h, l, pe, p, pr;                       // Q_ORIGEM, H_ORIGEM, L_ORIGEM, PE_ORIGEM, P_ORIGEM, PR_ORIGEM
     double fq = 0, fh = 0, fl = 0, fw = 0, fv = 0, fpr = 0, fp = 0, fpe = 0; // Q_Fator ... PE_Fator
+
+    // The caption of a quantity in this standard; the base unit's when the standard has none.
+    QString unidade(Grandeza g) const;
+    // The factor of a quantity (a figure in this standard's unit times it is the base figure);
+    // 1 when the standard has none (the figure is then in base units, and so captioned).
+    double fator(Grandeza g) const;
 };
 PadraoUnidades lePadraoUnidades(const QSqlDatabase& db, const QString& nome);
 // The same from its PADROES_UNITARIOS row, already read (none: empty captions and factors 0).
@@ -63,8 +73,7 @@ struct ContextoImpressao {
     PartesProposta partes;
     bool precoMotorSeparado = false;
     // Lines entered by hand whose one-page sheets follow the full data sheets ("Datasheet
-    // Proposta" and the complete proposal): the horizontal ones ("H"), then the submersible ones
-    // ("B"), then those of the other families, each by line number.
+    // Proposta" and the complete proposal), in item order (by line number).
     std::vector<int> manuais;
     QString pastaRtf;             // the folder of the texts and pictures (the session's Pasta_Rtf)
 };

@@ -138,8 +138,8 @@ PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, in
     if (c.mostraNpsh)
         c.npsh = f.printf(valor(*l, "NPSH_REQUERIDO"), QStringLiteral("%4.2f"));
     c.rotacao = f.printf(valor(*l, "ROTACAO_NOMINAL"), QStringLiteral("%d"));
-    c.viscosidade = f.printf(valor(*l, "VISCOSIDADE"), QStringLiteral("%6.2f"));
-    c.unidadeViscosidade = campo(*l, QStringLiteral("VISCOSIDADE_UNIDADE"));
+    c.viscosidade = valorViscosidade(valor(*l, "VISCOSIDADE"), f);
+    c.unidadeViscosidade = unidadeViscosidade(campo(*l, QStringLiteral("VISCOSIDADE_UNIDADE")));
     c.fatores = imprimeFatoresDaLinha(*l);
     if (c.fatores) {
         const QString f3 = QStringLiteral("%4.3f");

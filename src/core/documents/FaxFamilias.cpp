@@ -7,6 +7,7 @@
 #include "documents/FolhasDados.h"
 #include "documents/ValoresLinha.h"
 #include "proposals/Acionador.h"
+#include "text/Texto.h"
 
 #include <cmath>
 #include <vector>
@@ -136,7 +137,7 @@ void vazaoAmt(PaginaFax& p)
 void liquidoAViscosidade(PaginaFax& p)
 {
     linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(p.registro, "LIQUIDO_BOMBEAR"));
-    linhaFax(p, 1950, QStringLiteral("Temperatura"), temperaturaImpressa(p.registro, p.formato, p.traduz), QStringLiteral("C"));
+    linhaFax(p, 1950, QStringLiteral("Temperatura"), temperaturaImpressa(p.registro, p.formato, p.traduz), QString::fromUtf8(kUnidadeTemperatura));
     const FiguraComUnidade densidade = pesoEspecificoImpresso(p.registro, padraoUnidades(p.unidades), p.formato);
     linhaFax(p, 2050, QStringLiteral("Densidade"), densidade.figura, densidade.unidade);
     linhaFax(p, 2150, QStringLiteral("Velocidade"), formatoLinha(p, "ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
@@ -149,7 +150,9 @@ QString sufixoModelo(PaginaFax& p)
 {
     if (linha(p, QStringLiteral("TIPO_DATASHEET")) != QLatin1String("B") || ehDrenagem(modelo(p)))
         return {};
-    return QStringLiteral("  /") + p.impresso(linhaMotor(p), "CA6");
+    // The motor's model after a slash; no slash for a line whose motor row names none.
+    const QString motor = p.impresso(linhaMotor(p), "CA6");
+    return motor.trimmed().isEmpty() ? QString() : QStringLiteral("  /") + motor;
 }
 
 CorpoFax corpoSubmersivel(PaginaFax& p)
@@ -172,7 +175,7 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
                  diametrosProjeto(QStringLiteral("SUBMERSIVEL"), f, p.formato, p.traduz), QStringLiteral("mm"));
     }
     liquidoAViscosidade(p);
-    if (!zoq)
+    if (temPotenciaAbsorvida(p.registro))
         linhaFax(p, 2350, QStringLiteral("Pot.Consumida"), potenciaAbsorvidaImpressa(p.registro, p.formato), potencia);
     linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? p.impresso(motor, "CA4") : p.impresso(f, "TENSAO_OPERACAO"));
     const PotenciaImpressa potenciaMotor = potenciaDoAcionador(p.registro, motor, potencia, p.formato, p.traduz);
@@ -241,7 +244,7 @@ CorpoFax corpoSubmersa(PaginaFax& p)
     linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametrosProjeto(QStringLiteral("SUBMERSA"), f, p.formato, p.traduz),
              QStringLiteral("mm"));
     liquidoAViscosidade(p);
-    if (!compacta)
+    if (temPotenciaAbsorvida(p.registro))
         linhaFax(p, 2350, QStringLiteral("Potência Consumida"), potenciaAbsorvidaImpressa(p.registro, p.formato),
                  unidadePotencia(p));
 
@@ -294,19 +297,23 @@ CorpoFax corpoPolpa(PaginaFax& p)
     const std::optional<QSqlRecord> f = linhaFamilia(p, "POLPA");
     const std::optional<QSqlRecord>& k = p.construtivos;
 
-    // Operating data: no NPSH, efficiency or power rows.
+    // Operating data: no NPSH or efficiency rows; the absorbed power every page prints.
     vazaoAmt(p);
     const QVariant diametro = numero(f, QStringLiteral("ROTOR_DIAMETRO"));
     linhaFax(p, 1750, QStringLiteral("Diam.Rotor Projeto"), diametrosProjeto(QStringLiteral("POLPA"), f, p.formato, p.traduz),
              QStringLiteral("mm"));
     liquidoAViscosidade(p);
+    if (temPotenciaAbsorvida(p.registro))
+        linhaFax(p, 2350, QStringLiteral("Potência Consumida"), potenciaAbsorvidaImpressa(p.registro, p.formato),
+                 unidadePotencia(p));
 
     // The accessory rows, walked once in stored order: base, coupling and driver. A later row of a
     // kind takes the place of an earlier one (one text per position).
     const QString naoIncluso = traduzido(p, QStringLiteral("Não Incluso"));
     QString base;
     QString luva;
-    QString motor;
+    // A line without a driver row is one whose motor is not supplied (its scope's "Sem Motor").
+    QString motor = naoIncluso;
     QString detalhes;
     for (const QSqlRecord& r : acessorios(p)) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
@@ -320,9 +327,15 @@ CorpoFax corpoPolpa(PaginaFax& p)
         } else if (tipo == QLatin1String("ACIONADOR")) {
             const QString fabricante = campo(r, QStringLiteral("CA2"));
             motor = valorDoItem(p.registro, r, QStringLiteral("CA2"), p.formato, p.traduz);
-            // No details for a driver that is not supplied (stored in Portuguese or in the print
-            // language), nor for a motor left to choose whole ("a definir" says it).
-            if (fabricante == naoIncluso || fabricante == QStringLiteral("Não Incluso") || acionadorADefinir(p.registro, r))
+            // The client's motor is named his, with its power and frame (as the horizontal page
+            // names it); no details for a driver that is not supplied (stored in Portuguese or in the
+            // print language), nor for a motor left to choose whole ("a definir" says it).
+            if (mesmoCodigo(campo(r, QStringLiteral("CA6")), QStringLiteral("MOTOR CLIENTE"))) {
+                motor = traduzido(p, QStringLiteral("CLIENTE"));
+                detalhes = juntaPartes({potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto(),
+                                        p.impresso(r, "CA1")});
+            } else if (fabricante == naoIncluso || fabricante == QStringLiteral("Não Incluso") ||
+                       acionadorADefinir(p.registro, r))
                 detalhes.clear();
             else if (!propostas::acionadorEletrico(campo(r, QStringLiteral("CA5")), fabricante))
                 detalhes = potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto();
@@ -351,7 +364,7 @@ CorpoFax corpoPolpa(PaginaFax& p)
     linhaFax(p, 4300, QStringLiteral("Motor"), motor);
     if (!detalhes.isEmpty())
         textoSolto(p, kXDetalhes, 4400, 10, curvas::Negrito | curvas::Italico, detalhes);
-    linhaFax(p, 4500, QStringLiteral("Vedação"), {});
+    linhaFax(p, 4500, QStringLiteral("Vedação"), vedacaoDaPolpa(f, p.formato, p.traduz));
 
     // Materials: every caption for every model; values drawn by the foot.
     materiaisFax(p, c,
@@ -390,7 +403,7 @@ CorpoFax corpoDaLinha(PaginaFax& p)
         {"Vazão", QStringLiteral("VAZAO_NOMINAL"), "%7.2f", unidade(p, "Q_ORIGEM")},
         {"Amt", QStringLiteral("ALTURA_MANOMETRICA_TOTAL"), "%7.2f", unidade(p, "H_ORIGEM")},
         {"Líquido Bombeado", QStringLiteral("LIQUIDO_BOMBEAR"), nullptr, {}},
-        {"Temperatura", QStringLiteral("TEMPERATURA_OPERACAO"), nullptr, QStringLiteral("C"),
+        {"Temperatura", QStringLiteral("TEMPERATURA_OPERACAO"), nullptr, QString::fromUtf8(kUnidadeTemperatura),
          temperaturaImpressa(l, p.formato, p.traduz)},
         {"Densidade", colunaPesoEspecifico(l), nullptr, densidade.unidade, densidade.figura},
         {"Velocidade", QStringLiteral("ROTACAO_NOMINAL"), "%d", QStringLiteral("rpm")},

@@ -109,12 +109,12 @@ CorpoFax corpoHorizontal(PaginaFax& p)
                  diametrosProjeto(QStringLiteral("HORIZONTAL"), familia, f, p.traduz), QStringLiteral("mm"));
     }
     linhaFax(p, 1850, QStringLiteral("Líquido Bombeado"), p.impresso(l, "LIQUIDO_BOMBEAR"));
-    linhaFax(p, 1950, QStringLiteral("Temperatura"), temperaturaImpressa(l, f, p.traduz), QStringLiteral("C"));
+    linhaFax(p, 1950, QStringLiteral("Temperatura"), temperaturaImpressa(l, f, p.traduz), QString::fromUtf8(kUnidadeTemperatura));
     const FiguraComUnidade densidade = pesoEspecificoImpresso(l, padraoUnidades(p.unidades), f);
     linhaFax(p, 2050, QStringLiteral("Densidade"), densidade.figura, densidade.unidade);
     linhaFax(p, 2150, QStringLiteral("Velocidade"), numero("ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
     linhaFax(p, 2250, QStringLiteral("Viscosidade"), numero("VISCOSIDADE", "%7.2f"));
-    if (!semDesempenho)
+    if (temPotenciaAbsorvida(l))
         linhaFax(p, 2350, QStringLiteral("Potência Consumida"), potenciaAbsorvidaImpressa(l, f), potencia);
     textoFax(p, 1550, 2250, valor(l, "VISCOSIDADE_UNIDADE"), 10, Normal);
 

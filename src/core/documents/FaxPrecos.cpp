@@ -6,6 +6,9 @@
 #include "db/Sql.h"
 #include "documents/FolhasDados.h"
 #include "documents/TiposEscopo.h"
+#include "documents/ValoresLinha.h"
+#include "proposals/Acionador.h"
+#include "proposals/Fornecimento.h"
 #include "text/Texto.h"
 
 #include <algorithm>
@@ -185,8 +188,7 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
     EscopoFax e;
     for (const QSqlRecord& r : acessorios) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-        if (familia == QLatin1String("H") && tipo == QLatin1String("ACIONADOR") &&
-            campo(r, QStringLiteral("CA6")) == QLatin1String("MOTOR CLIENTE"))
+        if (propostas::foraDoFornecimento(r))
             continue;
         if (familia == QLatin1String("B") && tipo == QLatin1String("MOTOR"))
             continue;
@@ -198,6 +200,42 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
     if (sobressalentes)
         acrescenta(e, traduz ? traduz(QStringLiteral("Sobressalentes")) : QStringLiteral("Sobressalentes"), 110, largura);
     return e;
+}
+
+QStringList itensADefinirForaDoPreco(const QSqlRecord& linha, const std::vector<QSqlRecord>& acessorios,
+                                     const QString& familia, precos::RegraPreco regra, const Formato& formato,
+                                     const std::function<QString(const QString&)>& traduz)
+{
+    QStringList itens;
+    for (const QSqlRecord& r : acessorios) {
+        const auto ca = [&r](int n) { return campo(r, QStringLiteral("CA%1").arg(n)); };
+        if (!itemDoFabricante(linha, r) ||
+            !propostas::deixadoADefinir(campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")), ca(6), ca))
+            continue;
+        // What the row adds to the line's price: nothing when the price does not hold it, or it
+        // is priced at nothing.
+        const auto numero = [&r](const char* coluna) {
+            const std::optional<double> v = Formato::numero(r.value(QLatin1String(coluna)));
+            return v ? Decimal::deDouble(*v).value_or(Decimal()) : Decimal();
+        };
+        const bool noPreco = precos::contaNaLinha(regra, familia, r) &&
+                             !(numero("QUANTIDADE") * numero("VALOR_UNITARIO") * numero("FATOR") *
+                               (Decimal(1) - numero("PERC_DESCONTO")))
+                                  .ehZero();
+        if (noPreco)
+            continue;
+        // Named as the scope lists it; a row the scope does not list is not named either.
+        const QString nome = nomeDoAcessorioImpresso(r, familia, regra, formato, traduz);
+        if (!nome.isEmpty() && !itens.contains(Capitaliza(nome)))
+            itens << Capitaliza(nome);
+    }
+    return itens;
+}
+
+QString notaItensADefinir(const QStringList& itens, const std::function<QString(const QString&)>& traduz)
+{
+    const QString nota = QStringLiteral("O preço não inclui os itens a definir: %1.");
+    return (traduz ? traduz(nota) : nota).arg(itens.join(QStringLiteral(", ")));
 }
 
 QStringList escopoQueCabe(const EscopoFax& escopo, int maximo, const std::function<QString(const QString&)>& traduz)
@@ -228,7 +266,7 @@ struct PrecoRodape {
     std::optional<Decimal> valor;
     int xLegenda = 250;
     int xValor = 0;
-    QString nota{};
+    QStringList notas{}; // each on a line of its own under the price
 };
 
 // Room a note takes under its price, how far under its price's top it starts, and its size (italic).
@@ -283,15 +321,17 @@ int alturaDosPrecos(PaginaFax& p, const std::vector<LinhaPrecos>& linhas, int y,
         if (esquerda)
             fim = desenha ? desenhaPreco(p, *esquerda, esquerda->xLegenda, yLinha, estilo)
                           : fimDoPreco(p, *esquerda, esquerda->xLegenda, estilo);
-        // A note goes under its own price, on a line of its own before the next row, set smaller
+        // Each note goes under its own price, on a line of its own before the next row, set smaller
         // when it would pass the frame's right end.
-        if (esquerda && !esquerda->nota.isEmpty()) {
+        const QStringList notas = esquerda ? esquerda->notas : QStringList();
+        for (qsizetype i = 0; i < notas.size(); ++i) {
             if (desenha) {
                 int tamanho = kTamanhoNota;
                 while (tamanho > kMenorNota &&
-                       esquerda->xLegenda + largura(p.tela, esquerda->nota, tamanho, curvas::Italico) > kDireita)
+                       esquerda->xLegenda + largura(p.tela, notas.at(i), tamanho, curvas::Italico) > kDireita)
                     --tamanho;
-                textoFax(p, esquerda->xLegenda, yLinha + kDesceNota, esquerda->nota, tamanho, curvas::Italico);
+                textoFax(p, esquerda->xLegenda, yLinha + kDesceNota + int(i) * kPassoNota, notas.at(i), tamanho,
+                         curvas::Italico);
             }
             altura += kPassoNota;
         }
@@ -339,10 +379,19 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
         return PrecoRodape{tr(QString::fromUtf8(legenda)), v, xLegenda, xValor};
     };
     std::optional<PrecoRodape> unitario, motor, testes, supervisao, sobressalentes;
+    // The line's scope rows: the items the scope lists, and those its set price leaves out.
+    const std::vector<QSqlRecord> acessorios =
+        acessoriosDaLinha(p.db, campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
+                          campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")), p.registro.value(QStringLiteral("LINHA_PROPOSTA")));
     if (!p.projetista()) {
         unitario = preco(legendaPrecoUnitario(familia), 250, 1870, precos.unitario);
         if (const auto soma = arredondada(precos, p.pedido.precoTestes))
-            unitario->nota = notaDeArredondamento(*soma, p.formato, tr);
+            unitario->notas << notaDeArredondamento(*soma, p.formato, tr);
+        if (precos.unitario) {
+            const QStringList fora = itensADefinirForaDoPreco(p.registro, acessorios, familia, precos.encargos.regra, p.formato, tr);
+            if (!fora.isEmpty())
+                unitario->notas << notaItensADefinir(fora, tr);
+        }
     }
     if (vortiga::precos::motorImpressoAparte(p.pedido.precoMotor, campo(p.registro, QStringLiteral("MODELO")), precos.motor))
         motor = preco("Preço do Motor por Conjunto", 2650, 3400, precos.motor.porConjunto);
@@ -364,9 +413,6 @@ void rodapeFax(PaginaFax& p, const CorpoFax& corpo)
     const int alturaPrecos = std::max(2 * kPassoPrecos, alturaDosPrecos(p, linhas, 0, estilo, false));
 
     // Scope of supply: the lines the page has room for above the prices.
-    const std::vector<QSqlRecord> acessorios =
-        acessoriosDaLinha(p.db, campo(p.registro, QStringLiteral("NUM_PROPOSTA")),
-                          campo(p.registro, QStringLiteral("VERSAO_PROPOSTA")), p.registro.value(QStringLiteral("LINHA_PROPOSTA")));
     const EscopoFax escopo = escopoDaLinha(acessorios, familia, precos.encargos.regra, nomeiaSobressalentes(p.registro), p.formato, tr,
                                            [&p](const QString& t) { return largura(p.tela, t, 11, Normal); });
     const int fechoSemDescer = 5800 + alturaPrecos;

@@ -69,9 +69,10 @@ QString notaDeArredondamento(const SomaDosPrecos& s, const Formato& formato, con
 // description, or its kind for a row the line's price holds under its rule `regra`), capitalised, joins the last line
 // when the line and the text together hold at most 100 characters (the ", " separator not
 // counted), else it starts a new line and the line before it ends with a comma, so that the reader
-// sees the list go on; a text longer than a line wraps at blanks (no comma inside it). Nothing is
-// left out and the rows keep their order. Rows left out by family: in "H" a driver supplied by the
-// client ("ACIONADOR" with CA6 "MOTOR CLIENTE"), in "B" every "MOTOR" row. A line with spare parts
+// sees the list go on; a text longer than a line wraps at blanks (no comma inside it). Nothing else
+// is left out and the rows keep their order. Rows left out: every row outside the maker's supply
+// (propostas::foraDoFornecimento: the client's motor, coupling or gauges, what is not included), and
+// in "B" every "MOTOR" row (the motor is in the pump's name). A line with spare parts
 // adds the translated "Sobressalentes" by the same rule with 110 characters. With `largura` (the
 // width of a text in 11-point canvas units), a line also keeps to the page's width, from the left
 // margin to the right end of the frame, its closing comma included.
@@ -83,6 +84,17 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
                         bool sobressalentes,
                         const Formato& formato, const std::function<QString(const QString&)>& traduz,
                         const LarguraEscopo& largura = {});
+
+// The items of the maker's a line's scope lists but its set price leaves out: each row of an item
+// the maker supplies whose choice was left open (itemDoFabricante, propostas::deixadoADefinir: its
+// pages print "a definir") that adds nothing to the line's price (not held by it, or priced at
+// nothing), named as the scope lists it, capitalised, in the rows' order; none when there is none.
+QStringList itensADefinirForaDoPreco(const QSqlRecord& linha, const std::vector<QSqlRecord>& acessorios,
+                                     const QString& familia, precos::RegraPreco regra, const Formato& formato,
+                                     const std::function<QString(const QString&)>& traduz);
+// The note a page prints under the set price of such a line, in the print language: "O preço não
+// inclui os itens a definir: Motor elétrico, Luva elástica."
+QString notaItensADefinir(const QStringList& itens, const std::function<QString(const QString&)>& traduz);
 
 // The scope lines a page prints when it has room for `maximo` of them (at least one): all of them
 // when they fit; otherwise the first `maximo` - 1 and, last, the translated note that the list

@@ -257,17 +257,12 @@ Banda bandaHorizontal()
     return b;
 }
 
-// The rows a TORVEGOLT model's page leaves out, each with every item it prints (caption, values,
-// units, separators), so that no value prints without its caption nor a unit or a "/" alone. The
-// rows whose values the page keeps (`seImpresso`: the materials, the external sealing liquid)
-// print whole when a value of theirs holds something: a value that prints has its caption.
-struct LinhaOculta {
-    std::vector<const char*> itens;
-    bool seImpresso = false;
-};
-const std::vector<LinhaOculta>& ocultosTorvegolt()
+// The rows a TORVEGOLT model's page leaves out (deixaDeFora). The rows whose values the page keeps
+// (`seImpressa`: the materials, the external sealing liquid) print whole when a value of theirs
+// holds something.
+const std::vector<LinhaDaPagina>& ocultosTorvegolt()
 {
-    static const std::vector<LinhaOculta> linhas = {
+    static const std::vector<LinhaDaPagina> linhas = {
         // 1- Operating data
         {{"lblPressaoSuccao", "valPressaoSuccao", "uniPressaoSuccao"}},
         {{"lblPressaoDiferencial", "valPressaoDiferencial", "uniPressaoDiferencial"}},
@@ -275,7 +270,7 @@ const std::vector<LinhaOculta>& ocultosTorvegolt()
         {{"lblVazaoMinima", "valVazaoMinima", "uniVazaoMinima"}},
         {{"lblPressaoDescarga", "valPressaoDescarga", "uniPressaoDescarga"}},
         {{"lblNpshDisponivel", "valNpshDisponivel", "uniNpshDisponivel"}},
-        {{"lblPotenciaConsumida", "valPotenciaConsumida", "uniPotenciaConsumida"}},
+        {{"lblPotenciaConsumida", "valPotenciaConsumida", "uniPotenciaConsumida"}, true}, // the one every page prints
         {{"lblRendimento", "valRendimento", "uniRendimento"}},
         {{"lblGd2", "valGd2", "uniGd2"}},
         // 2- Materials
@@ -333,16 +328,10 @@ public:
         materiais();
         construtivos();
         acessorios();
-        if (ehTorvegolt(campo(d_.linha, QStringLiteral("MODELO"))))
-            for (const LinhaOculta& l : ocultosTorvegolt()) {
-                const bool impressa = l.seImpresso && std::any_of(l.itens.begin(), l.itens.end(), [this](const char* n) {
-                    const relatorio::Item& i = b_.item(QLatin1String(n));
-                    return i.tipo == TipoItem::Texto && !i.texto.trimmed().isEmpty();
-                });
-                if (!impressa)
-                    for (const char* n : l.itens)
-                        b_.item(QLatin1String(n)).esconde();
-            }
+        if (ehTorvegolt(campo(d_.linha, QStringLiteral("MODELO")))) {
+            deixaDeFora(b_, ocultosTorvegolt());
+            semValorSemLegenda(b_, QStringLiteral("lbl"), QStringLiteral("val"), QStringLiteral("uni"));
+        }
         // Long values and translated captions end before their unit, the next value or the frame.
         limitaAosVizinhos(b_, a_.opcoes());
     }
@@ -359,6 +348,12 @@ private:
     QString codigo(const std::optional<QSqlRecord>& r, const char* c) const { return campo(r, QLatin1String(c)); }
     QString figura(const char* c, const char* pic) const { return a_.formato.figura(valorDe(d_.linha, c), QLatin1String(pic)); }
     void poe(const char* nome, const QString& t) { b_.item(QLatin1String(nome)).texto = t; }
+    // A weight and its unit ("val" and "uni" items of `nome`): no unit without a weight.
+    void pesoComUnidade(const char* nome, const FiguraComUnidade& peso)
+    {
+        b_.item(QStringLiteral("val") + QLatin1String(nome)).texto = peso.figura;
+        b_.item(QStringLiteral("uni") + QLatin1String(nome)).visivel = !peso.unidade.isEmpty();
+    }
 
     void cabecalho()
     {
@@ -495,6 +490,8 @@ private:
         poe("valManometro", naoPrevisto);
         poe("valManovacuometro", naoPrevisto);
         poe("valPesoBomba", pesoDaBomba(a_.formato, d_.construtivos));
+        pesoComUnidade("PesoMotor", {});
+        pesoComUnidade("PesoBase", {});
         QString codigoLuva;
         bool comLuva = false;
         for (const QSqlRecord& r : d_.acessorios) {
@@ -504,7 +501,7 @@ private:
             if (tipo == QLatin1String("BASE")) {
                 if (!ca(1).isEmpty())
                     poe("valBase", v(1));
-                poe("valPesoBase", pesoDoEscopo(a_.formato, ca(2)));
+                pesoComUnidade("PesoBase", pesoDoEscopo(d_.linha, r, QStringLiteral("CA2"), a_.formato, a_.traduz));
             }
             if (tipo == QLatin1String("LUVA ELASTICA")) {
                 // A coupling the maker supplies whose maker or model was left to choose prints
@@ -530,7 +527,7 @@ private:
                 poe("valMotor", textoMotor(r, potencia));
                 poe("valPotenciaMotor", potencia.valor);
                 poe("uniPotenciaMotor", potencia.unidade);
-                poe("valPesoMotor", pesoDoEscopo(a_.formato, ca(13)));
+                pesoComUnidade("PesoMotor", pesoDoEscopo(d_.linha, r, QStringLiteral("CA13"), a_.formato, a_.traduz));
             }
             if (tipo == QLatin1String("MANOMETRO"))
                 poe("valManometro", v(1));
@@ -548,6 +545,7 @@ private:
                                         {codigoLuva});
             poe("valPesoLuva", a_.valor(peso, QStringLiteral("ACESSORIO_PESO")));
         }
+        b_.item(QStringLiteral("uniPesoLuva")).visivel = !b_.item(QStringLiteral("valPesoLuva")).texto.trimmed().isEmpty();
     }
 
     // The motor of an "ACIONADOR" row: the customer's (power and frame), an engine's (make and

@@ -251,10 +251,18 @@ private:
     {
         b_.quadro(QStringLiteral("qdBarraMateriais"), 0, y, 94.3, altura, 3);
         rot(QStringLiteral("lblMateriais"), 1.7, y + 1.0, QStringLiteral("Materiais"), tituloBloco());
-        rot(QStringLiteral("lblCombinacao"), 51.6, y + 1.0, QStringLiteral("Combinação"), tituloBloco(),
-            combinacao ? 79.0 : 0.0);
-        if (combinacao)
-            val(QStringLiteral("qrlComb_Matls"), 79.0, y + 1.0, daLinha("COMB_MATLS"), 94.0, tituloBloco());
+        if (!combinacao) {
+            // The valve sheet's second column of materials, under its title.
+            rot(QStringLiteral("lblCombinacao"), 51.6, y + 1.0, QStringLiteral("Combinação"), tituloBloco());
+            return;
+        }
+        // The combination with its caption, or neither: a line without one (stored "0" by an editor
+        // where none was chosen) prints none.
+        const QString comb = daLinha("COMB_MATLS").trimmed();
+        if (comb.isEmpty() || comb == QLatin1String("0"))
+            return;
+        rot(QStringLiteral("lblCombinacao"), 51.6, y + 1.0, QStringLiteral("Combinação"), tituloBloco(), 79.0);
+        val(QStringLiteral("qrlComb_Matls"), 79.0, y + 1.0, comb, 94.0, tituloBloco());
     }
 
     // The curve (or drawing) box and its picture, when the picture's file exists.
@@ -282,7 +290,7 @@ private:
     Operacional temperatura() const
     {
         return op("Temperatura_Operacao", "Temperatura", temperaturaImpressa(d_.linha, a_.formato, a_.traduz),
-                  QStringLiteral("C"), true);
+                  QString::fromUtf8(kUnidadeTemperatura), true);
     }
     Operacional pesoEspecifico() const
     {
@@ -371,13 +379,13 @@ private:
     }
     QString mancais() const
     {
-        return U(construtivo("MANCAIS_TIPO")) + QLatin1Char('/') + U(construtivo("MANCAIS_LUBRIFICACAO"));
+        return juntaComBarra({U(construtivo("MANCAIS_TIPO")), U(construtivo("MANCAIS_LUBRIFICACAO"))});
     }
     // A flange: norm/class/position, the class raised to capitals or not.
     QString flange(const char* norma, const char* classe, const char* posicao, bool classeMaiuscula = false) const
     {
         const QString c = familia(classe);
-        return familia(norma) + QLatin1Char('/') + (classeMaiuscula ? U(c) : c) + QLatin1Char('/') + U(familia(posicao));
+        return juntaComBarra({familia(norma), classeMaiuscula ? U(c) : c, U(familia(posicao))});
     }
     void linhaConstrutiva(const char* nome, double y, const char* legendaPt, const QString& valor, double xValor = 53.9,
                           double fim = 125.0)
@@ -427,11 +435,11 @@ private:
         bocal("Descarga", 175.0, "Descarga", 21.2, "FLANGE_DESCARGA_DIAM_HOR",
               flange("FLANGE_DESCARGA_NORMA_HOR", "FLANGE_DESCARGA_CLASSE_HOR", "FLANGE_DESCARGA_POSICAO_HOR", true));
         linhaConstrutiva("Carcaca", 182.2, "Carcaça Bipartida/Montagem",
-                         U(construtivo("CARCACA_TIPO")) + QLatin1Char('/') + U(construtivo("CARCACA_MONTAGEM")),
+                         juntaComBarra({U(construtivo("CARCACA_TIPO")), U(construtivo("CARCACA_MONTAGEM"))}),
                          53.9, 189.0);
         linhaConstrutiva("Rotor_Tipo", 189.8, "Rotor Tipo/Entrada/Montagem",
-                         U(construtivo("ROTOR_TIPO_CON") + QLatin1Char('/') + U(construtivo("ROTOR_ENTRADA")) +
-                           QLatin1Char('/') + U(construtivo("ROTOR_MONTAGEM"))));
+                         juntaComBarra({U(construtivo("ROTOR_TIPO_CON")), U(construtivo("ROTOR_ENTRADA")),
+                                        U(construtivo("ROTOR_MONTAGEM"))}));
         linhaDireita("Sentido_Rotacao", 189.8, "Sentido de Rotação",
                      U(T(campo(d_.construtivos, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")
                                                                               : QStringLiteral("ANTI-HORÁRIO"))));
@@ -462,8 +470,8 @@ private:
         bocal("Descarga", 166.8, "Descarga", 21.2, "FLANGE_DESCARGA_DIAM_HOR",
               flange("FLANGE_DESCARGA_NORMA_HOR", "FLANGE_DESCARGA_CLASSE_HOR", "FLANGE_DESCARGA_POSICAO_HOR"));
         linhaConstrutiva("Rotor_Tipo", 172.1, "Rotor Tipo/Entrada/Montagem",
-                         U(construtivo("ROTOR_TIPO_CON")) + QLatin1Char('/') + U(construtivo("ROTOR_ENTRADA")) +
-                             QLatin1Char('/') + U(construtivo("ROTOR_FLUXO_CON")));
+                         juntaComBarra({U(construtivo("ROTOR_TIPO_CON")), U(construtivo("ROTOR_ENTRADA")),
+                                        U(construtivo("ROTOR_FLUXO_CON"))}));
         linhaDireita("Sentido_Rotacao", 172.1, "Sentido de Rotação", sentidoDaLinha());
         linhaConstrutiva("Mancais", 177.4, "Mancais Tipo/Lubrificação", mancais());
         linhaDireita("Num_Estagios_Con", 177.4, "Número de Estágios", construtivo("NUM_ESTAGIOS_CON"));
@@ -480,7 +488,11 @@ private:
         par("MotorRotacao", 1.7, 200.0, "Rotação", 24.0, 52.0);
         rot(QStringLiteral("uniMotorRotacao"), 52.5, 200.0, QStringLiteral("rpm"));
         par("Combustivel", 66.0, 200.0, "Combustível", 90.0, 125.0);
-        par("CapacidadeTanque", 125.7, 200.0, "Capacidade do tanque", 166.0, 189.0);
+        par("CapacidadeTanque", 125.7, 200.0, "Capacidade do tanque", 166.0, 183.0);
+        // A capacity typed as a bare number is in litres, the unit the engine catalogue gives
+        // capacities in ("60 L"); one stored with its unit prints as stored.
+        if (Formato::numero(escopo("CapacidadeTanque")))
+            rot(QStringLiteral("uniCapacidadeTanque"), 183.5, 200.0, QStringLiteral("L"));
 
         vagas({{2.6}, {185.0}});
     }
@@ -604,8 +616,8 @@ private:
             bocalBomba("Bocal_Bomba", "Bocal Descarga Bomba");
         }
         linhaConstrutiva("Rotor_Tipo", y, "Rotor Tipo/Entrada/Montagem",
-                         U(familia("ROTOR_TIPO_SUBVEL")) + QLatin1Char('/') + U(familia("ROTOR_ENTRADA_SUBVEL")) +
-                             QLatin1Char('/') + U(familia("ROTOR_FLUXO_RADIAL_SUBVEL")));
+                         juntaComBarra({U(familia("ROTOR_TIPO_SUBVEL")), U(familia("ROTOR_ENTRADA_SUBVEL")),
+                                        U(familia("ROTOR_FLUXO_RADIAL_SUBVEL"))}));
         linhaDireita("Sentido_Rotacao", y, "Sentido de Rotação", sentidoDaLinha());
         y += 4.8;
         linhaConstrutiva("Mancais", y, "Mancais Tipo/Lubrificação", mancais());

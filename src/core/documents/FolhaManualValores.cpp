@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "documents/TiposEscopo.h"
 #include "manual/Cabecalho.h"
+#include "proposals/Fornecimento.h"
 #include "text/Texto.h"
 
 #include <QDir>
@@ -323,11 +324,8 @@ static int ordemChave(QChar letra, const QString& chave)
 // letter, a price; precos::contaNaLinha) of a quantity above 0.
 static bool contadaNoPreco(const QSqlRecord& r, const QString& familiaLinha, precos::RegraPreco regra)
 {
-    const QVariant preco = r.value(QStringLiteral("VALOR_UNITARIO"));
     const std::optional<double> quantidade = Formato::numero(r.value(QStringLiteral("QUANTIDADE")));
-    return quantidade && *quantidade > 0 &&
-           precos::contaNaLinha(regra, familiaLinha, campo(r, QStringLiteral("TIPO_DATASHEET")),
-                                campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")), preco.isValid() && !preco.isNull());
+    return quantidade && *quantidade > 0 && precos::contaNaLinha(regra, familiaLinha, r);
 }
 
 EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acessoriosLidos, const QString& frequencia,
@@ -345,6 +343,9 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
     const QString doisPontos = QStringLiteral(": ");
     const QChar c = letra;
     for (const QSqlRecord& r : acessorios) {
+        // What the client supplies (or what is not included) is not the maker's scope.
+        if (propostas::foraDoFornecimento(r))
+            continue;
         // An attribute as every stored value prints (valorImpresso).
         auto ca = [&](int n) { return valorImpresso(r.value(QStringLiteral("CA%1").arg(n)), formato, traduz); };
         const QString k = semEspacos(campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")));

@@ -9,6 +9,7 @@
 #include "documents/TiposEscopo.h"
 #include "documents/ValoresLinha.h"
 #include "proposals/Acionador.h"
+#include "text/Texto.h"
 
 #include "db/Sql.h"
 
@@ -53,6 +54,10 @@ const std::array<Peca, 9> kPecas{{
     {"LuvaEixo", "Luva do Eixo", "LUVA PROT. DO EIXO", 56.9, 80.7, 204.2},
     {"Rolamentos", "Rolamentos", "ROLAMENTOS", 117.1, 147.2, 204.2},
 }};
+
+// The row the operating data have beyond the design's six (the absorbed power): the sections below
+// move down by it.
+constexpr double kLinhaSecao2 = 4.9;
 
 // Characters of a coupling or drive text that still fit its row at 10 pt bold.
 constexpr int kCaracteresLinha = 60;
@@ -101,7 +106,10 @@ Banda bandaPolpa()
     linha(b, d1, {78.1, "ConcVolume", "Conc. de Sólidos - Em Volume", "%"});
     linha(b, e1, {83.0, "DensidadeFluido", "Densidade do Fluido", ""});
     b.texto(QStringLiteral("uDensidadeFluido"), e1.unidade, 83.0, {}, kLegenda); // the standard's unit
-    linha(b, d1, {83.0, "VazaoPolpa", "Vazão de Polpa", "m3/h"});
+    linha(b, d1, {83.0, "VazaoPolpa", "Vazão de Polpa", ""});
+    // The standard's unit, a little further right: a flow typed in another standard's unit takes
+    // more digits ("440,287").
+    b.texto(QStringLiteral("uVazaoPolpa"), d1.unidade + 3.5, 83.0, {}, kLegenda);
     linha(b, e1, {87.6, "ViscosidadeFluido", "Viscosidade do Fluido", "="});
     linha(b, d1, {87.6, "VazaoSolidos", "Vazão de Sólidos", "t/h"});
     b.rotulo(QStringLiteral("rGranulometria"), 3.6, 92.6, QStringLiteral("Análise Granulométrica dos sólidos"), kLegenda);
@@ -113,75 +121,84 @@ Banda bandaPolpa()
         b.texto(QStringLiteral("vRetida") + m, kColunasMalha[i], 102.2, {}, kValor);
     }
 
-    // 2- Operating data.
-    b.quadro(QStringLiteral("shpSecao2"), 0.3, 108.2, 188.6, 35.2, 3);
+    // 2- Operating data: the line's figures in the units of the proposal's standard (filled with the
+    // page), the slurry's own in the units they are typed in.
+    b.quadro(QStringLiteral("shpSecao2"), 0.3, 108.2, 188.6, 35.2 + kLinhaSecao2, 3);
     b.rotulo(QStringLiteral("rSecao2"), 3.6, 109.1, QStringLiteral("2- Dados Operacionais:"), kSecao);
     const Colunas e2{3.6, 62.2, 80.4}, d2{110.8, 152.5, 170.7};
+    const auto doPadrao = [&b](const Colunas& c, const folhas::Linha2& l) {
+        linha(b, c, l);
+        b.texto(QStringLiteral("u") + QString::fromLatin1(l.nome), c.unidade, l.topo, {}, kLegenda);
+    };
     linha(b, e2, {113.8, "Ciclo", "Ciclo de Trabalho", "h/dia"});
-    linha(b, d2, {113.8, "NpshDisp", "NPSH Disponível", "m"});
+    doPadrao(d2, {113.8, "NpshDisp", "NPSH Disponível", ""});
     linha(b, e2, {118.7, "Servico", "Serviço", ""});
-    linha(b, d2, {118.7, "NpshReq", "NPSH Requerido", "m"});
-    linha(b, e2, {123.4, "Temperatura", "Temperatura", "C"});
+    doPadrao(d2, {118.7, "NpshReq", "NPSH Requerido", ""});
+    linha(b, e2, {123.4, "Temperatura", "Temperatura", kUnidadeTemperatura});
     linha(b, d2, {123.4, "VelSuccao", "Velocidade Sucção", "m/s"});
-    linha(b, e2, {128.3, "PressaoSuccao", "Pressão de Sucção", "kgf/cm2"});
+    doPadrao(e2, {128.3, "PressaoSuccao", "Pressão de Sucção", ""});
     linha(b, d2, {128.3, "VelDescarga", "Velocidade Descarga", "m/s"});
-    linha(b, e2, {133.0, "PressaoDescarga", "Pressão de Descarga", "kgf/cm2"});
+    doPadrao(e2, {133.0, "PressaoDescarga", "Pressão de Descarga", ""});
     linha(b, d2, {133.0, "VelPeriferica", "Veloc. Perif. Rotor", "m/s"});
-    linha(b, e2, {137.9, "Amt", "Altura Manométrica Total", "m"});
+    doPadrao(e2, {137.9, "Amt", "Altura Manométrica Total", ""});
     linha(b, d2, {137.9, "PressaoCarcaca", "Máx.Pressão Carcaça", "kgf/cm2"});
+    doPadrao(e2, {137.9 + kLinhaSecao2, "PotAbsorvida", "Potência Absorvida", ""});
+
+    // The sections below, one row lower.
+    const double dy = kLinhaSecao2;
 
     // 3- Construction data.
-    b.quadro(QStringLiteral("shpSecao3"), 0.3, 143.9, 188.6, 44.5, 3);
-    b.rotulo(QStringLiteral("rSecao3"), 3.3, 144.9, QStringLiteral("3- Dados Construtivos:"), kSecao);
+    b.quadro(QStringLiteral("shpSecao3"), 0.3, 143.9 + dy, 188.6, 44.5, 3);
+    b.rotulo(QStringLiteral("rSecao3"), 3.3, 144.9 + dy, QStringLiteral("3- Dados Construtivos:"), kSecao);
     const Colunas e3{3.3, 51.9, 67.5}, d3a{110.8, 145.9, 170.7}, d3{110.8, 152.5, 170.7};
-    linha(b, e3, {150.5, "BocaSuccao", "Diâmetro Boca Sucção", ""});
-    linha(b, d3a, {150.5, "Lubrificacao", "Lubrificação", ""});
-    linha(b, e3, {155.1, "BocaRecalque", "Diâmetro Boca de Recalque", ""});
-    linha(b, d3a, {155.1, "PosicaoEixo", "Posição do Eixo", ""});
-    linha(b, e3, {159.4, "TipoRotor", "Tipo de Rotor", ""});
-    linha(b, d3a, {159.4, "Rotacao", "Rotação", "rpm"});
-    linha(b, e3, {164.0, "DiametroRotor", "Diâmetro do Rotor", "mm"});
-    linha(b, d3a, {164.0, "Rendimento", "Rendimento", "%"});
-    linha(b, e3, {168.7, "TipoVedacao", "Tipo de Vedação", ""});
-    linha(b, d3, {168.7, "Sentido", "Sentido de Rotação (LA)", ""});
-    linha(b, e3, {173.3, "TipoSelagem", "Tipo de Selagem", ""});
-    linha(b, d3, {173.3, "VazaoMinima", "Vazão Mínima Contínua", "m3/h"});
-    linha(b, e3, {177.9, "VazaoAgua", "Vazão de água p/ gaxetas", "m3/h"});
-    linha(b, d3, {177.9, "AlturaMaxima", "Altura Máxima de Projeto", "m"});
-    linha(b, e3, {182.2, "PressaoAgua", "Pressão de água p/ gaxetas", "kgf/cm2"});
-    linha(b, Colunas{110.8, 172.6, 180.9}, {182.2, "PotenciaAgua", "Pot. Max. com Rotor Projeto em Água", "CV"});
+    linha(b, e3, {150.5 + dy, "BocaSuccao", "Diâmetro Boca Sucção", ""});
+    linha(b, d3a, {150.5 + dy, "Lubrificacao", "Lubrificação", ""});
+    linha(b, e3, {155.1 + dy, "BocaRecalque", "Diâmetro Boca de Recalque", ""});
+    linha(b, d3a, {155.1 + dy, "PosicaoEixo", "Posição do Eixo", ""});
+    linha(b, e3, {159.4 + dy, "TipoRotor", "Tipo de Rotor", ""});
+    linha(b, d3a, {159.4 + dy, "Rotacao", "Rotação", "rpm"});
+    linha(b, e3, {164.0 + dy, "DiametroRotor", "Diâmetro do Rotor", "mm"});
+    linha(b, d3a, {164.0 + dy, "Rendimento", "Rendimento", "%"});
+    linha(b, e3, {168.7 + dy, "TipoVedacao", "Tipo de Vedação", ""});
+    linha(b, d3, {168.7 + dy, "Sentido", "Sentido de Rotação (LA)", ""});
+    linha(b, e3, {173.3 + dy, "TipoSelagem", "Tipo de Selagem", ""});
+    doPadrao(d3, {173.3 + dy, "VazaoMinima", "Vazão Mínima Contínua", ""});
+    linha(b, e3, {177.9 + dy, "VazaoAgua", "Vazão de água p/ gaxetas", "m3/h"});
+    linha(b, d3, {177.9 + dy, "AlturaMaxima", "Altura Máxima de Projeto", "m"});
+    linha(b, e3, {182.2 + dy, "PressaoAgua", "Pressão de água p/ gaxetas", "kgf/cm2"});
+    linha(b, Colunas{110.8, 172.6, 180.9}, {182.2 + dy, "PotenciaAgua", "Pot. Max. com Rotor Projeto em Água", "CV"});
 
     // 4- Materials.
-    b.quadro(QStringLiteral("shpSecao4"), 0.3, 188.9, 188.6, 20.6, 3);
-    b.rotulo(QStringLiteral("rSecao4"), 3.3, 189.8, QStringLiteral("4- Materiais:"), kSecao);
+    b.quadro(QStringLiteral("shpSecao4"), 0.3, 188.9 + dy, 188.6, 20.6, 3);
+    b.rotulo(QStringLiteral("rSecao4"), 3.3, 189.8 + dy, QStringLiteral("4- Materiais:"), kSecao);
     for (const Peca& p : kPecas) {
         const QString n = QString::fromLatin1(p.nome);
-        b.rotulo(QStringLiteral("rMat") + n, p.xLegenda, p.topo, QString::fromUtf8(p.legenda), kLegenda);
-        b.texto(QStringLiteral("vMat") + n, p.xValor, p.topo, {}, n == QLatin1String("LuvaEixo") ? relatorio::fonte(9, true) : kValor);
+        b.rotulo(QStringLiteral("rMat") + n, p.xLegenda, p.topo + dy, QString::fromUtf8(p.legenda), kLegenda);
+        b.texto(QStringLiteral("vMat") + n, p.xValor, p.topo + dy, {}, n == QLatin1String("LuvaEixo") ? relatorio::fonte(9, true) : kValor);
     }
 
     // 5- Accessories.
-    b.quadro(QStringLiteral("shpSecao5"), 0.3, 210.1, 188.6, 38.1, 3);
-    b.rotulo(QStringLiteral("rSecao5"), 3.3, 211.7, QStringLiteral("5- Acessórios"), kSecao);
-    b.rotulo(QStringLiteral("rBase"), 3.3, 217.6, QStringLiteral("Base Metálica Tipo"), kLegenda);
-    b.texto(QStringLiteral("vBase"), 43.3, 217.6, {}, kValor);
-    b.rotulo(QStringLiteral("rAcoplamento"), 3.3, 222.6, QStringLiteral("Acoplamento"), kLegenda);
-    b.texto(QStringLiteral("vAcoplamento"), 43.3, 221.6, {}, kValor);
-    b.rotulo(QStringLiteral("rAcionamento"), 3.3, 226.9, QStringLiteral("Acionamento"), kLegenda);
-    b.texto(QStringLiteral("vAcionamento"), 43.3, 225.6, {}, kValor);
-    b.texto(QStringLiteral("vOutros1"), 3.3, 231.5, {}, kValor);
-    b.texto(QStringLiteral("vOutros2"), 3.3, 236.1, {}, kValor);
-    b.texto(QStringLiteral("vOutros3"), 3.3, 241.4, {}, kValor);
+    b.quadro(QStringLiteral("shpSecao5"), 0.3, 210.1 + dy, 188.6, 38.1, 3);
+    b.rotulo(QStringLiteral("rSecao5"), 3.3, 211.7 + dy, QStringLiteral("5- Acessórios"), kSecao);
+    b.rotulo(QStringLiteral("rBase"), 3.3, 217.6 + dy, QStringLiteral("Base Metálica Tipo"), kLegenda);
+    b.texto(QStringLiteral("vBase"), 43.3, 217.6 + dy, {}, kValor);
+    b.rotulo(QStringLiteral("rAcoplamento"), 3.3, 222.6 + dy, QStringLiteral("Acoplamento"), kLegenda);
+    b.texto(QStringLiteral("vAcoplamento"), 43.3, 221.6 + dy, {}, kValor);
+    b.rotulo(QStringLiteral("rAcionamento"), 3.3, 226.9 + dy, QStringLiteral("Acionamento"), kLegenda);
+    b.texto(QStringLiteral("vAcionamento"), 43.3, 225.6 + dy, {}, kValor);
+    b.texto(QStringLiteral("vOutros1"), 3.3, 231.5 + dy, {}, kValor);
+    b.texto(QStringLiteral("vOutros2"), 3.3, 236.1 + dy, {}, kValor);
+    b.texto(QStringLiteral("vOutros3"), 3.3, 241.4 + dy, {}, kValor);
 
     // 6- Weights.
-    b.quadro(QStringLiteral("shpSecao6"), 0.3, 248.7, 188.6, 9.5, 3);
-    b.rotulo(QStringLiteral("rSecao6"), 3.3, 249.4, QStringLiteral("6- Pesos"), kSecao);
-    b.rotulo(QStringLiteral("rPesoBomba"), 27.5, 250.7, QStringLiteral("Bomba"), kLegenda);
-    b.texto(QStringLiteral("vPesoBomba"), 44.6, 250.7, {}, kValor);
-    b.rotulo(QStringLiteral("uPesoBomba"), 70.1, 250.7, QStringLiteral("Kg"), kLegenda);
-    b.rotulo(QStringLiteral("rPesoMotor"), 92.3, 250.7, QStringLiteral("Motor"), kLegenda);
-    b.texto(QStringLiteral("vPesoMotor"), 108.1, 250.7, {}, kValor);
-    b.rotulo(QStringLiteral("uPesoMotor"), 130.3, 250.7, QStringLiteral("Kg"), kLegenda);
+    b.quadro(QStringLiteral("shpSecao6"), 0.3, 248.7 + dy, 188.6, 9.5, 3);
+    b.rotulo(QStringLiteral("rSecao6"), 3.3, 249.4 + dy, QStringLiteral("6- Pesos"), kSecao);
+    b.rotulo(QStringLiteral("rPesoBomba"), 27.5, 250.7 + dy, QStringLiteral("Bomba"), kLegenda);
+    b.texto(QStringLiteral("vPesoBomba"), 44.6, 250.7 + dy, {}, kValor);
+    b.rotulo(QStringLiteral("uPesoBomba"), 70.1, 250.7 + dy, QStringLiteral("Kg"), kLegenda);
+    b.rotulo(QStringLiteral("rPesoMotor"), 92.3, 250.7 + dy, QStringLiteral("Motor"), kLegenda);
+    b.texto(QStringLiteral("vPesoMotor"), 108.1, 250.7 + dy, {}, kValor);
+    b.rotulo(QStringLiteral("uPesoMotor"), 130.3, 250.7 + dy, QStringLiteral("Kg"), kLegenda);
     return b;
 }
 
@@ -217,9 +234,14 @@ QString textoAcionamento(const AmbienteFolhas& a, const QSqlRecord& linha, const
 {
     if (ca(r, 6) == QLatin1String("SEM MOTOR"))
         return {};
+    const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
+    // The client's motor is named his in the maker's place, with its power and frame.
+    if (mesmoCodigo(ca(r, 6), QStringLiteral("MOTOR CLIENTE")))
+        return juntaPartes({a.traduz(QStringLiteral("CLIENTE")) + QLatin1Char('/') +
+                                potenciaDoAcionador(linha, r, a.contexto.unidades.p, a.formato, a.traduz).texto(),
+                            v(1)});
     if (acionadorADefinir(linha, r))
         return textoADefinir(a.traduz);
-    const auto v = [&](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
     const QString motor = valorDoItem(linha, r, QStringLiteral("CA2"), a.formato, a.traduz) + QLatin1Char('/') +
                           potenciaDoAcionador(linha, r, a.contexto.unidades.p, a.formato, a.traduz).texto();
     if (!propostas::acionadorEletrico(ca(r, 5), ca(r, 2)))
@@ -261,7 +283,10 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     const FiguraComUnidade densidade = pesoEspecificoImpresso(l, a.contexto.unidades, f);
     poe("vDensidadeFluido", densidade.figura);
     poe("uDensidadeFluido", densidade.unidade);
+    // The line's duty figures in the units of the proposal's standard, as it keeps them.
+    const PadraoUnidades& u = a.contexto.unidades;
     poe("vVazaoPolpa", daLinha("VAZAO_NOMINAL"));
+    poe("uVazaoPolpa", u.unidade(Grandeza::Vazao));
     poe("vViscosidadeFluido", daLinha("VISCOSIDADE"));
     poe("uViscosidadeFluido", daLinha("VISCOSIDADE_UNIDADE"));
     poe("vVazaoSolidos", daPolpa("VAZAO_SOLIDOS"));
@@ -273,16 +298,24 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
 
     poe("vCiclo", daPolpa("CICLO_TRAB"));
     poe("vNpshDisp", daLinha("NPSH_DISPONIVEL"));
+    poe("uNpshDisp", u.unidade(Grandeza::Altura));
     poe("vServico", daLinha("SERVICO"));
     // The figures the selection computes, with the decimals every sheet prints them with.
     poe("vNpshReq", f.figura(l.value(QStringLiteral("NPSH_REQUERIDO")), QStringLiteral("##0.00")));
+    poe("uNpshReq", u.unidade(Grandeza::Altura));
     poe("vTemperatura", temperaturaImpressa(l, f, a.traduz));
     poe("vVelSuccao", daPolpa("VELOC_SUCCAO"));
     poe("vPressaoSuccao", pressaoImpressa(l.value(QStringLiteral("PRESSAO_SUCCAO")), f));
+    poe("uPressaoSuccao", u.unidade(Grandeza::Pressao));
     poe("vVelDescarga", daPolpa("VELOC_RECALQUE"));
     poe("vPressaoDescarga", pressaoImpressa(l.value(QStringLiteral("PRESSAO_DESCARGA")), f));
+    poe("uPressaoDescarga", u.unidade(Grandeza::Pressao));
     poe("vVelPeriferica", d.familia ? f.figura(d.familia->value(QStringLiteral("VELOC_PERIF")), QStringLiteral("#0.00")) : QString());
     poe("vAmt", daLinha("ALTURA_MANOMETRICA_TOTAL"));
+    poe("uAmt", u.unidade(Grandeza::Altura));
+    // The absorbed power every page prints (potenciaAbsorvidaImpressa).
+    poe("vPotAbsorvida", potenciaAbsorvidaImpressa(l, f));
+    poe("uPotAbsorvida", u.unidade(Grandeza::Potencia));
     poe("vPressaoCarcaca", daPolpa("PRESS_MAX_CARC"));
 
     poe("vBocaSuccao", a.bocal(d.construtivos, QStringLiteral("FLANGE_SUCCAO_DN1")));
@@ -297,8 +330,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     // The direction is a code, printed in the print language.
     poe("vSentido", a.traduz(campo(l, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")
                                                                                                  : QStringLiteral("ANTI-HORÁRIO")));
-    poe("vTipoSelagem", daPolpa("TIPO_SELO"));
+    poe("vTipoSelagem", vedacaoDaPolpa(d.familia, f, a.traduz)); // the seal every page prints
     poe("vVazaoMinima", f.figura(l.value(QStringLiteral("VAZAO_MINIMA_CONTINUA")), QStringLiteral("###0.0")));
+    poe("uVazaoMinima", u.unidade(Grandeza::Vazao));
     poe("vVazaoAgua", daPolpa("VAZAO_AGUA_GAXETA"));
     poe("vAlturaMaxima", daPolpa("ALTURA_MAX_PROJ"));
     poe("vPressaoAgua", daPolpa("PRESSAO_AGUA_GAXETA"));
@@ -319,7 +353,11 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     // whose motor is not supplied).
     poe("vPesoBomba", pesoDaBomba(f, d.construtivos));
 
-    // Scope rows, in the order they are read; a later row of a kind replaces an earlier value.
+    // Scope rows, in the order they are read; a later row of a kind replaces an earlier value. A
+    // line without a driver row is one whose motor is not supplied (its scope's "Sem Motor"), as
+    // every page says.
+    poe("vAcionamento", a.traduz(QStringLiteral("Não Incluso")));
+    b.item(QStringLiteral("uPesoMotor")).visivel = false; // no unit without a weight
     for (const QSqlRecord& r : d.acessorios) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
         if (tipo == QLatin1String("BASE"))
@@ -332,7 +370,11 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
             poe("vAcoplamento", textoPolias(a, r));
         else if (tipo == QLatin1String("ACIONADOR")) {
             poe("vAcionamento", textoAcionamento(a, l, r));
-            poe("vPesoMotor", ca(r, 6) == QLatin1String("SEM MOTOR") ? QString() : pesoDoEscopo(f, ca(r, 13)));
+            const FiguraComUnidade peso = ca(r, 6) == QLatin1String("SEM MOTOR")
+                                              ? FiguraComUnidade{}
+                                              : pesoDoEscopo(l, r, QStringLiteral("CA13"), f, a.traduz);
+            poe("vPesoMotor", peso.figura);
+            b.item(QStringLiteral("uPesoMotor")).visivel = !peso.unidade.isEmpty();
         }
         else if (tipo == QLatin1String("OUTROS1"))
             poe("vOutros1", nomeDoAcessorioImpresso(r, QStringLiteral("L"), d.regra(), a.formato, a.traduz));

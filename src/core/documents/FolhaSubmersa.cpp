@@ -11,6 +11,7 @@
 
 #include "db/Sql.h"
 
+#include <algorithm>
 #include <array>
 
 namespace vortiga::documentos {
@@ -56,23 +57,58 @@ const std::array<Material, 11> kMateriais{{
     {"BuchaMancalMotor", "Bucha Mancal Motor", "MATL_BUCHA_MANCAL_MOTOR_SUBSA", 129.0, true},
 }};
 
-// What the reduced page of a "TORVEGOLT SUBMERSA" line leaves blank.
-const char* const kOcultosReduzido[] = {
-    // 1- Service conditions.
-    "rNpshReq", "vNpshReq", "uNpshReq", "rNpshDisp", "vNpshDisp", "uNpshDisp", "rRendimento", "vRendimento",
-    "uRendimento", "rPotConsumida", "vPotConsumida",
-    // 2- Materials: the sub-titles and the captions but the first two.
-    "rBombeador", "rMotorEletrico", "rMatEixoBomba", "rMatDifusores", "rMatBuchaMancal", "rMatLuvaMancal",
-    "rMatCorpoMotor", "rMatCamisaEstator", "rMatEixoMotor", "rMatMancalAxial", "rMatBuchaMancalMotor",
-    // 3- Electrical data.
-    "rCorrente100", "vCorrente100", "uCorrente100", "rRendimento100", "vRendimento100", "uRendimento100",
-    "rFPotencia100", "vFPotencia100", "rEnrolamento", "vEnrolamento", "rMetodoPartida", "vMetodoPartida", "uTensao",
-    // 4- Parts and accessories: the captions and the unit.
-    "rAbracadeiras", "rEmenda", "rPresilhas", "rRele", "rCabo", "rEletrodos", "rFio", "uAbracadeiras",
-    // 5- Weights.
-    "vPesoBomba", "rPesoMotor", "vPesoMotor", "uPesoMotor", "rConjunto", "uConjunto",
-    // Notes.
-    "rNota1", "rNota2", "rNota3", "rNota4"};
+// What the page of a "TORVEGOLT SUBMERSA" package set (pump and motor one item) leaves out
+// (deixaDeFora): what the set has none of, the motor data its motor row does not hold. The rows
+// whose values it may hold print whole when they do (a value printed has its caption): the
+// absorbed power every page prints, the materials of its row, its motor's power and speed, the
+// parts of its scope.
+const std::vector<LinhaDaPagina>& ocultosReduzido()
+{
+    static const std::vector<LinhaDaPagina> linhas = {
+        // 1- Service conditions.
+        {{"rNpshReq", "vNpshReq", "uNpshReq"}},
+        {{"rNpshDisp", "vNpshDisp", "uNpshDisp"}},
+        {{"rRendimento", "vRendimento", "uRendimento"}},
+        {{"rPotConsumida", "vPotConsumida", "uPotConsumida"}, true},
+        // 2- Materials.
+        {{"rMatCorpoBomba", "vMatCorpoBomba"}, true},
+        {{"rMatRotores", "vMatRotores"}, true},
+        {{"rMatEixoBomba", "vMatEixoBomba"}, true},
+        {{"rMatDifusores", "vMatDifusores"}, true},
+        {{"rMatBuchaMancal", "vMatBuchaMancal"}, true},
+        {{"rMatLuvaMancal", "vMatLuvaMancal"}, true},
+        {{"rMatCorpoMotor", "vMatCorpoMotor"}, true},
+        {{"rMatCamisaEstator", "vMatCamisaEstator"}, true},
+        {{"rMatEixoMotor", "vMatEixoMotor"}, true},
+        {{"rMatMancalAxial", "vMatMancalAxial"}, true},
+        {{"rMatBuchaMancalMotor", "vMatBuchaMancalMotor"}, true},
+        // 3- Electrical data: the motor row of the set holds its power, voltage, phases and
+        // protection (in CA7 to CA9, which the page of another motor reads as its data at full load).
+        {{"rPotenciaMotor", "vPotenciaMotor", "uPotenciaMotor"}, true},
+        {{"rRotacaoMotor", "vRotacaoMotor", "uRotacaoMotor"}, true},
+        {{"rTensao", "vTensao", "uTensao"}, true},
+        {{"rCorrente100", "vCorrente100", "uCorrente100"}},
+        {{"rRendimento100", "vRendimento100", "uRendimento100"}},
+        {{"rFPotencia100", "vFPotencia100"}},
+        {{"rEnrolamento", "vEnrolamento"}},
+        {{"rMetodoPartida", "vMetodoPartida"}},
+        // 4- Parts and accessories.
+        {{"rAbracadeiras", "vAbracadeirasQtde", "vAbracadeirasDiam", "uAbracadeiras"}, true},
+        {{"rEmenda", "vEmendaQtde", "vEmendaTipo"}, true},
+        {{"rPresilhas", "vPresilhasQtde"}, true},
+        {{"rRele", "vReleQtde", "vReleVolt", "vReleFreq"}, true},
+        {{"rCabo", "vCaboQtde", "vCaboBitola", "vCaboCompr"}, true},
+        {{"rEletrodos", "vEletrodosQtde"}, true},
+        {{"rFio", "vFioQtde", "vFioBitola"}, true},
+        // 5- Weights: the set's alone.
+        {{"vPesoBomba"}},
+        {{"rPesoMotor", "vPesoMotor", "uPesoMotor"}},
+        {{"rConjunto", "uConjunto"}},
+        // Notes.
+        {{"rNota1"}}, {{"rNota2"}}, {{"rNota3"}}, {{"rNota4"}},
+    };
+    return linhas;
+}
 
 Banda bandaSubmersa()
 {
@@ -351,8 +387,16 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vConjunto", nb && nm ? f.geral(*nb + *nm, 15) : QString());
 
     if (reduzida) {
-        for (const char* nome : kOcultosReduzido)
-            b.item(QString::fromLatin1(nome)).esconde();
+        deixaDeFora(b, ocultosReduzido());
+        semValorSemLegenda(b, QStringLiteral("r"), QStringLiteral("v"), QStringLiteral("u"));
+        // Each column's heading over the materials it prints.
+        const auto algum = [&b](bool direita) {
+            return std::any_of(kMateriais.begin(), kMateriais.end(), [&](const Material& m) {
+                return m.direita == direita && b.item(QStringLiteral("vMat") + QString::fromLatin1(m.nome)).visivel;
+            });
+        };
+        b.item(QStringLiteral("rBombeador")).visivel = algum(false);
+        b.item(QStringLiteral("rMotorEletrico")).visivel = algum(true);
         b.item(QStringLiteral("rPesoBomba")).com(QStringLiteral("Conjunto Motor Bomba")); // a caption, translated
         b.item(QStringLiteral("vConjunto")).x = 46.3;
         b.item(QStringLiteral("uPesoBomba")).x = 59.5;

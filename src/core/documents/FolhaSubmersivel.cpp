@@ -273,30 +273,36 @@ std::optional<QString> textoDaLista(const AmbienteFolhas& a, const QSqlRecord& r
     return folhasVB::traduzido(a.traduz, nomeDoTipo(tipo)) + atributos;
 }
 
-// What the FENDRIX model leaves blank.
-const char* const kOcultosFendrix[] = {
-    "valModeloMotor",
-    "lblRendimento", "valRendimento", "uniRendimento",
-    "lblPotConsumida", "valPotConsumida",
-    "lblTipoDkn", "valTipoDkn",
-    "lblNumPolos", "valNumPolos",
-    "lblEnrolamento", "valEnrolamento", "uniEnrolamento",
-    "lblLigacao", "valLigacao",
-    "lblCorrente", "valCorrente", "uniCorrente",
-    "lblRendimento100", "valRendimento100", "uniRendimento100",
-    "lblFatorPotencia", "valFatorPotencia",
-    "lblClasseIsolacao", "valClasseIsolacao",
-    "lblClasseProtecao", "valClasseProtecao",
-    "lblTipoPartida", "valTipoPartida",
-    "lblAnelCorpo", "MATL_ANEL_DESG_CORPO_SUBVEL",
-    "lblAnelRotor", "MATL_ANEL_DESG_ROTOR_SUBVEL",
-    "lblEixoBomba", "MATL_EIXO_SUBVEL",
-    "lblLuvaProtetora", "MATL_LUVA_PROT_EIXO_SUBVEL",
-    "lblBocalBomba", "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL", "FLANGE_BOMBA_CLASSE_SUBVEL",
-    "FLANGE_BOMBA_POSICAO_SUBVEL",
-    "lblNormaBomba",
-    "lblVedacaoInferior", "VEDACAO_INFERIOR_SUBVEL",
-};
+// What the page of a FENDRIX package set (pump and motor one item) leaves out (deixaDeFora): the
+// motor data its motor row does not hold, the pump parts it has none of. The rows whose values it
+// may hold print whole when they do: the absorbed power every page prints, the set's weight.
+const std::vector<LinhaDaPagina>& ocultosFendrix()
+{
+    static const std::vector<LinhaDaPagina> linhas = {
+        {{"valModeloMotor"}},
+        {{"lblRendimento", "valRendimento", "uniRendimento"}},
+        {{"lblPotConsumida", "valPotConsumida", "uniPotConsumida"}, true},
+        {{"lblTipoDkn", "valTipoDkn"}},
+        {{"lblNumPolos", "valNumPolos"}},
+        {{"lblEnrolamento", "valEnrolamento", "uniEnrolamento"}},
+        {{"lblLigacao", "valLigacao"}},
+        {{"lblCorrente", "valCorrente", "uniCorrente"}},
+        {{"lblRendimento100", "valRendimento100", "uniRendimento100"}},
+        {{"lblFatorPotencia", "valFatorPotencia"}},
+        {{"lblClasseIsolacao", "valClasseIsolacao"}},
+        {{"lblClasseProtecao", "valClasseProtecao"}},
+        {{"lblTipoPartida", "valTipoPartida"}},
+        {{"lblAnelCorpo", "MATL_ANEL_DESG_CORPO_SUBVEL"}},
+        {{"lblAnelRotor", "MATL_ANEL_DESG_ROTOR_SUBVEL"}},
+        {{"lblEixoBomba", "MATL_EIXO_SUBVEL"}},
+        {{"lblLuvaProtetora", "MATL_LUVA_PROT_EIXO_SUBVEL"}},
+        {{"lblBocalBomba", "FLANGE_BOMBA_DIAM_SUBVEL", "lblNormaBomba", "FLANGE_BOMBA_NORMA_SUBVEL",
+          "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL"}},
+        {{"lblVedacaoInferior", "VEDACAO_INFERIOR_SUBVEL"}},
+        {{"lblTotalConjunto", "valPeso", "uniPeso"}, true},
+    };
+    return linhas;
+}
 
 void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
 {
@@ -407,12 +413,15 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
         if (const std::optional<QString> texto = textoDaLista(a, r, d.regra()))
             folhasVB::acrescentaNaLista(b, nomesLista(), *texto);
 
-    // 6- Weight of the set: the motor's catalogue weight.
+    // 6- Weight of the set: the motor's catalogue weight; a package set's (pump and motor one item of
+    // the catalogue) is the catalogue's weight of its size.
     poe(QStringLiteral("valPeso"), a.valor(catalogo, QStringLiteral("ACESSORIO_PESO")));
+    if (fendrix && b.item(QStringLiteral("valPeso")).texto.trimmed().isEmpty())
+        poe(QStringLiteral("valPeso"), a.valor(c, QStringLiteral("CONSTRUTIVOS_PESO")));
 
     if (fendrix) {
-        for (const char* nome : kOcultosFendrix)
-            b.item(QLatin1String(nome)).esconde();
+        deixaDeFora(b, ocultosFendrix());
+        semValorSemLegenda(b, QStringLiteral("lbl"), QStringLiteral("val"), QStringLiteral("uni"));
         b.item(QStringLiteral("lblBocalCurva")).com(QStringLiteral("Bocal de Descarga"));
         b.item(QStringLiteral("lblVedacaoSuperior")).com(QStringLiteral("Vedação"));
     }

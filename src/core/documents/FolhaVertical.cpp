@@ -6,6 +6,7 @@
 #include "documents/TiposEscopo.h"
 #include "documents/ValoresLinha.h"
 #include "hydraulics/AlturaEntregue.h"
+#include "proposals/Fornecimento.h"
 #include "units/Unidades.h"
 
 #include <QSet>
@@ -157,7 +158,7 @@ Banda desenhoVertical(const PadraoUnidades& p)
         {"Viscosidade", "Viscosidade", "Cst", "PotBombeador", "Pot. Absorvida no Bombeador", "=P", 80.7},
         {"Vazao", "Vazão Nominal", "=Q", "PotMancais", "Pot. Dissip. Mancais/Gaxetas", "=P", 85.3},
         {"AlturaNominal", "Altura Manométrica Nominal", "=H", "PotTotal", "Potência Absorvida Total", "=P", 89.6},
-        {"PerdaColuna", "Perda de Carga, Coluna, Crivo", "m", "MotorRecomendado", "Motor Recomendado", "=P", 93.9},
+        {"PerdaColuna", "Perda de Carga, Coluna, Crivo", "=H", "MotorRecomendado", "Motor Recomendado", "=P", 93.9},
         {"AlturaTotal", "Altura Manométrica Total", "=H", "AmtShutoff", "AMT Shut-Off", "=H", 98.6},
         {"NpshRequerido", "NPSH Requerido", "=H", "Submergencia", "Submergência Mínima", "mm", 102.9},
     };
@@ -348,7 +349,11 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("valPotMancais"), daFamilia("POTENCIA_DISSIP_MANCAIS_VER", "#0.000"));
     poe(QStringLiteral("valAlturaNominal"), daFamilia("ALTURA_MANOM_NOMINAL", "#0.000"));
     poe(QStringLiteral("valPotTotal"), daFamilia("POTENCIA_ABSORVIDA_TOTAL", "#0.000"));
-    poe(QStringLiteral("valPerdaColuna"), daLinha("PERDA_COLUNA_CRIVO", "#0.000"));
+    // The losses the line keeps in metres, in the head unit of the heads beside them.
+    const FiguraComUnidade perda =
+        figuraDaBase(l.value(QStringLiteral("PERDA_COLUNA_CRIVO")), Grandeza::Altura, a.contexto.unidades, f, QStringLiteral("#0.000"));
+    poe(QStringLiteral("valPerdaColuna"), perda.figura);
+    poe(QStringLiteral("uniPerdaColuna"), perda.unidade);
     // The total head the pump delivers, the one its power belongs to: for a line the selection
     // saved, its duty head and the losses over it (the column's, the strainer's, its own) once; a
     // line typed on its data sheet prints the total typed.
@@ -378,7 +383,21 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     poe(QStringLiteral("SENTIDO_ROTAC_VER"),
         a.traduz(horario ? QStringLiteral("HORÁRIO") : QStringLiteral("ANTI-HORÁRIO")));
 
-    // 4- Accessories, in the order of the rows; a motor row also names the recommended motor.
+    // The recommended motor: the set's motor in the unit its row keeps it in, the line's
+    // recommended motor where it has none (potenciaDoAcionador).
+    {
+        std::optional<QSqlRecord> motor;
+        for (const QSqlRecord& r : folhasVB::emOrdemDaChave(d.acessorios))
+            if (campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("MOTOR")) {
+                motor = r;
+                break;
+            }
+        const PotenciaImpressa recomendado = potenciaDoAcionador(l, motor, a.contexto.unidades.p, f, a.traduz);
+        poe(QStringLiteral("valMotorRecomendado"), recomendado.valor);
+        poe(QStringLiteral("uniMotorRecomendado"), recomendado.unidade);
+    }
+
+    // 4- Accessories, in the order of the rows.
     for (const QSqlRecord& r : folhasVB::emOrdemDaChave(d.acessorios)) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
         QString texto;
@@ -388,8 +407,9 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
             texto = a.traduz(nomeDoTipo(tipo));
         else
             continue;
-        if (tipo == QLatin1String("MOTOR"))
-            poe(QStringLiteral("valMotorRecomendado"), a.valor(r, QStringLiteral("CA2")));
+        // An item the client supplies is listed as his, not as the maker's.
+        if (propostas::foraDoFornecimento(r))
+            texto += QStringLiteral(" - ") + a.traduz(QStringLiteral("CLIENTE"));
         folhasVB::acrescentaNaLista(b, nomesLista(), texto);
     }
 

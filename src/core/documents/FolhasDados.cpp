@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "documents/FolhaManual.h"
+#include "documents/ValoresLinha.h"
 #include "translation/Dicionario.h"
 
 #include <QRegularExpression>
@@ -274,6 +275,16 @@ FiguraComUnidade pesoEspecificoImpresso(const QSqlRecord& linha, const PadraoUni
     return r;
 }
 
+FiguraComUnidade figuraDaBase(const QVariant& base, Grandeza g, const PadraoUnidades& u, const Formato& f,
+                              const QString& picture)
+{
+    FiguraComUnidade r;
+    r.unidade = u.unidade(g);
+    if (const auto v = Formato::numero(base))
+        r.figura = f.figura(daBase(*v, u.fator(g)), picture);
+    return r;
+}
+
 QString pressaoImpressa(const QVariant& valor, const Formato& f)
 {
     return f.figura(valor, QStringLiteral("##0.00"));
@@ -284,9 +295,17 @@ QString pesoDaBomba(const Formato& f, const std::optional<QSqlRecord>& construti
     return f.geral(construtivos ? construtivos->value(QStringLiteral("CONSTRUTIVOS_PESO")) : QVariant(0), 5);
 }
 
-QString pesoDoEscopo(const Formato& f, const QString& peso)
+FiguraComUnidade pesoDoEscopo(const QSqlRecord& linha, const QSqlRecord& acessorio, const QString& coluna,
+                              const Formato& f, const std::function<QString(const QString&)>& traduz)
 {
-    return peso.trimmed().isEmpty() ? QStringLiteral("0") : f.geral(peso, 5);
+    const QString peso = campo(acessorio, coluna);
+    if (!peso.isEmpty())
+        return {f.geral(peso, 5), QStringLiteral("Kg")};
+    const bool base = campo(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("BASE") &&
+                      campo(linha, QStringLiteral("TIPO_SELECAO")) != QLatin1String("S");
+    if (base || itemDoFabricante(linha, acessorio))
+        return {textoADefinir(traduz), QString()};
+    return {};
 }
 
 QString textoItemFolha(const QSqlRecord& linha, const std::function<QString(const QString&)>& traduz)
@@ -303,6 +322,30 @@ QString textoItemFolha(const QSqlRecord& linha, const std::function<QString(cons
 bool ehTorvegolt(const QString& modelo)
 {
     return modelo.left(9) == QLatin1String("TORVEGOLT");
+}
+
+void deixaDeFora(relatorio::Banda& b, const std::vector<LinhaDaPagina>& linhas)
+{
+    for (const LinhaDaPagina& l : linhas) {
+        const bool impressa = l.seImpressa && std::any_of(l.itens.begin(), l.itens.end(), [&b](const char* n) {
+            const relatorio::Item& i = b.item(QLatin1String(n));
+            return i.tipo == relatorio::TipoItem::Texto && !i.texto.trimmed().isEmpty();
+        });
+        for (const char* n : l.itens)
+            b.item(QLatin1String(n)).visivel = impressa;
+    }
+}
+
+void semValorSemLegenda(relatorio::Banda& b, const QString& legenda, const QString& valor, const QString& unidade)
+{
+    for (const relatorio::Item& v : b.itens) {
+        if (v.tipo != relatorio::TipoItem::Texto || !v.nome.startsWith(valor) || !v.texto.trimmed().isEmpty())
+            continue;
+        const QString resto = v.nome.mid(valor.size());
+        for (const QString& n : {legenda + resto, unidade + resto})
+            if (relatorio::Item* i = b.procura(n))
+                i->visivel = false;
+    }
 }
 
 void figurasDaFolha(relatorio::Banda& b, double xMarca, double larguraMarca, double alturaMarca)

@@ -162,14 +162,27 @@ FiguraComUnidade pesoEspecificoImpresso(const QSqlRecord& linha, const PadraoUni
 // it is stored in: two decimals; blank when it is not a number.
 QString pressaoImpressa(const QVariant& valor, const Formato& f);
 
+// A figure a line keeps in base units whatever its proposal's standard (a vertical pump's column,
+// bend and strainer loss, in metres) as every page prints it: in the unit of the proposal's
+// standard (value ÷ the standard's factor: daBase of units/Unidades.h), captioned so, to the decimals of
+// `picture`. Blank figure when the value is not a number.
+FiguraComUnidade figuraDaBase(const QVariant& base, Grandeza g, const PadraoUnidades& u, const Formato& f,
+                              const QString& picture);
+
 // The moment of inertia GD² of a pump as every page prints it: its unit, metric in every standard.
 inline constexpr const char* kUnidadeGd2 = "kg·m²";
 
 // The weights the sheets print, as their rows store them: the pump's catalogue weight
-// (CONSTRUTIVOS.CONSTRUTIVOS_PESO, general with 5 digits; 0 when the catalogue row is missing) and a
-// weight a scope row keeps in an attribute (general with 5 digits; "0" when it is empty).
+// (CONSTRUTIVOS.CONSTRUTIVOS_PESO, general with 5 digits; 0 when the catalogue row is missing).
 QString pesoDaBomba(const Formato& f, const std::optional<QSqlRecord>& construtivos);
-QString pesoDoEscopo(const Formato& f, const QString& peso);
+
+// The weight a scope row keeps in an attribute (`coluna`: a driver's CA13, a base's CA2) as every
+// page prints it, with its unit ("Kg"): general with 5 digits. An empty one is no weight of 0: the
+// row of a set the scope forms chose for the maker to supply (a driver of the maker's, a base) prints
+// "a definir" with no unit, as what was left to choose prints; any other row (the customer's motor,
+// a line typed by hand) prints neither value nor unit.
+FiguraComUnidade pesoDoEscopo(const QSqlRecord& linha, const QSqlRecord& acessorio, const QString& coluna,
+                              const Formato& f, const std::function<QString(const QString&)>& traduz);
 
 // The item text of a line: LINHA_PROPOSTA; for TIPO_LINHA_PROPOSTA "A" followed by " " and the
 // translated "(Alternativa do Item" + " " + LINHA_REF_ALTERN + ")".
@@ -177,6 +190,21 @@ QString textoItemFolha(const QSqlRecord& linha, const std::function<QString(cons
 
 // True when the first nine characters of MODELO are "TORVEGOLT" (case-sensitive).
 bool ehTorvegolt(const QString& modelo);
+
+// A row of a page that the page of a package set (a "TORVEGOLT" model's: pump and motor one item
+// of the catalogue) leaves out: every item the row prints (caption, values, units, separators). A
+// row `seImpressa` prints whole when one of its values (a text item) holds something and not at all
+// otherwise; another row never prints.
+struct LinhaDaPagina {
+    std::vector<const char*> itens;
+    bool seImpressa = false;
+};
+// Leaves those rows out of a filled page, each whole, so that every value prints with its caption
+// or neither: no value without its caption, no unit or separator alone.
+void deixaDeFora(relatorio::Banda& b, const std::vector<LinhaDaPagina>& linhas);
+// On such a page, a row whose value is empty goes too: its caption ("<legenda>X") and unit
+// ("<unidade>X") with the value ("<valor>X"), so that no caption or unit prints over a blank.
+void semValorSemLegenda(relatorio::Banda& b, const QString& legenda, const QString& valor, const QString& unidade);
 
 // The logo box at the top left (30.1 x 12.9 at 1.0, 2.0) and the picture at the top right.
 void figurasDaFolha(relatorio::Banda& b, double xMarca = 159.0, double larguraMarca = 30.0,

@@ -260,4 +260,21 @@ QString Formato::dinheiro(const QVariant& valor) const
     return d ? dinheiro(*d) : QString();
 }
 
+QString valorViscosidade(const QVariant& valor, const Formato& f)
+{
+    return f.printf(valor, QStringLiteral("%6.2f"));
+}
+
+QString unidadeViscosidade(const QString& unidade)
+{
+    return unidade.trimmed().compare(QLatin1String("SSU"), Qt::CaseInsensitive) == 0 ? QStringLiteral("SSU")
+                                                                                     : QStringLiteral("cSt");
+}
+
+QString textoViscosidade(const QVariant& valor, const QString& unidade, const Formato& f)
+{
+    const QString v = valorViscosidade(valor, f).trimmed();
+    return v.isEmpty() ? QString() : v + QLatin1Char(' ') + unidadeViscosidade(unidade);
+}
+
 } // namespace vortiga::documentos

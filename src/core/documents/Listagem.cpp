@@ -161,8 +161,8 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
         {{380, rotulo("Altura:"), 890, fmt.printf(valorL("ALTURA_MANOMETRICA_TOTAL"), QStringLiteral("%7.2f")), 1300,
           unidades.h},
          {2100, rotulo("Rotacao:"), 2600, fmt.printf(valorL("ROTACAO_NOMINAL"), QStringLiteral("%d")), 2900, rotulo("rpm")},
-         {3300, rotulo("Viscosidade:"), 4100, fmt.printf(valorL("VISCOSIDADE"), QStringLiteral("%6.2f")), 4400,
-          fmt.printf(valorL("VISCOSIDADE_UNIDADE"), s), true}},
+         {3300, rotulo("Viscosidade:"), 4100, valorViscosidade(valorL("VISCOSIDADE"), fmt), 4400,
+          unidadeViscosidade(valorL("VISCOSIDADE_UNIDADE").toString()), true}},
         kLimite);
 
     // The viscosity correction factors, only for a line corrected for a viscous liquid.

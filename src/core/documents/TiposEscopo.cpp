@@ -96,9 +96,7 @@ QString nomeDoAcessorioImpresso(const QSqlRecord& acessorio, const QString& fami
     if (!descricao.toString().trimmed().isEmpty())
         return valorImpresso(descricao, f, traduz);
     const QString tipo = db::text(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-    const QVariant preco = acessorio.value(QStringLiteral("VALOR_UNITARIO"));
-    if (!precos::contaNaLinha(regra, familiaLinha, db::text(acessorio, QStringLiteral("TIPO_DATASHEET")), tipo,
-                              preco.isValid() && !preco.isNull()))
+    if (!precos::contaNaLinha(regra, familiaLinha, acessorio))
         return {};
     return valorImpresso(nomeDoTipo(tipo), f, traduz);
 }

@@ -8,13 +8,25 @@
 
 namespace vortiga::documentos {
 
-QString juntaPartes(const QStringList& partes)
+namespace {
+QString junta(const QStringList& partes, const QString& separador)
 {
     QStringList r;
     for (const QString& t : partes)
         if (!t.trimmed().isEmpty())
             r << t;
-    return r.join(QStringLiteral(" / "));
+    return r.join(separador);
+}
+} // namespace
+
+QString juntaPartes(const QStringList& partes)
+{
+    return junta(partes, QStringLiteral(" / "));
+}
+
+QString juntaComBarra(const QStringList& partes)
+{
+    return junta(partes, QStringLiteral("/"));
 }
 
 
@@ -148,6 +160,12 @@ QString potenciaAbsorvidaImpressa(const QSqlRecord& linha, const Formato& f)
     return f.figura(linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")), QStringLiteral("#0.00"));
 }
 
+bool temPotenciaAbsorvida(const QSqlRecord& linha)
+{
+    return temValor(linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"))) &&
+           Formato::numero(linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"))).has_value();
+}
+
 QString temperaturaImpressa(const QSqlRecord& linha, const Formato& f, const Tradutor& traduz)
 {
     return valorImpresso(linha.value(QStringLiteral("TEMPERATURA_OPERACAO")), f, traduz);
@@ -200,6 +218,17 @@ QString nomeVedacao(VedacaoEixo v)
     return {};
 }
 
+QString vedacaoDaPolpa(const std::optional<QSqlRecord>& polpa, const Formato& f, const Tradutor& traduz)
+{
+    if (!polpa)
+        return {};
+    if (!texto(*polpa, QStringLiteral("TIPO_SELO")).isEmpty())
+        return valorImpresso(polpa->value(QStringLiteral("TIPO_SELO")), f, traduz);
+    if (!texto(*polpa, QStringLiteral("MATL_GAXETAS")).isEmpty())
+        return valorImpresso(QStringLiteral("GAXETAS"), f, traduz);
+    return {};
+}
+
 QString montagemDaLinha(const std::optional<QSqlRecord>& familia, const std::optional<QSqlRecord>& construtivos,
                         const Formato& f, const Tradutor& traduz)
 {
@@ -222,7 +251,8 @@ PotenciaImpressa potenciaDoAcionador(const QSqlRecord& linha, const std::optiona
         if (tipo == QLatin1String("ACIONADOR"))
             coluna = letra == QLatin1Char('E') ? QStringLiteral("CA4") : QStringLiteral("CA9");
         else if (tipo == QLatin1String("MOTOR"))
-            coluna = QStringLiteral("CA3");
+            // A vertical set's motor (its scope keeps the power in CA2); a submersible or submersa one's.
+            coluna = letra == QLatin1Char('V') ? QStringLiteral("CA2") : QStringLiteral("CA3");
         const QVariant v = coluna.isEmpty() ? QVariant() : acionador->value(coluna);
         const bool doEditor = doEditorManual(linha, *acionador, letra);
         if (!coluna.isEmpty() && !texto(*acionador, coluna).isEmpty())

@@ -26,6 +26,9 @@ QString tabelaDaFamilia(QChar letra);
 // The parts of a compound value (a driver's data, a seal's maker and code) joined by " / ", the
 // empty ones left out: a part the line does not store prints no empty place and no stray "/".
 QString juntaPartes(const QStringList& partes);
+// The same joined by "/" alone, as a caption of parts ("Norma/Classe/Posição") reads them: no
+// stray "/" where a part is empty.
+QString juntaComBarra(const QStringList& partes);
 
 // ---------------------------------------------------------------------------------------------
 // Design impeller diameters
@@ -94,9 +97,15 @@ QString quantidadeDaLinha(const QVariant& tipoDatasheet, const QVariant& qtdBomb
 // for a value that is empty or no number. The selection keeps the power it worked out to the
 // hundredth, as its candidate list shows it, and the editors and sheets take it as "Number (7,2)".
 QString potenciaAbsorvidaImpressa(const QSqlRecord& linha, const Formato& f);
+// Whether the line holds an absorbed power (a number other than 0, as an empty field is saved):
+// every page that prints the line's operating data prints it then, with its caption, whatever the
+// model (a package set's too); a page leaves the row out for a line that holds none.
+bool temPotenciaAbsorvida(const QSqlRecord& linha);
 
 // The operating temperature (TEMPERATURA_OPERACAO) as every page prints it: the value as the line
-// stores it ("72,5", "25"; valorImpresso), never rounded to whole degrees.
+// stores it ("72,5", "25"; valorImpresso), never rounded to whole degrees, in degrees Celsius
+// whatever the unit standard, with this caption on every page.
+inline constexpr const char* kUnidadeTemperatura = "°C";
 QString temperaturaImpressa(const QSqlRecord& linha, const Formato& f, const Tradutor& traduz = {});
 
 // Whether a page prints the viscosity factors of a stored line (FQ, FR, FH1 … FH4; one not stored
@@ -121,6 +130,12 @@ VedacaoEixo vedacaoDaLinha(const QSqlRecord& linha, const std::optional<QSqlReco
 // The Portuguese name of a sealing as the pages print it in their own case ("Gaxeta", "Selo
 // Mecânico"); empty for none.
 QString nomeVedacao(VedacaoEixo v);
+
+// The shaft seal of a slurry line (family row POLPA) as every page prints it (valorImpresso): the
+// seal its row keeps (TIPO_SELO: "GAXETAS", "SELO MECÂNICO", "EXPELIDOR", as the slurry data sheet
+// offers them); for a row that keeps none but names the packing's material (MATL_GAXETAS, which the
+// selection's save writes from the combination), the packings ("GAXETAS"); nothing otherwise.
+QString vedacaoDaPolpa(const std::optional<QSqlRecord>& polpa, const Formato& f, const Tradutor& traduz = {});
 
 // ---------------------------------------------------------------------------------------------
 // Installation of a submersible line
@@ -149,7 +164,8 @@ struct PotenciaImpressa {
 // has none; `unidadeProposta` the power unit of the proposal's unit standard (P_ORIGEM).
 //
 // The row's power: CA4 of an engine-driven set's driver (the engine-driven editor keeps the engine
-// there), CA9 of another "ACIONADOR" row, CA3 of a "MOTOR" row. Its unit is the one the row was
+// there), CA9 of another "ACIONADOR" row, CA2 of a vertical set's "MOTOR" row, CA3 of another
+// "MOTOR" row. Its unit is the one the row was
 // written in: a row the manual editors write holds the power typed on the editor, in the
 // proposal's power unit; a row a scope form writes holds the power of its motor catalogue, in the
 // catalogue's unit (propostas::kUnidadePotenciaCatalogo). What a manual editor wrote is told by the

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "install/Configuracao.h"
+#include "text/Enumeracao.h"
 
 #include <QDir>
 
@@ -28,6 +29,27 @@ bool ehAdministrador(const QSqlDatabase& db, const QString& login, const QString
                                     "TIPO_PERMISSAO = 'T'"),
                      {nome, kProgramaAdministracao})
         .has_value();
+}
+
+std::optional<Mensagem> motivoSemTroca(const QSqlDatabase& db, const QString& login, const QString& configurado,
+                                       const QString& arquivo, const QString& ondeDireitos)
+{
+    if (ehAdministrador(db, login, configurado))
+        return std::nullopt;
+    const QStringList logins = administradores(configurado);
+    const Mensagem quem =
+        Mensagem("A exportação e a importação de dados são só para os logins nomeados na configuração "
+                 "utilitarios/administradores do arquivo %1 (agora: %2; vários logins vão entre aspas, separados por "
+                 "\";\") que também têm o direito \"%3\" (%4).")
+            .arg(QDir::toNativeSeparators(arquivo))
+            .parte(logins.isEmpty() ? Mensagem("nenhum") : enumeracao(logins))
+            .arg(kProgramaAdministracao)
+            .arg(ondeDireitos);
+    const QString nome = login.trimmed();
+    const Mensagem porque = logins.contains(nome.toUpper())
+                                ? Mensagem("O login %1 está nessa configuração, mas não tem esse direito.").arg(nome)
+                                : Mensagem("O login %1 não está nessa configuração.").arg(nome);
+    return Mensagem("%1 %2").parte(quem).parte(porque);
 }
 
 QString pastaTroca(const ConfiguracaoLocal& c)

@@ -138,6 +138,27 @@ const Definicao kDefinicoes[] = {
          "COEFICIENTE COMPR_EQUIV"},
 };
 
+// The complements (see FormatoTroca.h), with the table they complete.
+const Definicao kComplementos[] = {
+        {"LINHA_PROPOSTA", "Encargos_Linha", 200,
+         "NUM_PROPOSTA VERSAO_PROPOSTA LINHA_PROPOSTA ENCARGO_EMBALAGEM ENCARGO_FRETE ENCARGO_FINANCEIRO "
+         "ENCARGO_OUTROS ENCARGO_COMISSAO"},
+};
+
+TabelaTroca daDefinicao(const Definicao& d)
+{
+    TabelaTroca t;
+    t.tabela = QString::fromLatin1(d.tabela);
+    t.palavra = QString::fromLatin1(d.palavra);
+    t.limite = d.limite;
+    for (const QString& c : QString::fromLatin1(d.colunas).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        t.colunas << (c == QLatin1String("*") ? QString() : c);
+    t.posicaoNumero = int(t.colunas.indexOf(QStringLiteral("NUM_PROPOSTA")));
+    t.chave = QStringList{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA")} +
+              QString::fromLatin1(chaveAlem(t.tabela)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return t;
+}
+
 } // namespace
 
 QString TabelaTroca::arquivo(const QString& prefixo, int n) const
@@ -149,21 +170,27 @@ const std::vector<TabelaTroca>& tabelasTroca()
 {
     static const std::vector<TabelaTroca> tabelas = [] {
         std::vector<TabelaTroca> l;
-        for (const Definicao& d : kDefinicoes) {
-            TabelaTroca t;
-            t.tabela = QString::fromLatin1(d.tabela);
-            t.palavra = QString::fromLatin1(d.palavra);
-            t.limite = d.limite;
-            for (const QString& c : QString::fromLatin1(d.colunas).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                t.colunas << (c == QLatin1String("*") ? QString() : c);
-            t.posicaoNumero = int(t.colunas.indexOf(QStringLiteral("NUM_PROPOSTA")));
-            t.chave = QStringList{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA")} +
-                      QString::fromLatin1(chaveAlem(t.tabela)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            l.push_back(std::move(t));
-        }
+        for (const Definicao& d : kDefinicoes)
+            l.push_back(daDefinicao(d));
         return l;
     }();
     return tabelas;
+}
+
+const std::vector<TabelaTroca>& complementosTroca()
+{
+    static const std::vector<TabelaTroca> complementos = [] {
+        std::vector<TabelaTroca> l;
+        for (const Definicao& d : kComplementos)
+            l.push_back(daDefinicao(d));
+        return l;
+    }();
+    return complementos;
+}
+
+QStringList colunasComplemento(const TabelaTroca& complemento)
+{
+    return complemento.colunas.mid(complemento.chave.size());
 }
 
 const TabelaTroca* tabelaTroca(const QString& tabela)
@@ -174,9 +201,9 @@ const TabelaTroca* tabelaTroca(const QString& tabela)
     return nullptr;
 }
 
-const TabelaTroca* tabelaDoArquivo(const QString& nome, const QString& prefixo)
+const TabelaTroca* tabelaDoArquivo(const QString& nome, const QString& prefixo, const std::vector<TabelaTroca>& tabelas)
 {
-    for (const TabelaTroca& t : tabelasTroca()) {
+    for (const TabelaTroca& t : tabelas) {
         const QString inicio = t.palavra + QLatin1Char('_') + prefixo + QLatin1Char('_');
         if (!nome.startsWith(inicio) || !nome.endsWith(QLatin1String(".txt")))
             continue;
@@ -323,6 +350,11 @@ QString arquivoControle(const QString& prefixo)
     return QStringLiteral("Controle_") + prefixo + QStringLiteral(".txt");
 }
 
+QString arquivoControleComplementos(const QString& prefixo)
+{
+    return QStringLiteral("Controle_Complementos_") + prefixo + QStringLiteral(".txt");
+}
+
 EntradaControle entradaControle(const QString& arquivo, const QByteArray& bytes)
 {
     EntradaControle e;
@@ -340,8 +372,12 @@ QByteArray textoControle(const std::vector<EntradaControle>& entradas)
     return b;
 }
 
-LeituraControle leControle(const QByteArray& bytes, const QString& prefixo)
+LeituraControle leControle(const QByteArray& bytes, const QString& prefixo, bool complementos)
 {
+    const auto nomeValido = [&](const QString& nome) {
+        return complementos ? (tabelaDoArquivo(nome, prefixo, complementosTroca()) || nome == arquivoControle(prefixo))
+                            : tabelaDoArquivo(nome, prefixo) != nullptr;
+    };
     LeituraControle r;
     std::set<QString> nomes;
     qsizetype inicio = 0;
@@ -360,7 +396,7 @@ LeituraControle leControle(const QByteArray& bytes, const QString& prefixo)
             ok = ok && e.linhas >= 0 && QByteArray::number(e.linhas) == campos.at(1);
             e.resumo = campos.at(2);
             static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{64}$"));
-            ok = ok && hex.match(QString::fromLatin1(e.resumo)).hasMatch() && tabelaDoArquivo(e.arquivo, prefixo) &&
+            ok = ok && hex.match(QString::fromLatin1(e.resumo)).hasMatch() && nomeValido(e.arquivo) &&
                  nomes.insert(e.arquivo).second;
         }
         if (!ok) {

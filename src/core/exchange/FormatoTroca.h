@@ -40,8 +40,21 @@ const std::vector<TabelaTroca>& tabelasTroca();
 // The table of that name; nullptr for another.
 const TabelaTroca* tabelaTroca(const QString& tabela);
 // The table whose file of the prefix bears that name, exactly as the export names it
-// ("Proposta_503_1.txt"); nullptr for any other name.
-const TabelaTroca* tabelaDoArquivo(const QString& nome, const QString& prefixo);
+// ("Proposta_503_1.txt"), among `tabelas`; nullptr for any other name.
+const TabelaTroca* tabelaDoArquivo(const QString& nome, const QString& prefixo,
+                                   const std::vector<TabelaTroca>& tabelas = tabelasTroca());
+
+// Complements: columns this program keeps beyond those the fifteen tables' files carry, written in
+// files of their own beside them, so that the tables' files stay as they are (an installation that
+// does not know a complement reads the set as before) and a set written without them still reads.
+// A complement's `tabela` is the table whose rows it completes; each of its lines names one row of
+// that table by the table's key (its first columns) and gives the other columns. Its files are
+// chunked and written as a table's, one line per row that holds a value in any of them.
+//   "Encargos_Linha": LINHA_PROPOSTA's own charges of a manual line (ENCARGO_EMBALAGEM,
+//   ENCARGO_FRETE, ENCARGO_FINANCEIRO, ENCARGO_OUTROS, ENCARGO_COMISSAO).
+const std::vector<TabelaTroca>& complementosTroca();
+// The columns of a complement beyond the key.
+QStringList colunasComplemento(const TabelaTroca& complemento);
 
 // The type of a column as the files write it.
 enum class TipoValor { Texto, Numero, Data };
@@ -71,6 +84,10 @@ QStringList valoresLinha(const QString& linha);
 // Windows-1252 like the table files. No table's file pattern reads it, and the table files stay as
 // they are: an installation that does not know the list reads the set as before.
 QString arquivoControle(const QString& prefixo);
+// The control list of the complements' files, in the same form: "Controle_Complementos_<prefix>.txt",
+// a line per complement file written and, last, the line of the tables' control list the complements
+// belong to, so that complements left by another export of the prefix are never read with this one.
+QString arquivoControleComplementos(const QString& prefixo);
 
 struct EntradaControle {
     QString arquivo;     // "Linha_Proposta_503_1.txt"
@@ -87,8 +104,9 @@ struct LeituraControle {
     int linhaRuim = 0;                     // from 1: the first line that does not read; 0 when all read
 };
 // Reads a control list of `prefixo`: every line must end in CR LF and hold the name of a table file
-// of that prefix (once), a line count and a 64-digit hex SHA-256.
-LeituraControle leControle(const QByteArray& bytes, const QString& prefixo);
+// of that prefix (once), a line count and a 64-digit hex SHA-256. With `complementos`, the list of
+// the complements: names of complement files of the prefix, and the tables' control list.
+LeituraControle leControle(const QByteArray& bytes, const QString& prefixo, bool complementos = false);
 
 // Why a value cannot be carried: it holds ";" or a line break, or a character Windows-1252 lacks.
 enum class ValorRecusado { Nenhum, Separador, QuebraLinha, ForaDoCp1252 };

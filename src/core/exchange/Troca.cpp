@@ -6,7 +6,9 @@
 #include "exchange/Administracao.h"
 #include "exchange/Cp1252.h"
 #include "exchange/FormatoTroca.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Projeto.h"
+#include "text/Enumeracao.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -60,6 +62,7 @@ FalhaTroca falhaBanco(const db::DbError& e, const QString& tabela = {})
     // A failure of the database itself is told by its sentence alone, whatever table met it.
     f.tabela = e.falhaDoBanco() ? QString() : tabela;
     f.detalhe = e.message();
+    f.avisoBanco = e.aviso();
     return f;
 }
 
@@ -89,130 +92,124 @@ QString chaveVersao(const QString& numero, const QString& versao)
 
 } // namespace
 
-QString FalhaTroca::mensagem() const
+Mensagem FalhaTroca::aviso() const
 {
-    QString m;
     switch (tipo) {
     case Tipo::PrefixoInvalido:
-        m = QStringLiteral("O prefixo \"%1\" não serve: de 1 a 3 letras ou algarismos.").arg(valor);
-        break;
+        return Mensagem("O prefixo \"%1\" não serve: de 1 a 3 letras ou algarismos.").arg(valor);
     case Tipo::NumeroInvalido:
-        m = QStringLiteral("O número \"%1\" não serve: os três primeiros caracteres devem ser letras ou algarismos.")
-                .arg(valor);
-        break;
+        return Mensagem("O número \"%1\" não serve: os três primeiros caracteres devem ser letras ou algarismos.")
+            .arg(valor);
     case Tipo::ValorNaoTransportavel:
-        m = QStringLiteral("A proposta %1, tabela %2, coluna %3 tem um valor que o arquivo de troca não transporta "
-                           "(\";\", quebra de linha ou caractere fora do Windows-1252): \"%4\". Nada foi gravado.")
-                .arg(proposta, tabela, coluna, valor);
-        break;
+        return Mensagem("A proposta %1, tabela %2, coluna %3 tem um valor que o arquivo de troca não transporta (\";\", "
+                        "quebra de linha ou caractere fora do Windows-1252): \"%4\". Nada foi gravado.")
+            .arg(proposta)
+            .arg(tabela)
+            .arg(coluna)
+            .arg(valor);
     case Tipo::PastaInacessivel:
-        m = QStringLiteral("A pasta %1 não pode ser usada.").arg(arquivo);
-        break;
+        return Mensagem("A pasta %1 não pode ser usada.").arg(arquivo);
     case Tipo::ArquivoNaoGravado:
-        m = QStringLiteral("O arquivo %1 não pôde ser gravado.").arg(arquivo);
-        break;
+        return Mensagem("O arquivo %1 não pôde ser gravado.").arg(arquivo);
     case Tipo::PrimeiroArquivoAusente:
-        m = QStringLiteral("Arquivo %1 não encontrado.").arg(arquivo);
-        break;
+        return Mensagem("Arquivo %1 não encontrado.").arg(arquivo);
     case Tipo::ArquivoIlegivel:
-        m = QStringLiteral("O arquivo %1 não pôde ser lido.").arg(arquivo);
-        break;
+        return Mensagem("O arquivo %1 não pôde ser lido.").arg(arquivo);
     case Tipo::Codificacao:
-        m = QStringLiteral("Arquivo %1, linha %2: o texto não está em Windows-1252.").arg(arquivo).arg(linha);
-        break;
+        return Mensagem("Arquivo %1, linha %2: o texto não está em Windows-1252.").arg(arquivo).arg(linha);
     case Tipo::FimDeLinha:
-        m = QStringLiteral("Arquivo %1, linha %2: a linha não termina em CR LF.").arg(arquivo).arg(linha);
-        break;
+        return Mensagem("Arquivo %1, linha %2: a linha não termina em CR LF.").arg(arquivo).arg(linha);
     case Tipo::NumeroDeValores:
-        m = QStringLiteral("Arquivo %1, linha %2: número de valores errado para a tabela %3.")
-                .arg(arquivo)
-                .arg(linha)
-                .arg(tabela);
-        break;
+        return Mensagem("Arquivo %1, linha %2: número de valores errado para a tabela %3.")
+            .arg(arquivo)
+            .arg(linha)
+            .arg(tabela);
     case Tipo::ValorIlegivel:
-        m = QStringLiteral("Arquivo %1, linha %2: o valor \"%3\" da coluna %4 não pode ser lido.")
-                .arg(arquivo)
-                .arg(linha)
-                .arg(valor, coluna);
-        break;
+        return Mensagem("Arquivo %1, linha %2: o valor \"%3\" da coluna %4 não pode ser lido.")
+            .arg(arquivo)
+            .arg(linha)
+            .arg(valor)
+            .arg(coluna);
     case Tipo::VersaoSemCabecalho:
-        m = QStringLiteral("Arquivo %1, linha %2: a proposta %3 não tem cabeçalho desta versão.")
-                .arg(arquivo)
-                .arg(linha)
-                .arg(proposta);
-        break;
+        return Mensagem("Arquivo %1, linha %2: a proposta %3 não tem cabeçalho desta versão.")
+            .arg(arquivo)
+            .arg(linha)
+            .arg(proposta);
     case Tipo::ArquivoAusente:
-        m = QStringLiteral("Arquivo %1 não encontrado: falta um arquivo da tabela %2 no conjunto exportado. "
-                           "Nada foi importado.")
-                .arg(arquivo, tabela);
-        break;
+        return Mensagem("Arquivo %1 não encontrado: falta um arquivo da tabela %2 no conjunto exportado. Nada foi "
+                        "importado.")
+            .arg(arquivo)
+            .arg(tabela);
     case Tipo::ArquivoIncompleto:
-        m = QStringLiteral("Arquivo %1, linha %2: o arquivo termina aqui, mas um arquivo seguido de outro da tabela "
-                           "%3 tem %4 linhas. O conjunto exportado está incompleto; nada foi importado.")
-                .arg(arquivo)
-                .arg(linha)
-                .arg(tabela, valor);
-        break;
+        return Mensagem("Arquivo %1, linha %2: o arquivo termina aqui, mas um arquivo seguido de outro da tabela %3 tem "
+                        "%4 linhas. O conjunto exportado está incompleto; nada foi importado.")
+            .arg(arquivo)
+            .arg(linha)
+            .arg(tabela)
+            .arg(valor);
     case Tipo::ArquivoAlterado:
-        m = valor == detalhe
-                ? QStringLiteral("Arquivo %1: o conteúdo difere do que a exportação gravou (lista de controle). O "
-                                 "arquivo foi alterado depois da exportação; nada foi importado.")
-                      .arg(arquivo)
-                : QStringLiteral("Arquivo %1: tem %2 linhas, mas a exportação gravou %3 (lista de controle). O arquivo "
-                                 "foi cortado ou alterado depois da exportação; nada foi importado.")
-                      .arg(arquivo, valor, detalhe);
-        break;
+        if (valor == detalhe)
+            return Mensagem("Arquivo %1: o conteúdo difere do que a exportação gravou (lista de controle). O arquivo foi "
+                            "alterado depois da exportação; nada foi importado.")
+                .arg(arquivo);
+        return Mensagem("Arquivo %1: tem %2 linhas, mas a exportação gravou %3 (lista de controle). O arquivo foi cortado "
+                        "ou alterado depois da exportação; nada foi importado.")
+            .arg(arquivo)
+            .arg(valor)
+            .arg(detalhe);
     case Tipo::ArquivoNaoListado:
-        m = QStringLiteral("Arquivo %1: não está na lista de controle %2 da exportação, não faz parte do conjunto "
-                           "exportado. Nada foi importado.")
-                .arg(arquivo, detalhe);
-        break;
+        return Mensagem("Arquivo %1: não está na lista de controle %2 da exportação, não faz parte do conjunto "
+                        "exportado. Nada foi importado.")
+            .arg(arquivo)
+            .arg(detalhe);
+    case Tipo::ComplementosDeOutroConjunto:
+        return Mensagem("Arquivo %1: não pertence a este conjunto exportado (a lista de controle %2 não é a que ele "
+                        "registra), foi deixado por outra exportação do mesmo prefixo. Exporte de novo, ou apague-o e os "
+                        "arquivos que ele lista. Nada foi importado.")
+            .arg(arquivo)
+            .arg(detalhe);
     case Tipo::ControleIlegivel:
-        m = QStringLiteral("Arquivo %1, linha %2: a lista de controle da exportação está danificada. Nada foi "
-                           "importado.")
-                .arg(arquivo)
-                .arg(linha);
-        break;
+        return Mensagem("Arquivo %1, linha %2: a lista de controle da exportação está danificada. Nada foi importado.")
+            .arg(arquivo)
+            .arg(linha);
     case Tipo::ItemSemLinha:
-        m = QStringLiteral("Arquivo %1, linha %2: a proposta %3 não tem o item %4 no arquivo de linhas da proposta. "
-                           "Nada foi importado.")
-                .arg(arquivo)
-                .arg(linha)
-                .arg(proposta, valor);
-        break;
+        return Mensagem("Arquivo %1, linha %2: a proposta %3 não tem o item %4 no arquivo de linhas da proposta. Nada "
+                        "foi importado.")
+            .arg(arquivo)
+            .arg(linha)
+            .arg(proposta)
+            .arg(valor);
     case Tipo::ChaveRepetida:
-        m = QStringLiteral("Arquivo %1, linha %2: a chave %3 da tabela %4 já está no arquivo %5. Nada foi importado.")
-                .arg(arquivo)
-                .arg(linha)
-                .arg(valor, tabela, detalhe);
-        break;
+        return Mensagem("Arquivo %1, linha %2: a chave %3 da tabela %4 já está no arquivo %5. Nada foi importado.")
+            .arg(arquivo)
+            .arg(linha)
+            .arg(valor)
+            .arg(tabela)
+            .parte(Mensagem("%1, linha %2").arg(origemArquivo).arg(origemLinha));
     case Tipo::ChaveVazia:
-        m = QStringLiteral("Arquivo %1, linha %2: a coluna %3 da chave da tabela %4 está vazia. Nada foi importado.")
-                .arg(arquivo)
-                .arg(linha)
-                .arg(coluna, tabela);
-        break;
+        return Mensagem("Arquivo %1, linha %2: a coluna %3 da chave da tabela %4 está vazia. Nada foi importado.")
+            .arg(arquivo)
+            .arg(linha)
+            .arg(coluna)
+            .arg(tabela);
     case Tipo::VersaoAlterada:
-        m = QStringLiteral("As propostas %1 mudaram depois da exportação: exporte de novo antes de excluir. "
-                           "Nada foi excluído.")
-                .arg(proposta);
-        break;
+        return Mensagem("As propostas %1 mudaram depois da exportação: exporte de novo antes de excluir. Nada foi "
+                        "excluído.")
+            .arg(proposta);
     case Tipo::SobregravacaoAlterada:
-        m = QStringLiteral("A proposta %1 gravada aqui mudou depois da pergunta de sobregravação: importe de novo "
-                           "para ver o que será excluído. Nada foi importado.")
-                .arg(proposta);
-        break;
+        return Mensagem("A proposta %1 gravada aqui mudou depois da pergunta de sobregravação: importe de novo para ver "
+                        "o que será excluído. Nada foi importado.")
+            .arg(proposta);
     case Tipo::ProjetoDoUsuario:
-        m = QStringLiteral("%1 é o projeto de seleção dos usuários: não é exportado, excluído nem importado.").arg(valor);
-        break;
+        return Mensagem("%1 é o projeto de seleção dos usuários: não é exportado, excluído nem importado.").arg(valor);
     case Tipo::Banco:
-        m = tabela.isEmpty() ? detalhe : QStringLiteral("Tabela %1: %2").arg(tabela, detalhe);
-        break;
+        if (tabela.isEmpty())
+            return avisoBanco.vazia() ? Mensagem("%1").arg(detalhe) : avisoBanco;
+        return Mensagem("Tabela %1: %2").arg(tabela).parte(avisoBanco.vazia() ? Mensagem("%1").arg(detalhe) : avisoBanco);
     case Tipo::SemDireito:
-        m = QStringLiteral("O usuário %1 não tem direito à exportação e importação de dados.").arg(valor);
-        break;
+        return Mensagem("O usuário %1 não tem direito à exportação e importação de dados.").arg(valor);
     }
-    return m;
+    return {};
 }
 
 bool prefixoExportacaoValido(const QString& prefixo)
@@ -245,18 +242,43 @@ void travaTabelas(const QSqlDatabase& db)
     db::exec(db, QStringLiteral("LOCK TABLE %1 IN SHARE ROW EXCLUSIVE MODE").arg(nomes.join(QStringLiteral(", "))));
 }
 
-// Reads a table's rows of the prefix as the files write them. With `confere`, a value the files
-// cannot carry stops the read and is returned as the fault. Throws db::DbError.
+// The fifteen tables, then the complements: every series of files an export writes, in the order
+// it writes them.
+std::vector<const TabelaTroca*> seriesTroca()
+{
+    std::vector<const TabelaTroca*> l;
+    for (const TabelaTroca& t : tabelasTroca())
+        l.push_back(&t);
+    for (const TabelaTroca& t : complementosTroca())
+        l.push_back(&t);
+    return l;
+}
+
+bool ehComplemento(const TabelaTroca& t)
+{
+    return &t >= complementosTroca().data() && &t < complementosTroca().data() + complementosTroca().size();
+}
+
+// Reads a table's rows of the prefix as the files write them (a complement's: the rows that hold a
+// value in any of its columns). With `confere`, a value the files cannot carry stops the read and
+// is returned as the fault. Throws db::DbError.
 std::optional<FalhaTroca> leTabela(const QSqlDatabase& db, const TabelaTroca& t, const std::vector<TipoValor>& tipos,
                                    const QString& prefixo, bool confere, LinhasTabela& saida)
 {
     QStringList colunas;
     for (const QString& c : t.colunas)
         colunas << (c.isEmpty() ? QStringLiteral("NULL") : c);
+    QString comValor;
+    if (ehComplemento(t)) {
+        QStringList algum;
+        for (const QString& c : colunasComplemento(t))
+            algum << c + QStringLiteral(" IS NOT NULL");
+        comValor = QStringLiteral(" AND (%1)").arg(algum.join(QStringLiteral(" OR ")));
+    }
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT %1 FROM %2 WHERE NUM_PROPOSTA LIKE ? ESCAPE '!' AND NUM_PROPOSTA <> ? "
+                           QStringLiteral("SELECT %1 FROM %2 WHERE NUM_PROPOSTA LIKE ? ESCAPE '!' AND NUM_PROPOSTA <> ?%3 "
                                           "ORDER BY ")
-                                   .arg(colunas.join(QStringLiteral(", ")), t.tabela) +
+                                   .arg(colunas.join(QStringLiteral(", ")), t.tabela, comValor) +
                                db::ordemBytes(db, QStringLiteral("NUM_PROPOSTA, VERSAO_PROPOSTA")),
                            {db::likePrefixo(prefixo), propostas::kNumProjeto});
     q.setForwardOnly(true);
@@ -296,19 +318,21 @@ void agrupa(LinhasPorVersao& porVersao, size_t tabela, const LinhasTabela& l, co
         if (so && !so->count(k))
             continue;
         std::vector<QStringList>& destino = porVersao[k];
-        destino.resize(tabelasTroca().size());
+        destino.resize(seriesTroca().size());
         destino.at(tabela) << l.linhas.at(i);
     }
 }
 
-// A digest of a version's lines, whatever order the database returns them in.
+// A digest of a version's lines (of every series, seriesTroca), whatever order the database returns
+// them in.
 QByteArray assinatura(const std::vector<QStringList>& porTabela)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
-    for (size_t t = 0; t < tabelasTroca().size(); ++t) {
+    const std::vector<const TabelaTroca*> series = seriesTroca();
+    for (size_t t = 0; t < series.size(); ++t) {
         QStringList linhas = t < porTabela.size() ? porTabela.at(t) : QStringList();
         linhas.sort();
-        h.addData(tabelasTroca().at(t).tabela.toUtf8());
+        h.addData(series.at(t)->palavra.toUtf8());
         h.addData(QByteArrayView("\n"));
         for (const QString& l : linhas)
             h.addData(l.toUtf8());
@@ -330,13 +354,14 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
         r.falha = f;
         return r;
     }
-    // Every table read and every value checked before anything is written.
+    // Every table (and complement) read and every value checked before anything is written.
+    const std::vector<const TabelaTroca*> series = seriesTroca();
     std::vector<LinhasTabela> tabelas;
     try {
         const QHash<QString, TipoValor> tipos = tiposColunas(db);
-        for (const TabelaTroca& t : tabelasTroca()) {
+        for (const TabelaTroca* t : series) {
             LinhasTabela l;
-            if (auto f = leTabela(db, t, tiposDe(tipos, t), prefixo, true, l)) {
+            if (auto f = leTabela(db, *t, tiposDe(tipos, *t), prefixo, true, l)) {
                 r.falha = f;
                 return r;
             }
@@ -362,12 +387,15 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
         r.falha = f;
         return r;
     };
-    std::vector<EntradaControle> controle; // every file written, for the control list
+    std::vector<EntradaControle> controle;     // every table file written, for the control list
+    std::vector<EntradaControle> complementos; // every complement file written, for theirs
     size_t indice = 0;
-    for (const TabelaTroca& t : tabelasTroca()) {
+    for (const TabelaTroca* serie : series) {
+        const TabelaTroca& t = *serie;
+        const bool complemento = ehComplemento(t);
         const QStringList& daTabela = tabelas.at(indice++).linhas;
         ContagemTabela c;
-        c.tabela = t.tabela;
+        c.tabela = complemento ? t.palavra : t.tabela;
         c.linhas = int(daTabela.size());
         // Full files of limit + 1 lines, then the rest, always written (empty when nothing is left).
         const int porArquivo = t.linhasPorArquivo();
@@ -379,22 +407,26 @@ ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const 
             QSaveFile arquivo(dir.filePath(t.arquivo(prefixo, n)));
             if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
                 return naoGravado(t.arquivo(prefixo, n));
-            controle.push_back(entradaControle(t.arquivo(prefixo, n), bytes));
+            (complemento ? complementos : controle).push_back(entradaControle(t.arquivo(prefixo, n), bytes));
         }
         c.arquivos = arquivos;
         // Files of an earlier export above this one's last would be read as this export's rows.
         for (int n : numerosArquivos(dir, t, prefixo))
             if (n > arquivos)
                 QFile::remove(dir.filePath(t.arquivo(prefixo, n)));
-        r.tabelas.push_back(c);
+        (complemento ? r.complementos : r.tabelas).push_back(c);
     }
-    // Last, the control list: the import tells by it a file that lost whole lines on the way. Until
-    // it is replaced, an earlier export's list stands, which refuses a set half-written by this one.
-    {
-        const QByteArray bytes = textoControle(controle);
-        QSaveFile arquivo(dir.filePath(arquivoControle(prefixo)));
+    // Last, the control lists: the import tells by them a file that lost whole lines on the way. The
+    // complements' list names the tables' list it belongs to, which is written after it: until the
+    // tables' list is replaced, an earlier export's stands, which refuses a set half-written by this
+    // one, and complements of another export are never read with this one's tables.
+    const QByteArray bytesControle = textoControle(controle);
+    complementos.push_back(entradaControle(arquivoControle(prefixo), bytesControle));
+    for (const auto& [nome, bytes] : {std::pair(arquivoControleComplementos(prefixo), textoControle(complementos)),
+                                      std::pair(arquivoControle(prefixo), bytesControle)}) {
+        QSaveFile arquivo(dir.filePath(nome));
         if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(bytes) != bytes.size() || !arquivo.commit())
-            return naoGravado(arquivoControle(prefixo));
+            return naoGravado(nome);
     }
     // What was written of each version, for the delete to tell whether it changed since.
     LinhasPorVersao porVersao;
@@ -431,10 +463,11 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const ResultadoExport
             exportadas.emplace(k.numero, k.versao);
         const QHash<QString, TipoValor> tipos = tiposColunas(db);
         LinhasPorVersao agora;
-        for (size_t i = 0; i < tabelas.size(); ++i) {
-            tabelaAtual = tabelas.at(i).tabela;
+        const std::vector<const TabelaTroca*> series = seriesTroca();
+        for (size_t i = 0; i < series.size(); ++i) {
+            tabelaAtual = series.at(i)->tabela;
             LinhasTabela l;
-            leTabela(db, tabelas.at(i), tiposDe(tipos, tabelas.at(i)), exportacao.prefixo, false, l);
+            leTabela(db, *series.at(i), tiposDe(tipos, *series.at(i)), exportacao.prefixo, false, l);
             agrupa(agora, i, l, &exportadas);
         }
         QStringList alteradas;
@@ -591,6 +624,7 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
     std::map<QString, EntradaControle> controle;
     const QString nomeControle = arquivoControle(prefixo);
     r.conjunto.semContagem = !QFileInfo::exists(dir.filePath(nomeControle));
+    QByteArray bytesControle;
     if (!r.conjunto.semContagem) {
         FalhaTroca f;
         f.arquivo = nomeControle;
@@ -600,7 +634,8 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
             r.falha = f;
             return r;
         }
-        const LeituraControle lista = leControle(arquivo.readAll(), prefixo);
+        bytesControle = arquivo.readAll();
+        const LeituraControle lista = leControle(bytesControle, prefixo);
         if (lista.linhaRuim > 0) {
             f.tipo = FalhaTroca::Tipo::ControleIlegivel;
             f.linha = lista.linhaRuim;
@@ -628,10 +663,95 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
                 return r;
             }
     }
+    // The complements, after the tables: read when their control list is there, which must name the
+    // tables' list as it is (complements left by another export of the prefix are not this set's).
+    // Without the list and without complement files, the set was written before they existed, or
+    // by an installation that does not know them: marked semComplementos.
+    const auto verificaComplementos = [&]() -> bool {
+        const QString nome = arquivoControleComplementos(prefixo);
+        FalhaTroca f;
+        f.arquivo = nome;
+        QFile arquivo(dir.filePath(nome));
+        if (!arquivo.exists()) {
+            for (const TabelaTroca& t : complementosTroca())
+                for (int n : numerosArquivos(dir, t, prefixo)) {
+                    f.tipo = FalhaTroca::Tipo::ArquivoNaoListado;
+                    f.arquivo = t.arquivo(prefixo, n);
+                    f.tabela = t.tabela;
+                    f.detalhe = nome;
+                    r.falha = f;
+                    return false;
+                }
+            return true;
+        }
+        if (!arquivo.open(QIODevice::ReadOnly)) {
+            f.tipo = FalhaTroca::Tipo::ArquivoIlegivel;
+            r.falha = f;
+            return false;
+        }
+        const LeituraControle lista = leControle(arquivo.readAll(), prefixo, true);
+        if (lista.linhaRuim > 0) {
+            f.tipo = FalhaTroca::Tipo::ControleIlegivel;
+            f.linha = lista.linhaRuim;
+            r.falha = f;
+            return false;
+        }
+        const EntradaControle tabelas = entradaControle(nomeControle, bytesControle);
+        const bool desteConjunto =
+            !r.conjunto.semContagem && std::any_of(lista.entradas.begin(), lista.entradas.end(), [&](const EntradaControle& e) {
+                return e.arquivo == nomeControle && e.linhas == tabelas.linhas && e.resumo == tabelas.resumo;
+            });
+        if (!desteConjunto) {
+            f.tipo = FalhaTroca::Tipo::ComplementosDeOutroConjunto;
+            f.detalhe = nomeControle;
+            r.falha = f;
+            return false;
+        }
+        for (const EntradaControle& e : lista.entradas)
+            if (e.arquivo != nomeControle)
+                controle.emplace(e.arquivo, e);
+        for (const TabelaTroca& t : complementosTroca())
+            for (int n : numerosArquivos(dir, t, prefixo))
+                if (!controle.count(t.arquivo(prefixo, n))) {
+                    f.tipo = FalhaTroca::Tipo::ArquivoNaoListado;
+                    f.arquivo = t.arquivo(prefixo, n);
+                    f.tabela = t.tabela;
+                    f.detalhe = nome;
+                    r.falha = f;
+                    return false;
+                }
+        for (const EntradaControle& e : lista.entradas)
+            if (e.arquivo != nomeControle && !QFileInfo::exists(dir.filePath(e.arquivo))) {
+                f.tipo = FalhaTroca::Tipo::ArquivoAusente;
+                f.arquivo = e.arquivo;
+                f.tabela = tabelaDoArquivo(e.arquivo, prefixo, complementosTroca())->tabela; // leControle took those only
+                r.falha = f;
+                return false;
+            }
+        r.conjunto.semComplementos = false;
+        return true;
+    };
     const QHash<QString, TipoValor> tipos = tiposColunas(db);
+    for (const TabelaTroca& c : complementosTroca()) {
+        QVariantList& nulos = r.conjunto.nulosDosComplementos[c.palavra];
+        for (const QString& coluna : colunasComplemento(c))
+            switch (tipos.value(c.tabela + QLatin1Char('.') + coluna, TipoValor::Texto)) {
+            case TipoValor::Numero: nulos << QVariant(QMetaType(QMetaType::Double)); break;
+            case TipoValor::Data: nulos << QVariant(QMetaType(QMetaType::QDateTime)); break;
+            case TipoValor::Texto: nulos << QVariant(QMetaType(QMetaType::QString)); break;
+            }
+    }
     std::set<QString> versoes; // the versions that have a header
     std::set<QString> itens;   // the lines the set holds: number, version, line
-    for (const TabelaTroca& t : tabelasTroca()) {
+    for (const TabelaTroca* serie : seriesTroca()) {
+        const TabelaTroca& t = *serie;
+        const bool complemento = ehComplemento(t);
+        if (complemento && &t == &complementosTroca().front()) {
+            if (!verificaComplementos())
+                return r;
+        }
+        if (complemento && r.conjunto.semComplementos)
+            break;
         const std::vector<TipoValor> tiposTabela = tiposDe(tipos, t);
         const int posVersao = int(t.colunas.indexOf(QStringLiteral("VERSAO_PROPOSTA")));
         const int posLinha = int(t.colunas.indexOf(QStringLiteral("LINHA_PROPOSTA")));
@@ -708,7 +828,8 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
                     partes << textoChave(v);
                 }
                 const QString chave = partes.join(QLatin1Char('\x1f'));
-                std::vector<LinhaTroca>& destino = r.conjunto.porNumero[numero][t.tabela];
+                std::vector<LinhaTroca>& destino = complemento ? r.conjunto.complementos[numero][t.palavra]
+                                                               : r.conjunto.porNumero[numero][t.tabela];
                 if (t.tabela == cabecalho.tabela) {
                     versoes.insert(chaveVersao(numero, versao));
                     // The last line of a version is its header.
@@ -729,6 +850,8 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
                         FalhaTroca f = falhaLinha(FalhaTroca::Tipo::ChaveRepetida, l);
                         f.valor = partes.join(QStringLiteral(" / "));
                         f.detalhe = QStringLiteral("%1, linha %2").arg(antes->arquivo).arg(antes->linha);
+                        f.origemArquivo = antes->arquivo;
+                        f.origemLinha = antes->linha;
                         r.falha = f;
                         return r;
                     }
@@ -764,18 +887,6 @@ void ordenaVersoes(QStringList& versoes)
     });
 }
 
-// "0", "0 e 1", "0, 1 e 2".
-QString enumera(const QStringList& itens)
-{
-    if (itens.size() < 2)
-        return itens.join(QString());
-    return QStringList(itens.mid(0, itens.size() - 1)).join(QStringLiteral(", ")) + QStringLiteral(" e ") + itens.last();
-}
-
-QString linhas(int n)
-{
-    return n == 1 ? QStringLiteral("1 linha") : QStringLiteral("%1 linhas").arg(n);
-}
 
 // A digest of every stored row of `numero` in the fifteen tables, every column by name, whatever
 // order the database returns rows and columns in.
@@ -837,9 +948,100 @@ void ausentes(const QSqlDatabase& db, const QString& numero, ResultadoImportacao
     }
 }
 
-// What overwriting `numero` with the lines `doArquivo` deletes, as stored now.
+// A complement joined to the rows of its table: its columns, filled from its line of the same key
+// (typed NULLs when it has none).
+struct Juncao {
+    std::vector<int> posicoesChave;                 // of the key in the table's lines
+    QHash<QString, const LinhaTroca*> porChave;     // the complement's lines by key
+    int valoresChave = 0;                           // the key's columns in a complement line
+    QVariantList nulos;
+
+    QVariantList valoresDe(const LinhaTroca& l) const
+    {
+        QStringList partes;
+        for (int p : posicoesChave)
+            partes << textoChave(l.valores.at(p));
+        const LinhaTroca* c = porChave.value(partes.join(QLatin1Char('\x1f')));
+        return c ? c->valores.mid(valoresChave) : nulos;
+    }
+};
+
+// The complements of `tab` the set carries for `numero`, their columns added to `colunas`.
+std::vector<Juncao> juncoesDe(const TabelaTroca& tab, const ConjuntoTroca& conjunto, const QString& numero,
+                              QStringList& colunas)
+{
+    std::vector<Juncao> l;
+    if (conjunto.semComplementos)
+        return l;
+    const auto doNumero = conjunto.complementos.find(numero);
+    for (const TabelaTroca& c : complementosTroca()) {
+        if (c.tabela != tab.tabela)
+            continue;
+        Juncao j;
+        j.valoresChave = int(c.chave.size());
+        for (const QString& k : c.chave)
+            j.posicoesChave.push_back(int(tab.colunas.indexOf(k)));
+        colunas << colunasComplemento(c);
+        j.nulos = conjunto.nulosDosComplementos.count(c.palavra) ? conjunto.nulosDosComplementos.at(c.palavra)
+                                                                  : QVariantList(colunasComplemento(c).size());
+        if (doNumero != conjunto.complementos.end())
+            if (const auto linhas = doNumero->second.find(c.palavra); linhas != doNumero->second.end())
+                for (const LinhaTroca& linha : linhas->second) {
+                    QStringList partes;
+                    for (int i = 0; i < j.valoresChave; ++i)
+                        partes << textoChave(linha.valores.at(i));
+                    j.porChave.insert(partes.join(QLatin1Char('\x1f')), &linha);
+                }
+        l.push_back(std::move(j));
+    }
+    return l;
+}
+
+// What the imported lines of a manual editor (the lines whose price rests on charges of their own)
+// of `numero` hold against what the build-up sheet gives them: those that came without their own
+// charges (a set without complements), and those whose stored price is not the sheet's. A line
+// whose stored figures cannot be priced is left to the sheet to say.
+void precosImportados(const QSqlDatabase& db, const QString& numero, bool semComplementos, ResultadoImportacao& r)
+{
+    std::vector<QSqlRecord> linhas;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? ORDER BY ") +
+                                       db::ordemBytes(db, QStringLiteral("VERSAO_PROPOSTA")) +
+                                       QStringLiteral(", LINHA_PROPOSTA"),
+                               {numero});
+        while (q.next())
+            if (precos::regraDaLinha(q.value(QStringLiteral("TIPO_SELECAO")).toString()) == precos::RegraPreco::Editor)
+                linhas.push_back(q.record());
+    }
+    for (const QSqlRecord& l : linhas) {
+        const LinhaImportada li{l.value(QStringLiteral("VERSAO_PROPOSTA")).toString(),
+                                l.value(QStringLiteral("LINHA_PROPOSTA")).toInt()};
+        if (semComplementos)
+            r.semEncargosProprios.push_back(li);
+        try {
+            const std::optional<precos::PrecoLinha> p = precos::precoDasLinhasGuardadas(db, numero, li.versao, li.linha);
+            const QVariant guardado = l.value(QStringLiteral("VALOR_UNITARIO"));
+            if (p && (guardado.isNull() || Decimal::deDouble(guardado.toDouble()) != Decimal::deDouble(p->total.paraDouble())))
+                r.outroPreco.push_back({li, guardado, p->total});
+        } catch (const precos::PrecoForaDoAlcance&) {
+        } catch (const db::DataError&) {
+        }
+    }
+}
+
+// Whether the set's complements carry a column of `tabela`.
+bool levadaPorComplemento(const QString& tabela, const QString& coluna)
+{
+    for (const TabelaTroca& c : complementosTroca())
+        if (c.tabela == tabela && colunasComplemento(c).contains(coluna))
+            return true;
+    return false;
+}
+
+// What overwriting `numero` with the lines `doArquivo` (and the complements, unless
+// `semComplementos`) deletes, as stored now.
 Sobregravacao leSobregravacao(const QSqlDatabase& db, const QString& numero,
-                              const std::map<QString, std::vector<LinhaTroca>>& doArquivo)
+                              const std::map<QString, std::vector<LinhaTroca>>& doArquivo, bool semComplementos)
 {
     Sobregravacao s;
     s.numero = numero;
@@ -876,9 +1078,11 @@ Sobregravacao leSobregravacao(const QSqlDatabase& db, const QString& numero,
     for (const TabelaTroca& t : tabelasTroca()) {
         const QSqlRecord r = db::tableRecord(db, t.tabela);
         QStringList faltam;
-        for (int i = 0; i < r.count(); ++i)
-            if (!t.colunas.contains(r.fieldName(i).toUpper()))
-                faltam << r.fieldName(i).toUpper();
+        for (int i = 0; i < r.count(); ++i) {
+            const QString coluna = r.fieldName(i).toUpper();
+            if (!t.colunas.contains(coluna) && (semComplementos || !levadaPorComplemento(t.tabela, coluna)))
+                faltam << coluna;
+        }
         if (faltam.isEmpty())
             continue;
         std::vector<int> cheias(size_t(faltam.size()), 0);
@@ -904,34 +1108,80 @@ Sobregravacao leSobregravacao(const QSqlDatabase& db, const QString& numero,
 
 Mensagem Sobregravacao::pergunta() const
 {
-    const auto versoes = [](const QStringList& l) {
-        return (l.size() == 1 ? QStringLiteral("a versão ") : QStringLiteral("as versões ")) + enumera(l);
-    };
-    const bool uma = guardadas.size() == 1;
-    QString texto = QStringLiteral("Proposta já existe. Sobregravar ?\n\n%1 %2 da proposta %3 %4 aqui, e %5 %6 dos "
-                                   "arquivos.")
-                        .arg(uma ? QStringLiteral("Será excluída") : QStringLiteral("Serão excluídas"), versoes(guardadas),
-                             numero, uma ? QStringLiteral("gravada") : QStringLiteral("gravadas"),
-                             trazidas.size() == 1 ? QStringLiteral("gravada") : QStringLiteral("gravadas"),
-                             versoes(trazidas));
+    const bool uma = guardadas.size() == 1, trazUma = trazidas.size() == 1;
+    Mensagem texto =
+        Mensagem(uma ? (trazUma ? "Será excluída a versão %1 da proposta %2 gravada aqui, e gravada a versão %3 dos "
+                                  "arquivos."
+                                : "Será excluída a versão %1 da proposta %2 gravada aqui, e gravadas as versões %3 dos "
+                                  "arquivos.")
+                     : (trazUma ? "Serão excluídas as versões %1 da proposta %2 gravadas aqui, e gravada a versão %3 dos "
+                                  "arquivos."
+                                : "Serão excluídas as versões %1 da proposta %2 gravadas aqui, e gravadas as versões %3 "
+                                  "dos arquivos."))
+            .parte(enumeracao(guardadas))
+            .arg(numero)
+            .parte(enumeracao(trazidas));
     if (!perdidas.empty()) {
-        QStringList l;
+        std::vector<Mensagem> l;
         for (const auto& [versao, n] : perdidas)
-            l << QStringLiteral("%1 (%2)").arg(versao, linhas(n));
-        texto += (perdidas.size() == 1 ? QStringLiteral(" Os arquivos não trazem de volta a versão %1: ela se perde.")
-                                       : QStringLiteral(" Os arquivos não trazem de volta as versões %1: elas se perdem."))
-                     .arg(enumera(l));
+            l.push_back(n == 1 ? Mensagem("%1 (1 linha)").arg(versao) : Mensagem("%1 (%2 linhas)").arg(versao).arg(n));
+        texto = Mensagem("%1 %2").parte(texto).parte(
+            Mensagem(perdidas.size() == 1 ? "Os arquivos não trazem de volta a versão %1: ela se perde."
+                                          : "Os arquivos não trazem de volta as versões %1: elas se perdem.")
+                .parte(enumeracao(l)));
     }
     if (!vazias.empty()) {
-        QStringList l;
+        std::vector<Mensagem> l;
         for (const auto& [coluna, n] : vazias)
-            l << (n == 1 ? QStringLiteral("%1 (1 registro)").arg(coluna)
-                         : QStringLiteral("%1 (%2 registros)").arg(coluna).arg(n));
-        texto += QStringLiteral("\n\nOs arquivos não levam estas colunas (comentários, datas das linhas e outras), que "
-                                "voltam vazias: %1.")
-                     .arg(enumera(l));
+            l.push_back(n == 1 ? Mensagem("%1 (1 registro)").arg(coluna) : Mensagem("%1 (%2 registros)").arg(coluna).arg(n));
+        texto = Mensagem("%1\n\n%2").parte(texto).parte(
+            Mensagem("Os arquivos não levam estas colunas (comentários, datas das linhas e outras), que voltam vazias: "
+                     "%1.")
+                .parte(enumeracao(l)));
     }
-    return Mensagem(texto);
+    return Mensagem("%1\n\n%2").parte(Mensagem("Proposta já existe. Sobregravar ?")).parte(texto);
+}
+
+namespace {
+
+QString textoPreco(const QVariant& v)
+{
+    const std::optional<Decimal> d = v.isNull() ? Decimal() : Decimal::deDouble(v.toDouble());
+    return d ? d->arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.')) : v.toString();
+}
+
+Mensagem itemDaVersao(const LinhaImportada& l)
+{
+    return Mensagem("item %1 (versão %2)").arg(l.linha).arg(l.versao);
+}
+
+} // namespace
+
+std::optional<Mensagem> ResultadoImportacao::avisoPrecos() const
+{
+    std::vector<Mensagem> partes;
+    if (!semEncargosProprios.empty()) {
+        std::vector<Mensagem> l;
+        for (const LinhaImportada& i : semEncargosProprios)
+            l.push_back(itemDaVersao(i));
+        partes.push_back(Mensagem("Os arquivos não trazem os percentuais próprios das linhas de proposta manual (foram "
+                                  "exportados por uma versão anterior), que ficam com os percentuais da proposta: %1.")
+                             .parte(enumeracao(l)));
+    }
+    if (!outroPreco.empty()) {
+        std::vector<Mensagem> l;
+        for (const PrecoDaPlanilha& p : outroPreco)
+            l.push_back(Mensagem("%1: gravado %2, pela planilha %3")
+                            .parte(itemDaVersao(p.linha))
+                            .arg(textoPreco(p.guardado))
+                            .arg(p.planilha.arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.'))));
+        partes.push_back(Mensagem(l.size() == 1 ? "A Composição de Preços dará a este item outro preço que o gravado: %1."
+                                                : "A Composição de Preços dará a estes itens outro preço que o gravado: %1.")
+                             .parte(enumeracao(l)));
+    }
+    if (partes.empty())
+        return std::nullopt;
+    return partes.size() == 1 ? partes.front() : Mensagem("%1 %2").parte(partes[0]).parte(partes[1]);
 }
 
 ResultadoImportacao importa(const QSqlDatabase& db, const QString& pasta, const QString& numero,
@@ -986,7 +1236,7 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
     }
     QString tabelaAtual;
     try {
-        const Sobregravacao antes = leSobregravacao(db, numero, achado->second);
+        const Sobregravacao antes = leSobregravacao(db, numero, achado->second, conjunto.semComplementos);
         const bool existe = !antes.guardadas.isEmpty();
         if (existe && !(confirmaSobregravar && confirmaSobregravar(antes))) {
             r.situacao = ResultadoImportacao::Situacao::Cancelada;
@@ -998,7 +1248,7 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
             travaTabelas(db);
         // The delete takes what the question read, or nothing: every stored row of the number as it
         // was then.
-        if (leSobregravacao(db, numero, achado->second) != antes) {
+        if (leSobregravacao(db, numero, achado->second, conjunto.semComplementos) != antes) {
             FalhaTroca f;
             f.tipo = FalhaTroca::Tipo::SobregravacaoAlterada;
             f.proposta = numero;
@@ -1024,12 +1274,15 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
                     colunas << tab.colunas.at(i);
                     posicoes.push_back(i);
                 }
+                const std::vector<Juncao> juncoes = juncoesDe(tab, conjunto, numero, colunas);
                 db::Lote lote(db, tab.tabela, colunas);
                 QVariantList valores;
                 for (const LinhaTroca& l : linhas->second) {
                     valores.clear();
                     for (int i : posicoes)
                         valores << l.valores.at(i);
+                    for (const Juncao& j : juncoes)
+                        valores << j.valoresDe(l);
                     lote.adiciona(valores);
                 }
                 lote.descarrega();
@@ -1038,6 +1291,7 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ConjuntoTroca& conjunt
             r.tabelas.push_back(c);
         }
         tabelaAtual.clear();
+        precosImportados(db, numero, conjunto.semComplementos, r);
         ausentes(db, numero, r);
         t.commit();
         r.situacao = ResultadoImportacao::Situacao::Importada;

@@ -6,6 +6,7 @@
 // file, the import checks every file of the prefix (against the export's control list, when the
 // set carries one) before it touches the database, and every change of the database runs in one
 // transaction.
+#include "pricing/Decimal.h"
 #include "proposals/Lista.h"
 #include "text/Mensagem.h"
 
@@ -40,6 +41,7 @@ struct FalhaTroca {
         ArquivoAlterado,     // a file whose lines or bytes differ from the control list (cut or changed on the way)
         ArquivoNaoListado,   // a table file of the prefix that the control list does not name
         ControleIlegivel,    // a line of the control list that does not read
+        ComplementosDeOutroConjunto, // the complements' control list names another tables' control list
         ItemSemLinha,        // a row of an item table names a line the set does not hold
         ChaveRepetida,       // a row whose key an earlier line of the set already holds
         ChaveVazia,          // a row with an empty (NULL) number or date in a key column
@@ -55,9 +57,15 @@ struct FalhaTroca {
     QString tabela, coluna, proposta; // what holds the fault, when known
     QString valor;     // the value at fault, when there is one; the lines read of a changed file
     QString detalhe;   // database message; the earlier line of a repeated key; the lines the control list gives
+    QString origemArquivo; // a repeated key: where it was first read
+    int origemLinha = 0;
+    Mensagem avisoBanco;   // a database failure: its message (translated where it is shown)
 
-    // The message for the user (Portuguese, with the values filled in).
-    QString mensagem() const;
+    // The message for the user: its pattern is looked up in the interface's language before the
+    // values are filled in.
+    Mensagem aviso() const;
+    // The same in Portuguese.
+    QString mensagem() const { return aviso().texto(); }
 };
 
 struct ContagemTabela {
@@ -72,6 +80,7 @@ bool prefixoExportacaoValido(const QString& prefixo);
 struct ResultadoExportacao {
     std::optional<FalhaTroca> falha;      // nothing written when the values fail; else the files so far
     std::vector<ContagemTabela> tabelas;  // in export order
+    std::vector<ContagemTabela> complementos; // the complements' files (complementosTroca)
     QString prefixo;                      // the prefix exported
     QString pasta;                        // the folder written
     std::vector<propostas::Chave> chaves; // the versions written (for the delete)
@@ -80,10 +89,11 @@ struct ResultadoExportacao {
 };
 
 // Writes every row of the fifteen tables whose number begins with `prefixo` into `pasta` (created
-// when missing), the logins' scratch project (kNumProjeto) excepted. After each table, that table's
-// files of the same prefix numbered above its last one are removed; after the last, the control
-// list (arquivoControle) names every file written with its lines and checksum, replacing an
-// earlier export's. Throws nothing: database faults are reported.
+// when missing), the logins' scratch project (kNumProjeto) excepted, and then the complements
+// (complementosTroca). After each series, its files of the same prefix numbered above its last one
+// are removed; after the last, the complements' control list (arquivoControleComplementos) and then
+// the control list (arquivoControle) name every file written with its lines and checksum,
+// replacing an earlier export's. Throws nothing: database faults are reported.
 ResultadoExportacao exporta(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
 
 struct ResultadoExclusao {
@@ -111,6 +121,13 @@ struct ConjuntoTroca {
     int arquivos = 0;
     qint64 bytes = 0;
     bool semContagem = false; // no control list: a file that lost whole lines cannot be told
+    // number -> complement (its file word) -> lines in file order
+    std::map<QString, std::map<QString, std::vector<LinhaTroca>>> complementos;
+    // No complements belong to the set (written before they existed, or by an installation that
+    // does not know them): the columns they carry come back empty.
+    bool semComplementos = true;
+    // Per complement (its file word), the typed NULL of each of its columns, for a row it does not name.
+    std::map<QString, QVariantList> nulosDosComplementos;
 };
 struct LeituraTroca {
     std::optional<FalhaTroca> falha;
@@ -123,7 +140,9 @@ struct LeituraTroca {
 // version is its header), every row of a version that has a header and every item row of a line
 // the set holds. When the control list of the export is there, every file it names must be present
 // with its lines and bytes, and no other table file of the prefix beside them; without it the set
-// is read as before and marked semContagem. The column types come from the database's ESQUEMA.
+// is read as before and marked semContagem. The complements are read (and checked alike, each row
+// naming a line the set holds) when their control list names the tables' list as it is; otherwise
+// the set is marked semComplementos. The column types come from the database's ESQUEMA.
 // Throws db::DbError.
 LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QString& prefixo);
 
@@ -143,9 +162,24 @@ struct Sobregravacao {
     // only while the rows are those the question read.
     QByteArray guardado;
 
-    // "Proposta já existe. Sobregravar ?" and what the overwrite deletes.
+    // "Proposta já existe. Sobregravar ?" and what the overwrite deletes, each part looked up in the
+    // interface's language before its values are filled in.
     Mensagem pergunta() const;
     bool operator==(const Sobregravacao&) const = default;
+};
+
+// A line of an imported version, by its version and line number.
+struct LinhaImportada {
+    QString versao;
+    int linha = 0;
+    bool operator==(const LinhaImportada&) const = default;
+};
+// An imported line whose stored price is not what the build-up sheet works out from its rows now:
+// the sheet will show it at `planilha`.
+struct PrecoDaPlanilha {
+    LinhaImportada linha;
+    QVariant guardado; // VALOR_UNITARIO as imported
+    Decimal planilha;
 };
 
 struct ResultadoImportacao {
@@ -154,6 +188,15 @@ struct ResultadoImportacao {
     std::optional<FalhaTroca> falha;
     std::vector<ContagemTabela> tabelas; // rows written per table, in export order
     bool semContagem = false;            // the set read carries no control list
+    // The lines of a manual editor (priced by the editor's rule) imported from a set that carries no
+    // complements: they come without the charges of their own and take the proposal's.
+    std::vector<LinhaImportada> semEncargosProprios;
+    // The imported lines of a manual editor whose stored price differs from what the build-up sheet
+    // gives them now.
+    std::vector<PrecoDaPlanilha> outroPreco;
+    // What the import did beyond writing the rows, for its completion: the lines that came without
+    // their own charges and the prices the sheet will give; nothing when there is nothing to say.
+    std::optional<Mensagem> avisoPrecos() const;
     // What the imported versions name that this database lacks (the files carry no client nor
     // contact): the clients, and the contacts as "CONTATO (DEPTO), NOME_FANTASIA", each once, in
     // byte order.

@@ -544,4 +544,15 @@ FatoresCorrecao Correcao_Viscosidade(const QSqlDatabase& db, const QString& unid
     return {fq, fr, fh, 0, 0, 0, x};
 }
 
+std::array<double, 6> fatoresDaSelecao(const FatoresCorrecao& f)
+{
+    std::array<double, 6> r{};
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = f[i];
+    for (std::size_t i = 2; i < r.size(); ++i)
+        if (r[i] == 0)
+            r[i] = 1.0;
+    return r;
+}
+
 } // namespace vortiga::hidraulica

@@ -20,6 +20,10 @@ using FatoresCorrecao = std::array<double, 7>;
 FatoresCorrecao Correcao_Viscosidade(const QSqlDatabase& db, const QString& unidade, double altura, double vazao,
                                      double viscosidade);
 
+// The six factors a run keeps and a line stores (FQ, FR, FH1 … FH4): slots 0 to 5, a head factor
+// that was not worked out (0) read as 1. Every page prints these, whichever road it comes by.
+std::array<double, 6> fatoresDaSelecao(const FatoresCorrecao& f);
+
 // The chart that reads a duty point (head m, flow m³/h, viscosity in `unidade`): 1 or 2, 0 when
 // none does (Correcao_Viscosidade then gives no correction).
 int cartaDaLeitura(const QString& unidade, double altura, double vazao, double viscosidade);

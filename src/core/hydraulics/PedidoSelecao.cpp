@@ -69,6 +69,10 @@ SelecaoPedida pedeSelecao(const QSqlDatabase& db, EntradaSelecao e)
     const bool semNpsh = e.npshDisponivel.trimmed().isEmpty();
     if (semNpsh)
         e.npshDisponivel = QString::fromLatin1(kNpshPadrao);
+    // So does a viscosity never typed: water's, which the line then stores (never 0).
+    const bool semViscosidade = e.viscosidade.trimmed().isEmpty();
+    if (semViscosidade)
+        e.viscosidade = QString::fromLatin1(kViscosidadePadrao);
 
     try {
         p.resultado = executaSelecao(db, e);
@@ -97,6 +101,8 @@ SelecaoPedida pedeSelecao(const QSqlDatabase& db, EntradaSelecao e)
         p.mostrar.profundidadePoco = QString::fromLatin1(kProfundidadePadrao);
     if (semNpsh)
         p.mostrar.npshDisponivel = e.npshDisponivel;
+    if (semViscosidade)
+        p.mostrar.viscosidade = e.viscosidade;
     p.entrada = std::move(e);
 
     const std::vector<const Candidato*> aceitos = r.aceitos();

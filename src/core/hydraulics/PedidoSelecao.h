@@ -19,6 +19,7 @@ namespace vortiga::hidraulica {
 inline constexpr const char* kRotacaoPadrao = "1750";      // rpm
 inline constexpr const char* kProfundidadePadrao = "2000"; // mm
 inline constexpr const char* kNpshPadrao = "10";           // head unit of the standard
+inline constexpr const char* kViscosidadePadrao = "1";     // cSt or SSU: water, no correction
 
 // The field of the duty-point form a refused run points at.
 enum class CampoSelecao {
@@ -47,12 +48,14 @@ struct ValoresUsados {
     std::optional<QString> rotacao;
     std::optional<QString> profundidadePoco;
     std::optional<QString> npshDisponivel;
+    std::optional<QString> viscosidade;
 };
 
 // What a run asked by the form gives back.
 struct SelecaoPedida {
     ResultadoSelecao resultado;
-    // The inputs as the run used them: the NPSH available defaulted, the catalogue speed in place
+    // The inputs as the run used them: the NPSH available and the viscosity defaulted (a line saved
+    // from them stores what its field shows), the catalogue speed in place
     // of a typed "0". A speed or well depth left empty stays empty (the run read its default).
     EntradaSelecao entrada;
     bool ok = false;

@@ -221,6 +221,7 @@ std::optional<ParametrosSelecao> validaEntrada(const QSqlDatabase& db, const Ent
         return falha(QStringLiteral("padraoUnitario"),
                      Mensagem("O padrão unitário \"%1\" não está cadastrado.").arg(e.padraoUnitario));
     p.fatores = padrao->fatores;
+    p.unidadeVazao = padrao->Q_ORIGEM.trimmed();
     p.unidadeAltura = padrao->H_ORIGEM.trimmed();
     p.unidadePotencia = padrao->P_ORIGEM.trimmed();
     p.vazaoBase = paraBase(vazao, p.fatores.Q_Fator);
@@ -749,6 +750,20 @@ struct Avaliador {
 
 } // namespace
 
+Mensagem avisoViscosidade(double vazaoCorrigida, double alturaCorrigida, const Fatores_Unidade& fatores,
+                          const QString& unidadeVazao, const QString& unidadeAltura)
+{
+    // A standard without factors shows base units.
+    const double qF = fatores.Q_Fator > 0 ? fatores.Q_Fator : 1.0;
+    const double hF = fatores.H_Fator > 0 ? fatores.H_Fator : 1.0;
+    auto figura = [](double valor, const QString& unidade) {
+        return (numeroMensagem(valor, 1) + QLatin1Char(' ') + unidade.trimmed()).trimmed();
+    };
+    return Mensagem(kAvisoViscosidade)
+        .arg(figura(daBase(vazaoCorrigida, qF), unidadeVazao))
+        .arg(figura(daBase(alturaCorrigida, hF), unidadeAltura));
+}
+
 ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& parametros, const FatoresCorrecao& fv)
 {
     ResultadoSelecao r;
@@ -766,11 +781,7 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
     r.Fatores_Unidade_ = p.fatores;
     r.Vazao_Servico = p.vazaoBase;
     r.Altura_Servico = p.alturaBase;
-    for (int i = 0; i < 6; ++i)
-        r.Fatores_Viscosidade[static_cast<size_t>(i)] = fv[static_cast<size_t>(i)];
-    for (int i = 2; i < 6; ++i)
-        if (r.Fatores_Viscosidade[static_cast<size_t>(i)] == 0)
-            r.Fatores_Viscosidade[static_cast<size_t>(i)] = 1.0;
+    r.Fatores_Viscosidade = fatoresDaSelecao(fv);
     r.abscissaViscosidade = fv[6];
     r.viscosidade = p.viscosidade;
     r.viscosidadeSSU = p.viscosidadeSSU;
@@ -784,7 +795,8 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
     r.Vazao_Corrigida = r.Vazao_Servico / FQ;
     r.Altura_Corrigida = r.Altura_Servico / FH1;
     if (FQ != 1.0 || FH1 != 1.0)
-        r.avisoViscosidade = Mensagem(kAvisoViscosidade).arg(r.Vazao_Corrigida, 'f', 1).arg(r.Altura_Corrigida, 'f', 1);
+        r.avisoViscosidade =
+            avisoViscosidade(r.Vazao_Corrigida, r.Altura_Corrigida, p.fatores, p.unidadeVazao, p.unidadeAltura);
 
     Avaliador av(serie, p);
     av.FR = r.Fatores_Viscosidade[1];

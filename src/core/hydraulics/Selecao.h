@@ -36,6 +36,7 @@ struct EntradaSelecao {
 struct ParametrosSelecao {
     QString login, modelo, combMatl;
     Fatores_Unidade fatores;
+    QString unidadeVazao;          // flow unit of the standard (Q_ORIGEM), for the figures of a notice
     QString unidadeAltura;         // head unit of the standard (H_ORIGEM), for the figures of a refusal
     QString unidadePotencia;       // power unit of the standard (P_ORIGEM), for the figures of a refusal
     double vazaoBase = 0, alturaBase = 0, npshDisponivel = 0;
@@ -117,8 +118,12 @@ struct Candidato {
     std::optional<Dados_Coluna> coluna;
 };
 
-// The notice of a run whose duty point the viscosity correction changed.
+// The notice of a run whose duty point the viscosity correction changed: the corrected flow and
+// head in the duty's units, each with its unit, one decimal.
 inline constexpr const char* kAvisoViscosidade = "Correção Viscosidade: Q=%1 e H=%2";
+// The notice for the corrected flow and head (base units) shown in a standard's units.
+Mensagem avisoViscosidade(double vazaoCorrigida, double alturaCorrigida, const Fatores_Unidade& fatores,
+                          const QString& unidadeVazao, const QString& unidadeAltura);
 
 struct ResultadoSelecao {
     bool ok = false;

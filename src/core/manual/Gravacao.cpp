@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "manual/Cabecalho.h"
 #include "manual/Comum.h"
+#include "proposals/Fornecimento.h"
 #include "proposals/Linhas.h"
 #include "scope/Submersivel.h"
 #include "session/Relogio.h"
@@ -464,7 +465,7 @@ bool mesclaEscopo(const QSqlDatabase& db, const CabecalhoLinha& c, const QString
         const Reg_Aces& nova = *n->second;
         const bool contaGuardada = guardada->value(QStringLiteral("QUANTIDADE")).toDouble() != 0 &&
                                    !guardada->value(QStringLiteral("VALOR_UNITARIO")).isNull();
-        const bool contaNova = !nova.semPreco && lerNumeroFinito(nova.QUANTIDADE).value_or(0) != 0;
+        const bool contaNova = !semPrecoProprio(nova) && lerNumeroFinito(nova.QUANTIDADE).value_or(0) != 0;
         const bool figurasDoEditor = nova.daPlanilha || (contaGuardada && !contaNova);
         Colunas mudadas;
         for (size_t i = 0; i < colunas.size(); ++i) {
@@ -473,6 +474,21 @@ bool mesclaEscopo(const QSqlDatabase& db, const CabecalhoLinha& c, const QString
                                                     : !propostas::mesmoValor(carregada[i].second, valor);
             if (muda)
                 mudadas.emplace_back(coluna, valor);
+        }
+        // A row the client supplies (as it stays, with what changes of it) keeps no price of the
+        // maker's, whatever the editor's sheet holds for its kind.
+        const auto depois = [&](const char* coluna) {
+            for (const auto& [c, v] : mudadas)
+                if (c == QLatin1String(coluna))
+                    return v.toString();
+            return guardada->value(QLatin1String(coluna)).toString();
+        };
+        if (propostas::foraDoFornecimento(tipo, depois("CA1"), depois("CA6"))) {
+            mudadas.erase(std::remove_if(mudadas.begin(), mudadas.end(),
+                                         [](const auto& c) { return c.first == QLatin1String("VALOR_UNITARIO"); }),
+                          mudadas.end());
+            if (!guardada->value(QStringLiteral("VALOR_UNITARIO")).isNull())
+                mudadas.emplace_back(QStringLiteral("VALOR_UNITARIO"), QVariant(QMetaType(QMetaType::Double)));
         }
         if (!mudadas.empty())
             db::atualizaLinhas(db, QStringLiteral("ACESSORIO_LIN_PROPOSTA"), mudadas,

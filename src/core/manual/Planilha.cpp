@@ -41,7 +41,8 @@ Decimal PlanilhaManual::total() const
     Decimal t = subTotal();
     for (int i = 0; i < kEncargosManual; ++i)
         t += encargo(i);
-    return t + arredondamento;
+    // The line's total as every road keeps it: to the cent.
+    return precos::totalAoCentavo(t + arredondamento);
 }
 
 std::optional<Decimal> PlanilhaManual::precoUnitario() const

@@ -134,6 +134,11 @@ EditavelPlanilha PlanilhaPrecos::editavel() const
     return e;
 }
 
+bool PlanilhaPrecos::digitada() const
+{
+    return inicial && !(*inicial == editavel());
+}
+
 bool PlanilhaPrecos::alterada() const
 {
     return !inicial || !(*inicial == editavel()) || !linhasComPrecoDiferente().empty();

@@ -124,6 +124,10 @@ struct PlanilhaPrecos {
     // True when something was changed since the sheets were built (or last written back); sheets
     // built in code (no `inicial`) count as changed.
     bool alterada() const;
+    // True when the user changed a value since the sheets were built (or last written back): typed
+    // in a cell, or put on every row by "Aplicar Fatores". A stored price other than the one the
+    // sheet computes (linhasComPrecoDiferente) is no change of the user's.
+    bool digitada() const;
     // The lines whose row holds a price other than the one their sheet computes from the rows and
     // charges stored (a price written under other rules, or by another road), computed from the
     // sheets as read or last written back (`inicial`), never from what is typed since: the

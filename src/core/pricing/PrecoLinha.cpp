@@ -1,6 +1,7 @@
 #include "pricing/PrecoLinha.h"
 
 #include "db/Sql.h"
+#include "proposals/Fornecimento.h"
 #include "proposals/Linhas.h"
 
 #include <QSqlQuery>
@@ -184,10 +185,13 @@ bool passaAoLado(RegraPreco regra, const QString& familiaLinha, const QString& c
            (chave == QLatin1String("MOTOR") && familiaLinha == QLatin1String("B"));
 }
 
-bool contaNaLinha(RegraPreco regra, const QString& familiaLinha, const QString& familiaAcessorio, const QString& chave,
-                  bool comPreco)
+bool contaNaLinha(RegraPreco regra, const QString& familiaLinha, const QSqlRecord& acessorio)
 {
-    return comPreco && familiaAcessorio == familiaLinha && !passaAoLado(regra, familiaLinha, chave);
+    const QVariant preco = acessorio.value(QStringLiteral("VALOR_UNITARIO"));
+    const QString chave = acessorio.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
+    return preco.isValid() && !preco.isNull() &&
+           acessorio.value(QStringLiteral("TIPO_DATASHEET")).toString() == familiaLinha &&
+           !passaAoLado(regra, familiaLinha, chave) && !propostas::foraDoFornecimento(acessorio);
 }
 
 Decimal ItemPreco::valorComDesconto() const
@@ -199,6 +203,11 @@ Decimal ItemPreco::valorComDesconto() const
 Decimal ItemPreco::total() const
 {
     return Decimal::deInteiro(quantidade) * valorComDesconto();
+}
+
+Decimal totalAoCentavo(Decimal total)
+{
+    return total.arredonda(2);
 }
 
 PrecoCalculado calculaPreco(const std::vector<ItemPreco>& itens, const EncargosLinha& encargos, Decimal arredondamento,
@@ -218,10 +227,10 @@ PrecoCalculado calculaPreco(const std::vector<ItemPreco>& itens, const EncargosL
     }
     const Decimal divisor = Decimal::deInteiro(bombas > 0 ? bombas : 1);
     if (encargos.regra == RegraPreco::Editor) {
-        t.total = soma + arredondamento;
+        t.total = totalAoCentavo(soma + arredondamento);
         t.precoUnitario = t.total / divisor;
     } else {
-        t.total = soma.trunca(0) + arredondamento;
+        t.total = totalAoCentavo(soma.trunca(0) + arredondamento);
         t.precoUnitario =
             bombas >= 1 ? (soma + arredondamento).divideTruncando(Decimal::deInteiro(bombas), 0) : soma.trunca(0);
     }
@@ -257,7 +266,8 @@ ItensDaLinha leItensDaLinha(const QSqlDatabase& db, const QString& numero, const
         } else {
             i.chave = reg.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
             i.ca6 = reg.value(QStringLiteral("CA6")).toString();
-            if (passaAoLado(regra, familia, i.chave))
+            // What the client supplies is in no price of the maker's, whatever a row of it holds.
+            if (passaAoLado(regra, familia, i.chave) || propostas::foraDoFornecimento(reg))
                 continue;
         }
         const QString onde = QStringLiteral("%1 / %2 / %3 / %4")

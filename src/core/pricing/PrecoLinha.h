@@ -94,13 +94,14 @@ bool encargoSobre(RegraPreco regra, int encargo, const QString& chave);
 Decimal fatorEncargos(const EncargosLinha& e, const QString& chave);
 
 // The scope rows a line's price holds: the rows of the line's own family letter that have a price
-// (VALOR_UNITARIO not null), except, under the sheet's rule, those the sheet passes over: the
-// packing ("GAXETA"), the installation kit ("KIT") and the motor of a submersible line ("MOTOR" on a
-// "B" line, priced with its pump). Every document that splits a price off a line, or names a row
-// without a description by its kind, asks the same.
+// (VALOR_UNITARIO not null), except those outside the maker's supply (propostas::foraDoFornecimento:
+// what the client supplies, or what is not included, whatever price a row of it holds) and, under
+// the sheet's rule, those the sheet passes over: the packing ("GAXETA"), the installation kit
+// ("KIT") and the motor of a submersible line ("MOTOR" on a "B" line, priced with its pump). Every
+// document that splits a price off a line, or names a row without a description by its kind, asks
+// the same.
 bool passaAoLado(RegraPreco regra, const QString& familiaLinha, const QString& chave);
-bool contaNaLinha(RegraPreco regra, const QString& familiaLinha, const QString& familiaAcessorio, const QString& chave,
-                  bool comPreco);
+bool contaNaLinha(RegraPreco regra, const QString& familiaLinha, const QSqlRecord& acessorio);
 
 // One priced row (an accessory row, or a spare part) and the stored row it came from.
 struct ItemPreco {
@@ -122,12 +123,17 @@ struct ItemPreco {
 struct PrecoCalculado {
     Decimal subTotal;
     std::array<Decimal, kEncargos> encargos{};
-    Decimal total;         // the line's price, all its sets
+    Decimal total;         // the line's price, all its sets, to the cent (totalAoCentavo)
     Decimal precoUnitario; // one set as the sheet shows it: under the sheet's rule TRUNC((sum +
                            // rounding) / pumps), TRUNC(sum) without pumps; under the editor's total / pumps
     Decimal porBomba;      // one set as the line stores it: total / pumps (1 without pumps); a
                            // spare-parts line's total
 };
+// A line's total as every road computes, stores and prints it: to the cent, half away from zero. A
+// line priced by its editor takes its charges on the whole sub-total, which leaves fractions of a
+// cent (11 929,575 is 11 929,58); a rounding value typed with them leaves them on any line.
+Decimal totalAoCentavo(Decimal total);
+
 // The price of a line's rows with its charges, its rounding value and its number of pumps;
 // `pecas` for a spare-parts line. Throws Decimal::ForaDoAlcance when a figure is beyond the range.
 PrecoCalculado calculaPreco(const std::vector<ItemPreco>& itens, const EncargosLinha& encargos, Decimal arredondamento,

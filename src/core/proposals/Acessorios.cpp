@@ -1,6 +1,7 @@
 #include "proposals/Acessorios.h"
 
 #include "db/Sql.h"
+#include "proposals/Fornecimento.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
 
@@ -117,6 +118,11 @@ void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda)
     r.VALOR_UNITARIO = preco.isNull() ? QString() : preco.toString();
 }
 
+bool semPrecoProprio(const Reg_Aces& r)
+{
+    return r.semPreco || propostas::foraDoFornecimento(r);
+}
+
 std::vector<std::pair<QString, QVariant>> colunasReg_Aces(const Reg_Aces& r)
 {
     // Texts longer than their columns are refused here, as the server would refuse them.
@@ -146,7 +152,7 @@ std::vector<std::pair<QString, QVariant>> colunasReg_Aces(const Reg_Aces& r)
         {QStringLiteral("ACESSORIO_PARA_BOMBA"), db::textNotNull(r.ACESSORIO_PARA_BOMBA)},
         {QStringLiteral("DESCRICAO"), db::textNotNull(r.DESCRICAO)},
         {QStringLiteral("QUANTIDADE"), quantidade},
-        {QStringLiteral("VALOR_UNITARIO"), r.semPreco ? QVariant(QMetaType(QMetaType::Double)) : QVariant(valor)},
+        {QStringLiteral("VALOR_UNITARIO"), semPrecoProprio(r) ? QVariant(QMetaType(QMetaType::Double)) : QVariant(valor)},
         {QStringLiteral("PERC_DESCONTO"), desconto},
         {QStringLiteral("FATOR"), fator},
         {QStringLiteral("CODIGO_SYMIX"), db::textNotNull(r.CODIGO_SYMIX)},

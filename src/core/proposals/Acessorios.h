@@ -82,8 +82,14 @@ void Inic_Reg_Aces(Reg_Aces& r);
 // is not a finite number.
 void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda);
 
-// Inserts the record as one row of the line. A VALOR_UNITARIO that is not a finite number (an
-// empty one included) is stored as 0. Throws db::DbError when QUANTIDADE, PERC_DESCONTO or FATOR is
+// Whether the row is stored without a price of its own (VALOR_UNITARIO empty): one a manual editor
+// prices with the set (semPreco), or one outside the maker's supply (propostas::foraDoFornecimento:
+// the client's, or not included), whatever price it was given.
+bool semPrecoProprio(const Reg_Aces& r);
+
+// Inserts the record as one row of the line; a row without a price of its own (semPrecoProprio)
+// stores none. Any other VALOR_UNITARIO that is not a finite number (an empty one included) is
+// stored as 0. Throws db::DbError when QUANTIDADE, PERC_DESCONTO or FATOR is
 // not a finite number ("inf" and "nan" are not), when a text is longer than its column, or when
 // the database refuses the row (a row of that kind exists already); no row is written then.
 void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave);

@@ -47,4 +47,14 @@ bool escolhidoPeloFabricante(const QString& tipo, const QString& ca6)
     return false;
 }
 
+bool deixadoADefinir(const QString& tipo, const QString& ca6, const std::function<QString(int)>& ca)
+{
+    if (!escolhidoPeloFabricante(tipo, ca6))
+        return false;
+    const auto vazio = [&ca](int n) { return ca(n).trimmed().isEmpty(); };
+    if (tipo == QLatin1String("ACIONADOR"))
+        return vazio(2) || vazio(9);
+    return vazio(5) || vazio(3);
+}
+
 } // namespace vortiga::propostas

@@ -3,6 +3,8 @@
 // and every page that prints one: a combustion engine or an electric motor.
 #include <QString>
 
+#include <functional>
+
 namespace vortiga::propostas {
 
 // The fuels of the combustion engines, as the driver codes name them: "DIESEL", "GASOLINA".
@@ -22,6 +24,11 @@ bool acionadorEletrico(const QString& tipo, const QString& marca);
 // none ("SEM MOTOR"), or a coupling ("LUVA ELASTICA") of the maker's own (CA6 "WQB"); codes compared
 // as codes (mesmoCodigo).
 bool escolhidoPeloFabricante(const QString& tipo, const QString& ca6);
+
+// Whether such an item was left to choose, its pages printing "a definir": a driver of the maker's
+// without its maker (CA2) or power (CA9), a coupling of the maker's without its maker (CA5) or model
+// (CA3). `ca(n)` gives the row's attribute CA<n>.
+bool deixadoADefinir(const QString& tipo, const QString& ca6, const std::function<QString(int)>& ca);
 
 // The unit of the powers the motor catalogues keep (MOTOR, MOTOR_SUBMERSIVEL and the motors of the
 // other scopes): the base power unit of the unit standards (units/Unidades.h). A driver row a

@@ -6,6 +6,7 @@
 #include "proposals/Consulta.h"
 #include "proposals/Linhas.h"
 #include "proposals/Tabelas.h"
+#include "text/Enumeracao.h"
 #include "text/Texto.h"
 
 #include <QSqlDriver>
@@ -282,16 +283,98 @@ Mensagem textoEncargos(const precos::Percentuais& p)
 
 } // namespace
 
+std::vector<PrecoMantido> precosMantidos(const QSqlDatabase& db, const Chave& chave)
+{
+    std::vector<PrecoMantido> l;
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT LINHA_PROPOSTA, VALOR_UNITARIO, TIPO_SELECAO FROM LINHA_PROPOSTA WHERE "
+                                          "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+                           {chave.numero, chave.versao});
+    std::vector<PrecoMantido> linhas;
+    while (q.next())
+        linhas.push_back({q.value(0).toInt(), q.value(1), q.value(2).toString().trimmed() == QLatin1String("F")});
+    for (const PrecoMantido& p : linhas)
+        if (!precos::precoDasLinhasGuardadas(db, chave.numero, chave.versao, p.linha))
+            l.push_back(p);
+    return l;
+}
+
+namespace {
+
+// "1 (93.800,00)": a line and the price it keeps.
+QString itemComPreco(const PrecoMantido& p)
+{
+    const std::optional<Decimal> v = p.total.isNull() ? Decimal() : Decimal::deDouble(p.total.toDouble());
+    return QStringLiteral("%1 (%2)")
+        .arg(p.linha)
+        .arg(v ? v->arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.')) : p.total.toString());
+}
+
+} // namespace
+
+std::optional<Mensagem> avisoPrecosMantidos(const std::vector<PrecoMantido>& mantidos)
+{
+    QStringList semLinhas, daFap;
+    for (const PrecoMantido& p : mantidos)
+        (p.soNaFap ? daFap : semLinhas) << itemComPreco(p);
+    std::vector<Mensagem> partes;
+    if (!semLinhas.isEmpty()) {
+        Mensagem m(semLinhas.size() == 1
+                       ? "O item %1 mantém o preço que tem na proposta de origem, calculado com os percentuais dela: o "
+                         "preço foi dado fora da Composição de Preços, onde o item não tem linhas de preço."
+                       : "Os itens %1 mantêm o preço que têm na proposta de origem, calculado com os percentuais dela: o "
+                         "preço foi dado fora da Composição de Preços, onde esses itens não têm linhas de preço.");
+        partes.push_back(m.parte(enumeracao(semLinhas)));
+    }
+    if (!daFap.isEmpty()) {
+        Mensagem m(daFap.size() == 1
+                       ? "O item %1, registrado só na FAP, mantém o preço que tem na proposta de origem, calculado com "
+                         "os percentuais dela: não tem linhas de preço na Composição de Preços."
+                       : "Os itens %1, registrados só na FAP, mantêm o preço que têm na proposta de origem, calculado "
+                         "com os percentuais dela: não têm linhas de preço na Composição de Preços.");
+        partes.push_back(m.parte(enumeracao(daFap)));
+    }
+    if (partes.empty())
+        return std::nullopt;
+    if (partes.size() == 1)
+        return partes.front();
+    return Mensagem("%1 %2").parte(partes[0]).parte(partes[1]);
+}
+
 std::optional<Mensagem> avisoEncargosDaCopia(const QSqlDatabase& db, const Chave& origem, const Chave& destino)
 {
     const precos::EncargosLinha o = precos::encargosGuardados(db, origem.numero, origem.versao),
                                 d = precos::encargosGuardados(db, destino.numero, destino.versao);
     if (o.percentuais == d.percentuais)
         return std::nullopt;
-    return Mensagem("Os preços das linhas serão calculados com os percentuais da proposta de destino (%1), não com os da "
-                    "proposta de origem (%2); uma linha de proposta manual mantém os seus percentuais.")
-        .parte(textoEncargos(d.percentuais))
-        .parte(textoEncargos(o.percentuais));
+    const Mensagem aviso = Mensagem("Os preços das linhas serão calculados com os percentuais da proposta de destino "
+                                    "(%1), não com os da proposta de origem (%2); uma linha de proposta manual mantém os "
+                                    "seus percentuais.")
+                               .parte(textoEncargos(d.percentuais))
+                               .parte(textoEncargos(o.percentuais));
+    const std::optional<Mensagem> mantidos = avisoPrecosMantidos(precosMantidos(db, origem));
+    return mantidos ? Mensagem("%1 %2").parte(aviso).parte(*mantidos) : aviso;
+}
+
+Mensagem conclusaoDaCopia(const Chave& origem, const Chave& destino, const CopiaFeita& feita)
+{
+    Mensagem m = Mensagem(feita.linhas == 1
+                              ? "Cópia concluída: a proposta %1 revisão %2 recebeu a linha da proposta %4 revisão %5."
+                              : "Cópia concluída: a proposta %1 revisão %2 recebeu as %3 linhas da proposta %4 revisão %5.")
+                     .arg(destino.numero)
+                     .arg(destino.versao)
+                     .arg(feita.linhas)
+                     .arg(origem.numero)
+                     .arg(origem.versao);
+    const int n = int(feita.reprecificadas.size());
+    if (n > 0)
+        m = Mensagem("%1 %2").parte(m).parte(
+            n == 1 ? Mensagem("O preço de 1 linha foi calculado com os percentuais desta proposta.")
+                   : Mensagem("Os preços de %1 linhas foram calculados com os percentuais desta proposta.").arg(n));
+    if (feita.encargosDiferentes)
+        if (const std::optional<Mensagem> mantidos = avisoPrecosMantidos(feita.mantidos))
+            m = Mensagem("%1 %2").parte(m).parte(*mantidos);
+    return m;
 }
 
 CopiaFeita copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
@@ -365,6 +448,10 @@ CopiaFeita copiaItens(const QSqlDatabase& db, const Autor& autor, const std::opt
             for (int l : linhas)
                 if (precos::regravaPrecoDaLinha(db, destino->numero, destino->versao, l))
                     feita.reprecificadas.push_back(l);
+            // The lines the sheet cannot price keep the origin's price, on the origin's charges.
+            feita.mantidos = precosMantidos(db, *destino);
+            feita.encargosDiferentes = precos::encargosGuardados(db, origem->numero, origem->versao).percentuais !=
+                                       precos::encargosGuardados(db, destino->numero, destino->versao).percentuais;
         } catch (const db::DbError& e) {
             throw falha(tabelaLinha, e);
         }

@@ -89,12 +89,38 @@ Chave revisaProposta(const QSqlDatabase& db, const Autor& autor, const Chave& ch
 // ---------------------------------------------------------------------------------------------
 // Copy of the items of one proposal onto another
 
-// What a copy of items did: the lines the destination received, and those of them whose price was
-// worked out again under the destination's charges (by line number).
+// A line whose price a copy cannot work out again under the destination's charges: the build-up
+// sheet holds no priced row of it (its price was given elsewhere), so it keeps the price it has,
+// built on the charges of the proposal it was priced in.
+struct PrecoMantido {
+    int linha = 0;
+    QVariant total;       // VALOR_UNITARIO as stored
+    bool soNaFap = false; // TIPO_SELECAO "F": a line registered on the follow-up sheet only
+    bool operator==(const PrecoMantido&) const = default;
+};
+
+// The lines of a version whose price the build-up sheet cannot work out (no priced row of their
+// family letter, accessory rows or spare parts), by line number. Throws db::DbError.
+std::vector<PrecoMantido> precosMantidos(const QSqlDatabase& db, const Chave& chave);
+
+// The sentence that names such lines with their prices and says why they keep them; nothing for
+// none.
+std::optional<Mensagem> avisoPrecosMantidos(const std::vector<PrecoMantido>& mantidos);
+
+// What a copy of items did: the lines the destination received, those of them whose price was
+// worked out again under the destination's charges (by line number), and those that kept the
+// origin's price because it cannot be worked out again; whether the two proposals carry different
+// charges (a kept price then stands on the origin's).
 struct CopiaFeita {
     int linhas = 0;
     std::vector<int> reprecificadas;
+    std::vector<PrecoMantido> mantidos;
+    bool encargosDiferentes = false;
 };
+
+// The line the copy form shows when the copy is done: what the destination received, how many
+// prices were worked out again and, when the charges differ, the lines that kept the origin's.
+Mensagem conclusaoDaCopia(const Chave& origem, const Chave& destino, const CopiaFeita& feita);
 
 // Replaces the items of `destino` by copies of the items of `origem`, in one transaction: the
 // fourteen item tables of the destination are emptied (children first), the origin's rows of the
@@ -113,9 +139,10 @@ CopiaFeita copiaItens(const QSqlDatabase& db, const Autor& autor, const std::opt
 
 // What the confirmation of a copy says of its prices when the two proposals carry different
 // charges (the defaults standing for a proposal with none set): the lines will be priced under the
-// destination's charges, both sets of charges named, and a manual line keeps its own. Nothing when
-// the charges are the same. Throws db::DbError when a proposal cannot be read, db::DataError when a
-// charge is damaged.
+// destination's charges, both sets of charges named, a manual line keeps its own, and the lines
+// whose price cannot be worked out again (precosMantidos) keep the origin's, named with it. Nothing
+// when the charges are the same. Throws db::DbError when a proposal cannot be read, db::DataError
+// when a charge is damaged.
 std::optional<Mensagem> avisoEncargosDaCopia(const QSqlDatabase& db, const Chave& origem, const Chave& destino);
 
 // What copiaItens checks before it writes (both chosen, different numbers, the origin visible, the

@@ -70,8 +70,12 @@ SelecaoRelatorio selecaoAepI(const EntradasAepI& e, const QStringList& coordenad
         marcas << QStringLiteral("?");
         s.valores << cod;
     }
+    // What the page accounts for: every purchase proposal (listed; a declined one counted among the
+    // declined) and the project proposals not declined (in the summary). A declined project proposal
+    // is in none of its figures: it is not selected, nor counted by the role line.
     s.de = QStringLiteral("PROPOSTA P WHERE P.NUM_PROPOSTA LIKE ? ESCAPE '!' AND P.DATA_CONSULTA >= ? "
-                          "AND P.DATA_CONSULTA < ? AND P.CLASSE_PROPOSTA IN ('C', 'P') AND ") +
+                          "AND P.DATA_CONSULTA < ? AND (P.CLASSE_PROPOSTA = 'C' OR (P.CLASSE_PROPOSTA = 'P' AND "
+                          "COALESCE(P.STATUS, '') <> 'DE')) AND ") +
            (marcas.isEmpty() ? QStringLiteral("1 = 0")
                              : QStringLiteral("P.COD_COORDENADOR IN (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'));
     return s;

@@ -37,12 +37,13 @@ struct DadosAepI {
     QMap<QString, QString> nomes;        // coordinator code -> "name surname" (kind "C" only)
 };
 
-// What the report selects of the coordinators (before the role rule): their class "C" and "P"
-// proposals of the division with DATA_CONSULTA from `inicio` to `fim`.
+// What the report selects of the coordinators (before the role rule), each proposal one its page
+// accounts for: their class "C" proposals and their class "P" proposals not declined ("DE") of the
+// division with DATA_CONSULTA from `inicio` to `fim`.
 SelecaoRelatorio selecaoAepI(const EntradasAepI& e, const QStringList& coordenadores);
 
-// One statement for every chosen coordinator: their class "C" and "P" proposals of the division
-// with DATA_CONSULTA from `inicio` to `fim` (as dates), limited by the role rule; and the names.
+// One statement for every chosen coordinator: what selecaoAepI selects (as dates), limited by the
+// role rule; and the names.
 // Throws db::DbError.
 DadosAepI leAepI(const QSqlDatabase& db, const EntradasAepI& e, const ContextoRelatorio& c);
 

@@ -4,6 +4,7 @@
 
 #include "db/Connection.h"
 #include "proposals/Acesso.h"
+#include "proposals/Fornecimento.h"
 #include "scope/Conjuntos.h"
 #include "text/Texto.h"
 
@@ -343,7 +344,7 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
         QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CODIGO_SYMIX, FATOR, PERC_DESCONTO, VALOR_UNITARIO, "
                                               "DESCRICAO, QUANTIDADE, CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, "
-                                              "CA11, CA12, CA13, CA14, CA15 FROM ACESSORIO_LIN_PROPOSTA WHERE ") +
+                                              "CA11, CA12, CA13, CA14, CA15, TIPO_DATASHEET FROM ACESSORIO_LIN_PROPOSTA WHERE ") +
                                    condicao + QStringLiteral(" ORDER BY FATOR, PERC_DESCONTO, VALOR_UNITARIO"),
                                valores);
         while (q.next()) {
@@ -356,6 +357,7 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
             v.quantidade = numeroGuardado(q.value(6), true);
             for (int n = 1; n <= 15; ++n)
                 v.atributos << q.value(6 + n).toString().trimmed();
+            v.familia = q.value(22).toString().trimmed();
             guardados[chaveItem(q.value(0).toString(), q.value(1).toString())].append(v);
         }
         db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores);
@@ -393,7 +395,12 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
                 std::tie(r.FATOR, r.PERC_DESCONTO) = std::pair(g->fator, g->desconto);
             const std::optional<Decimal> novo = precoDe(r.VALOR_UNITARIO);
             const std::optional<Decimal> antes = g->preco ? precoDe(*g->preco) : std::nullopt;
-            if (r.semPreco) {
+            if (propostas::foraDoFornecimento(r)) {
+                // The client supplies it (or it is not included): no price of the maker's, not even
+                // one typed on the sheet.
+                if (antes && !antes->ehZero())
+                    trocas.retirados.push_back({item, *antes, Decimal()});
+            } else if (r.semPreco) {
                 // The set's price holds the row: a price typed for it would count it twice.
                 if (antes && !antes->ehZero())
                     trocas.precos.push_back({item, *antes, Decimal()});
@@ -437,6 +444,40 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
             throw falhaGravacao(chave, r.ACESSORIO_PARA_BOMBA, erro);
         }
     }
+    // A price typed on the sheet for an item the maker no longer supplies, that no row written took
+    // up (the item left out: "Não incluso", "Sem"; or now the client's under another item code),
+    // leaves the line with it: named. A catalogue's price (the one its item code gives) was nobody's
+    // typing.
+    QStringList escritas;
+    for (const Reg_Aces& r : regs)
+        if (!propostas::foraDoFornecimento(r))
+            escritas << r.ACESSORIO_PARA_BOMBA;
+    std::optional<QString> moeda;
+    QStringList itens = guardados.keys();
+    std::sort(itens.begin(), itens.end());
+    for (const QString& chaveGuardada : itens) {
+        const QString palavra = chaveGuardada.section(QLatin1Char('|'), 0, 0);
+        const QString codigo = chaveGuardada.section(QLatin1Char('|'), 1);
+        if (escritas.contains(palavra))
+            continue;
+        for (const ValoresGuardados& v : guardados.value(chaveGuardada)) {
+            const std::optional<Decimal> preco = v.preco ? precoDe(*v.preco) : std::nullopt;
+            const std::optional<Decimal> quantidade = v.quantidade ? precoDe(*v.quantidade) : std::nullopt;
+            if (v.familia != chave.tipoDatasheet || !preco || preco->ehZero() || !quantidade || quantidade->ehZero())
+                continue;
+            if (!codigo.trimmed().isEmpty()) {
+                if (!moeda)
+                    moeda = moedaProposta(db, chave.numero, chave.versao);
+                Reg_Aces catalogo;
+                catalogo.CODIGO_SYMIX = codigo;
+                Busca_Preco(db, catalogo, *moeda);
+                if (precoDe(catalogo.VALOR_UNITARIO) == preco)
+                    continue;
+            }
+            trocas.retirados.push_back(
+                {v.descricao.trimmed().isEmpty() ? nomeDoAcessorio(palavra) : v.descricao.trimmed(), *preco, Decimal()});
+        }
+    }
     return trocas;
 }
 
@@ -458,21 +499,29 @@ Gravacao gravacao(const QSqlDatabase& db, const ChaveLinha& chave, int linhas, c
     g.precosTrocados = trocas.precos;
     if (!trocas.precos.empty())
         g.avisoPrecos = Mensagem("Preço do catálogo gravado no lugar do preço anterior: %1.").arg(trocados(trocas.precos, formataPreco));
-    g.quantidadesTrocadas = trocas.quantidades;
-    if (!trocas.quantidades.empty()) {
-        // The line's price after the save, as the line stores it.
+    // The line's price after the save, as the line stores it, with its currency.
+    const auto precoDaLinha = [&db, &chave] {
         const std::optional<double> guardado =
             db::finiteNumber(db::scalar(db, QStringLiteral("SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
                                         chaveValores(chave)),
                              QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNITARIO"), nomeLinha(chave));
         const std::optional<Decimal> total = guardado ? Decimal::deDouble(*guardado) : std::nullopt;
         const QString moeda = moedaProposta(db, chave.numero, chave.versao);
+        return (moeda.isEmpty() ? QString() : moeda + QLatin1Char(' ')) + formataPreco(total.value_or(Decimal()));
+    };
+    g.quantidadesTrocadas = trocas.quantidades;
+    if (!trocas.quantidades.empty())
         g.avisoQuantidades = Mensagem("Quantidade da página gravada no lugar da quantidade anterior: %1. O item %2 passa a %3.")
                                  .arg(trocados(trocas.quantidades, formataQuantidade))
                                  .arg(chave.linha)
-                                 .arg((moeda.isEmpty() ? QString() : moeda + QLatin1Char(' ')) +
-                                      formataPreco(total.value_or(Decimal())));
-    }
+                                 .arg(precoDaLinha());
+    g.precosRetirados = trocas.retirados;
+    if (!trocas.retirados.empty())
+        g.avisoRetirados = Mensagem("Preço retirado dos itens que o cliente fornece ou que não estão incluídos, pois não "
+                                    "levam preço do fabricante: %1. O item %2 passa a %3.")
+                               .arg(trocados(trocas.retirados, formataPreco))
+                               .arg(chave.linha)
+                               .arg(precoDaLinha());
     g.projetista = projetista;
     return g;
 }
@@ -482,7 +531,7 @@ Mensagem avisoADefinir(const std::vector<Reg_Aces>& regs)
     // "Motor (fabricante e potência); Luva Elástica (modelo)", each word in the user's language.
     std::optional<Mensagem> itens;
     for (const Reg_Aces& r : regs) {
-        if (!propostas::escolhidoPeloFabricante(r.ACESSORIO_PARA_BOMBA, r.CA6))
+        if (!propostas::deixadoADefinir(r.ACESSORIO_PARA_BOMBA, r.CA6, [&r](int n) { return r.ca(n); }))
             continue;
         const char* item = nullptr;
         std::vector<const char*> faltam;

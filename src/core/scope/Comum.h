@@ -208,6 +208,7 @@ struct ValoresGuardados {
     std::optional<QString> quantidade;
     QString descricao;
     QStringList atributos;
+    QString familia; // TIPO_DATASHEET of the row
 };
 // The deleted rows' values by item: key word and item code ("key word|code"), in a fixed order.
 using GuardadosDaPlanilha = QHash<QString, QList<ValoresGuardados>>;
@@ -233,6 +234,10 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
 //   quantity typed on the page, and the pump row's ("BOMBA": the line's number of pumps), are the
 //   save's. Where a stored quantity differed from the one the save wrote, it is returned, to be
 //   named to the user.
+// A row outside the maker's supply (propostas::foraDoFornecimento: the client's, not included)
+// keeps no price: a stored one is dropped and returned (Trocas::retirados), to be named; so is a
+// price typed on the sheet (not its item code's catalogue price) for an item no row of the maker's
+// takes up any more (left out, or now the client's).
 // A failure throws falhaGravacao naming the row's key word.
 Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
                     GuardadosDaPlanilha guardados = {});

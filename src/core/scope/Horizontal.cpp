@@ -197,7 +197,8 @@ void carregaPotencias(const QSqlDatabase& db, Pagina1& p)
 {
     if (p.tipoAcionador != TipoAcionador::Eletrico)
         return;
-    const ListaPotencias l = potenciasMotor(db, filtroMotor(p), p.potenciaConsumida, p.potenciaRecomendada);
+    const ListaPotencias l = potenciasMotor(db, filtroMotor(p), p.potenciasDaLinha.noCatalogoTexto(p.potenciaConsumida),
+                                            p.potenciasDaLinha.noCatalogo(p.potenciaRecomendada));
     p.potencias = l.potencias;
     p.potencia = l.selecionada >= 0 ? l.potencias.at(l.selecionada) : QString();
 }
@@ -675,8 +676,10 @@ BaseEscolhida baseEscolhida(const QSqlDatabase& db, const QString& modelo, const
                                          "AND ESPACADOR = ? AND BASE_TIPO = ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("BASE_COD_SYMIX")),
                           {modelo, tamanho, carcaca, comEspacador ? QStringLiteral("S") : QStringLiteral("N"), siglaBase(tipo)})
                    .toString();
-    const auto a = db::first(db, QStringLiteral("SELECT DESC_ACES, ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {b.codigo});
-    b.descricao = db::text(a, QStringLiteral("DESC_ACES"));
+    // The base's whole catalogue description (DESC_ACES holds only its first twenty characters).
+    const auto a = db::first(db, QStringLiteral("SELECT DESCRICAO_ACESSORIO, ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"),
+                             {b.codigo});
+    b.descricao = db::text(a, QStringLiteral("DESCRICAO_ACESSORIO"));
     const std::optional<double> peso = a ? paraNumero(a->value(1).toString()) : std::nullopt;
     b.peso = peso ? pesoUmaCasa(*peso) : QStringLiteral("0");
     return b;
@@ -997,6 +1000,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.rotacaoSincrona = rotacaoSincrona(l.frequencia, l.rotacaoNominal, p.rotacaoSincrona);
     p.rotacao = p.rotacaoSincrona ? QString::number(p.rotacaoSincrona) : QString();
     p.potenciaRecomendada = l.potenciaRecomendada;
+    p.potenciasDaLinha = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
 
     // The line's accessory rows by key word.
     const LinhasGravadas linhas(db, l.chave, {}, QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
@@ -1021,7 +1025,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.fabricante = ca(*r, 2);
         garanteNaLista(p.fabricantes, p.fabricante);
         if (cheio({&p.frequencia, &p.fabricante}))
-            p.potencias = potenciasMotor(db, filtroMotor(p), p.potenciaConsumida, p.potenciaRecomendada).potencias;
+            p.potencias = potenciasMotor(db, filtroMotor(p), p.potenciasDaLinha.noCatalogoTexto(p.potenciaConsumida),
+                                         p.potenciasDaLinha.noCatalogo(p.potenciaRecomendada))
+                              .potencias;
         p.potencia = ca(*r, 9);
         auto lista = [&](ColunaMotor col, QStringList& itens, QString& valor, const QString& guardado, bool carrega) {
             if (carrega)

@@ -11,6 +11,7 @@
 #include "pricing/Decimal.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
+#include "scope/Motores.h"
 #include "session/Sessao.h"
 #include "text/Mensagem.h"
 
@@ -62,6 +63,7 @@ struct LinhaEscopo {
     int rotacaoNominal = 0;      // ROTACAO_NOMINAL
     double potenciaRecomendada = 0; // MOTOR_RECOMENDADO, 0 when empty
     QString motorRecomendado;    // MOTOR_RECOMENDADO as stored (kept when the save has no power)
+    motor::PotenciasDaLinha potencias; // those powers against the motor catalogue's unit
     QString liquido;             // LIQUIDO_BOMBEAR
     QString codLiquido;          // LIQUIDO.COD_LIQUIDO of that liquid, empty when not found
     // From CONSTRUTIVOS of the model and size.
@@ -117,7 +119,10 @@ struct Pagina1 {
     QString codSymixMotor, codSymixLuva, codSymixBase, codSymixBomba;
     int rotacaoNominal = 0;
     int rotacaoSincrona = 0;        // 0 until a line is loaded
-    double potenciaRecomendada = 0;
+    double potenciaRecomendada = 0; // the line's recommended motor, in the line's unit
+    // The line's powers (the consumed power above, the recommended motor) against the motor
+    // catalogue's unit, in which the powers are listed and chosen.
+    motor::PotenciasDaLinha potenciasDaLinha;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -408,6 +413,9 @@ using QuantidadeTrocada = ValorTrocado;
 struct Trocas {
     std::vector<PrecoTrocado> precos;
     std::vector<QuantidadeTrocada> quantidades;
+    // Rows whose stored price the save dropped, the item being outside the maker's supply (the
+    // client's, or no longer included): the stored price and 0.
+    std::vector<PrecoTrocado> retirados;
 };
 
 // The result of a save of any family.
@@ -420,6 +428,8 @@ struct Gravacao {
     Mensagem avisoADefinir; // the items left to choose, printed "a definir" (avisoADefinir); empty when none
     std::vector<QuantidadeTrocada> quantidadesTrocadas; // rows that took the save's quantity instead of the stored one
     Mensagem avisoQuantidades; // naming them with both quantities and the line's price now; empty when none
+    std::vector<PrecoTrocado> precosRetirados; // priced rows the client supplies, or no longer included
+    Mensagem avisoRetirados; // naming them with the price dropped and the line's price now; empty when none
     bool projetista = false; // the designer's proposal: the set ends, the export may follow
 };
 

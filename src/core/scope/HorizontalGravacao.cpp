@@ -325,12 +325,14 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw falha(QStringLiteral("HORIZONTAL"), erro);
     }
     try {
-        // An empty motor power leaves the recommended motor as it was.
+        // An empty motor power leaves the recommended motor as it was; a chosen one (in the
+        // catalogue's unit) is the line's recommended motor in its own unit.
         if (const std::optional<double> potencia = paraNumero(p.potencia))
             db::exec(db,
                      QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ?, MOTOR_RECOMENDADO = ? WHERE NUM_PROPOSTA = ? "
                                     "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                     {db::textNotNull(codBomba), *potencia, chave.numero, chave.linha, chave.versao});
+                     {db::textNotNull(codBomba), motor::potenciasDaProposta(db, chave.numero, chave.versao).naLinha(*potencia),
+                      chave.numero, chave.linha, chave.versao});
         else
             db::exec(db,
                      QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "scope/Comum.h"
+#include "units/Unidades.h"
 
 #include <QLocale>
 #include <QSqlQuery>
@@ -231,6 +232,47 @@ int diametroEixo(const QSqlDatabase& db, const Filtro& f, const QString& forma, 
     if (!q.next() || q.value(0).isNull())
         return 0;
     return q.value(0).toInt();
+}
+
+std::optional<double> PotenciasDaLinha::noCatalogo(const QString& daLinha) const
+{
+    const std::optional<double> v = paraNumero(daLinha);
+    if (!v)
+        return std::nullopt;
+    return paraBase(*v, fator);
+}
+
+double PotenciasDaLinha::noCatalogo(double daLinha) const
+{
+    return paraBase(daLinha, fator);
+}
+
+QString PotenciasDaLinha::noCatalogoTexto(const QString& daLinha) const
+{
+    const std::optional<double> v = noCatalogo(daLinha);
+    if (!v)
+        return {};
+    return fator == 1.0 ? comVirgula(*v) : corteDuasCasas(*v);
+}
+
+double PotenciasDaLinha::naLinha(double doCatalogo) const
+{
+    return fator == 1.0 ? doCatalogo : std::round(daBase(doCatalogo, fator) * 100.0) / 100.0;
+}
+
+PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    const QVariant f =
+        db::scalar(db,
+                   QStringLiteral("SELECT P.P_FATOR FROM PROPOSTA R JOIN PADROES_UNITARIOS P ON P.NOME_PADRAO_UNITARIO = "
+                                  "R.NOME_PADRAO_UNITARIO WHERE R.NUM_PROPOSTA = ? AND R.VERSAO_PROPOSTA = ?"),
+                   {numero, versao});
+    bool ok = false;
+    const double fator = f.toDouble(&ok);
+    PotenciasDaLinha p;
+    if (ok && std::isfinite(fator) && fator > 0)
+        p.fator = fator;
+    return p;
 }
 
 } // namespace vortiga::escopo::motor

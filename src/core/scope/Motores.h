@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace vortiga::escopo::motor {
 
 // The speed class of the catalogue from a speed as typed or stored: 880 to 960 → 900, to 1200 →
@@ -24,6 +26,27 @@ QString polos(int classe);
 // 45.678 → "45,67", 45 → "45", 7.5 → "7,5". The lower bound of the power list and the absorbed
 // power shown.
 QString corteDuasCasas(double valor);
+
+// A line's powers (its absorbed power and recommended motor, kept in the power unit of its
+// proposal's standard) against the motor catalogues the pages list, whose powers are in their own
+// unit (propostas::kUnidadePotenciaCatalogo, the base unit of powers): a figure of the line times
+// the standard's factor (P_FATOR) is the catalogue's figure, and a catalogue power divided by it is
+// the line's (units/Unidades.h). Factor 1 for a proposal whose standard has none.
+struct PotenciasDaLinha {
+    double fator = 1.0;
+    // A power of the line in the catalogue's unit; nothing for an empty text or one that is no number.
+    std::optional<double> noCatalogo(const QString& daLinha) const;
+    double noCatalogo(double daLinha) const;
+    // The same, as the pages show a power they list or offer: a converted one cut after two
+    // decimals (corteDuasCasas), one in the catalogue's unit as it stands (comVirgula);
+    // decimal comma; empty for nothing.
+    QString noCatalogoTexto(const QString& daLinha) const;
+    // A catalogue power (a motor chosen on a page) in the line's unit, as the line keeps it: a
+    // converted one to two decimals, one in the catalogue's unit as it stands.
+    double naLinha(double doCatalogo) const;
+};
+// The factor of a proposal's powers. Throws db::DbError.
+PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
 // The motor chosen so far. Texts as shown (decimal comma allowed in the power and frequency);
 // an empty text is "not chosen".

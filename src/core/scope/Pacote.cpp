@@ -455,6 +455,14 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
     const std::vector<Reg_Aces> regs = linhasComPreco(db, e, b, moedaProposta(db, chave.numero, chave.versao));
     const Trocas trocados = insereLinhas(db, regs, l.chave, std::move(guardados));
+    // The installation of the set's kit (a FENDRIX set's is portable) is the line's, which every page
+    // prints beside the kit, as the submersible save writes it.
+    for (const Reg_Aces& r : regs)
+        if (r.ACESSORIO_PARA_BOMBA == QLatin1String("KIT") && !r.CA2.trimmed().isEmpty())
+            db::exec(db,
+                     QStringLiteral("UPDATE SUBMERSIVEL SET CARCACA_MONTAGEM_SUBVEL = ? WHERE ") + kChaveSql +
+                         QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
+                     QVariantList{r.CA2} + chaveValores(chave));
 
     precosDaLinha.atualiza();
     return gravacao(db, chave, static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), trocados);

@@ -289,7 +289,7 @@ void mudaFrequencia(const QSqlDatabase& db, EstadoPolpa& e)
 {
     Pagina1& p = e.p1;
     if (e.linha.motorRecomendado.trimmed().isEmpty())
-        p.potenciaBase = numeroLido(p.potenciaConsumida).value_or(0);
+        p.potenciaBase = e.linha.potencias.noCatalogo(p.potenciaConsumida).value_or(0);
     p.classeRotacao = motor::classeRotacao(p.rotacao);
     if (p.potenciaBase != 0)
         cascata(db, e, 1);
@@ -504,8 +504,10 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.rotacao = QString::number(static_cast<int>(std::trunc(*rotacao)));
     const std::optional<double> recomendado = numeroGuardado("MOTOR_RECOMENDADO");
     l.motorRecomendado = recomendado ? textoNumero(lp.value(QStringLiteral("MOTOR_RECOMENDADO"))) : QString();
-    p.potenciaBase = recomendado ? *recomendado : numeroLido(p.potenciaConsumida).value_or(0);
-    p.potenciaRecomendada = recomendado.value_or(0);
+    // The line's powers in the catalogue's unit the motors are listed in.
+    l.potencias = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
+    p.potenciaBase = recomendado ? l.potencias.noCatalogo(*recomendado) : l.potencias.noCatalogo(p.potenciaConsumida).value_or(0);
+    p.potenciaRecomendada = l.potencias.noCatalogo(recomendado.value_or(0));
     p.frequencia = l.frequencia;
     mudaFrequencia(db, e);
 
@@ -832,12 +834,14 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const Linhas linhas = montaLinhas(db, e);
     const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
     try {
-        // An empty motor power leaves the recommended motor as it was; a chosen one is a number.
+        // An empty motor power leaves the recommended motor as it was; a chosen one is a number, in
+        // the catalogue's unit: the line keeps it in its own.
         if (const std::optional<double> potencia = numeroLido(e.p1.potencia))
             db::exec(db,
                      QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ?, MOTOR_RECOMENDADO = ? WHERE ") + kChaveSql +
                          QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
-                     {db::textNotNull(e.p1.codSymixBomba), *potencia, chave.numero, chave.versao, chave.linha});
+                     {db::textNotNull(e.p1.codSymixBomba), motor::potenciasDaProposta(db, chave.numero, chave.versao).naLinha(*potencia),
+                      chave.numero, chave.versao, chave.linha});
         else
             db::exec(db,
                      QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE ") + kChaveSql +

@@ -48,6 +48,7 @@ struct LinhaPolpa {
     QString combMatl;          // COMB_MATLS
     QString frequencia;        // FREQUENCIA
     QString motorRecomendado;  // MOTOR_RECOMENDADO as stored (empty when none)
+    motor::PotenciasDaLinha potencias; // the line's powers against the motor catalogue's unit
     int comprEspacador = 0;    // CONSTRUTIVOS.COMPR_ESPACADOR
     int diamEixoCon = 0;       // CONSTRUTIVOS.DIAM_EIXO_CON
 };
@@ -87,7 +88,7 @@ struct Pagina1 {
     Base base = Base::Sem;
 
     // Page state: speed class of the motor catalogue, lower bound of the power list, the line's
-    // recommended power, and the item codes picked (empty: none).
+    // recommended power (both in the catalogue's unit), and the item codes picked (empty: none).
     int classeRotacao = 0;
     double potenciaBase = 0;
     double potenciaRecomendada = 0;

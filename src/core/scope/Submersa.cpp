@@ -408,7 +408,10 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     e.rotacao = l.rotacao;
     e.potenciaAbsorvida = l.potenciaAbsorvida;
     e.potenciaFinalCurva = l.potenciaFinalCurva;
-    e.potencias = potenciasMotor(db, l.modelo, l.tamanho, l.rotacao, l.potenciaAbsorvida);
+    // The motors offered for the absorbed power the line keeps in its proposal's unit, in the
+    // catalogue's unit the list shows.
+    e.potencias = potenciasMotor(db, l.modelo, l.tamanho, l.rotacao,
+                                 motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao).noCatalogoTexto(l.potenciaAbsorvida));
     e.tensoes = tensoesMotor(db);
 
     // The family row: starting method and voltage, each chosen when its list offers it.

@@ -423,9 +423,13 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.temperatura = numeroLinha("TEMPERATURA_OPERACAO");
     l.temperatura = static_cast<int>(std::trunc(paraNumero(p.temperatura).value_or(0)));
     p.rotacao = numeroLinha("ROTACAO_NOMINAL");
+    // The absorbed power shown as the line keeps it (in its proposal's unit); the motors offered for
+    // it, and the recommended motor the page starts from, in the catalogue's unit the list shows.
+    l.potencias = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
     p.potenciaAbsorvida = numeroLinha("POTENCIA_ABSORVIDA_NOMINAL");
-    p.potencias = potenciasMotor(db, l.modelo, l.tamanho, p.rotacao, p.temperatura, p.potenciaAbsorvida);
-    p.potencia = numeroLinha("MOTOR_RECOMENDADO");
+    p.potencias = potenciasMotor(db, l.modelo, l.tamanho, p.rotacao, p.temperatura,
+                                 l.potencias.noCatalogoTexto(p.potenciaAbsorvida));
+    p.potencia = l.potencias.noCatalogoTexto(numeroLinha("MOTOR_RECOMENDADO"));
     p.numPolos = numPolos(p.rotacao);
 
     // The family row: the voltage and the choices kept there.
@@ -814,13 +818,15 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("SUBMERSIVEL"), erro);
     }
-    // An empty motor power leaves the recommended motor as it was.
+    // An empty motor power leaves the recommended motor as it was; a chosen one (in the catalogue's
+    // unit) is the line's recommended motor in its own unit.
     if (const std::optional<double> potencia = paraNumero(p.potencia)) {
         try {
             db::exec(db,
                      QStringLiteral("UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
                                     "AND VERSAO_PROPOSTA = ?"),
-                     {*potencia, chave.numero, chave.linha, chave.versao});
+                     {motor::potenciasDaProposta(db, chave.numero, chave.versao).naLinha(*potencia), chave.numero, chave.linha,
+                      chave.versao});
         } catch (const db::DbError& erro) {
             throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
         }

@@ -42,6 +42,7 @@ struct Linha {
     QString qtdBombas;       // LINHA_PROPOSTA.QTD_BOMBAS as shown
     QString combMatl, roscadaFlangeada;
     int temperatura = 0;     // TEMPERATURA_OPERACAO, whole degrees
+    motor::PotenciasDaLinha potencias; // the line's powers against the motor catalogue's unit
 };
 
 // The motor found for the choices of page 1; every field empty when none is found.

@@ -158,8 +158,10 @@ void cascata(const QSqlDatabase& db, EstadoVertical& e, Passo desde)
         p.potencias.clear();
         p.potencia.clear();
         if (cheio({&p.fabricante, &p.frequencia})) {
+            // The line's powers in the catalogue's unit the motors are listed in.
             const motor::Potencias l =
-                motor::potencias(db, filtro(e), paraNumero(e.linha.potenciaConsumida).value_or(0), e.linha.potenciaRecomendada);
+                motor::potencias(db, filtro(e), e.linha.potencias.noCatalogo(e.linha.potenciaConsumida).value_or(0),
+                                 e.linha.potencias.noCatalogo(e.linha.potenciaRecomendada));
             p.potencias = l.potencias;
             p.potencia = l.selecionada >= 0 ? l.potencias.at(l.selecionada) : QString();
         }
@@ -546,12 +548,13 @@ Motivo motivoPotencias(const EstadoVertical& e)
         // Something listed, nothing chosen: the recommended power is above every listed one.
         const bool todasAbaixo = std::all_of(p.potencias.begin(), p.potencias.end(), [&](const QString& t) {
             const std::optional<double> v = paraNumero(t);
-            return v && *v < e.linha.potenciaRecomendada;
+            return v && *v < e.linha.potencias.noCatalogo(e.linha.potenciaRecomendada);
         });
         if (!todasAbaixo)
             return {};
         return motivo(MotivoLista::RecomendadaAcima,
-                      Mensagem("A potência recomendada %1 está acima das potências listadas").arg(comVirgula(e.linha.potenciaRecomendada)));
+                      Mensagem("A potência recomendada %1 está acima das potências listadas")
+                          .arg(comVirgula(e.linha.potencias.noCatalogo(e.linha.potenciaRecomendada))));
     }
     if (p.fabricante.trimmed().isEmpty())
         return motivo(MotivoLista::SemFabricante, Mensagem("Escolha o fabricante do motor"));
@@ -649,6 +652,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.rotacaoNominal = static_cast<int>(std::trunc(numeroGuardado("ROTACAO_NOMINAL").value_or(0)));
     l.motorRecomendado = textoNumero(lp.value(QStringLiteral("MOTOR_RECOMENDADO")));
     l.potenciaRecomendada = numeroGuardado("MOTOR_RECOMENDADO").value_or(0);
+    l.potencias = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
     e.linhaCarregada = true;
 
     p.potenciaConsumida = l.potenciaConsumida;
@@ -691,7 +695,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.fabricantes = motor::fabricantes(db);
     const motor::Filtro f = filtro(e);
     if (cheio({&p.fabricante, &p.frequencia}))
-        p.potencias = motor::potencias(db, f, paraNumero(p.potenciaConsumida).value_or(0), l.potenciaRecomendada).potencias;
+        p.potencias = motor::potencias(db, f, l.potencias.noCatalogo(p.potenciaConsumida).value_or(0),
+                                       l.potencias.noCatalogo(l.potenciaRecomendada))
+                          .potencias;
     if (cheio({&p.fabricante, &p.frequencia, &p.potencia}))
         p.protecoes = motor::protecoes(db, f);
     if (cheio({&p.fabricante, &p.frequencia, &p.potencia, &p.protecao}))

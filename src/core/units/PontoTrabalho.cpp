@@ -128,6 +128,7 @@ void PontoTrabalho::limpa()
     derivados_ = {};
     fonte_ = Fonte::Altura;
     densidadeVinculo_.reset();
+    aviso_ = {};
 }
 
 void PontoTrabalho::escreve(CampoPonto c, const QString& texto, Origem origem)
@@ -279,8 +280,24 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
     }
 }
 
-Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade& f)
+Mensagem PontoTrabalho::avisoAlturaPelaDensidade(double densidade, const QString& antes, const QString& depois)
 {
+    return Mensagem("Com a densidade %1, a altura manométrica passou de %2 para %3 (as pressões foram mantidas).")
+        .arg(numeroMensagem(densidade))
+        .arg(antes)
+        .arg(depois);
+}
+
+Mensagem PontoTrabalho::tomaAviso()
+{
+    Mensagem m = aviso_;
+    aviso_ = {};
+    return m;
+}
+
+Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade& f, const QString& unidadeAltura)
+{
+    unidadeAltura_ = unidadeAltura.trimmed();
     const QString anterior = nome_;
     const Fatores_Unidade antes = fatores_;
     nome_ = nome;
@@ -428,20 +445,25 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             return falha;
         if (rho <= 0)
             return FalhaPonto{c, Mensagem(kDensidadeZero)};
+        // A head shown before that the rule moves is named, with the one it became.
+        const std::optional<double> antes = le(CampoPonto::Altura, texto(CampoPonto::Altura).trimmed());
         if (densidadeVinculo_) {
             // The pressures that belong to the head are held and the head follows the density; the
             // same density changes nothing.
             if (*densidadeVinculo_ != rho)
                 alturaDasPressoes(rho);
-            return std::nullopt;
-        }
-        // No pressure belongs to the head yet: a discharge pressure typed gives the head; otherwise
-        // the head stays and the pressures follow it.
-        if (fonte_ == Fonte::Recalque && le(CampoPonto::PressaoRec, texto(CampoPonto::PressaoRec).trimmed())) {
+        } else if (fonte_ == Fonte::Recalque && le(CampoPonto::PressaoRec, texto(CampoPonto::PressaoRec).trimmed())) {
+            // No pressure belongs to the head yet: a discharge pressure typed gives the head;
+            // otherwise the head stays and the pressures follow it.
             diferencialDoRecalque();
             alturaDasPressoes(rho);
-        } else if (le(CampoPonto::Altura, texto(CampoPonto::Altura).trimmed())) {
+        } else if (antes) {
             pressoesDaAltura(rho);
+        }
+        const std::optional<double> depois = le(CampoPonto::Altura, texto(CampoPonto::Altura).trimmed());
+        if (antes && *antes != 0 && depois && formata(*antes) != formata(*depois)) {
+            auto comUnidade = [this](double v) { return (formata(v) + QLatin1Char(' ') + unidadeAltura_).trimmed(); };
+            aviso_ = avisoAlturaPelaDensidade(rho, comUnidade(*antes), comUnidade(*depois));
         }
         return std::nullopt;
     }

@@ -16,7 +16,8 @@
 // is none; a discharge pressure typed brings its head with it. Leaving the density then re-derives
 // the head from the pressures that belong to it (the pressures are held and the head follows the
 // density); with no such pressure the head stays and the pressures follow it. The same density
-// again changes nothing.
+// again changes nothing. A density written by the program (a liquid chosen) follows the same rule
+// once its edit's exit rule runs; when the rule moves a head given before, its notice names both.
 //
 // Another unit standard converts the figures shown into its units, so the duty stays the same
 // physical point; it is never the same digits read in other units.
@@ -71,9 +72,13 @@ public:
     // into the new units (its value in base units stays); the message says so, naming both
     // standards, and is empty when no figure other than 0 was shown. A standard that is missing
     // (a factor of 0) converts nothing: the texts stay and count 0 until another standard is chosen.
-    Mensagem definePadrao(const QString& nome, const Fatores_Unidade& f);
+    // `unidadeAltura` is the standard's head caption, named with the heads of a notice.
+    Mensagem definePadrao(const QString& nome, const Fatores_Unidade& f, const QString& unidadeAltura = {});
     // The same without a name (tests of the rules).
-    Mensagem defineFatores(const Fatores_Unidade& f) { return definePadrao(nome_, f); }
+    Mensagem defineFatores(const Fatores_Unidade& f, const QString& unidadeAltura = {})
+    {
+        return definePadrao(nome_, f, unidadeAltura);
+    }
     const Fatores_Unidade& fatores() const { return fatores_; }
     const QString& padrao() const { return nome_; }
 
@@ -93,6 +98,14 @@ public:
     // that cannot be used, nothing is recomputed and the failure is returned. Leaving an edit whose
     // text the rules wrote, untouched since, changes nothing.
     std::optional<FalhaPonto> sai(CampoPonto c);
+
+    // The notice of the last exit rule that moved a head given before (a density change with the
+    // pressures held): both heads with their unit, in one sentence. Taking it empties it; empty
+    // when no rule moved a head since.
+    Mensagem tomaAviso();
+
+    // The message that says a density moved the head from `antes` to `depois` (texts with unit).
+    static Mensagem avisoAlturaPelaDensidade(double densidade, const QString& antes, const QString& depois);
 
     // Caption of the field on the form (Portuguese).
     static QString nomeCampo(CampoPonto c);
@@ -134,6 +147,8 @@ private:
     // The density through which the differential pressure shown belongs to the head shown; none
     // while no pressure belongs to it.
     std::optional<double> densidadeVinculo_;
+    QString unidadeAltura_;
+    Mensagem aviso_;
 };
 
 } // namespace vortiga
