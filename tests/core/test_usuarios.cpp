@@ -298,7 +298,7 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
     // Overwritten with an empty password: the hash stays, the other columns change.
     DadosUsuario outro = dadosNovato(QString());
     outro.nome = "Novato Souza";
-    outro.desconto = "7.25";
+    outro.desconto = "7,25";
     outro.cargo = "O";
     outro.codigo = "1011";
     Respostas sim{{true}};
@@ -358,7 +358,10 @@ TEST_P(UsuariosBanco, UsuarioIncompletoOuInvalidoNaoGrava)
          CampoUsuario::Nome},
         {"desconto texto", [](DadosUsuario& u) { u.desconto = "dez"; }, MotivoUsuario::DescontoInvalido,
          CampoUsuario::Desconto},
-        {"desconto longo", [](DadosUsuario& u) { u.desconto = "12,345"; }, MotivoUsuario::TextoLongo,
+        // Read whole through the one reader (no typing limit): a thousands point is no decimal point.
+        {"desconto em milhares", [](DadosUsuario& u) { u.desconto = "1.200"; }, MotivoUsuario::DescontoInvalido,
+         CampoUsuario::Desconto},
+        {"desconto com ponto decimal", [](DadosUsuario& u) { u.desconto = "7.25"; }, MotivoUsuario::DescontoInvalido,
          CampoUsuario::Desconto},
         {"depto longo", [](DadosUsuario& u) { u.depto = "WQB-SP"; }, MotivoUsuario::TextoLongo, CampoUsuario::Depto},
     };

@@ -121,7 +121,7 @@ std::optional<double> PontoTrabalho::densidadeValida() const
 
 void PontoTrabalho::limpa()
 {
-    Vazao_Base = Altura_Base = Altura_Exibida = 0;
+    Vazao_Base = Altura_Base = Altura_Exibida = vazaoAceita_ = 0;
     Pressao_Suc_Base = Pressao_Rec_Base = Pressao_Dif_Base = 0;
     NPSH_Disp_Base = 0;
     textos_ = {};
@@ -197,6 +197,8 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
         if (!s.isEmpty())
             if (const auto v = le(c, s))
                 Vazao_Base = paraBase(*v, f.Q_Fator);
+        if (origem == Origem::Programa)
+            vazaoAceita_ = Vazao_Base;
         break;
     case CampoPonto::Altura: {
         if (s.isEmpty() && origem == Origem::Programa) {
@@ -311,7 +313,7 @@ Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade&
         for (const CampoPonto c : kComUnidade)
             if (const auto v = le(c, texto(c).trimmed()))
                 switch (c) {
-                case CampoPonto::Vazao: Vazao_Base = paraBase(*v, f.Q_Fator); break;
+                case CampoPonto::Vazao: vazaoAceita_ = Vazao_Base = paraBase(*v, f.Q_Fator); break;
                 case CampoPonto::Altura:
                     Altura_Exibida = *v;
                     Altura_Base = paraBase(*v, f.H_Fator);
@@ -361,6 +363,12 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
     const Fatores_Unidade& f = fatores_;
     switch (c) {
     case CampoPonto::Vazao:
+        if (!s.isEmpty() && !le(c, s)) {
+            Vazao_Base = vazaoAceita_; // what was typed on the way to the refused text is not kept
+            return falhaNumero(c, s);
+        }
+        vazaoAceita_ = Vazao_Base;
+        return std::nullopt;
     case CampoPonto::Diferencial:
         if (!s.isEmpty() && !le(c, s))
             return falhaNumero(c, s);

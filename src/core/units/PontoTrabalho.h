@@ -149,6 +149,9 @@ private:
     std::optional<double> densidadeVinculo_;
     QString unidadeAltura_;
     Mensagem aviso_;
+    // The flow as last read whole (written by the program or left accepted): a flow typed and
+    // refused when left changes nothing.
+    double vazaoAceita_ = 0;
 };
 
 } // namespace vortiga
