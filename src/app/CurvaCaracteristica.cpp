@@ -5,7 +5,9 @@
 #include "db/Sql.h"
 #include "hydraulics/CartasViscosidade.h"
 #include "install/Instalacao.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
+#include "ui/CampoNumero.h"
 #include "ui/Ajuda.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
@@ -127,11 +129,22 @@ void TfCurvaCaracteristica::monta()
     fila("Rotor Diam. Ext.", "lblDiametro_ext", eDiametro_ext, unidade("lblMm1", QStringLiteral("mm")));
     fila("Rotor Diam. Int.", "lbldiametro", ediametro, unidade("lblMm2", QStringLiteral("mm")));
     esquerda->setColumnMinimumWidth(2, 120);
+    // Every number typed is read by the one reader, in the interface language's format.
+    const numero::Campo positivo = numero::Campo::inteiro().entre(1, {});
+    ui::declaraNumero(cbRotacao->lineEdit(), positivo, QStringLiteral("Rotação Curva"));
+    ui::declaraNumero(eRotacaoImpressao, positivo, QStringLiteral("Rotação Impres."));
+    ui::declaraNumero(eVazao, numero::Campo::decimal(), QStringLiteral("Vazão"));
+    ui::declaraNumero(eAltura, numero::Campo::decimal().exigido(), QStringLiteral("Altura"));
+    ui::declaraNumero(eVisc, numero::Campo::decimal(), QStringLiteral("Viscosidade"));
+    ui::declaraNumero(eNPSHr, numero::Campo::decimal(), QStringLiteral("NPSHr"));
+    ui::declaraNumero(eDiametro_ext, positivo, QStringLiteral("Rotor Diam. Ext."));
+    ui::declaraNumero(ediametro, positivo, QStringLiteral("Rotor Diam. Int."));
 
     // The header texts and the print choices (right column).
     eNref = edit("eNref");
     eSref = edit("eSref");
     eItem = edit("eItem");
+    ui::declaraNumero(eItem, numero::Campo::inteiro(), QStringLiteral("Item"));
     eTag = edit("eTag");
     eProjeto = edit("eProjeto");
     cbNome_Padrao_Unitario = combo("cbNome_Padrao_Unitario", false);
@@ -378,34 +391,26 @@ std::optional<selecao::FolhaCurva> TfCurvaCaracteristica::folhaImpressao()
         return std::nullopt;
 
     // Every number is read before anything is printed; a text that does not read is named.
-    auto inteiro = [this](QWidget* campo, const char* nome, const QString& texto, int minimo = 1) {
-        const std::optional<int> v = selecao::leInteiroCampo(this, QString::fromUtf8(nome), texto, minimo);
-        if (!v)
-            falha(campo, {});
-        return v;
-    };
-    auto numero = [this](QLineEdit* campo, const char* nome) {
-        const std::optional<double> v = selecao::leNumeroCampo(this, QString::fromUtf8(nome), campo->text());
-        if (!v)
-            falha(campo, {});
-        return v;
-    };
-    const auto diamInterno = inteiro(ediametro, "Rotor Diam. Int.", ediametro->text());
+    const auto diamInterno = ui::leInteiro(ediametro);
     if (!diamInterno) return std::nullopt;
-    const auto diamExterno = inteiro(eDiametro_ext, "Rotor Diam. Ext.", eDiametro_ext->text());
+    const auto diamExterno = ui::leInteiro(eDiametro_ext);
     if (!diamExterno) return std::nullopt;
-    const auto rotacaoCurva = inteiro(cbRotacao, "Rotação Curva", cbRotacao->currentText());
+    const auto rotacaoCurva = ui::leInteiro(cbRotacao->lineEdit());
     if (!rotacaoCurva) return std::nullopt;
-    const auto rotacaoImpressao = inteiro(eRotacaoImpressao, "Rotação Impres.", eRotacaoImpressao->text());
+    const auto rotacaoImpressao = ui::leInteiro(eRotacaoImpressao);
     if (!rotacaoImpressao) return std::nullopt;
-    const auto vazao = numero(eVazao, "Vazão");
+    const auto vazao = ui::leValor(eVazao);
     if (!vazao) return std::nullopt;
-    const auto altura = numero(eAltura, "Altura");
+    const auto altura = ui::leValor(eAltura);
     if (!altura) return std::nullopt;
-    const auto viscosidade = numero(eVisc, "Viscosidade");
+    const auto viscosidade = ui::leValor(eVisc);
     if (!viscosidade) return std::nullopt;
-    const auto item = inteiro(eItem, "Item", eItem->text(), 0);
+    const auto npsh = ui::leValor(eNPSHr);
+    if (!npsh) return std::nullopt;
+    const auto item = ui::leInteiro(eItem);
     if (!item) return std::nullopt;
+    // The header prints the figures read, in the number format of the page's language.
+    auto impresso = [this](double v) { return numero::mostra(v, -1, Idioma_Impressao); };
 
     const QString unidadeVisc = rgUnid_Visc->itemIndex() == 1 ? QStringLiteral("cSt") : QStringLiteral("SSU");
     const int divisor = RadioGroup2->itemIndex() == 1 ? 2 : 1;
@@ -414,18 +419,18 @@ std::optional<selecao::FolhaCurva> TfCurvaCaracteristica::folhaImpressao()
     h.origem = curvas::CabecalhoFolhaCurva::Origem::FormularioCaracteristica;
     h.nRef = eNref->text();
     h.sRef = eSref->text();
-    h.item = eItem->text().trimmed();
+    h.item = QString::number(*item);
     h.tag = eTag->text();
     h.projeto = eProjeto->text();
     h.bomba = cbModelo->currentText() + QLatin1Char(' ') + cbTamanho->currentText();
-    h.vazao = eVazao->text().trimmed();
+    h.vazao = impresso(*vazao);
     h.unidadeVazao = lblQ1->text();
-    h.altura = eAltura->text().trimmed();
+    h.altura = impresso(*altura);
     h.unidadeAltura = lblH1->text();
-    h.npsh = eNPSHr->text().trimmed();
-    h.rotacao = eRotacaoImpressao->text().trimmed();
-    h.diametro = eDiametro_ext->text().trimmed() + QLatin1Char('/') + ediametro->text().trimmed();
-    h.viscosidade = eVisc->text().trimmed();
+    h.npsh = impresso(*npsh);
+    h.rotacao = QString::number(*rotacaoImpressao);
+    h.diametro = QString::number(*diamExterno) + QLatin1Char('/') + QString::number(*diamInterno);
+    h.viscosidade = impresso(*viscosidade);
     h.unidadeViscosidade = unidadeVisc;
     h.idioma = Idioma_Impressao;
     h.divisor = divisor;

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "manual/Gravacao.h"
 #include "manual/VisaoPlanilha.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
@@ -205,6 +206,23 @@ void EditorManual::montaPaginaDados(const Pagina& p, int indice)
     }
 }
 
+namespace {
+
+// A control that takes a number is a numeric field: the save reads it through the one reader
+// (numeroDigitado), and it types and shows numbers in the interface language's format.
+void declaraSeNumero(QLineEdit* e, const Controle& c)
+{
+    if (const std::optional<numero::Campo> campo = campoNumericoManual(c.nome)) {
+        QString rotulo = c.rotulo;
+        rotulo.remove(QLatin1Char('&'));
+        if (rotulo.endsWith(QLatin1Char(':')))
+            rotulo.chop(1);
+        ui::declaraNumero(e, *campo, rotulo.trimmed());
+    }
+}
+
+} // namespace
+
 QWidget* EditorManual::criaCampo(const Controle& c, QWidget* pai)
 {
     const QByteArray nome = c.nome.toUtf8();
@@ -214,6 +232,7 @@ QWidget* EditorManual::criaCampo(const Controle& c, QWidget* pai)
         QLineEdit* e = ui::novoEdit(pai, c.nome);
         if (c.maxLen > 0)
             e->setMaxLength(c.maxLen);
+        declaraSeNumero(e, c);
         w = e;
         break;
     }
@@ -224,6 +243,8 @@ QWidget* EditorManual::criaCampo(const Controle& c, QWidget* pai)
         cb->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         if (c.maxLen > 0 && cb->lineEdit())
             cb->lineEdit()->setMaxLength(c.maxLen);
+        if (cb->lineEdit())
+            declaraSeNumero(cb->lineEdit(), c);
         w = cb;
         break;
     }

@@ -12,6 +12,7 @@
 #include "proposals/Alteracao.h"
 #include "proposals/Lista.h"
 #include "session/Sessao.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -47,10 +48,15 @@ void EditorManual::montaPrecos()
 
     plPrecos = new VisaoPlanilha(pagina);
     QPushButton* btnPesqUPK = ui::novoBotao(pagina, QStringLiteral("Pesquisa preços em UPK"), QStringLiteral("btnPesqUPK"));
-    eValorUPK = editCurto(pagina, QStringLiteral("eValorUPK"), QStringLiteral("10,50"));
+    eValorUPK = editCurto(pagina, QStringLiteral("eValorUPK"), QString());
     QPushButton* btnAplicaUPK = ui::novoBotao(pagina, QStringLiteral("Aplica UPK"), QStringLiteral("btnAplicaUPK"));
     eFator = editCurto(pagina, QStringLiteral("eFator"), QStringLiteral("1"));
     eDesconto = editCurto(pagina, QStringLiteral("eDesconto"), QStringLiteral("0"));
+    // Read through the one reader, in the interface language's format.
+    ui::declaraNumero(eValorUPK, precos::campoNumero(precos::TipoNumero::Valor), QStringLiteral("Valor do UPK"));
+    ui::declaraNumero(eFator, precos::campoNumero(precos::TipoNumero::FatorAplicado), QStringLiteral("Fator"));
+    ui::declaraNumero(eDesconto, precos::campoNumero(precos::TipoNumero::Percentual), QStringLiteral("%Desc"));
+    ui::mostraNumero(eValorUPK, 10.5, 2);
     const QString nomeFatorDesc = familia_.descritor().botaoFatorDesc.isEmpty() ? QStringLiteral("Button1")
                                                                                 : familia_.descritor().botaoFatorDesc;
     QPushButton* btnFatorDesc = ui::novoBotao(pagina, QStringLiteral("Aplica Fator/Desc"), nomeFatorDesc);
@@ -176,6 +182,8 @@ void EditorManual::pesquisaUPK()
 
 void EditorManual::aplicaUPK()
 {
+    if (!ui::leNumero(eValorUPK))
+        return;
     if (const auto m = estado_.planilha.aplicaUPK(eValorUPK->text())) {
         ui::avisa(this, *m);
         return;
@@ -185,6 +193,9 @@ void EditorManual::aplicaUPK()
 
 void EditorManual::aplicaFatorDesc()
 {
+    for (QLineEdit* e : {eFator, eDesconto})
+        if (!ui::leNumero(e))
+            return;
     if (const auto m = estado_.planilha.aplicaFatorDesc(eFator->text(), eDesconto->text())) {
         ui::avisa(this, *m);
         return;

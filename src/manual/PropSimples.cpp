@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
@@ -137,6 +138,9 @@ void TfPropSimples::montaTela()
     eTag = ui::novoEdit(this, QStringLiteral("eTag"));
     eTag->setMaxLength(15);
     eQtd_Bombas = ui::novoEdit(this, QStringLiteral("eQtd_Bombas"), 90);
+    // Whole numbers, read by the editor's save through the one reader.
+    ui::declaraNumero(eQtd_Bombas, numero::Campo::inteiro(), QStringLiteral("Quantidade"));
+    ui::declaraNumero(eLinha_Ref_Altern, numero::Campo::inteiro(), QStringLiteral("Alternativa do ítem"));
     cbModelo = ui::novoCombo(this, "cbModelo", false);
     cbModelo->setMinimumWidth(200);
     cbTamanho = ui::novoCombo(this, "cbTamanho", false);

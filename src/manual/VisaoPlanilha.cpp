@@ -1,6 +1,7 @@
 // The price sheet of a manual line on screen.
 #include "manual/VisaoPlanilha.h"
 
+#include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
@@ -133,6 +134,16 @@ VisaoPlanilha::VisaoPlanilha(QWidget* pai) : QTableView(pai), modelo_(new Modelo
 {
     setObjectName(QStringLiteral("plPrecos"));
     setModel(modelo_);
+    // Its numeric cells read what is typed through the one reader, refusing by name.
+    setItemDelegate(new ui::DelegadoNumero(
+        [this](const QModelIndex& i) -> std::optional<ui::CampoNumero> {
+            const PlanilhaManual* p = modelo_->planilha();
+            const std::optional<precos::CelulaNumerica> c = p ? celulaNumerica(*p, i.row(), i.column()) : std::nullopt;
+            if (!c)
+                return std::nullopt;
+            return ui::CampoNumero{precos::campoNumero(c->tipo), c->rotulo};
+        },
+        this));
     setFont(fonteDe(Estilo::Normal));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

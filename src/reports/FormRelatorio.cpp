@@ -44,9 +44,13 @@ constexpr int kMsConcluido = 2500;
 
 ui::Escolha perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p)
 {
+    // An answer refused is said, and asked again as it was typed.
+    if (!p.recusa.vazia())
+        ui::avisa(pai, p.recusa);
     if (perguntador())
         return {perguntador()(p), false};
-    return ui::textoDigitado(pai, QStringLiteral("AEP-D"), ui::traduzida(p.mensagem), QStringLiteral("1"));
+    return ui::textoDigitado(pai, QStringLiteral("AEP-D"), ui::traduzida(p.mensagem),
+                             p.recusa.vazia() ? QStringLiteral("1") : p.digitado);
 }
 
 gerencial::Perguntador definePerguntadorFator(gerencial::Perguntador p)

@@ -9,6 +9,7 @@
 #include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
@@ -224,6 +225,8 @@ TfPrecos::TfPrecos(QWidget* pai) : QWidget(pai, Qt::Window)
     eFator->setText(QStringLiteral("1"));
     eDesconto = ui::novoEdit(this, QStringLiteral("eDesconto"), 70);
     eDesconto->setText(QStringLiteral("0"));
+    ui::declaraNumero(eFator, campoNumero(TipoNumero::FatorAplicado), QStringLiteral("Fator"));
+    ui::declaraNumero(eDesconto, campoNumero(TipoNumero::Percentual), QStringLiteral("%Desc"));
     BitBtn4 = ui::novoBotao(this, QStringLiteral("&Ajuda"), QStringLiteral("BitBtn4"));
     BitBtn4->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
     btnImprimir = ui::novoBotao(this, QStringLiteral("&Imprimir"), QStringLiteral("btnImprimir"));
@@ -435,7 +438,7 @@ void TfPrecos::constroi()
     eMoeda->setText(m_planilha.moeda);
     Edit3->setText(m_planilha.cliente);
     if (m_planilha.fatorIcms)
-        lblIcms->setText(m_planilha.fatorIcms->textoLocal(5, QLatin1Char(',')));
+        lblIcms->setText(m_planilha.fatorIcms->textoLocal(5, numero::separadores().decimal));
 
     const QFontMetrics fm(fonteDe(Estilo::Normal));
     const double caractere = fm.horizontalAdvance(QStringLiteral("0000000000")) / 10.0;
@@ -444,6 +447,16 @@ void TfPrecos::constroi()
         auto* v = new QTableView(Planilha);
         v->setObjectName(folha < 0 ? QStringLiteral("Resumo") : QStringLiteral("Folha%1").arg(m_planilha.folhas[size_t(folha)].linha));
         v->setModel(modelo);
+        // Its numeric cells read what is typed through the one reader, refusing by name.
+        if (folha >= 0)
+            v->setItemDelegate(new ui::DelegadoNumero(
+                [this, folha](const QModelIndex& i) -> std::optional<ui::CampoNumero> {
+                    const std::optional<CelulaNumerica> c = celulaNumerica(m_planilha, folha, i.row(), i.column());
+                    if (!c)
+                        return std::nullopt;
+                    return ui::CampoNumero{campoNumero(c->tipo), c->rotulo};
+                },
+                v));
         v->setFont(fonteDe(Estilo::Normal));
         v->verticalHeader()->hide();
         v->verticalHeader()->setDefaultSectionSize(fm.height() + 6);
@@ -561,6 +574,9 @@ void TfPrecos::gravarClick()
 
 void TfPrecos::aplicaFatorClick()
 {
+    for (QLineEdit* e : {eFator, eDesconto})
+        if (!ui::leNumero(e))
+            return;
     if (const auto m = aplicaFatores(m_planilha, eFator->text(), eDesconto->text())) {
         ui::erro(this, *m);
         return;

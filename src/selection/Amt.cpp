@@ -5,7 +5,9 @@
 #include "db/Sql.h"
 #include "selection/CurvaPerdaC.h"
 #include "selection/SelecaoEquip.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -30,6 +32,29 @@ namespace vortiga::selecao {
 using namespace hidraulica;
 
 namespace {
+
+// A figure the form shows (a level, a coefficient, a head): `digitos` significant digits, in the
+// interface language's number format.
+QString geral(double valor, int digitos = 15)
+{
+    return numeroGeral(valor, digitos).replace(QLatin1Char(','), numero::separadores().decimal);
+}
+
+// A figure shown by this form or the duty-point form, as the one reader reads it; nothing when it
+// does not read or is empty.
+std::optional<double> lido(const QString& texto, const numero::Campo& campo = numero::Campo::comSinal())
+{
+    return numero::le(texto, campo).valor;
+}
+
+// The duty flow shown (m3/h): a number from 0 up to what the system curves take.
+std::optional<double> vazaoLida(const QString& texto)
+{
+    const std::optional<double> q = lido(texto, numero::Campo::decimal());
+    if (!q || *q > kVazaoMaxima)
+        return std::nullopt;
+    return q;
+}
 
 // While alive, the form's own writes run no change rules; the previous state comes back after.
 class Carregando {
@@ -120,7 +145,7 @@ std::optional<ChaveLinha> TfAmt::chave(bool avisar)
 
 std::optional<double> TfAmt::vazaoServico(bool avisar)
 {
-    const std::optional<double> q = lerVazao(eVazao->text());
+    const std::optional<double> q = vazaoLida(eVazao->text());
     if (!q && avisar)
         ui::erro(this, QStringLiteral("Vazão do ponto de trabalho inválida: informe a vazão (m3/h) no formulário de seleção."));
     return q;
@@ -128,10 +153,10 @@ std::optional<double> TfAmt::vazaoServico(bool avisar)
 
 std::optional<int> TfAmt::segmentoAtual() const
 {
-    const std::optional<int> s = lerInteiro(cbSegmento->currentText());
-    if (!s || *s < 0)
+    const std::optional<double> s = ui::leituraNumero(cbSegmento->lineEdit()).valor;
+    if (!s || *s > 9999)
         return std::nullopt;
-    return s;
+    return int(*s);
 }
 
 std::optional<double> TfAmt::diametroAtual() const
@@ -182,7 +207,7 @@ void TfAmt::preencheDiametros()
     const Carregando guarda(carregando_);
     cbDiametro->clear();
     for (double d : lista)
-        cbDiametro->addItem(numeroGeral(d), d);
+        cbDiametro->addItem(geral(d), d);
     cbDiametro->setCurrentIndex(cbDiametro->findText(anterior));
 }
 
@@ -194,7 +219,7 @@ void TfAmt::selecionaDiametro(double diametro)
             i = k;
     if (i < 0) {
         // A diameter the catalogue no longer lists is still the segment's.
-        cbDiametro->addItem(numeroGeral(diametro), diametro);
+        cbDiametro->addItem(geral(diametro), diametro);
         i = cbDiametro->count() - 1;
     }
     cbDiametro->setCurrentIndex(i);
@@ -258,7 +283,7 @@ void TfAmt::mostraPontos(const std::vector<PontoSistema>& pontos)
     limpaPontos();
     for (size_t n = 0; n < pontos.size() && n < 6; ++n) {
         eQ_Perda[n]->setText(QString::number(pontos[n].vazao));
-        eH_Perda[n]->setText(numeroGeral(pontos[n].altura, 7));
+        eH_Perda[n]->setText(geral(pontos[n].altura, 7));
     }
 }
 
@@ -311,9 +336,9 @@ void TfAmt::FormShow()
             const std::optional<InstalacaoPerda> inst = c ? carregaInstalacao(db::database(), *c) : std::nullopt;
             if (inst) {
                 temInstalacao_ = true;
-                eDesnivel_Succao->setText(numeroGeral(inst->desnivelSuccao));
+                eDesnivel_Succao->setText(geral(inst->desnivelSuccao));
                 rgTipo_Desnivel_Succao->setItemIndex(inst->tipoDesnivelSuccao == QLatin1String("P") ? 0 : 1);
-                eDesnivel_Recalque->setText(numeroGeral(inst->desnivelRecalque));
+                eDesnivel_Recalque->setText(geral(inst->desnivelRecalque));
                 const int m = indiceMetodo(inst->metodo);
                 if (m >= 0)
                     rgMetodo->setItemIndex(m);
@@ -401,10 +426,10 @@ std::optional<AssociacaoPonto> associacaoDoPontoDeTrabalho(const TfSelecaoEquip&
     a.tipo = i == 1 ? curvas::TipoAssociacao::Serie : i == 2 ? curvas::TipoAssociacao::Paralelo : curvas::TipoAssociacao::Nenhuma;
     if (a.tipo == curvas::TipoAssociacao::Nenhuma)
         return a;
-    const std::optional<int> n = lerInteiro(s.eQtdAssoc->text());
-    if (!n || *n < 1)
+    const std::optional<double> n = lido(s.eQtdAssoc->text(), numero::Campo::inteiro().entre(1, 999));
+    if (!n)
         return std::nullopt;
-    a.n = *n;
+    a.n = int(*n);
     return a;
 }
 } // namespace
@@ -416,14 +441,14 @@ QString TfAmt::vazaoDoPontoDeTrabalho(const TfSelecaoEquip& s) const
 {
     const QString typed = s.eVazao->text();
     const double fator = fatoresDoPontoDeTrabalho(s).Q_Fator;
-    const std::optional<double> q = lerVazao(typed);
+    const std::optional<double> q = vazaoLida(typed);
     const AssociacaoPonto a = associacaoDoPontoDeTrabalho(s).value_or(AssociacaoPonto{});
     if (!q)
         return typed;
     const double sistema = curvas::pontoAssociado({paraBase(*q, fator), 0.0}, a.tipo, a.n).x;
     if (fator == 1.0 && sistema == *q)
-        return typed;
-    return numeroGeral(sistema, 7);
+        return numero::mostra(*q);
+    return geral(sistema, 7);
 }
 
 void TfAmt::btnSairClick()
@@ -444,10 +469,10 @@ void TfAmt::btnSairClick()
         // pump lifts its share), in the unit standard's head unit.
         QString amt = eAmt->text();
         const double fator = fatoresDoPontoDeTrabalho(*s).H_Fator;
-        if (const std::optional<double> h = lerNumero(amt)) {
+        if (const std::optional<double> h = lido(amt)) {
             const double porBomba = curvas::pontoPorBomba({0.0, *h}, a->tipo, a->n).y;
             if (fator != 1.0 || porBomba != *h)
-                amt = numeroGeral(daBase(porBomba, fator), 7);
+                amt = geral(daBase(porBomba, fator), 7);
         }
         s->eAlt_Manom->setText(amt);
         s->eAlt_ManomExit();
@@ -476,14 +501,14 @@ void TfAmt::restauraAmt()
     const std::optional<ChaveLinha> c = chave(false);
     if (!c)
         return;
-    const std::optional<double> q = lerVazao(eVazao->text());
+    const std::optional<double> q = vazaoLida(eVazao->text());
     if (Metodo_Atual == MetodoFormula && q) {
         if (const std::optional<double> h = amtGravada(db::database(), *c, MetodoFormula, *q))
-            mostraAmt(numeroGeral(*h));
+            mostraAmt(geral(*h));
     } else if (Metodo_Atual == MetodoCoordenadas) {
         // The typed points' head does not depend on the flow.
         if (const std::optional<double> h = amtGravada(db::database(), *c, MetodoCoordenadas, q.value_or(0.0)))
-            mostraAmt(numeroGeral(*h, 7));
+            mostraAmt(geral(*h, 7));
     }
 }
 
@@ -501,14 +526,14 @@ void TfAmt::eDesnivel_RecalqueChange()
         ui::defineLegenda(lHgeo, QStringLiteral("Hgeo = "));
         return;
     }
-    const std::optional<double> r = lerNumero(dr);
-    const std::optional<double> s = lerNumero(ds);
+    const std::optional<double> r = ui::leituraNumero(eDesnivel_Recalque).valor;
+    const std::optional<double> s = ui::leituraNumero(eDesnivel_Succao).valor;
     if (!r || !s) {
         ui::defineLegenda(lHgeo, QStringLiteral("Hgeo = "));
         return;
     }
     Hgeo = alturaGeometrica(*r, *s, tipo == 0);
-    ui::defineLegenda(lHgeo, QStringLiteral("Hgeo = ") + numeroGeral(Hgeo, 7));
+    ui::defineLegenda(lHgeo, QStringLiteral("Hgeo = ") + geral(Hgeo, 7));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -525,12 +550,12 @@ void TfAmt::btnGravarClick()
         return falha(eDesnivel_Succao, QStringLiteral("Desnível de sucção obrigatório."));
     if (rgTipo_Desnivel_Succao->itemIndex() < 0)
         return falha(rgTipo_Desnivel_Succao, QStringLiteral("Tipo de desnível de sucção obrigatório."));
-    const std::optional<double> dr = lerNumero(eDesnivel_Recalque->text());
-    if (!dr || !std::isfinite(*dr))
-        return falha(eDesnivel_Recalque, QStringLiteral("Desnível de recalque inválido."));
-    const std::optional<double> ds = lerNumero(eDesnivel_Succao->text());
-    if (!ds || !std::isfinite(*ds))
-        return falha(eDesnivel_Succao, QStringLiteral("Desnível de sucção inválido."));
+    const std::optional<double> dr = ui::leValor(eDesnivel_Recalque);
+    if (!dr)
+        return;
+    const std::optional<double> ds = ui::leValor(eDesnivel_Succao);
+    if (!ds)
+        return;
     const std::optional<ChaveLinha> c = chave(true);
     if (!c)
         return;
@@ -687,8 +712,8 @@ void TfAmt::ListaComp()
         for (int r = 0; r < static_cast<int>(linhas.size()); ++r) {
             const ComponentePerda& k = linhas[static_cast<size_t>(r)];
             const QString textos[] = {k.componente, QString::number(k.quantidade),
-                                      k.coeficiente ? numeroGeral(*k.coeficiente) : QString(),
-                                      k.comprEquiv ? numeroGeral(*k.comprEquiv) : QString()};
+                                      k.coeficiente ? geral(*k.coeficiente) : QString(),
+                                      k.comprEquiv ? geral(*k.comprEquiv) : QString()};
             for (int col = 0; col < 4; ++col) {
                 auto* item = new QTableWidgetItem(textos[col]);
                 if (col > 0)
@@ -783,6 +808,8 @@ void TfAmt::cbComponenteChange()
     lQuant->setVisible(true);
     eQuantidade->setVisible(true);
     ui::defineLegenda(lQuant, acessorio ? QStringLiteral("&Quantidade") : QStringLiteral("&Comprimento"));
+    ui::declaraNumero(eQuantidade, numero::Campo::inteiro().entre(1, 99999),
+                      acessorio ? QStringLiteral("Quantidade") : QStringLiteral("Comprimento"));
     lUnidq->setVisible(!acessorio);
     const bool comCoeficiente = !(hw && acessorio);
     for (QWidget* w : std::initializer_list<QWidget*>{lCoef, eCoeficiente})
@@ -797,13 +824,13 @@ void TfAmt::cbComponenteChange()
         if (!hw) {
             if (const std::optional<double> q = vazaoServico(true))
                 valor = coeficienteTabela(banco, nome, *d, *q, tipo);
-            eCoeficiente->setText(valor ? numeroGeral(*valor) : QString());
+            eCoeficiente->setText(valor ? geral(*valor) : QString());
         } else if (!acessorio) {
             valor = coeficienteHazenWilliams(banco, nome);
-            eCoeficiente->setText(valor ? numeroGeral(*valor) : QString());
+            eCoeficiente->setText(valor ? geral(*valor) : QString());
         } else {
             valor = comprimentoEquivalente(banco, nome, *d);
-            eCompr_Equiv->setText(valor ? numeroGeral(*valor) : QString());
+            eCompr_Equiv->setText(valor ? geral(*valor) : QString());
         }
     });
     cbComponenteExit();
@@ -820,8 +847,8 @@ void TfAmt::cbComponenteExit()
     protegido([&] {
         if (const std::optional<ComponentePerda> k = carregaComponente(db::database(), *c, *s, nome)) {
             eQuantidade->setText(QString::number(k->quantidade));
-            eCoeficiente->setText(k->coeficiente ? numeroGeral(*k->coeficiente) : QString());
-            eCompr_Equiv->setText(k->comprEquiv ? numeroGeral(*k->comprEquiv) : QString());
+            eCoeficiente->setText(k->coeficiente ? geral(*k->coeficiente) : QString());
+            eCompr_Equiv->setText(k->comprEquiv ? geral(*k->comprEquiv) : QString());
             componenteExiste_ = true;
         }
     });
@@ -848,19 +875,21 @@ void TfAmt::btnGravarCompClick()
     if (!comCoeficiente && eCompr_Equiv->text().trimmed().isEmpty())
         return falha(eCompr_Equiv, QStringLiteral("Comprimento equivalente obrigatório."));
 
-    const std::optional<int> quantidade = lerInteiro(eQuantidade->text());
-    if (!quantidade || *quantidade <= 0)
-        return falha(eQuantidade, QStringLiteral("A quantidade deve ser um número inteiro maior que zero."));
+    const std::optional<int> quantidade = ui::leInteiro(eQuantidade);
+    if (!quantidade)
+        return;
     ComponentePerda k;
     if (comCoeficiente) {
-        const std::optional<double> v = lerNumero(eCoeficiente->text());
-        if (!v || !std::isfinite(*v) || *v < 0 || (hw && *v == 0))
+        const std::optional<double> v = ui::leValor(eCoeficiente);
+        if (!v)
+            return;
+        if (hw && *v == 0)
             return falha(eCoeficiente, QStringLiteral("Coeficiente inválido."));
         k.coeficiente = v;
     } else {
-        const std::optional<double> v = lerNumero(eCompr_Equiv->text());
-        if (!v || !std::isfinite(*v) || *v < 0)
-            return falha(eCompr_Equiv, QStringLiteral("Comprimento equivalente inválido."));
+        const std::optional<double> v = ui::leValor(eCompr_Equiv);
+        if (!v)
+            return;
         k.comprEquiv = v;
     }
     const std::optional<int> s = segmentoAtual();
@@ -959,7 +988,7 @@ void TfAmt::CheckFormula()
             curvaMarcada_ = true;
             mostraPontos(pontos);
         } else {
-            const std::optional<double> q = lerVazao(eVazao->text());
+            const std::optional<double> q = vazaoLida(eVazao->text());
             const std::array<int, 6> vazoes = vazoesCurva(q.value_or(0.0));
             for (int i = 0; i < 6; ++i) {
                 eQ_Perda[i]->setText(q ? QString::number(vazoes[static_cast<size_t>(i)]) : QString());
@@ -1013,7 +1042,7 @@ void TfAmt::Calculo()
         return;
     std::optional<double> q;
     if (m == MetodoHazenWilliams) {
-        q = lerVazao(eVazao->text());
+        q = vazaoLida(eVazao->text());
         if (!q)
             return; // said when the duty flow is needed by an action of the user
     }
@@ -1024,8 +1053,8 @@ void TfAmt::Calculo()
             m == MetodoTabela ? calculoTabela(linha, segmento, Hgeo) : calculoHazenWilliams(linha, segmento, Hgeo, *q);
         Perda_Segmento = r.perdaSegmento;
         Perda_Total = r.perdaTotal;
-        ui::defineLegenda(lPerda_Segmento, formataNumero(r.perdaSegmento, 4));
-        mostraAmt(formataNumero(r.amt, 4));
+        ui::defineLegenda(lPerda_Segmento, numero::mostra(r.perdaSegmento, 4));
+        mostraAmt(numero::mostra(r.amt, 4));
     });
 }
 
@@ -1044,10 +1073,19 @@ bool TfAmt::CalcCurva()
     const QSqlDatabase banco = db::database();
 
     if (m == MetodoCoordenadas) {
+        // Each point read by the one reader (a refusal names the field); the points then go on as
+        // written without thousands separators.
         std::array<QString, 6> vazoes, alturas;
         for (int i = 0; i < 6; ++i) {
-            vazoes[static_cast<size_t>(i)] = eQ_Perda[i]->text();
-            alturas[static_cast<size_t>(i)] = eH_Perda[i]->text();
+            for (QLineEdit* e : {eQ_Perda[i], eH_Perda[i]})
+                if (!ui::leNumero(e))
+                    return false;
+            const auto valor = [](QLineEdit* e) {
+                const std::optional<double> v = ui::leituraNumero(e).valor;
+                return v ? numero::mostra(*v) : QString();
+            };
+            vazoes[static_cast<size_t>(i)] = valor(eQ_Perda[i]);
+            alturas[static_cast<size_t>(i)] = valor(eH_Perda[i]);
         }
         const PontosDigitados pontos = lePontosDigitados(vazoes, alturas);
         if (!pontos.curva) {
@@ -1062,7 +1100,7 @@ bool TfAmt::CalcCurva()
         if (!protegido([&] { gravaCurva(banco, propostas::autorDaSessao(), *c, curva); }))
             return false;
         curvaMarcada_ = true;
-        mostraAmt(eH_Perda[4]->text());
+        mostraAmt(geral(curva[4].altura, 7));
         btnCoord->setEnabled(false);
         return true;
     }
@@ -1081,7 +1119,7 @@ bool TfAmt::CalcCurva()
         if (!protegido([&] { gravaFormula(banco, propostas::autorDaSessao(), *c, texto, r.curva); }))
             return false;
         curvaMarcada_ = false;
-        mostraAmt(numeroGeral(*r.amt));
+        mostraAmt(geral(*r.amt));
         mostraCurva(r.curva);
         return true;
     }

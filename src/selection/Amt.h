@@ -147,7 +147,6 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void monta();
@@ -186,7 +185,6 @@ private:
     // The stored rows of the line's method: its segments (the first shown), the grid and the head.
     void mostraDadosGravados();
     bool recusaSeMetodoPendente();
-    bool filtraTeclaDesnivel(QLineEdit* campo, QKeyEvent* tecla);
     void falha(QWidget* campo, const QString& mensagem);
     void mostraErro(const db::DbError& e);
     void mostraErroExpressao(const hidraulica::ErroExpressao& e);

@@ -2,6 +2,7 @@
 // installation and the keys the level fields accept.
 #include "selection/Amt.h"
 
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/RadioGroup.h"
@@ -21,7 +22,6 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -33,10 +33,6 @@ using namespace hidraulica;
 
 namespace {
 
-QValidator* validador(QObject* pai, const char* padrao)
-{
-    return new QRegularExpressionValidator(QRegularExpression(QLatin1String(padrao)), pai);
-}
 
 // The picture of a typical installation: suction well below the pump, discharge reservoir above,
 // with the discharge level Dr and the suction level Ds measured from the pump's axis and the static
@@ -157,11 +153,8 @@ QWidget* TfAmt::montaInstalacao()
 
     eDesnivel_Recalque = ui::novoEdit(gbInstalacao, QStringLiteral("eDesnivel_Recalque"), 110);
     eDesnivel_Succao = ui::novoEdit(gbInstalacao, QStringLiteral("eDesnivel_Succao"), 110);
-    for (QLineEdit* e : {eDesnivel_Recalque, eDesnivel_Succao}) {
-        e->setMaxLength(10);
-        e->setValidator(validador(e, "\\d{0,4}(,\\d*)?"));
-        e->installEventFilter(this);
-    }
+    ui::declaraNumero(eDesnivel_Recalque, numero::Campo::decimal(), QStringLiteral("Desnível de Recalque"));
+    ui::declaraNumero(eDesnivel_Succao, numero::Campo::decimal(), QStringLiteral("Desnível de Sucção"));
     g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("Desnível de &Recalque"), "lDesnivel_Recalque", eDesnivel_Recalque), 0, 0);
     g->addWidget(eDesnivel_Recalque, 0, 1);
     g->addWidget(ui::novoRotulo(gbInstalacao, QStringLiteral("m"), "lUnidRecalque"), 0, 2);
@@ -235,7 +228,7 @@ QWidget* TfAmt::montaSegmentos()
     auto* esquerda = new QVBoxLayout;
     auto* g = new QGridLayout;
     cbSegmento = ui::novoCombo(gbSegmentos, "cbSegmento", true);
-    cbSegmento->lineEdit()->setValidator(validador(cbSegmento, "\\d{0,4}"));
+    ui::declaraNumero(cbSegmento->lineEdit(), numero::Campo::inteiro(), QStringLiteral("Segmento"));
     cbSegmento->setMinimumWidth(90);
     cbDiametro = ui::novoCombo(gbSegmentos, "cbDiametro", false);
     cbDiametro->setMinimumWidth(90);
@@ -291,14 +284,11 @@ QWidget* TfAmt::montaComponentes()
     cbComponente = ui::novoCombo(pComponentes, "cbComponente", false);
     cbComponente->setMinimumWidth(220);
     eQuantidade = ui::novoEdit(pComponentes, QStringLiteral("eQuantidade"), 110);
-    eQuantidade->setMaxLength(5);
-    eQuantidade->setValidator(validador(eQuantidade, "\\d{0,5}"));
+    ui::declaraNumero(eQuantidade, numero::Campo::inteiro().entre(1, 99999), QStringLiteral("Quantidade"));
     eCoeficiente = ui::novoEdit(pComponentes, QStringLiteral("eCoeficiente"), 110);
     eCompr_Equiv = ui::novoEdit(pComponentes, QStringLiteral("eCompr_Equiv"), 110);
-    for (QLineEdit* e : {eCoeficiente, eCompr_Equiv}) {
-        e->setMaxLength(14);
-        e->setValidator(validador(e, "\\d{0,7}([.,]\\d{0,6})?"));
-    }
+    ui::declaraNumero(eCoeficiente, numero::Campo::decimal(), QStringLiteral("Coeficiente"));
+    ui::declaraNumero(eCompr_Equiv, numero::Campo::decimal(), QStringLiteral("Comprimento equivalente"));
     lQuant = ui::novoRotulo(pComponentes, QString(), "lQuant", eQuantidade);
     ui::defineLegenda(lQuant, QStringLiteral("&Quantidade"));
     lUnidq = ui::novoRotulo(pComponentes, QString(), "lUnidq");
@@ -375,10 +365,10 @@ QWidget* TfAmt::montaFormula()
     pontos->addWidget(ui::novoRotulo(pFormula, QStringLiteral("Altura (m)"), "lAlturaPontos"), 0, 2);
     for (int i = 0; i < 6; ++i) {
         eQ_Perda[i] = ui::novoEdit(pFormula, QStringLiteral("eQ_Perda%1").arg(i + 1), 110);
-        eQ_Perda[i]->setValidator(validador(eQ_Perda[i], "\\d{0,7}"));
+        ui::declaraNumero(eQ_Perda[i], numero::Campo::inteiro().entre(0, 9999999), QStringLiteral("Vazão (m3/h)"));
         eQ_Perda[i]->setAccessibleName(QStringLiteral("Vazão %1").arg(i + 1));
         eH_Perda[i] = ui::novoEdit(pFormula, QStringLiteral("eH_Perda%1").arg(i + 1), 110);
-        eH_Perda[i]->setValidator(validador(eH_Perda[i], "-?\\d{0,6}([.,]\\d{0,6})?"));
+        ui::declaraNumero(eH_Perda[i], numero::Campo::comSinal(), QStringLiteral("Altura (m)"));
         eH_Perda[i]->setAccessibleName(QStringLiteral("Altura %1").arg(i + 1));
         eH_Perda[i]->setEnabled(false);
         pontos->addWidget(ui::novoRotulo(pFormula, QString::number(i + 1), qPrintable(QStringLiteral("lPonto%1").arg(i + 1))), i + 1, 0);
@@ -469,43 +459,6 @@ void TfAmt::conecta()
             connect(e, &QLineEdit::textEdited, this, [this] { btnCoord->setEnabled(true); });
     connect(btnCurva, &QPushButton::clicked, this, [this] { btnCurvaClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { btnSairClick(); });
-}
-
-// ---------------------------------------------------------------------------------------------
-// Keys of the level fields
-
-bool TfAmt::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::KeyPress && (objeto == eDesnivel_Recalque || objeto == eDesnivel_Succao))
-        return filtraTeclaDesnivel(static_cast<QLineEdit*>(objeto), static_cast<QKeyEvent*>(evento));
-    return QWidget::eventFilter(objeto, evento);
-}
-
-// Digits, backspace and one decimal comma; once the text holds a comma only digits; a text of four
-// characters without a comma turns any other key into the comma. Keys that type nothing pass.
-bool TfAmt::filtraTeclaDesnivel(QLineEdit* campo, QKeyEvent* tecla)
-{
-    if (tecla->key() == Qt::Key_Backspace)
-        return false;
-    const QString k = tecla->text();
-    if (k.isEmpty() || !k.at(0).isPrint() || (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    QString resto = campo->text();
-    if (campo->hasSelectedText())
-        resto.remove(campo->selectionStart(), campo->selectedText().size());
-    const QChar c = k.at(0);
-    const bool digito = c.isDigit() && c.unicode() < 128;
-    if (resto.contains(QLatin1Char(',')))
-        return !digito; // digits pass, the rest is swallowed
-    if (resto.size() >= 4) {
-        campo->insert(QStringLiteral(","));
-        return true;
-    }
-    if (digito)
-        return false;
-    if (c == QLatin1Char(',') || c == QLatin1Char('.'))
-        campo->insert(QStringLiteral(","));
-    return true;
 }
 
 } // namespace vortiga::selecao

@@ -3,7 +3,8 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "hydraulics/CartasViscosidade.h"
-#include "text/Texto.h"
+#include "text/Numero.h"
+#include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -72,6 +73,9 @@ TCor_Visc::TCor_Visc(QWidget* pai)
                              {QStringLiteral("m"), QStringLiteral("ft")});
     eViscosidade = campo("eViscosidade");
     Viscosidade = rotulo("Viscosidade", QStringLiteral("&Viscosidade:"), eViscosidade);
+    ui::declaraNumero(eVazao, numero::Campo::decimal().exigido(), QStringLiteral("Vazão"));
+    ui::declaraNumero(eAltura, numero::Campo::decimal().exigido(), QStringLiteral("Altura"));
+    ui::declaraNumero(eViscosidade, numero::Campo::decimal().exigido(), QStringLiteral("Viscosidade"));
     rgUnidVisc = grupoUnidade(this, "rgUnidVisc", QStringLiteral("Unidade de Viscosidade"),
                               {QStringLiteral("SSU"), QStringLiteral("CST")});
 
@@ -191,19 +195,13 @@ void TCor_Visc::BitBtn1Click()
     Resultados->clearContents();
     struct Entrada {
         QLineEdit* campo;
-        const char* mensagem;
         double valor = 0;
     };
-    Entrada entradas[] = {{eVazao, "Vazão inválida."}, {eAltura, "Altura inválida."},
-                          {eViscosidade, "Viscosidade inválida."}};
+    Entrada entradas[] = {{eVazao}, {eAltura}, {eViscosidade}};
     for (Entrada& e : entradas) {
-        const std::optional<double> v = e.campo->text().trimmed().isEmpty() ? std::nullopt : lerNumero(e.campo->text());
-        if (!v || !std::isfinite(*v)) {
-            ui::erro(this, QString::fromUtf8(e.mensagem));
-            e.campo->setFocus();
-            e.campo->selectAll();
+        const std::optional<double> v = ui::leValor(e.campo);
+        if (!v)
             return;
-        }
         e.valor = *v;
     }
 
@@ -241,7 +239,7 @@ void TCor_Visc::BitBtn1Click()
         return;
     }
     for (int c = 0; c < 6; ++c) {
-        const QString t = QString::asprintf("%5.3f", f[static_cast<size_t>(c)]).replace(QLatin1Char('.'), QLatin1Char(','));
+        const QString t = numero::mostra(f[static_cast<size_t>(c)], 3);
         auto* item = new QTableWidgetItem(t);
         item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         Resultados->setItem(0, c, item);

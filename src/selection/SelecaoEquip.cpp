@@ -10,9 +10,11 @@
 #include "session/Sessao.h"
 #include "text/Texto.h"
 #include "ui/Ajuda.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 
 #include <QCheckBox>
@@ -31,7 +33,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTimer>
@@ -80,6 +81,24 @@ TfSelecaoEquip::~TfSelecaoEquip() = default;
 
 void TfSelecaoEquip::conecta()
 {
+    // Every number typed on the form is read by the one reader, in the interface language's format.
+    for (int i = 0; i < kCamposPonto; ++i) {
+        const auto c = static_cast<CampoPonto>(i);
+        ui::declaraNumero(edit(c), PontoTrabalho::campoNumero(c), PontoTrabalho::nomeCampo(c));
+    }
+    ui::declaraNumero(ComboBox2->lineEdit(), numero::Campo::inteiro(), QStringLiteral("Item"));
+    ui::declaraNumero(Edit2, numero::Campo::inteiro(), QStringLiteral("Qtd"));
+    ui::declaraNumero(eLinha_Ref_Altern, numero::Campo::inteiro(), QStringLiteral("Altern.do item"));
+    ui::declaraNumero(cbRotacao->lineEdit(), numero::Campo::inteiro(), QStringLiteral("Rotação"));
+    ui::declaraNumero(PROFU_POCO, numero::Campo::inteiro(), QStringLiteral("Profundidade do Poço"));
+    ui::declaraNumero(eQtdAssoc, numero::Campo::inteiro(), QStringLiteral("Num. bombas associadas"));
+    // A pump count that does not read is said when the edit is left (its change rule waits for one
+    // that does).
+    connect(Edit2, &QLineEdit::editingFinished, this, [this] {
+        if (!liberado_)
+            leInteiroDoCampo(Edit2);
+    });
+
     // Duty-point edits: their change rules run on every text written, by the user or by code.
     for (int i = 0; i < kCamposPonto; ++i) {
         const auto c = static_cast<CampoPonto>(i);
@@ -158,7 +177,8 @@ QLineEdit* TfSelecaoEquip::edit(CampoPonto c) const
 
 hidraulica::ChaveLinha TfSelecaoEquip::chaveLinha() const
 {
-    return {Edit22->text().trimmed(), Edit19->text().trimmed(), lerInteiro(ComboBox2->currentText()).value_or(0)};
+    const std::optional<double> item = ui::leituraNumero(ComboBox2->lineEdit()).valor;
+    return {Edit22->text().trimmed(), Edit19->text().trimmed(), item && *item <= 1e9 ? int(*item) : 0};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -186,6 +206,19 @@ void TfSelecaoEquip::mostraFalha(QWidget* campo, const Mensagem& mensagem)
 {
     ui::erro(this, mensagem);
     focaSemRegra(campo);
+}
+
+bool TfSelecaoEquip::leInteiroDoCampo(QLineEdit* e)
+{
+    const numero::Leitura l = ui::leituraNumero(e);
+    if (!l.lido()) {
+        mostraFalha(e, ui::recusaNumero(e));
+        return false;
+    }
+    // Read: written as the rules read it ("1.200" is 1200), so that what follows reads the same.
+    if (l.valor && l.texto != numero::mostra(*l.valor))
+        e->setText(numero::mostra(*l.valor));
+    return true;
 }
 
 void TfSelecaoEquip::preencheCombo(QComboBox* combo, const QStringList& itens, bool manterTexto)
@@ -236,7 +269,7 @@ void TfSelecaoEquip::sincronizaCampos()
         const auto c = static_cast<CampoPonto>(i);
         QLineEdit* e = edit(c);
         if (e->text() != ponto.texto(c))
-            e->setText(ponto.texto(c));
+            ui::mostraTextoInteiro(e, ponto.texto(c));
     }
     sincronizando_ = false;
 }
@@ -501,13 +534,11 @@ void TfSelecaoEquip::Edit2Change()
 {
     const QString texto = Edit2->text();
     sessao().Qtd_Bombas_Atual = texto;
-    if (texto.trimmed().isEmpty())
+    // A count that does not read (yet) changes nothing; leaving the edit says why.
+    const numero::Leitura l = ui::leituraNumero(Edit2);
+    if (!l.lido() || !l.valor || *l.valor > 1e9)
         return;
-    const auto n = lerInteiro(texto);
-    if (!n) {
-        ui::erro(this, hidraulica::naoInteiro(texto));
-        return;
-    }
+    const auto n = std::optional<int>(int(*l.valor));
     UpDown1->definePosicao(*n);
     if (*n >= 2) {
         rgTipoAssoc->setEnabled(true);
@@ -680,10 +711,11 @@ void TfSelecaoEquip::DBLookupComboBox1CloseUp()
         Cod_Liquido_Selecao = l.codigo;
         Densidade_Liquido = l.densidade;
         CargaCombMat();
-        // The liquid's density, every digit the catalogue holds (two decimals at least)...
-        const QString densidade = numeroMensagem(l.densidade);
-        const qsizetype virgula = densidade.indexOf(QLatin1Char(','));
-        eDensidade->setText(virgula >= 0 && densidade.size() - virgula - 1 > 2 ? densidade : formataNumero(l.densidade, 2));
+        // The liquid's density, every digit the catalogue holds (two decimals at least), in the
+        // interface language's number format...
+        const QString densidade = numero::mostra(l.densidade);
+        const qsizetype marca = densidade.indexOf(numero::separadores().decimal);
+        eDensidade->setText(marca >= 0 && densidade.size() - marca - 1 > 2 ? densidade : numero::mostra(l.densidade, 2));
         focaSemRegra(DBLookupComboBox1);
         // ... is a density change like a typed one: its rule runs now, not when the edit is left
         // (a density it cannot take says so and takes the focus).
@@ -737,6 +769,8 @@ void TfSelecaoEquip::rgTipoAssocClick()
 
 void TfSelecaoEquip::eQtdAssocExit()
 {
+    if (!leInteiroDoCampo(eQtdAssoc) || !leInteiroDoCampo(Edit2))
+        return;
     using hidraulica::FalhaAssociacao;
     switch (const FalhaAssociacao f = hidraulica::checaAssociacao(eQtdAssoc->text(), Edit2->text())) {
     case FalhaAssociacao::Nenhuma: break;
@@ -876,6 +910,17 @@ void TfSelecaoEquip::BitBtn3Click()
     // is made for the duty point shown, with everything that follows from it.
     if (editando_ && !saiCampo(*editando_))
         return;
+    // Every figure shown is read before the run: a text the reader refuses is named, nothing runs.
+    for (int i = 0; i < kCamposPonto; ++i) {
+        QLineEdit* campo = edit(static_cast<CampoPonto>(i));
+        if (!ui::leituraNumero(campo).lido()) {
+            mostraFalha(campo, ui::recusaNumero(campo));
+            return;
+        }
+    }
+    for (QLineEdit* campo : {Edit2, cbRotacao->lineEdit(), PROFU_POCO})
+        if (!leInteiroDoCampo(campo))
+            return;
     Sessao& s = sessao();
     hidraulica::EntradaSelecao e;
     e.login = s.Usuario_Logado;

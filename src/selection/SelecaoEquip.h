@@ -222,6 +222,8 @@ private:
     void sincronizaCampos();
     void cargaPadraoUnitario();
     void mostraFalha(QWidget* campo, const Mensagem& mensagem);
+    // Reads a whole-number field; a refused text is named (false), a read one shown as read.
+    bool leInteiroDoCampo(QLineEdit* e);
     void focaSemRegra(QWidget* w);
     void mostraAlerta();
     void mostraPressoes(bool pressoes, bool rotuloNpsh, bool npsh);

@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -120,7 +119,6 @@ void TfSelecaoEquip::monta()
         ComboBox2->setMaximumWidth(90);
         Edit2 = ui::novoEdit(GroupBox4, "Edit2", 60);
         Edit2->setText(QStringLiteral("1"));
-        Edit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,4}")), Edit2));
         UpDown1 = new TUpDown(GroupBox4);
         UpDown1->setObjectName(QStringLiteral("UpDown1"));
         UpDown1->definePosicao(1);
@@ -270,9 +268,7 @@ void TfSelecaoEquip::monta()
         }
         cbRotacao = novoComboCompacto(GroupBox1, "cbRotacao", true);
         cbRotacao->setMaximumWidth(larguraNumero);
-        cbRotacao->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,5}")), cbRotacao));
         PROFU_POCO = ui::novoEdit(GroupBox1, "PROFU_POCO", larguraNumero);
-        PROFU_POCO->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), PROFU_POCO));
         RadioGroup2 = new ui::RadioGroup(QStringLiteral("Com Crivo?"), {QStringLiteral("Sim"), QStringLiteral("Não")}, 2, GroupBox1);
         RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
         RadioGroup2->setItemIndex(0);
@@ -359,7 +355,6 @@ void TfSelecaoEquip::monta()
     {
         auto* l = new QGridLayout(pAssociacao);
         eQtdAssoc = ui::novoEdit(pAssociacao, "eQtdAssoc", 60);
-        eQtdAssoc->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), eQtdAssoc));
         chbCurvaSistema = new QCheckBox(QStringLiteral("Curva de Sistema será informada/calculada"), pAssociacao);
         chbCurvaSistema->setObjectName(QStringLiteral("chbCurvaSistema"));
         btnAssoc = ui::novoBotao(pAssociacao, QStringLiteral("OK"), "btnAssoc");

@@ -46,8 +46,10 @@ QLineEdit* declaraNumero(QLineEdit* e, const numero::Campo& campo, const QString
         d->campo = CampoNumero{campo, rotulo};
     else
         new Declaracao(CampoNumero{campo, rotulo}, e);
+    // Nothing typed is dropped: no validator, no mask, no typing limit; the reader refuses by name.
     e->setValidator(nullptr);
     e->setInputMask(QString());
+    e->setMaxLength(32767);
     return e;
 }
 
@@ -102,8 +104,20 @@ Mensagem recusaNumero(const QLineEdit* e)
 
 void recusaCampo(QLineEdit* e, const Mensagem& m)
 {
+    // The same refusal of the same field, with nothing done since, is said once.
+    struct Ultima {
+        QPointer<QLineEdit> campo;
+        QString texto;
+        quint64 acoes = 0;
+    };
+    static Ultima ultima;
     QPointer<QLineEdit> campo(e);
-    avisaUmaVez(e ? e->window() : nullptr, m);
+    const quint64 acoes = acoesDoUsuario();
+    const QString texto = m.texto();
+    if (!(e && ultima.campo == e && ultima.texto == texto && ultima.acoes == acoes)) {
+        ultima = {campo, texto, acoes};
+        avisa(e ? e->window() : nullptr, m);
+    }
     focoDeVolta(campo);
 }
 

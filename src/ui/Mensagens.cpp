@@ -58,11 +58,7 @@ public:
 // since; else it is now.
 bool repeteRecusa(const QString& texto)
 {
-    static bool observando = false;
-    if (!observando && qApp) {
-        qApp->installEventFilter(new ObservaAcoes(qApp));
-        observando = true;
-    }
+    (void)acoesDoUsuario(); // watching from now on
     UltimoErro& u = ultimoErro();
     if (u.acoesAoMostrar == u.acoes && u.texto == texto)
         return true;
@@ -155,11 +151,14 @@ void erro(QWidget* pai, const db::DbError& e)
     mensagem(pai, TipoMensagem::Erro, aviso);
 }
 
-void avisaUmaVez(QWidget* pai, const Mensagem& m)
+quint64 acoesDoUsuario()
 {
-    if (repeteRecusa(QStringLiteral("aviso ") + traduzida(m)))
-        return;
-    mensagem(pai, TipoMensagem::Aviso, m);
+    static bool observando = false;
+    if (!observando && qApp) {
+        qApp->installEventFilter(new ObservaAcoes(qApp));
+        observando = true;
+    }
+    return ultimoErro().acoes;
 }
 
 void erro(QWidget* pai, const db::DbError& e, const Mensagem& quadro)

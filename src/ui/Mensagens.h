@@ -40,11 +40,10 @@ inline void informaIndisponivel(QWidget* pai)
 {
     mensagem(pai, TipoMensagem::Informacao, Mensagem("Este formulário ainda não está disponível nesta versão."));
 }
-// A warning about what the user typed (a field's refusal): the same warning met again before the user
-// has done anything else (a key or a mouse button pressed outside a message box, a work form opened)
-// is not shown twice, so a field refused when it is left and again by the button that left it says so
-// once.
-void avisaUmaVez(QWidget* pai, const Mensagem& m);
+// How many things the user has done so far (a key or a mouse button pressed outside a message box, a
+// work form opened): what one action said is not said again before the next (a field refused when it
+// is left and again by the button that left it says so once).
+quint64 acoesDoUsuario();
 inline bool confirma(QWidget* pai, const Mensagem& m, const QString& titulo = {})
 {
     return mensagem(pai, TipoMensagem::Confirmacao, m, titulo);

@@ -4,6 +4,7 @@
 #include "cadastros/AcessoriosCadastro.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/TextoInteiro.h"
@@ -40,6 +41,8 @@ void TfAcessorios::montaTela()
     eNorma_Acessorio = ui::novoEdit(this, QStringLiteral("eNorma_Acessorio"));
     eNorma_Acessorio->setMaxLength(30);
     eAcessorio_Peso = ui::novoEdit(this, QStringLiteral("eAcessorio_Peso"), 120);
+    // Read by the register's save through the one reader; its limits are the register's.
+    ui::declaraNumero(eAcessorio_Peso, numero::Campo::comSinal(), QStringLiteral("Peso"));
     eDesc_Matl_Ace = ui::novoEdit(this, QStringLiteral("eDesc_Matl_Ace"));
     eDesc_Matl_Ace->setMaxLength(30);
     ePreco_Unitario_Acessorio = ui::novoEdit(this, QStringLiteral("ePreco_Unitario_Acessorio"), 160);
@@ -166,7 +169,7 @@ void TfAcessorios::btnPesquisaClick()
     carregado_ = item->codigo;
     ui::mostraTextoInteiro(eDescricao_Acessorio, item->descricao);
     ui::mostraTextoInteiro(eNorma_Acessorio, item->norma);
-    eAcessorio_Peso->setText(cadastros::textoPeso(item->peso));
+    ui::mostraTextoInteiro(eAcessorio_Peso, cadastros::textoPeso(item->peso));
     ui::mostraTextoInteiro(eDesc_Matl_Ace, item->material);
     ePreco_Unitario_Acessorio->setText(cadastros::textoPreco(item->precoLocal));
     ePreco_Unitario_Uss->setText(cadastros::textoPreco(item->precoUss));
@@ -187,10 +190,12 @@ void TfAcessorios::btnGravarClick()
     try {
         cadastros::gravaItemCatalogo(db::database(), e);
     } catch (const cadastros::CadastroRecusado& r) {
+        if (r.coluna == QLatin1String("ACESSORIO_PESO")) {
+            ui::recusaCampo(eAcessorio_Peso, r.aviso());
+            return;
+        }
         ui::avisa(this, r.aviso());
-        if (r.coluna == QLatin1String("ACESSORIO_PESO"))
-            eAcessorio_Peso->setFocus();
-        else if (r.coluna == QLatin1String("DESCRICAO_ACESSORIO"))
+        if (r.coluna == QLatin1String("DESCRICAO_ACESSORIO"))
             eDescricao_Acessorio->setFocus();
         else if (r.coluna == QLatin1String("NORMA_ACESSORIO"))
             eNorma_Acessorio->setFocus();

@@ -4,6 +4,7 @@
 #include "db/Sql.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/ListaPropostas.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace vortiga::vendas {
@@ -113,10 +113,12 @@ TfAtualiza::TfAtualiza(QWidget* principal) : QWidget(principal, Qt::Window)
     eVlAltern = campo(pProposta, "eVlAltern");
     eVlSobress->setReadOnly(true);
     eVlAltern->setReadOnly(true);
-    // The typed values take digits and one decimal comma.
-    const QRegularExpression digitos(QStringLiteral("^\\d*,?\\d*$"));
-    eVlTo->setValidator(new QRegularExpressionValidator(digitos, eVlTo));
-    eVlGa->setValidator(new QRegularExpressionValidator(digitos, eVlGa));
+    // The typed figures are read by the one reader of typed numbers.
+    // A total, a won value or a count is never negative.
+    ui::declaraNumero(eVlTo, numero::Campo::decimal(2).exigido(), QStringLiteral("Valor Total"));
+    ui::declaraNumero(eVlGa, numero::Campo::decimal(2).exigido(), QStringLiteral("Valor Ganho"));
+    ui::declaraNumero(eQtTo, numero::Campo::inteiro().exigido(), QStringLiteral("Qtd. Bombas Total"));
+    ui::declaraNumero(eQtGa, numero::Campo::inteiro().exigido(), QStringLiteral("Qtd. Bombas Ganho"));
 
     mComent_Ant = new QPlainTextEdit(pProposta);
     mComent_Ant->setObjectName(QStringLiteral("mComent_Ant"));
@@ -230,6 +232,8 @@ TfAtualiza::TfAtualiza(QWidget* principal) : QWidget(principal, Qt::Window)
     connect(eQtTo, &QLineEdit::textEdited, this, &TfAtualiza::eQtToChange);
     connect(eVlGa, &QLineEdit::textEdited, this, &TfAtualiza::eVlGaChange);
     connect(eQtGa, &QLineEdit::textEdited, this, &TfAtualiza::eQtGaChange);
+    // A value left shows as it was read ("1.200,5" becomes "1200,50"); one that does not read is
+    // named when the form is saved.
     for (QLineEdit* e : {eVlTo, eVlGa})
         connect(e, &QLineEdit::editingFinished, this, [e] {
             if (const auto v = propostas::valorDigitado(e->text()))
@@ -522,7 +526,11 @@ void TfAtualiza::btnGravarClick()
         n.chave = *chave_;
     n.status = cbStatus->currentIndex() >= 0 ? cbStatus->currentText() : QString();
     n.motivo = cbMotivo->currentIndex() >= 0 ? cbMotivo->currentText() : QString();
-    // Every figure must read as a number: an emptied or damaged field stops the save.
+    // Every figure must read as a number: a typed one is refused by name, an emptied or damaged one
+    // stops the save.
+    for (QLineEdit* e : {eVlTo, eVlGa, eQtTo, eQtGa})
+        if (!ui::leNumero(e))
+            return;
     for (QLineEdit* e : {eVlTo, eVlGa, eVlAb, eVlCa, eVlPe, eVlSobress, eVlAltern})
         if (!propostas::valorDigitado(e->text())) {
             ui::informa(this, Mensagem("\"%1\" não é um valor válido: nada foi gravado.").arg(e->text()));

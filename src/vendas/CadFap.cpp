@@ -8,6 +8,7 @@
 #include "proposals/Alteracao.h"
 #include "proposals/Linhas.h"
 #include "session/Sessao.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -21,13 +22,13 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 #include <algorithm>
 
@@ -39,19 +40,25 @@ using propostas::ItemManual;
 
 namespace {
 
-// A value as the form shows it: two places, decimal comma, no thousands separator (so that it
-// reads back as typed).
+// A value as the form shows it: two places, the interface language's decimal mark, no thousands
+// separator (so that it reads back as typed).
 QString textoValor(const Decimal& v)
 {
-    return v.textoLocal(2, QLatin1Char(','));
+    return numero::mostra(v, 2);
 }
 
-// A whole number typed in a field; nothing for an empty or unreadable text.
+// A whole number typed in a field, as the one reader reads it; nothing for an empty or unreadable
+// text (the save names it).
 std::optional<int> inteiro(const QLineEdit* e)
 {
-    bool ok = false;
-    const int n = e->text().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(n) : std::nullopt;
+    const std::optional<double> n = ui::leituraNumero(e).valor;
+    return n && std::fabs(*n) <= 1e9 ? std::optional<int>(int(*n)) : std::nullopt;
+}
+
+// An amount shown or typed in a field, as the one reader reads it; nothing otherwise.
+std::optional<Decimal> valor(const QLineEdit* e)
+{
+    return ui::leituraNumero(e).decimal;
 }
 
 QLineEdit* campoInativo(QWidget* pai, const char* nome)
@@ -110,8 +117,7 @@ void TfCadFap::montaTela()
     rgTipo_Linha_Proposta = ui::novoGrupo(gbItens, "rgTipo_Linha_Proposta", QString(),
                                           {QStringLiteral("Básica"), QStringLiteral("Alternativa")}, 2, 0);
     eLinha_Ref_Altern = ui::novoEdit(gbItens, QStringLiteral("eLinha_Ref_Altern"), 80);
-    eLinha_Ref_Altern->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9-]{0,9}")), eLinha_Ref_Altern));
+    ui::declaraNumero(eLinha_Ref_Altern, numero::Campo::comSinal(0), QStringLiteral("Alternativa do Ítem"));
     rgTipoDatasheet = ui::novoGrupo(gbItens, "rgTipoDatasheet", QStringLiteral("Tipo DataSheet"),
                                     {QStringLiteral("Bombas"), QStringLiteral("Sobressalentes")}, 2, 0);
     cbModelo = ui::novoCombo(gbItens, "cbModelo", false);
@@ -123,10 +129,11 @@ void TfCadFap::montaTela()
     eObs10 = ui::novoEdit(gbItens, QStringLiteral("eObs10"));
     eObs10->setMaxLength(propostas::kLarguraObs10);
     eQtd_Bombas = ui::novoEdit(gbItens, QStringLiteral("eQtd_Bombas"), 100);
-    eQtd_Bombas->setValidator(new QIntValidator(0, 999999, eQtd_Bombas));
+    ui::declaraNumero(eQtd_Bombas, numero::Campo::inteiro().entre(0, 999999), QStringLiteral("Quantidade"));
     eLinha_Vinculo = ui::novoEdit(gbItens, QStringLiteral("eLinha_Vinculo"), 80);
-    eLinha_Vinculo->setValidator(new QIntValidator(0, 99999, eLinha_Vinculo));
+    ui::declaraNumero(eLinha_Vinculo, numero::Campo::inteiro().entre(0, 99999), QStringLiteral("Sobressalentes do ítem"));
     eValor_Unit = ui::novoEdit(gbItens, QStringLiteral("eValor_Unit"), 160);
+    ui::declaraNumero(eValor_Unit, numero::Campo::comSinal(2), QStringLiteral("Valor Unitário"));
     eValor_Tot = campoInativo(gbItens, "eValor_Tot");
     eValor_Tot->setMaximumWidth(160);
     lblMoeda_Unit = ui::novoRotulo(gbItens, QString(), QStringLiteral("lblMoeda_Unit"));
@@ -462,7 +469,7 @@ void TfCadFap::eLinha_VinculoChange()
 
 void TfCadFap::recalculaTotal()
 {
-    const std::optional<Decimal> unitario = Decimal::deTexto(eValor_Unit->text());
+    const std::optional<Decimal> unitario = valor(eValor_Unit);
     if (!unitario)
         return;
     if (rgTipoDatasheet->itemIndex() == 1) {
@@ -564,7 +571,11 @@ void TfCadFap::btnGravarClick()
     it.tamanho = cbTamanho->currentIndex() < 0 ? QString() : cbTamanho->currentText();
     it.obs9 = eObs9->text();
     it.obs10 = eObs10->text();
-    it.total = Decimal::deTexto(eValor_Tot->text());
+    // Every number typed is read first; one the reader refuses is named.
+    for (QLineEdit* e : {eLinha_Ref_Altern, eQtd_Bombas, eLinha_Vinculo, eValor_Unit})
+        if (!ui::leNumero(e))
+            return;
+    it.total = valor(eValor_Tot);
     if (totalCarregado_ && eValor_Tot->text() == textoValor(*totalCarregado_))
         it.total = totalCarregado_;
     it.vinculo = inteiro(eLinha_Vinculo).value_or(0);

@@ -8,6 +8,7 @@
 #include "install/Instalacao.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -24,7 +25,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -97,8 +97,7 @@ void TfCad_Inst::montaTela()
     cbPadrao_Unitario = ui::novoCombo(this, "cbPadrao_Unitario", false);
     cbTipo_Preco = ui::novoCombo(this, "cbTipo_Preco", false);
     eFator = novoCampo(this, "eFator", 12);
-    eFator->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}(,\\d*)?")), eFator));
+    ui::declaraNumero(eFator, cadastros::campoFator(), QStringLiteral("Fator de preço"));
     ePasta_Rtf = novoCampo(this, "ePasta_Rtf", 255);
     ePasta_Rtf_Est = novoCampo(this, "ePasta_Rtf_Est", 255);
     mRodape = new QPlainTextEdit(this);
@@ -163,7 +162,6 @@ void TfCad_Inst::montaTela()
     for (size_t i = 1; i < std::size(ordem); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
 
-    eFator->installEventFilter(this);
     connect(cbNome_Fantasia, qOverload<int>(&QComboBox::activated), this, [this] { cbNome_FantasiaChange(); });
     connect(eMoeda_Padrao, &QLineEdit::editingFinished, this, [this] { Alt_Tipo_Preco(); });
     connect(btnGravar, &QPushButton::clicked, this, &TfCad_Inst::btnGravarClick);
@@ -190,28 +188,6 @@ void TfCad_Inst::changeEvent(QEvent* e)
         FormActivate();
 }
 
-bool TfCad_Inst::eventFilter(QObject* objeto, QEvent* e)
-{
-    if (objeto == eFator && e->type() == QEvent::KeyPress)
-        return teclaFator(static_cast<QKeyEvent*>(e));
-    return QWidget::eventFilter(objeto, e);
-}
-
-// The factor keeps its shape while it is typed: at most three digits, then the comma.
-bool TfCad_Inst::teclaFator(QKeyEvent* k)
-{
-    const QString texto = k->text();
-    if (texto.size() != 1 || !texto[0].isPrint() || (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false; // backspace, delete, arrows, shortcuts: the field's own
-    const QChar tecla = texto[0];
-    const QString atual = eFator->text();
-    if (eFator->cursorPosition() != atual.size() || eFator->hasSelectedText())
-        return false; // typed inside the text: the field's pattern decides
-    const std::optional<QString> novo = cadastros::digitaFator(atual, tecla);
-    if (novo)
-        eFator->setText(*novo);
-    return true;
-}
 
 void TfCad_Inst::FormShow()
 {

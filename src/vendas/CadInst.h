@@ -60,11 +60,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     void montaTela();
-    bool teclaFator(QKeyEvent* k);
 
     QWidget* principal_;
     bool mostrado_ = false;

@@ -7,6 +7,7 @@
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
+#include "ui/CampoNumero.h"
 #include "ui/TextoInteiro.h"
 #include "ui/Traducao.h"
 #include "vendas/Abertura.h"
@@ -16,7 +17,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -37,19 +37,11 @@ void maiusculas(QLineEdit* e)
     });
 }
 
-// Only digits (and the keys that edit) are taken.
-void soDigitos(QLineEdit* e, int maximo)
-{
-    const QString padrao = maximo > 0 ? QStringLiteral("\\d{0,%1}").arg(maximo) : QStringLiteral("\\d*");
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(padrao), e));
-}
-
 // The year typed, when it is one the register keeps (2000 or later); 0 otherwise.
 int anoDigitado(const QLineEdit* e)
 {
-    bool ok = false;
-    const int ano = e->text().trimmed().toInt(&ok);
-    return ok && ano >= 2000 ? ano : 0;
+    const std::optional<double> ano = ui::leituraNumero(e).valor;
+    return ano && *ano >= 2000 && *ano <= 9999 ? int(*ano) : 0;
 }
 
 } // namespace
@@ -74,8 +66,7 @@ TfDiv_Vendas::~TfDiv_Vendas()
 void TfDiv_Vendas::montaTela()
 {
     eAno = ui::novoEdit(this, QStringLiteral("eAno"), 80);
-    eAno->setMaxLength(4);
-    soDigitos(eAno, 4);
+    ui::declaraNumero(eAno, numero::Campo::inteiro(), QStringLiteral("Ano"));
     cbCod_Div_Vendas = ui::novoCombo(this, "cbCod_Div_Vendas", true);
     cbCod_Div_Vendas->lineEdit()->setMaxLength(3);
     maiusculas(cbCod_Div_Vendas->lineEdit());
@@ -85,8 +76,7 @@ void TfDiv_Vendas::montaTela()
     maiusculas(eDiv_Vendas);
     eUltimo_Num_Proposta = ui::novoEdit(this, QStringLiteral("eUltimo_Num_Proposta"), 120);
     // Typing stops at the five digits of the proposal number; a longer stored counter is shown whole.
-    eUltimo_Num_Proposta->setMaxLength(static_cast<int>(QString::number(cadastros::kMaiorContador).size()));
-    soDigitos(eUltimo_Num_Proposta, 0);
+    ui::declaraNumero(eUltimo_Num_Proposta, numero::Campo::inteiro(), QStringLiteral("Num. de proposta inicial"));
     eGerente = ui::novoEdit(this, QStringLiteral("eGerente"));
     eGerente->setMaxLength(41);
     eCargo = ui::novoEdit(this, QStringLiteral("eCargo"));

@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -72,7 +73,8 @@ TfPassWord::TfPassWord(QWidget* principal) : QWidget(nullptr, Qt::Window), princ
     cbLogin = ui::novoCombo(this, "cbLogin", true);
     cbLogin->lineEdit()->setMaxLength(cadastros::kTamanhoLogin);
     Edit3 = edit(this, "Edit3", cadastros::kTamanhoDepto);
-    Edit4 = edit(this, "Edit4", cadastros::kTamanhoDesconto);
+    Edit4 = edit(this, "Edit4", 0);
+    ui::declaraNumero(Edit4, numero::Campo::comSinal(), QStringLiteral("Desconto Autorizado"));
     Edit7 = edit(this, "Edit7", cadastros::kTamanhoCodigo);
     ComboBox1 = ui::novoCombo(this, "ComboBox1", false);
     ComboBox1->addItems(cadastros::cargosUsuario());

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/ListaPropostas.h"
 #include "ui/Mensagens.h"
@@ -45,11 +46,11 @@ QLineEdit* campo(QWidget* pai, const char* nome, int tamanho)
     return e;
 }
 
-// An edit that takes only the digits 0 to 9, at most `tamanho` of them.
-QLineEdit* campoNumerico(QWidget* pai, const char* nome, int tamanho)
+// An edit that takes a count, read by the one reader of typed numbers (`rotulo` names it).
+QLineEdit* campoNumerico(QWidget* pai, const char* nome, const QString& rotulo)
 {
-    QLineEdit* e = campo(pai, nome, tamanho);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+    QLineEdit* e = campo(pai, nome, 0);
+    ui::declaraNumero(e, propostas::campoQuantidadeItens(), rotulo);
     e->setMaximumWidth(80);
     return e;
 }
@@ -235,8 +236,9 @@ void TfRegistro::montaTela()
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), meData_Vencimento));
     meData_Vencimento->setPlaceholderText(QStringLiteral("dd/mm/aa"));
     meData_Vencimento->setMaximumWidth(110);
-    eQuantidade_Itens = campoNumerico(tsProposta, "eQuantidade_Itens", 3);
-    eQtd_Itens_Sobre = campoNumerico(tsProposta, "eQtd_Itens_Sobre", 3);
+    eQuantidade_Itens = campoNumerico(tsProposta, "eQuantidade_Itens", QStringLiteral("Quantidade de ítens da proposta"));
+    eQtd_Itens_Sobre =
+        campoNumerico(tsProposta, "eQtd_Itens_Sobre", QStringLiteral("Quantidade de ítens sobressalentes"));
     rgClasse_Proposta = ui::novoGrupo(tsProposta, "rgClasse_Proposta", QStringLiteral("Tipo da Proposta"),
                                       {QStringLiteral("Compra"), QStringLiteral("Estimativa"),
                                        QStringLiteral("Concorrência"), QStringLiteral("Projeto")},
@@ -748,6 +750,14 @@ propostas::Consulta TfRegistro::consultaDaTela() const
 void TfRegistro::mostraPendencia(propostas::Pendencia p)
 {
     using propostas::Pendencia;
+    // A count the reader refuses is named by its field, as every numeric field names it.
+    if (p == Pendencia::QuantidadeInvalida)
+        for (QLineEdit* e : {eQuantidade_Itens, eQtd_Itens_Sobre})
+            if (!ui::leituraNumero(e).lido()) {
+                pcRegistro->setCurrentIndex(propostas::paginaDa(p));
+                ui::recusaCampo(e, ui::recusaNumero(e));
+                return;
+            }
     ui::erro(this, propostas::mensagemDa(p));
     pcRegistro->setCurrentIndex(propostas::paginaDa(p));
     QWidget* w = nullptr;

@@ -6,6 +6,7 @@
 #include "proposals/Alteracao.h"
 #include "text/Texto.h"
 #include "ui/Ajuda.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/ListaPropostas.h"
@@ -96,6 +97,7 @@ TfSobressalentes::TfSobressalentes(QWidget* principal) : QWidget(principal, Qt::
     Panel4->setObjectName(QStringLiteral("Panel4"));
     Panel4->setFrameShape(QFrame::StyledPanel);
     Edit9 = edit(Panel4, "Edit9", 60);
+    ui::declaraNumero(Edit9, numero::Campo::inteiro().entre(1, 1e9), QStringLiteral("Linha de Referência"));
     BitBtn2 = ui::novoBotao(Panel4, QStringLiteral("&OK"), QStringLiteral("BitBtn2"));
     auto* painel = new QHBoxLayout(Panel4);
     painel->setContentsMargins(6, 2, 6, 2);
@@ -151,6 +153,8 @@ TfSobressalentes::TfSobressalentes(QWidget* principal) : QWidget(principal, Qt::
     Edit4->setText(QStringLiteral("1"));
     Edit5 = edit(gbSelecao, "Edit5", 110);
     Edit5->setText(textoValor({}));
+    ui::declaraNumero(Edit4, campoQuantidadePeca(), QStringLiteral("Qtd."));
+    ui::declaraNumero(Edit5, campoValorPeca(), QStringLiteral("Valor"));
     Button2 = ui::novoBotao(gbSelecao, QStringLiteral("&Selecionar"), QStringLiteral("Button2"));
     auto* grade = new QGridLayout(gbSelecao);
     grade->addLayout(campo(ui::novoRotulo(gbSelecao, QStringLiteral("Modelo da bomba"), QStringLiteral("Label5"), ComboBox4),
@@ -575,12 +579,9 @@ void TfSobressalentes::BitBtn2Click()
         Edit9->setFocus();
         return;
     }
-    const std::optional<int> n = lerInteiro(texto);
-    if (!n || *n < 1) {
-        ui::avisa(this, Mensagem("A linha de referência \"%1\" não é um número de linha.").arg(texto));
-        Edit9->setFocus();
+    const std::optional<int> n = ui::leInteiro(Edit9);
+    if (!n)
         return;
-    }
     referencia_ = *n;
     Panel4->hide();
     if (RadioGroup1->isEnabled())
@@ -717,16 +718,15 @@ void TfSobressalentes::ComboBox1Change()
     }
 }
 
+// A quantity or value that does not read is named when the field is left, and stays as typed.
 void TfSobressalentes::Edit4Exit()
 {
-    if (!lerInteiro(Edit4->text()))
-        Edit4->setText(QStringLiteral("1"));
+    ui::leNumero(Edit4);
 }
 
 void TfSobressalentes::Edit5Exit()
 {
-    if (!Decimal::deTexto(Edit5->text()))
-        Edit5->setText(textoValor({}));
+    ui::leNumero(Edit5);
 }
 
 void TfSobressalentes::Button2Click()
@@ -754,6 +754,9 @@ void TfSobressalentes::Button2Click()
     p.descricao = eDescricao->text();
     p.material = eMaterial->text();
     p.codSymix = eCod_Symix->text();
+    for (QLineEdit* e : {Edit4, Edit5})
+        if (!ui::leNumero(e))
+            return;
     p.quantidade = Edit4->text();
     p.valor = Edit5->text();
     p.lida = lida_;
@@ -762,6 +765,13 @@ void TfSobressalentes::Button2Click()
             return ui::confirma(this, Mensagem("Você alterou a Descrição ou o Material da Peça. Deseja manter o mesmo "
                                                "Código Symix?"));
         }).lida;
+    } catch (const PecaRecusada& e) {
+        // A quantity or value refused (its total beyond the largest amount) names its field.
+        if (e.motivo == RecusaPeca::Quantidade || e.motivo == RecusaPeca::Valor)
+            ui::recusaCampo(e.motivo == RecusaPeca::Quantidade ? Edit4 : Edit5, e.aviso());
+        else
+            ui::erro(this, e);
+        return;
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -117,7 +117,7 @@ TEST_P(CadastroAcessorios, GravaColunasDescritivasNuncaPrecos)
     EXPECT_EQ(textoPeso(leItemCatalogo(d, "TST-001")->peso), "12,50");
 
     // A short description leaves TXT_ACES empty; a weight with a point is read too.
-    gravaItemCatalogo(d, {"TST-001", "VALVULA 10", "", "", "7.25"});
+    gravaItemCatalogo(d, {"TST-001", "VALVULA 10", "", "", "7,25"});
     r = linha("TST-001");
     EXPECT_EQ(r->value("DESC_ACES").toString(), "VALVULA 10");
     EXPECT_EQ(r->value("TXT_ACES").toString(), "");
@@ -158,7 +158,7 @@ TEST_P(CadastroAcessorios, RecusasNaoGravamNada)
     try {
         gravaItemCatalogo(d, {"TST-001", "X", "", "", "doze"});
     } catch (const CadastroRecusado& e) {
-        EXPECT_EQ(e.message(), QString::fromUtf8("O peso \"doze\" não é um número."));
+        EXPECT_EQ(e.message(), QString::fromUtf8("O valor de \"Peso\" não é um número: \"doze\"."));
     }
 }
 

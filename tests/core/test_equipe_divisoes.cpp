@@ -66,11 +66,18 @@ TEST_P(Divisoes, ConferenciasEContador)
         {entrada("2005", "XA", " ", "5"), S::CampoVazio, CampoDivisao::Nome, 0,
          "O campo \"Descrição da Divisão\" é obrigatório."},
         {entrada("2005", "XA", "NORTE", "1x"), S::ContadorInvalido, CampoDivisao::Contador, 0,
-         "O número de proposta inicial deve ser um número inteiro."},
+         "O valor de \"Num. de proposta inicial\" não é um número: \"1x\"."},
+        // A thousands point is never a decimal mark: "1.5" is refused by name, never read as 15.
+        {entrada("2005", "XA", "NORTE", "1.5"), S::ContadorInvalido, CampoDivisao::Contador, 0,
+         "O valor de \"Num. de proposta inicial\" não foi lido: em \"1.5\", o ponto separa os milhares (1.200) e "
+         "a vírgula os decimais (1,5)."},
+        {entrada("2005", "XA", "NORTE", "1,5"), S::ContadorInvalido, CampoDivisao::Contador, 0,
+         "\"Num. de proposta inicial\" aceita só números inteiros: \"1,5\" não foi lido."},
         {entrada("2000", "XA", "NORTE", ""), S::Gravada, std::nullopt, 1, ""},
         {entrada("2005", "XB", "NORTE", ""), S::Gravada, std::nullopt, 1, ""},
         {entrada("2005", "XC", "NORTE", "0"), S::Gravada, std::nullopt, 1, ""},
         {entrada("2005", "XD", "NORTE", "17"), S::Gravada, std::nullopt, 17, ""},
+        {entrada("2005", "XE", "NORTE", "1.500"), S::Gravada, std::nullopt, 1500, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.e.ano.toStdString() + " " + c.e.codigo.toStdString() + " " + c.e.contador.toStdString());

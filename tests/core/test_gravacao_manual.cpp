@@ -13,6 +13,7 @@
 #include "pricing/PrecoLinha.h"
 #include "proposals/Alteracao.h"
 #include "session/Relogio.h"
+#include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/ColunasDaLinha.h"
@@ -903,6 +904,43 @@ TEST(LinhaManual, NumerosDigitadosRecusadosDizemOCampo)
     }
 }
 
+// The editors' performance figures are read as every typed number is, in the interface language:
+// "1.750" rpm is 1750 (never 1,75), "1,750" in English; an efficiency below 0 and a head with an
+// exponent are refused, naming the field, instead of being stored.
+TEST(LinhaManual, NumerosDigitadosPeloLeitorDoIdioma)
+{
+    const struct {
+        quint8 idioma;
+        const char *controle, *digitado;
+        std::optional<double> lido; // nothing: refused
+    } casos[] = {
+        {0, "eRotacao_Nominal", "1.750", 1750},        {0, "eRotacao_Nominal", "1750,0", 1750},
+        {2, "eRotacao_Nominal", "1,750", 1750},        {2, "eRotacao_Nominal", "1.750", 1.75},
+        {0, "eVazao_Nominal", "1.200,5", 1200.5},      {0, "eRendimento_Nominal", "-3", std::nullopt},
+        {0, "eRendimento_Nominal", "101", std::nullopt}, {0, "eRendimento_Nominal", "78,5", 78.5},
+        {0, "eAltura_Manometrica_Total", "1e3", std::nullopt},
+        {0, "eTemperatura_Operacao", "-10,5", -10.5},  {0, "eVazao_Nominal", "", 0},
+        {0, "eVazao_Nominal", "1.5", std::nullopt},    {2, "eVazao_Nominal", "1,5", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.controle) + " " + c.digitado + " " + std::to_string(c.idioma));
+        sessao().Idioma_Sistema = c.idioma;
+        std::optional<double> lido;
+        QString campo;
+        try {
+            lido = numeroDigitado(QString::fromUtf8(c.digitado), QLatin1String(c.controle), QStringLiteral("Campo"));
+        } catch (const EntradaInvalida& e) {
+            campo = e.campo;
+            EXPECT_TRUE(e.aviso.texto().contains(QStringLiteral("\"Campo\""))) << e.aviso.texto().toStdString();
+        }
+        sessao().Idioma_Sistema = 0;
+        EXPECT_EQ(lido, c.lido);
+        if (!c.lido) {
+            EXPECT_EQ(campo, QLatin1String(c.controle));
+        }
+    }
+}
+
 // The frequency typed, as the line stores it: none when none was chosen, a whole number of hertz
 // otherwise; anything else is refused on the field.
 TEST(LinhaManual, FrequenciaComoAColunaGuarda)
@@ -910,8 +948,9 @@ TEST(LinhaManual, FrequenciaComoAColunaGuarda)
     const struct {
         const char* digitada;
         const char* guardada; // nullptr: refused
-    } casos[] = {{"", ""}, {" ", ""}, {"50", "50"}, {" 60 ", "60"}, {"50,0", nullptr}, {"50.5", nullptr},
-                 {"100", nullptr}, {"0", nullptr}, {"-50", nullptr}, {"abc", nullptr}};
+    } casos[] = {{"", ""},          {" ", ""},         {"50", "50"},     {" 60 ", "60"},   {"50,0", "50"},
+                 {"50,5", nullptr},  {"50.5", nullptr}, {"100", nullptr}, {"0", nullptr},   {"-50", nullptr},
+                 {"abc", nullptr},   {"5e1", nullptr}};
     for (const auto& c : casos) {
         EstadoLinha e;
         e.textos[QStringLiteral("cbFrequencia")] = QString::fromLatin1(c.digitada);

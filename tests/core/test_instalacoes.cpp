@@ -20,31 +20,6 @@ using S = ResultadoInstalacao::Situacao;
 
 namespace {
 
-// The keys typed one after the other into an empty field.
-QString digita(const QString& teclas)
-{
-    QString texto;
-    for (QChar c : teclas)
-        if (const std::optional<QString> novo = cadastros::digitaFator(texto, c))
-            texto = *novo;
-    return texto;
-}
-
-TEST(Instalacoes, FatorDigitado)
-{
-    struct Caso {
-        const char* teclas;
-        const char* texto;
-    };
-    const Caso casos[] = {
-        {"1234", "123,4"}, {"12,5", "12,5"}, {"123,45", "123,45"}, {"1,2,3", "1,23"}, {"a1b2", "12"},
-        {"12x", "12"},     {"123x5", "123,5"}, {"123,", "123,"},   {",5", ",5"},     {"0,75", "0,75"},
-        {"1234567", "123,4567"},
-    };
-    for (const Caso& c : casos)
-        EXPECT_EQ(digita(QString::fromUtf8(c.teclas)), QString::fromUtf8(c.texto)) << c.teclas;
-}
-
 TEST(Instalacoes, FatorLido)
 {
     EXPECT_EQ(cadastros::leFator(QStringLiteral("123,4")), Decimal::deTexto(QStringLiteral("123.4")));
@@ -52,7 +27,8 @@ TEST(Instalacoes, FatorLido)
     EXPECT_EQ(cadastros::leFator(QStringLiteral("1")), Decimal(1));
     EXPECT_EQ(cadastros::leFator(QStringLiteral("123,")), Decimal(123));
     EXPECT_EQ(cadastros::leFator(QStringLiteral(",5")), Decimal::deTexto(QStringLiteral("0.5")));
-    for (const char* ruim : {"", "1234", "12.5", "1,2,3", "abc", ",", "-1", "1e3"})
+    EXPECT_EQ(cadastros::leFator(QStringLiteral("999,5")), Decimal::deTexto(QStringLiteral("999.5")));
+    for (const char* ruim : {"", "1234", "1.000", "12.5", "1,2,3", "abc", ",", "-1", "1e3"})
         EXPECT_FALSE(cadastros::leFator(QString::fromUtf8(ruim))) << ruim;
 }
 

@@ -63,13 +63,14 @@ std::vector<CampoNumero> campos(const QString& ator)
          [](const QSqlDatabase& d) { return textoPeso(leItemCatalogo(d, "TST-001")->peso); },
          QStringLiteral("O campo \"Peso\" aceita valores de 0 a 99999 kg."),
          {{"-7", std::nullopt},
-          {"1e+20", std::nullopt},
+          {"100.000", std::nullopt},
           {"-0,01", std::nullopt},
           {"100000", std::nullopt},
           {"99999,01", std::nullopt},
           {"0", 0},
           {"99999", 99999},
-          {"12,5", 12.5}},
+          {"12,5", 12.5},
+          {"2.000", 2000}},
          -7.254}, // shown "-7,25"
         {"contador",
          [](const QSqlDatabase& d, const QString& t) {
@@ -104,7 +105,7 @@ std::vector<CampoNumero> campos(const QString& ator)
          },
          [](const QSqlDatabase& d) { return leUsuario(d, kLogin)->desconto; },
          QStringLiteral("O campo \"Desconto Autorizado\" aceita valores de 0 a 100 %."),
-         {{"-7", std::nullopt}, {"1e+20", std::nullopt}, {"101", std::nullopt}, {"100", 100}, {"0", 0}, {"7,5", 7.5}},
+         {{"-7", std::nullopt}, {"1.200", std::nullopt}, {"101", std::nullopt}, {"100", 100}, {"0", 0}, {"7,5", 7.5}},
          150},
     };
 }
@@ -138,6 +139,16 @@ TEST_P(NumerosCadastros, SoOQueOCampoPodeSer)
             }
             EXPECT_EQ(m, QString());
             EXPECT_DOUBLE_EQ(c.guardado(d()).toDouble(), *esperado);
+        }
+        // What the one reader of typed numbers refuses is refused by name, nothing written: an
+        // exponent, a thousands point taken for a decimal point.
+        for (const char* recusado : {"1e3", "1.5"}) {
+            SCOPED_TRACE(std::string(c.nome) + " " + recusado);
+            const QVariant antes = c.guardado(d());
+            const QString m = c.grava(d(), QString::fromUtf8(recusado));
+            EXPECT_TRUE(m.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(recusado)))) << m.toStdString();
+            EXPECT_NE(m, c.limites);
+            EXPECT_EQ(c.guardado(d()), antes) << "nothing written";
         }
         // A stored value that no save would write (beyond the limits, or with more decimals than the
         // register shows) is shown and written back untouched, as it is stored.

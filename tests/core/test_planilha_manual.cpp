@@ -3,6 +3,8 @@
 // typed cells (refusals change nothing) and the grid's texts and formats.
 #include "manual/Planilha.h"
 
+#include "session/Sessao.h"
+
 #include <gtest/gtest.h>
 
 using namespace vortiga;
@@ -538,6 +540,26 @@ TEST(PlanilhaManual, TypedCells)
     }
 }
 
+// In the English interface the factor, the discount and the UPK value read as English writes them.
+TEST(PlanilhaManual, FatorEValoresNoIdiomaDaInterface)
+{
+    PlanilhaManual p = nova(3);
+    p.itens[0].quantidade = Decimal(1);
+    p.itens[0].upk = Decimal(2);
+    sessao().Idioma_Sistema = 2;
+    EXPECT_FALSE(p.aplicaFatorDesc(QStringLiteral("1.5"), QStringLiteral("2.5")).has_value());
+    EXPECT_FALSE(p.aplicaUPK(QStringLiteral("1,200.5")).has_value());
+    const std::optional<Mensagem> m = p.aplicaFatorDesc(QStringLiteral("1,5"), QString());
+    EXPECT_EQ(textoEdicao(p, 0, 3), QStringLiteral("2401"));
+    EXPECT_EQ(textoEdicao(p, 0, 4), QStringLiteral("1.5"));
+    sessao().Idioma_Sistema = 0;
+    EXPECT_EQ(p.itens[0].fator, dec("1.5"));
+    EXPECT_EQ(p.itens[0].desconto, dec("0.025"));
+    EXPECT_EQ(p.itens[0].valor, dec("2401"));
+    ASSERT_TRUE(m.has_value());
+    EXPECT_TRUE(m->texto().contains(QStringLiteral("\"Fator\""))) << m->texto().toStdString();
+}
+
 TEST(PlanilhaManual, RefusalsSayWhy)
 {
     PlanilhaManual p = nova(3);
@@ -547,10 +569,11 @@ TEST(PlanilhaManual, RefusalsSayWhy)
         const char* motivo;
     };
     const Caso casos[] = {
-        {0, 0, "2,5", "quantidade"},        {0, 2, "x", "UPK"},
-        {0, 3, "x", "valor"},               {0, 4, "x", "fator"},
-        {0, 5, "x", "desconto"},            {4, 2, "x", "percentual"},
-        {9, 7, "x", "valor"},               {0, 6, "1", "não pode ser alterada"},
+        // Each refused number names its cell by its column (or its row's caption).
+        {0, 0, "2,5", "\"Qtde.\""},              {0, 2, "x", "\"UPK\""},
+        {0, 3, "x", "\"Vl. Unitário\""},         {0, 4, "x", "\"Fator\""},
+        {0, 5, "x", "\"% Desc.\""},              {4, 2, "x", "\"Embalagem\""},
+        {9, 7, "x", "\"Valor para Arredondamento\""}, {0, 6, "1", "não pode ser alterada"},
         {0, 1, QString(256, QLatin1Char('a')), "255"},
     };
     for (const Caso& c : casos) {

@@ -5,6 +5,7 @@
 #include "pricing/PlanilhaPrecos.h"
 #include "proposals/Linhas.h"
 #include "proposals/Projeto.h"
+#include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/OutraConexao.h"
@@ -13,6 +14,7 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+
 #include <gtest/gtest.h>
 
 using namespace vortiga;
@@ -256,8 +258,8 @@ TEST(PlanilhaPrecos, AplicaFatoresConfereOsDoisCamposAntes)
     for (const char* fator : {"0", "0,0", "-1", "-0,5", ""}) {
         const std::optional<Mensagem> m = aplicaFatores(p, QString::fromLatin1(fator), "5");
         ASSERT_TRUE(m.has_value()) << fator;
-        EXPECT_TRUE(m->texto().contains("fator")) << m->texto().toStdString();
-        EXPECT_TRUE(m->texto().contains("maior que zero")) << m->texto().toStdString();
+        EXPECT_TRUE(m->texto().contains("\"Fator\"")) << m->texto().toStdString();
+        EXPECT_TRUE(m->texto().contains("maiores que zero")) << m->texto().toStdString();
     }
     EXPECT_EQ(p.folhas[0].itens[0].fator, Decimal(1));
     EXPECT_EQ(p.folhas[0].itens[0].desconto, Decimal(0));
@@ -281,7 +283,7 @@ TEST(PlanilhaPrecos, TotaisGrandesDemaisSaoRecusadosSemMudarNada)
 }
 
 // A price or rounding value too large is refused naming the limit the sheet takes, as the weight
-// field names its own, not as "no number"; in every language the page speaks.
+// field names its own, not as "no number"; so is one whose totals would pass it.
 TEST(PlanilhaPrecos, ValorGrandeDemaisDizOLimite)
 {
     PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100")})});
@@ -289,18 +291,82 @@ TEST(PlanilhaPrecos, ValorGrandeDemaisDizOLimite)
         SCOPED_TRACE(texto);
         const auto m = editaCelula(p, 0, 0, 2, QString::fromLatin1(texto));
         ASSERT_TRUE(m.has_value());
-        EXPECT_EQ(m->texto(), QStringLiteral("O valor \"%1\" passa do limite: a planilha aceita valores de "
-                                             "-999.999.999.999,99 a 999.999.999.999,99.")
+        EXPECT_EQ(m->texto(), QStringLiteral("\"Vl. Unitário\" aceita valores de -999.999.999.999,99 a "
+                                             "999.999.999.999,99: \"%1\" não foi lido.")
                                   .arg(QLatin1String(texto)));
-        EXPECT_FALSE(m->texto().contains(QStringLiteral("deve ser um número")));
         EXPECT_EQ(p.folhas[0].itens[0].preco, Decimal(100));
         // The rounding cell (row 7, column 6) the same.
         const auto r = editaCelula(p, 0, 7, 6, QString::fromLatin1(texto));
         ASSERT_TRUE(r.has_value());
-        EXPECT_TRUE(r->texto().contains(QStringLiteral("passa do limite"))) << r->texto().toStdString();
+        EXPECT_TRUE(r->texto().contains(QStringLiteral("999.999.999.999,99"))) << r->texto().toStdString();
     }
-    EXPECT_FALSE(editaCelula(p, 0, 0, 2, "999.999.999.999,99").has_value());
-    EXPECT_EQ(editaCelula(p, 0, 0, 2, "mil")->texto(), QStringLiteral("O valor deve ser um número: \"mil\"."));
+    // The largest price itself, with the line's charges, would put its total beyond that money.
+    const auto m = editaCelula(p, 0, 0, 2, "999.999.999.999,99");
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->texto(), QStringLiteral("\"Vl. Unitário\" não foi aceito: com \"999.999.999.999,99\" um total da "
+                                         "planilha passaria do maior valor que o programa guarda, "
+                                         "999.999.999.999,99 (de um ou outro sinal)."));
+    EXPECT_EQ(p.folhas[0].itens[0].preco, Decimal(100));
+    EXPECT_FALSE(editaCelula(p, 0, 0, 2, "900.000.000.000").has_value());
+    EXPECT_EQ(editaCelula(p, 0, 0, 2, "mil")->texto(), QStringLiteral("O valor de \"Vl. Unitário\" não é um número: \"mil\"."));
+}
+
+// A quantity is refused by its own limit, named, or by the money its line's total would pass, named
+// too: never as "not a whole number" when it is one.
+// In the English interface the sheet reads and shows numbers as English writes them: "2.5" is a
+// charge of 2,5 %, "1,200.5" a price; "1,5" is refused naming the cell, never read as 15.
+TEST(PlanilhaPrecos, NumerosNoIdiomaDaInterface)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100")})});
+    sessao().Idioma_Sistema = 2;
+    EXPECT_FALSE(editaCelula(p, 0, 2, 2, "2.5").has_value());
+    EXPECT_FALSE(editaCelula(p, 0, 0, 2, "1,200.5").has_value());
+    EXPECT_FALSE(editaCelula(p, 0, 0, 4, "12.5%").has_value());
+    const auto recusa = editaCelula(p, 0, 0, 3, "1,5");
+    EXPECT_EQ(textoEdicao(p, 0, 0, 2), QStringLiteral("1200.5"));
+    EXPECT_EQ(textoEdicao(p, 0, 2, 2), QStringLiteral("2.5"));
+    EXPECT_FALSE(aplicaFatores(p, "1.5", "2.5").has_value());
+    sessao().Idioma_Sistema = 0;
+    EXPECT_EQ(p.encargosDaFolha(0).percentuais[0], dec("0.025"));
+    EXPECT_EQ(p.folhas[0].itens[0].preco, dec("1200.5"));
+    EXPECT_EQ(p.folhas[0].itens[0].fator, dec("1.5"));
+    EXPECT_EQ(p.folhas[0].itens[0].desconto, dec("0.025"));
+    ASSERT_TRUE(recusa.has_value());
+    EXPECT_TRUE(recusa->texto().contains(QStringLiteral("\"Fator\""))) << recusa->texto().toStdString();
+}
+
+TEST(PlanilhaPrecos, QuantidadeAlemDosLimitesDizQualLimite)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "1000")}), folha(2, {item("BOMBA", 1, "10")})});
+    const struct {
+        const char* texto;
+        const char* mensagem; // nullptr: taken
+    } casos[] = {
+        {"999999999999", "\"Qtde.\" aceita valores de 0 a 2.147.483.647: \"999999999999\" não foi lido."},
+        {"2147483647", "\"Qtde.\" não foi aceito: com \"2147483647\" um total da planilha passaria do maior valor "
+                       "que o programa guarda, 999.999.999.999,99 (de um ou outro sinal)."},
+        {"1,5", "\"Qtde.\" aceita só números inteiros: \"1,5\" não foi lido."},
+        {"1.200", nullptr},
+        {"900.000.000", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const qint64 antes = p.folhas[0].itens[0].quantidade;
+        const auto m = editaCelula(p, 0, 0, 0, QString::fromLatin1(c.texto));
+        if (!c.mensagem) {
+            EXPECT_FALSE(m.has_value()) << (m ? m->texto().toStdString() : std::string());
+            continue;
+        }
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(m->texto(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(p.folhas[0].itens[0].quantidade, antes);
+    }
+    EXPECT_EQ(p.folhas[0].itens[0].quantidade, 900000000);
+    // The proposal's total counts too: two lines each within the limit, together beyond it.
+    const auto m = editaCelula(p, 1, 0, 2, "90.000.000.000");
+    ASSERT_TRUE(m.has_value());
+    EXPECT_TRUE(m->texto().contains(QStringLiteral("999.999.999.999,99"))) << m->texto().toStdString();
+    EXPECT_EQ(p.folhas[1].itens[0].preco, Decimal(10));
 }
 
 TEST(PlanilhaPrecos, PrecoUnitarioCortaOValorExato)
@@ -369,9 +435,10 @@ TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
         {"dez", "-", "-", "-", "-"},
         // An amount beyond what the sheet takes, or beyond what a figure holds: beyond the limit.
         {"999.999.999.999,99", "999999999999.99", "faixa", "-", "999999999999.99"},
-        {"1.000.000.000.000", "faixa", "faixa", "-", "1000000000000", "1000000000000"},
+        // A whole number beyond what a quantity holds is beyond its limit too, never "no number".
+        {"1.000.000.000.000", "faixa", "faixa", "faixa", "1000000000000", "1000000000000"},
         {"-1.000.000.000.000", "faixa", "faixa", "-", "faixa", "-1000000000000"},
-        {"99999999999999999999999", "faixa", "-", "-", "-", "-"},
+        {"99999999999999999999999", "faixa", "faixa", "faixa", "faixa", "faixa"},
     };
     auto confere = [](const char* texto, TipoNumero tipo, const char* esperado) {
         const NumeroDigitado n = leNumeroDigitado(QString::fromUtf8(texto), tipo);
@@ -409,8 +476,9 @@ TEST(PlanilhaPrecos, CelulasDePercentualMostramELeemPercentual)
     const Caso casos[] = {
         {0, 4, "10", true, ""},        {0, 4, "3%", true, ""},       {0, 4, "-1", false, "de 0 a 100"},
         {0, 4, "150", false, "de 0 a 100"}, {0, 4, "x", false, "número"}, {2, 2, "3", true, ""},
-        {2, 2, "150", false, "entre 0 e 100"}, {2, 2, "-1", false, "entre 0 e 100"}, {0, 2, "1.500,00", true, ""},
-        {0, 2, "1.500", true, ""},     {0, 2, "1.5", false, "número"},
+        {2, 2, "150", false, "\"Embalagem\" aceita valores de 0 a 100"},
+        {2, 2, "-1", false, "\"Embalagem\" aceita valores de 0 a 100"}, {0, 2, "1.500,00", true, ""},
+        {0, 2, "1.500", true, ""},     {0, 2, "1.5", false, "o ponto separa os milhares"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.linha) + "/" + std::to_string(c.coluna) + " " + c.texto);

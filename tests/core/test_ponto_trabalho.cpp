@@ -4,6 +4,7 @@
 // duty typed, the pressures shown belong to the head shown, and the duty the selection is given
 // (the texts shown in their standard) is in base units what a hand conversion gives.
 #include "hydraulics/PedidoSelecao.h"
+#include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
@@ -517,3 +518,57 @@ TEST_P(PontoTrabalhoSelecao, ADutyDaSelecaoEAMostrada)
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, PontoTrabalhoSelecao, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+// A figure typed with a thousands separator is read as it is written, in the interface language
+// (Portuguese "1.200", English "1,200"), never 1 000 times smaller: the duty the selection runs is
+// the duty shown; the texts the rules write back are in the same language's format; what the reader
+// refuses is named. SQLite and PostgreSQL.
+TEST_P(PontoTrabalhoSelecao, MilharLidoComoEscritoNoIdioma)
+{
+    teste::BancoTeste banco(GetParam());
+    const struct {
+        quint8 idioma;
+        const char *vazao, *altura, *densidade;
+        double q, h;
+        const char* pressao; // the discharge pressure the rules write: 1,33 x 12 000,5 m / 10
+    } casos[] = {
+        {0, "1.200", "12.000,5", "1,33", 1200, 12000.5, "1596,067"},
+        {1, "1.200", "12.000,5", "1,33", 1200, 12000.5, "1596,067"},
+        {2, "1,200", "12,000.5", "1.33", 1200, 12000.5, "1596.067"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(int(c.idioma));
+        sessao().Idioma_Sistema = c.idioma;
+        Tela t;
+        t.liquido(QString::fromLatin1(c.densidade));
+        t.digitaETab(CampoPonto::Vazao, QString::fromLatin1(c.vazao));
+        t.digitaETab(CampoPonto::Altura, QString::fromLatin1(c.altura));
+        EXPECT_DOUBLE_EQ(t.p.Vazao_Base, c.q);
+        EXPECT_DOUBLE_EQ(t.p.Altura_Base, c.h);
+        EXPECT_EQ(t.p.texto(CampoPonto::PressaoRec), QString::fromLatin1(c.pressao));
+        hidraulica::EntradaSelecao e = teste::pontoDeServico("WQB-ETA", "FF", "", "");
+        hidraulica::pontoNaEntrada(t.p, e);
+        e.npshDisponivel = "10";
+        e.temperatura = "20";
+        Mensagem m;
+        QString campo;
+        const auto par = hidraulica::validaEntrada(banco.db(), e, m, campo);
+        sessao().Idioma_Sistema = 0;
+        ASSERT_TRUE(par) << m.texto().toStdString();
+        EXPECT_DOUBLE_EQ(par->vazaoBase, c.q);
+        EXPECT_DOUBLE_EQ(par->alturaBase, c.h);
+    }
+    // Refused by name, nothing changed: an exponent, a thousands point where a decimal is meant.
+    for (const char* texto : {"1e3", "1.5", "-3"}) {
+        SCOPED_TRACE(texto);
+        Tela t;
+        t.liquido(QStringLiteral("1"));
+        t.digitaETab(CampoPonto::Vazao, QStringLiteral("100"));
+        t.digita(CampoPonto::Vazao, QString::fromLatin1(texto));
+        const auto f = t.tab(CampoPonto::Vazao);
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->mensagem().contains(QStringLiteral("\"Vazão\""))) << f->mensagem().toStdString();
+        EXPECT_TRUE(f->mensagem().contains(QStringLiteral("\"%1\"").arg(QLatin1String(texto))));
+        EXPECT_DOUBLE_EQ(t.p.Vazao_Base, 100);
+    }
+}

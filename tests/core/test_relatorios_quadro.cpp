@@ -4,6 +4,7 @@
 #include "reports/Contexto.h"
 #include "reports/Fatores.h"
 #include "reports/Gerencial.h"
+#include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/TesteBanco.h"
 
@@ -213,6 +214,49 @@ TEST(RelatoriosQuadro, CancelarDaUmNegativoPerguntaDeNovo)
     EXPECT_EQ(f.fator(QStringLiteral("US$")), *Decimal::deTexto(QStringLiteral("0.5")));
     EXPECT_EQ(f.texto(0), "de FPK => 1 / de US$ => 0,5");
     EXPECT_EQ(f.texto(2), "from FPK => 1 / from US$ => 0.5"); // the factor as typed, with the English decimal point
+}
+
+// A factor is read as every typed number is, in the interface's format: "1.200" is twelve hundred
+// (printed "1200"), never 1,2; an answer that does not read ("1.200,5" in English, "1e3") is asked
+// again with its refusal and the text as typed, never silently replaced by "1".
+TEST(RelatoriosFatores, FatorLidoPeloLeitorDosNumeros)
+{
+    const struct {
+        quint8 interface;
+        std::vector<const char*> respostas;
+        const char* fator;     // as read
+        const char* impresso;  // the factor text of a Portuguese and an English page
+        const char* impressoEn;
+        int recusas;
+    } casos[] = {
+        {0, {"1.200"}, "1200", "de US$ => 1200", "from US$ => 1200", 0},
+        {0, {"1.200,5"}, "1200.5", "de US$ => 1200,5", "from US$ => 1200.5", 0},
+        {0, {"1e3", "1.5", "1,5"}, "1.5", "de US$ => 1,5", "from US$ => 1.5", 2},
+        {2, {"1.200,5", "1,200.5"}, "1200.5", "de US$ => 1200,5", "from US$ => 1200.5", 1},
+        {2, {"1,200"}, "1200", "de US$ => 1200", "from US$ => 1200", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.respostas.front()) + " " + std::to_string(c.interface));
+        sessao().Idioma_Sistema = c.interface;
+        size_t n = 0;
+        QStringList recusas, digitados;
+        const Fatores f = pedeFatores({"US$"}, QStringLiteral("R$"), QStringLiteral("R$"), [&](const PerguntaFator& p) {
+            if (!p.recusa.vazia()) {
+                recusas << p.recusa.texto();
+                digitados << p.digitado;
+            }
+            return n < c.respostas.size() ? std::optional<QString>(QString::fromLatin1(c.respostas[n++])) : std::nullopt;
+        });
+        sessao().Idioma_Sistema = 0;
+        EXPECT_EQ(f.fator(QStringLiteral("US$")), *Decimal::deTexto(QString::fromLatin1(c.fator)));
+        EXPECT_EQ(recusas.size(), c.recusas);
+        for (int i = 0; i < digitados.size(); ++i) {
+            EXPECT_EQ(digitados[i], QString::fromLatin1(c.respostas[size_t(i)]));
+            EXPECT_TRUE(recusas[i].contains(QStringLiteral("\"Fator de Conversão\""))) << recusas[i].toStdString();
+        }
+        EXPECT_EQ(f.texto(0), QString::fromLatin1(c.impresso));
+        EXPECT_EQ(f.texto(2), QString::fromLatin1(c.impressoEn));
+    }
 }
 
 TEST(RelatoriosQuadro, TextosEColchetesDosFatores)

@@ -591,12 +591,20 @@ TEST_P(RelatoriosRapBanco, PerguntaEFatoresNaLinguaDoUsuarioEDaPagina)
         SCOPED_TRACE(int(caso.idioma));
         const auto traduz = [&dic, &caso](const QString& t) { return dic->traduz(t, caso.idioma); };
         QStringList perguntas;
-        // US$ typed with a decimal comma, FPK with a decimal point.
+        // Typed in the interface's format (Portuguese): FPK first with a decimal point, which the
+        // reader refuses, naming why, and asks again with the text as typed.
+        QStringList recusas;
         const Fatores f = pedeFatores(moedas, e.moeda, QStringLiteral("R$"), [&](const PerguntaFator& p) {
+            if (!p.recusa.vazia()) {
+                recusas << p.digitado + QStringLiteral(": ") + p.recusa.texto();
+                return std::optional<QString>(QStringLiteral("2,5"));
+            }
             perguntas << p.mensagem.texto(traduz);
             return std::optional<QString>(p.moeda == QLatin1String("US$") ? QStringLiteral("5,5") : QStringLiteral("2.5"));
         });
         EXPECT_EQ(perguntas, caso.perguntas);
+        EXPECT_EQ(recusas, QStringList{QStringLiteral("2.5: O valor de \"Fator de Conversão\" não foi lido: em \"2.5\", o "
+                                                      "ponto separa os milhares (1.200) e a vírgula os decimais (1,5).")});
         const ConteudoRap c = conteudoRapI(e, QStringLiteral("Ana Souza"), l, f, contexto(caso.idioma));
         const relatorio::Documento doc = documentoRapI(d, c, nullptr);
         ASSERT_FALSE(doc.vazio());

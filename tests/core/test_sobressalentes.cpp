@@ -420,7 +420,8 @@ TEST_P(Sobressalentes, RecusasNaoGravamNada)
         {"1,5", "10", RecusaPeca::Quantidade}, {"abc", "10", RecusaPeca::Quantidade},
         {"", "10", RecusaPeca::Quantidade},    {"1", "abc", RecusaPeca::Valor},
         {"1", "", RecusaPeca::Valor},          {"1", "nan", RecusaPeca::Valor},
-        {"1", "1.000,00", RecusaPeca::Valor},
+        {"1", "1.200.5", RecusaPeca::Valor},  {"1", "1e3", RecusaPeca::Valor},
+        {"1.200,5", "10", RecusaPeca::Quantidade},
         {"1000000", "9000000000", RecusaPeca::Valor}, // a line price past the largest value computed
     };
     for (const auto& c : casos) {

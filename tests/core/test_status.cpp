@@ -185,12 +185,17 @@ TEST(Status, TextosDosNumeros)
     EXPECT_EQ(textoValor(Decimal()), "0,00");
     EXPECT_EQ(textoValor(dec("-5,5")), "-5,50");
     EXPECT_EQ(textoValor(dec("1234567,456")), "1234567,46");
-    EXPECT_EQ(valorDigitado("100.000,00"), std::nullopt); // no thousands separator
+    // Read by the one reader of typed numbers: a thousands point is read as such, never as a decimal
+    // point, and never dropped ("1200.50" is not 120050).
+    EXPECT_EQ(valorDigitado("100.000,00"), dec("100000"));
+    EXPECT_EQ(valorDigitado("1200.50"), std::nullopt);
+    EXPECT_EQ(valorDigitado("1e3"), std::nullopt);
     EXPECT_EQ(valorDigitado("30000,5"), dec("30000.5"));
     EXPECT_EQ(valorDigitado(""), std::nullopt);
     EXPECT_EQ(bombasDigitadas("6"), 6);
     EXPECT_EQ(bombasDigitadas("-2"), -2);
     EXPECT_EQ(bombasDigitadas("2,5"), std::nullopt);
+    EXPECT_EQ(bombasDigitadas("1.200"), 1200);
     EXPECT_EQ(bombasDigitadas(""), std::nullopt);
 }
 

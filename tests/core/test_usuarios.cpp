@@ -98,10 +98,10 @@ MotivoUsuario motivo(F&& f)
 
 } // namespace
 
-TEST(Usuarios, DescontoComVirgulaOuPonto)
+TEST(Usuarios, DescontoLidoNoFormatoDoIdioma)
 {
     const std::pair<const char*, std::optional<double>> casos[] = {
-        {"12,5", 12.5}, {"7.25", 7.25}, {" 3 ", 3.0}, {"0", 0.0}, {"1,2,3", std::nullopt},
+        {"12,5", 12.5}, {"7.25", std::nullopt}, {"1.200", 1200.0}, {" 3 ", 3.0}, {"0", 0.0}, {"1,2,3", std::nullopt},
         {"abc", std::nullopt}, {"", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt}, {"1e999", std::nullopt},
     };
     for (const auto& [texto, esperado] : casos)
@@ -298,7 +298,7 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
     // Overwritten with an empty password: the hash stays, the other columns change.
     DadosUsuario outro = dadosNovato(QString());
     outro.nome = "Novato Souza";
-    outro.desconto = "7.25";
+    outro.desconto = "7,25";
     outro.cargo = "O";
     outro.codigo = "1011";
     Respostas sim{{true}};
@@ -358,7 +358,10 @@ TEST_P(UsuariosBanco, UsuarioIncompletoOuInvalidoNaoGrava)
          CampoUsuario::Nome},
         {"desconto texto", [](DadosUsuario& u) { u.desconto = "dez"; }, MotivoUsuario::DescontoInvalido,
          CampoUsuario::Desconto},
-        {"desconto longo", [](DadosUsuario& u) { u.desconto = "12,345"; }, MotivoUsuario::TextoLongo,
+        // Read whole through the one reader (no typing limit): a thousands point is no decimal point.
+        {"desconto em milhares", [](DadosUsuario& u) { u.desconto = "1.200"; }, MotivoUsuario::DescontoInvalido,
+         CampoUsuario::Desconto},
+        {"desconto com ponto decimal", [](DadosUsuario& u) { u.desconto = "7.25"; }, MotivoUsuario::DescontoInvalido,
          CampoUsuario::Desconto},
         {"depto longo", [](DadosUsuario& u) { u.depto = "WQB-SP"; }, MotivoUsuario::TextoLongo, CampoUsuario::Depto},
     };

@@ -122,7 +122,7 @@ private slots:
         f->eNorma_Acessorio->setText(QStringLiteral("ISO"));
         f->btnGravar->click();
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens.last().second, QStringLiteral("O peso \"doze\" não é um número."));
+        QCOMPARE(mensagens.last().second, QStringLiteral("O valor de \"Peso\" não é um número: \"doze\"."));
         QCOMPARE(f->focusWidget(), f->eAcessorio_Peso);
         QCOMPARE(coluna("NORMA_ACESSORIO", "TST-001"), QStringLiteral("DIN"));
 
@@ -145,6 +145,46 @@ private slots:
         QCOMPARE(f->ePreco_Unitario_Acessorio->text(), QString());
         QCOMPARE(f->eDescricao_Acessorio->text(), QString());
         QVERIFY(!f->btnGravar->isEnabled());
+    }
+
+    // The weight is read as the interface writes numbers: "2.000" is two thousand kg in Portuguese,
+    // "2,000.5" in English; an exponent is refused by name and nothing is written. What the field
+    // shows on reopening is what is stored.
+    void pesoLidoComoDigitado_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<double>("guardado");
+        QTest::addColumn<QString>("mostrado");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-pt").c_str()) << b << 0 << "2.000" << 2000.0 << "2000,00";
+            QTest::newRow((b + "-en").c_str()) << b << 2 << "2,000.5" << 2000.5 << "2000.50";
+        }
+    }
+    void pesoLidoComoDigitado()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(int, idioma);
+        QFETCH(QString, digitado);
+        QFETCH(double, guardado);
+        QFETCH(QString, mostrado);
+        EXIGE_BANCO(backend);
+        abreBanco(backend);
+        sessao().Idioma_Sistema = quint8(idioma);
+        auto f = abreForm();
+        escolhe(f->cbCod_Symix, QStringLiteral("TST-001"));
+        f->eAcessorio_Peso->setText(QStringLiteral("1e3"));
+        f->btnGravar->click();
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens[0].second.contains(QStringLiteral("\"1e3\"")), qPrintable(mensagens[0].second));
+        QCOMPARE(coluna("ACESSORIO_PESO", "TST-001").toDouble(), 12.5);
+        f->eAcessorio_Peso->setText(digitado);
+        f->btnGravar->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(coluna("ACESSORIO_PESO", "TST-001").toDouble(), guardado);
+        escolhe(f->cbCod_Symix, QStringLiteral("TST-001"));
+        QCOMPARE(f->eAcessorio_Peso->text(), mostrado);
     }
 
     void exclusao_data() { teste::linhasBanco(); }

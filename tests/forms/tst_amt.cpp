@@ -210,7 +210,12 @@ private slots:
             {[a] { a->eDesnivel_Recalque->setText("20"); }, "Desnível de sucção obrigatório."},
             {[a] { a->eDesnivel_Succao->setText("5"); }, "Tipo de desnível de sucção obrigatório."},
             {[a] { a->rgTipo_Desnivel_Succao->setItemIndex(0); a->eDesnivel_Recalque->setText(","); },
-             "Desnível de recalque inválido."},
+             "O valor de \"Desnível de Recalque\" não é um número: \",\"."},
+            {[a] { a->eDesnivel_Recalque->setText("1.5"); },
+             "O valor de \"Desnível de Recalque\" não foi lido: em \"1.5\", o ponto separa os milhares (1.200) e a "
+             "vírgula os decimais (1,5)."},
+            {[a] { a->eDesnivel_Recalque->setText("20"); a->eDesnivel_Succao->setText("-2"); },
+             "\"Desnível de Sucção\" não aceita valor negativo: \"-2\" não foi lido."},
         };
         for (const auto& c : casos) {
             mensagens.clear();
@@ -223,6 +228,7 @@ private slots:
         // Saved: locked mode, the row with the method's letter.
         mensagens.clear();
         a->eDesnivel_Recalque->setText("20");
+        a->eDesnivel_Succao->setText("5");
         a->btnGravarClick();
         QVERIFY(mensagens.isEmpty());
         QVERIFY(a->temInstalacao());
@@ -251,18 +257,22 @@ private slots:
         QVERIFY(!a->btnGravar->isEnabled());
     }
 
+    // The levels keep what is typed, as typed: no key is dropped or turned into another; the save
+    // reads them through the one reader and names a text it refuses.
     void teclasDosDesniveis()
     {
         TfAmt* a = abre();
         mostra(a);
         QTest::keyClicks(a->eDesnivel_Recalque, "12345");
-        QCOMPARE(a->eDesnivel_Recalque->text(), QString("1234,")); // the fifth key becomes the comma
+        QCOMPARE(a->eDesnivel_Recalque->text(), QString("12345"));
         QTest::keyClicks(a->eDesnivel_Recalque, "6x,7");
-        QCOMPARE(a->eDesnivel_Recalque->text(), QString("1234,67")); // after the comma only digits
-        QTest::keyClick(a->eDesnivel_Recalque, Qt::Key_Backspace);
-        QCOMPARE(a->eDesnivel_Recalque->text(), QString("1234,6"));
+        QCOMPARE(a->eDesnivel_Recalque->text(), QString("123456x,7"));
         QTest::keyClicks(a->eDesnivel_Succao, "-2a.5");
-        QCOMPARE(a->eDesnivel_Succao->text(), QString("2,5")); // no sign, no letters; the point is the comma
+        QCOMPARE(a->eDesnivel_Succao->text(), QString("-2a.5"));
+        a->rgTipo_Desnivel_Succao->setItemIndex(0);
+        a->eDesnivel_Recalque->setText("1.234,5"); // a thousands point, read as one
+        a->eDesnivel_Succao->setText("2,5");
+        QCOMPARE(a->lHgeo->text(), QString("Hgeo = 1232"));
     }
 
     void alturaGeometrica()

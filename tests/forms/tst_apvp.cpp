@@ -43,7 +43,7 @@ namespace {
 int anoAtual() { return relogio::hoje().year(); }
 
 // "YMMZZ0000n" of this year.
-QString numero(int mes, int n)
+QString numeroDaProposta(int mes, int n)
 {
     return QStringLiteral("%1%2ZZ%3")
         .arg(anoAtual() % 10)
@@ -87,7 +87,7 @@ class TstApvp : public QObject {
                          "COD_COORDENADOR, NOME_FANTASIA, DATA_CONSULTA, MOEDA, VALOR_TOTAL_PROPOSTA, VALOR_GANHO, "
                          "VALOR_PERDIDO, VALOR_CANCELADO, VALOR_ABERTO) VALUES (?, '0', ?, ?, ?, 'APVP CLIENTE', ?, ?, "
                          "?, ?, ?, ?, ?)",
-                         {numero(mes, n), i == 2 ? QStringLiteral("P") : QStringLiteral("C"), st,
+                         {numeroDaProposta(mes, n), i == 2 ? QStringLiteral("P") : QStringLiteral("C"), st,
                           n % 2 ? QStringLiteral("9901") : QStringLiteral("9902"), QDate(anoAtual(), mes, 1),
                           QString::fromLatin1(moedas[i]), v, (st == "GT" || st == "GP") ? v : 0.0,
                           st == "PE" ? v : 0.0, st == "CA" ? v : 0.0, st == "EM" ? v : 0.0});

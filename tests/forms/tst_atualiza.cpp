@@ -148,9 +148,9 @@ private slots:
         digita(f->eQtGa, "4");
         QCOMPARE(f->eVlPe->text(), QStringLiteral("70000,00"));
         QCOMPARE(f->eQtPe->text(), QStringLiteral("6"));
-        // Keys other than digits and one comma are dropped.
-        digita(f->eVlGa, "30.000,0,0x");
-        QCOMPARE(f->eVlGa->text(), QStringLiteral("30000,00"));
+        // What is typed is kept as typed and read by the one reader: a thousands point is one.
+        digita(f->eVlGa, "30.000,00");
+        QCOMPARE(f->eVlGa->text(), QStringLiteral("30.000,00"));
         QCOMPARE(f->eVlPe->text(), QStringLiteral("70000,00"));
 
         // Without a reason nothing is written.
@@ -177,6 +177,41 @@ private slots:
         QCOMPARE(f->eVlTo->text(), QStringLiteral("0,00"));
         QCOMPARE(f->cbStatus->currentIndex(), -1);
         QVERIFY(!f->propostaCarregada());
+    }
+
+    // "Valor Total" keeps what is typed and reads it as the interface writes numbers: "1200.50" is no
+    // total in Portuguese (refused by name, nothing written, never 120050), "1.200,50" is 1200,50;
+    // a sign or an exponent is refused by name too. In English "1,200.50" is the same total.
+    void valorTotalLidoComoDigitado_data() { teste::linhasBanco(); }
+    void valorTotalLidoComoDigitado()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        auto f = abre(backend);
+        f->cbDiv_Vendas->setEditText("SE");
+        escolhe(f->cbNum_Proposta, kNumero + " / 0");
+        escolhe(f->cbStatus, "GT - Ganha Total");
+        f->cbMotivo->setCurrentIndex(0);
+        for (const char* recusado : {"1200.50", "-3", "1e3", "1.5"}) {
+            mensagens.clear();
+            digita(f->eVlTo, QString::fromLatin1(recusado));
+            QCOMPARE(f->eVlTo->text(), QString::fromLatin1(recusado));
+            f->btnGravar->click();
+            QCOMPARE(mensagens.size(), 1);
+            QVERIFY2(mensagens[0].second.contains("\"Valor Total\"") &&
+                         mensagens[0].second.contains(QStringLiteral("\"%1\"").arg(QLatin1String(recusado))),
+                     qPrintable(mensagens[0].second));
+            QCOMPARE(db::scalar(banco->db(), "SELECT STATUS FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNumero}).toString(),
+                     QStringLiteral("EM"));
+        }
+        mensagens.clear();
+        digita(f->eVlTo, "1.200,50");
+        QCOMPARE(f->eVlGa->text(), QStringLiteral("1200,50")); // the won part follows the total
+        f->btnGravar->click();
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+        QCOMPARE(db::scalar(banco->db(), "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNumero})
+                     .toDouble(),
+                 1200.5);
     }
 
     void valoresNegativosNaoGravam_data() { teste::linhasBanco(); }

@@ -471,8 +471,10 @@ private slots:
         escolhe(a->cbCod_Symix, codigo);
         a->btnPesquisa->click();
         const QVariant peso = db::scalar(d, "SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?", {codigo});
-        for (const char* digitado : {"-7", "1e+20"}) {
-            a->eAcessorio_Peso->setText(QString::fromLatin1(digitado));
+        for (const char* digitado : {"-7", "100.000"}) {
+            // Typed, as the user does: the same refusal after a new action is said again.
+            a->eAcessorio_Peso->clear();
+            QTest::keyClicks(a->eAcessorio_Peso, QString::fromLatin1(digitado));
             mensagens.clear();
             a->btnGravar->click();
             QCOMPARE(teste::textosMensagens(mensagens),
@@ -483,8 +485,9 @@ private slots:
 
         auto* v = static_cast<vendas::TfDiv_Vendas*>(abreForm<vendas::TfDiv_Vendas>());
         v->eUltimo_Num_Proposta->clear();
+        // Nothing typed is dropped: the save names the counter's limit.
         QTest::keyClicks(v->eUltimo_Num_Proposta, QStringLiteral("599999999"));
-        QCOMPARE(v->eUltimo_Num_Proposta->text(), QStringLiteral("59999"));
+        QCOMPARE(v->eUltimo_Num_Proposta->text(), QStringLiteral("599999999"));
 
         auto* c = static_cast<vendas::TfCoordenador*>(abreForm<vendas::TfCoordenador>());
         const int propostas = cadastros::propostasDaPessoa(d, QStringLiteral("1012"));

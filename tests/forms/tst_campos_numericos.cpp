@@ -2,19 +2,211 @@
 // (Portuguese and Spanish "1.200,5", English "1,200.5"), shows a value in the same format, and refuses
 // by name, once, what it cannot read, keeping the text as typed and the focus on the field; a grid
 // cell declared numeric does the same and keeps its editor open.
+#include "app/CurvaCaracteristica.h"
+#include "db/Sql.h"
+#include "manual/Cabecalho.h"
+#include "manual/EditorManual.h"
+#include "manual/Linha.h"
+#include "manual/PropSimples.h"
+#include "scope/AbrePrecos.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/CorVisc.h"
+#include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
+#include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "support/FormasFolhas.h"
+#include "support/LinhasManuais.h"
 #include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
+#include "vendas/Acessorios.h"
+#include "vendas/Atualiza.h"
+#include "vendas/CadFap.h"
+#include "vendas/CadInst.h"
+#include "vendas/DivVendas.h"
+#include "vendas/PassWord.h"
+#include "vendas/Registro.h"
+#include "vendas/Sobressalentes.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
+#include <optional>
+
 using namespace vortiga;
+
+namespace {
+
+// The table of typed texts every numeric field reads, with what the one reader makes of each in
+// Portuguese (and Spanish) and in English before the field's own kind applies: a value, or the
+// reason a text is no number of any field.
+struct Texto {
+    const char* digitado;
+    std::optional<double> pt;
+    numero::Motivo motivoPt;
+    std::optional<double> en;
+    numero::Motivo motivoEn;
+};
+using numero::Motivo;
+const Texto kTextos[] = {
+    {"1.200", 1200, Motivo::Lido, 1.2, Motivo::Lido},
+    {"1.200,5", 1200.5, Motivo::Lido, std::nullopt, Motivo::Milhar},
+    {"1,5", 1.5, Motivo::Lido, std::nullopt, Motivo::Milhar},
+    {"1e3", std::nullopt, Motivo::Expoente, std::nullopt, Motivo::Expoente},
+    {"-3", -3, Motivo::Lido, -3, Motivo::Lido},
+    {"", std::nullopt, Motivo::Lido, std::nullopt, Motivo::Lido},
+    {" 7 ", 7, Motivo::Lido, 7, Motivo::Lido},
+    {"1,200", 1.2, Motivo::Lido, 1200, Motivo::Lido},
+    {"1,200.5", std::nullopt, Motivo::Milhar, 1200.5, Motivo::Lido},
+    {"1.5", std::nullopt, Motivo::Milhar, 1.5, Motivo::Lido},
+};
+
+// What a field of kind `c` makes of a text read as `v` (nothing: empty).
+Motivo motivoNoCampo(std::optional<double> v, const numero::Campo& c)
+{
+    if (!v)
+        return c.obrigatorio ? Motivo::Vazio : Motivo::Lido;
+    if (*v < 0 && !c.sinal)
+        return Motivo::Sinal;
+    const double casas = std::fabs(*v - std::trunc(*v));
+    if (c.casas == 0 && casas > 0)
+        return Motivo::Fracao;
+    if (c.casas > 0 && std::fabs(*v * std::pow(10.0, c.casas) - std::round(*v * std::pow(10.0, c.casas))) > 1e-6)
+        return Motivo::CasasDemais;
+    if (c.minimo && *v < *c.minimo)
+        return Motivo::Minimo;
+    if (c.maximo && *v > *c.maximo)
+        return Motivo::Maximo;
+    return Motivo::Lido;
+}
+
+// A form of the program and how it opens on the test database, shown; the fields it takes numbers in
+// are found by their declaration (ui::ehCampoNumero), so a field declared later joins the test.
+struct Forma {
+    const char* nome;
+    std::function<QWidget*(const QSqlDatabase&, QWidget* principal)> abre;
+};
+
+manual::CabecalhoLinha cabecalhoManual(const QSqlDatabase& d, QChar letra)
+{
+    const documentos::ChaveProposta chave = teste::propostaDasLinhasManuais(d);
+    manual::CabecalhoLinha cab;
+    cab.numero = chave.numero;
+    cab.versao = chave.versao;
+    cab.linha = 99;
+    cab.qtdBombas = QStringLiteral("1");
+    cab.padraoUnitario = QStringLiteral("SI");
+    QSqlQuery q = db::exec(d, QStringLiteral("SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS WHERE "
+                                             "SELECAO_SIMPLIFICADA = 'S' ORDER BY MODELO"));
+    while (q.next() && cab.modelo.isEmpty())
+        if (manual::letraEditor(q.value(0).toString(), q.value(1).toString()) == letra)
+            cab.modelo = q.value(0).toString();
+    q.finish();
+    cab.tamanho = db::scalar(d, QStringLiteral("SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?"), {cab.modelo})
+                      .toString();
+    manual::completaLetras(d, cab);
+    return cab;
+}
+
+QWidget* editorManual(const QSqlDatabase& d, QChar letra)
+{
+    auto* ed = new manual::EditorManual(nullptr, *manual::familia(letra), cabecalhoManual(d, letra));
+    ed->show();
+    return ed;
+}
+
+const std::vector<Forma>& formas()
+{
+    static const std::vector<Forma> f{
+        {"duty point",
+         [](const QSqlDatabase&, QWidget* principal) -> QWidget* {
+             selecao::ContextoSelecao* c = selecao::ContextoSelecao::cria(principal);
+             c->fSelecaoEquip->abreParaProposta(QStringLiteral("PROJETISTA"), QStringLiteral("0"), QStringLiteral("1"),
+                                                QStringLiteral("RE"), true);
+             return c->fSelecaoEquip;
+         }},
+        {"total head",
+         [](const QSqlDatabase&, QWidget* principal) -> QWidget* {
+             selecao::ContextoSelecao* c = selecao::ContextoSelecao::cria(principal);
+             c->fSelecaoEquip->abreParaProposta(QStringLiteral("PROJETISTA"), QStringLiteral("0"), QStringLiteral("1"),
+                                                QStringLiteral("RE"), true);
+             c->fAmt->show();
+             return c->fAmt;
+         }},
+        {"viscosity correction", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new selecao::TCor_Visc; }},
+        {"characteristic curve", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new app::TfCurvaCaracteristica; }},
+        {"accessories", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new vendas::TfAcessorios; }},
+        {"status update", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new vendas::TfAtualiza; }},
+        {"permissions",
+         [](const QSqlDatabase&, QWidget*) -> QWidget* {
+             // The user's fields, the discount among them, open with "Usuário".
+             auto* f = new vendas::TfPassWord;
+             f->show();
+             f->RadioGroup1->setItemIndex(2);
+             return f;
+         }},
+        {"sales divisions", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new vendas::TfDiv_Vendas; }},
+        {"installation", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new vendas::TfCad_Inst; }},
+        {"spare parts", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new vendas::TfSobressalentes; }},
+        {"FAP", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new vendas::TfCadFap; }},
+        {"registration", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new vendas::TfRegistro; }},
+        {"manual proposal", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new manual::TfPropSimples; }},
+        {"price build-up",
+         [](const QSqlDatabase& d, QWidget*) -> QWidget* {
+             return escopo::abrePrecos(
+                 db::scalar(d, QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'")).toString());
+         }},
+        {"manual editor H", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('H')); }},
+        {"manual editor E", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('E')); }},
+        {"manual editor F", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('F')); }},
+        {"manual editor B", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('B')); }},
+        {"manual editor D", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('D')); }},
+        {"manual editor S", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('S')); }},
+    };
+    return f;
+}
+
+// The editors of the numeric cells of the grids of `janela`: one per column and kind of cell.
+QList<QLineEdit*> editoresDasGrades(QWidget* janela)
+{
+    QList<QLineEdit*> editores;
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+        if (!v->model() || !qobject_cast<ui::DelegadoNumero*>(v->itemDelegate()))
+            continue;
+        QSet<QString> vistos;
+        for (int r = 0; r < v->model()->rowCount(); ++r)
+            for (int c = 0; c < v->model()->columnCount(); ++c) {
+                const QModelIndex i = v->model()->index(r, c);
+                if (!(v->model()->flags(i) & Qt::ItemIsEditable))
+                    continue;
+                const QString chave = QStringLiteral("%1/%2").arg(c).arg(v->model()->data(i, Qt::EditRole).toString().isEmpty());
+                if (vistos.contains(chave))
+                    continue;
+                v->setCurrentIndex(i);
+                v->edit(i);
+                auto* e = qobject_cast<QLineEdit*>(v->indexWidget(i));
+                if (e && ui::ehCampoNumero(e)) {
+                    vistos.insert(chave);
+                    editores << e;
+                }
+            }
+    }
+    return editores;
+}
+
+} // namespace
 
 class TstCamposNumericos : public QObject {
     Q_OBJECT
@@ -84,6 +276,99 @@ private slots:
             QVERIFY(!ui::leValor(e));
             QCOMPARE(mensagens.size(), 1);
         }
+    }
+
+    // Every numeric field of every form: what is typed is kept as typed (no key filter, no typing
+    // limit), read as the one reader reads it for the field's kind, and a value shown reads back as
+    // itself; no field of these forms filters keys.
+    void cadaCampoDeCadaForma_data()
+    {
+        QTest::addColumn<int>("forma");
+        QTest::addColumn<int>("idioma");
+        for (int i = 0; i < int(formas().size()); ++i)
+            for (int idioma : {0, 2})
+                QTest::newRow(QStringLiteral("%1-%2").arg(QLatin1String(formas()[size_t(i)].nome), teste::kSufixosIdioma[idioma])
+                                  .toUtf8()
+                                  .constData())
+                    << i << idioma;
+    }
+    void cadaCampoDeCadaForma()
+    {
+        QFETCH(int, forma);
+        QFETCH(int, idioma);
+        teste::BancoTeste banco;
+        teste::entraComo(teste::kAdministrador);
+        sessao().Idioma_Sistema = quint8(idioma);
+        QWidget principal;
+        const QList<QWidget*> existentes = QApplication::topLevelWidgets();
+        const QSet<QWidget*> antes(existentes.begin(), existentes.end());
+        QPointer<QWidget> janela = formas()[size_t(forma)].abre(banco.db(), &principal);
+        QVERIFY(janela);
+        janela->show();
+        QCoreApplication::processEvents();
+
+        QStringList falhas;
+        QList<QLineEdit*> campos;
+        for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+            if (ui::ehCampoNumero(e))
+                campos << e;
+            // A key filter drops what is typed without a word (a date field keeps its own, the date's).
+            else if (e->validator() && e->isEnabled() && !e->isReadOnly() && !e->objectName().contains(QLatin1String("Data")))
+                falhas << QStringLiteral("%1 filters keys").arg(e->objectName());
+        }
+        campos << editoresDasGrades(janela);
+        QVERIFY2(!campos.isEmpty(), formas()[size_t(forma)].nome);
+        int lidos = 0;
+        for (QLineEdit* e : campos) {
+            if (!janela || !e->isEnabled() || e->isReadOnly())
+                continue;
+            const ui::CampoNumero d = *ui::declaracaoNumero(e);
+            const QString nome = e->objectName().isEmpty() ? d.rotulo : e->objectName();
+            QVERIFY2(!d.rotulo.isEmpty(), qPrintable(nome));
+            for (const Texto& t : kTextos) {
+                const QString digitado = QString::fromUtf8(t.digitado);
+                // Typed over what the field holds, as the user does.
+                e->setFocus();
+                e->selectAll();
+                if (digitado.isEmpty())
+                    QTest::keyClick(e, Qt::Key_Backspace);
+                else
+                    QTest::keyClicks(e, digitado);
+                if (e->text() != digitado) {
+                    falhas << QStringLiteral("%1: typed \"%2\", holds \"%3\"").arg(nome, digitado, e->text());
+                    continue;
+                }
+                const std::optional<double> v = idioma == 2 ? t.en : t.pt;
+                const Motivo sintaxe = idioma == 2 ? t.motivoEn : t.motivoPt;
+                const Motivo esperado = sintaxe != Motivo::Lido ? sintaxe : motivoNoCampo(v, d.campo);
+                const numero::Leitura l = ui::leituraNumero(e);
+                if (l.motivo != esperado || (esperado == Motivo::Lido && l.valor != v))
+                    falhas << QStringLiteral("%1: \"%2\" read %3 (%4), expected %5 (%6)")
+                                  .arg(nome, digitado)
+                                  .arg(l.valor ? QString::number(*l.valor) : QStringLiteral("-"))
+                                  .arg(int(l.motivo))
+                                  .arg(v && esperado == Motivo::Lido ? QString::number(*v) : QStringLiteral("-"))
+                                  .arg(int(esperado));
+                if (esperado != Motivo::Lido) {
+                    // The refusal names the field and what was typed.
+                    const QString recusa = ui::traduzida(ui::recusaNumero(e));
+                    if (recusa.isEmpty() || (!digitado.trimmed().isEmpty() && !recusa.contains(digitado.trimmed())))
+                        falhas << QStringLiteral("%1: \"%2\" refused as \"%3\"").arg(nome, digitado, recusa);
+                } else if (v) {
+                    // What the field shows of a value reads back as the same value.
+                    ui::mostraNumero(e, *v);
+                    if (ui::leituraNumero(e).valor != v)
+                        falhas << QStringLiteral("%1: shows %2 as \"%3\"").arg(nome).arg(*v).arg(e->text());
+                }
+                ++lidos;
+            }
+        }
+        QVERIFY2(lidos > 0, formas()[size_t(forma)].nome);
+        sessao().Idioma_Sistema = 0;
+        if (janela && !selecao::ContextoSelecao::atual())
+            delete janela.data();
+        teste::liberaFormasAbertas(antes, &principal);
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
     }
 
     // A refusal names the field by its caption in the interface language.

@@ -11,6 +11,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "text/Texto.h"
+#include "ui/CampoNumero.h"
 #include "ui/RadioGroup.h"
 
 #include <QApplication>
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(f->cbRotacao->isEditable());
         QCOMPARE(itens(f->cbFrequencia), QStringList({"50", "60"}));
         QCOMPARE(f->cbFrequencia->currentIndex(), -1);
-        QCOMPARE(f->eVisc->maxLength(), 7);
+        QVERIFY(ui::ehCampoNumero(f->eVisc)); // read by the one reader, with no typing limit
         QCOMPARE(f->rgUnid_Visc->itens(), QStringList({"SSU", "cSt"}));
         QCOMPARE(f->rgUnid_Visc->itemIndex(), 0);
         QCOMPARE(f->RadioGroup1->title(), QString("Idioma para Impressão"));
@@ -380,14 +381,15 @@ private slots:
         QTest::addColumn<QString>("campo");
         QTest::addColumn<QString>("texto");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("interno") << "ediametro" << "16o" << "O valor de \"Rotor Diam. Int.\" não é um número inteiro maior que zero: \"16o\".";
-        QTest::newRow("externo") << "eDiametro_ext" << "-5" << "O valor de \"Rotor Diam. Ext.\" não é um número inteiro maior que zero: \"-5\".";
-        QTest::newRow("curva") << "cbRotacao" << "3500,5" << "O valor de \"Rotação Curva\" não é um número inteiro maior que zero: \"3500,5\".";
-        QTest::newRow("impressao") << "eRotacaoImpressao" << "0" << "O valor de \"Rotação Impres.\" não é um número inteiro maior que zero: \"0\".";
+        QTest::newRow("interno") << "ediametro" << "16o" << "O valor de \"Rotor Diam. Int.\" não é um número: \"16o\".";
+        QTest::newRow("externo") << "eDiametro_ext" << "-5" << "\"Rotor Diam. Ext.\" não aceita valor negativo: \"-5\" não foi lido.";
+        QTest::newRow("curva") << "cbRotacao" << "3500,5" << "\"Rotação Curva\" aceita só números inteiros: \"3500,5\" não foi lido.";
+        QTest::newRow("impressao") << "eRotacaoImpressao" << "0" << "\"Rotação Impres.\" aceita valores a partir de 1: \"0\" não foi lido.";
         QTest::newRow("vazao") << "eVazao" << "2O" << "O valor de \"Vazão\" não é um número: \"2O\".";
-        QTest::newRow("altura vazia") << "eAltura" << "" << "O valor de \"Altura\" não é um número: \"\".";
-        QTest::newRow("viscosidade") << "eVisc" << "1.2.3" << "O valor de \"Viscosidade\" não é um número: \"1.2.3\".";
-        QTest::newRow("item") << "eItem" << "x" << "O valor de \"Item\" não é um número inteiro: \"x\".";
+        QTest::newRow("altura vazia") << "eAltura" << "" << "\"Altura\" precisa de um valor.";
+        QTest::newRow("viscosidade") << "eVisc" << "1.2.3" << "O valor de \"Viscosidade\" não foi lido: em \"1.2.3\", o ponto separa os milhares (1.200) e a vírgula os decimais (1,5).";
+        QTest::newRow("item") << "eItem" << "x" << "O valor de \"Item\" não é um número: \"x\".";
+        QTest::newRow("vazao exponente") << "eVazao" << "1e3" << "O valor de \"Vazão\" não foi lido: \"1e3\" tem expoente; escreva o número por extenso (1000, não 1e3).";
     }
 
     void numeroInvalidoNomeadoAntesDaImpressao()
@@ -471,6 +473,39 @@ private slots:
         QCOMPARE(a.padraoUnitario, QString("US"));
         QCOMPARE(a.frequencia, QString("60"));
         QVERIFY(mensagens.isEmpty());
+    }
+
+    // A flow typed with a thousands separator is the flow the sheet draws and its header prints:
+    // "1.200" in a Portuguese interface is 1200, printed "1200" on a Portuguese page and the same on an
+    // English one; "1.200,5" prints "1200,5" or "1200.5" in the page's own format.
+    void vazaoComMilharNoCabecalhoENoPonto_data()
+    {
+        QTest::addColumn<int>("interface");
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<QString>("vazao");
+        QTest::addColumn<double>("lida");
+        QTest::addColumn<QString>("impressa");
+        QTest::newRow("pt-pt") << 0 << 0 << "1.200" << 1200.0 << "1200";
+        QTest::newRow("pt-en") << 0 << 2 << "1.200,5" << 1200.5 << "1200.5";
+        QTest::newRow("en-pt") << 2 << 0 << "1,200.5" << 1200.5 << "1200,5";
+    }
+    void vazaoComMilharNoCabecalhoENoPonto()
+    {
+        QFETCH(int, interface);
+        QFETCH(int, pagina);
+        QFETCH(QString, vazao);
+        QFETCH(double, lida);
+        QFETCH(QString, impressa);
+        abre();
+        preenche();
+        sessao().Idioma_Sistema = quint8(interface);
+        f->eVazao->setText(vazao);
+        f->RadioGroup1->setItemIndex(pagina);
+        const auto folha = f->folhaImpressao();
+        sessao().Idioma_Sistema = 0;
+        QVERIFY2(folha, qPrintable(textos().join(" | ")));
+        QCOMPARE(folha->argumentos.vazao, lida);
+        QCOMPARE(folha->cabecalho.vazao, impressa);
     }
 
     void viscosidadeCorrigidaNoPontoEmUnidadesBase()

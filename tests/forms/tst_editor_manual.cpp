@@ -14,6 +14,7 @@
 #include "support/FamiliaTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -235,7 +236,7 @@ private slots:
 
         auto* vazao = filho<QLineEdit>(&ed, "eVazao_Nominal");
         QVERIFY(vazao);
-        QCOMPARE(vazao->maxLength(), 10);
+        QVERIFY(ui::ehCampoNumero(vazao)); // a number: read by the one reader, no typing limit
         QVERIFY(rotuloDe(&ed, vazao));
         QCOMPARE(rotuloDe(&ed, vazao)->text(), QStringLiteral("&Vazão"));
         // The unit label named by the descriptor shows the state's unit, or else its stored caption.
@@ -257,7 +258,8 @@ private slots:
         QVERIFY(liquido->isEditable());
         QCOMPARE(itensDe(liquido), (QStringList{"ÁGUA", "esgoto", "ÓLEO"}));
         QCOMPARE(liquido->currentText(), QString());
-        QCOMPARE(filho<QComboBox>(&ed, "cbFrequencia")->lineEdit()->maxLength(), 20);
+        // The frequency is a numeric field: nothing typed is cut, the reader refuses by name.
+        QVERIFY(ui::ehCampoNumero(filho<QComboBox>(&ed, "cbFrequencia")->lineEdit()));
         QCOMPARE(itensDe(filho<QComboBox>(&ed, "cbComb_Matls")), (QStringList{"A1", "B2"}));
         auto* posicao = filho<QComboBox>(&ed, "cbFlange_Posicao");
         QVERIFY(!posicao->isEditable());

@@ -169,7 +169,7 @@ private slots:
         antes->liberaTodos();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isEnabled());
-        const Escolhido us = percorre(w, "US", "440.29", "164.04", "32.81");
+        const Escolhido us = percorre(w, "US", "440,29", "164,04", "32,81");
         QCOMPARE(us.modelo, si.modelo);
         QCOMPARE(us.tamanho, si.tamanho);
         QCOMPARE(us.diametro, si.diametro);

@@ -322,7 +322,7 @@ private slots:
         mensagens.clear();
         QTest::keyClicks(f->Edit1, "Bruno");
         QTest::mouseClick(f->btnGravar, Qt::LeftButton);
-        QCOMPARE(textos(), QStringList{"Desconto Autorizado inválido: \"dez\". Digite um número."});
+        QCOMPARE(textos(), QStringList{"O valor de \"Desconto Autorizado\" não é um número: \"dez\"."});
         QCOMPARE(f->Edit1->text(), QString("Bruno")); // the fields stay to be mended
         QCOMPARE(teste::conta(banco->db(), "SELECT COUNT(*) FROM USUARIO"), antes);
     }

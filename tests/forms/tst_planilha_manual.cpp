@@ -215,18 +215,27 @@ private slots:
         QTest::addColumn<QChar>("coluna");
         QTest::addColumn<QString>("digitado");
         QTest::addColumn<QString>("mensagem");
-        QTest::newRow("valor") << 1 << QChar('D') << "mil" << "O valor deve ser um número: \"mil\".";
+        // Each refusal names the cell by its column (or its row) and says why.
+        QTest::newRow("valor") << 1 << QChar('D') << "mil" << "O valor de \"Vl. Unitário\" não é um número: \"mil\".";
         QTest::newRow("quantidade") << 1 << QChar('A') << "1,5"
-                                    << "A quantidade deve ser um número inteiro de 0 em diante: \"1,5\".";
-        QTest::newRow("UPK") << 2 << QChar('C') << "x" << "O UPK deve ser um número: \"x\".";
-        QTest::newRow("embalagem") << 15 << QChar('C') << "três" << "O percentual deve ser um número: \"três\".";
+                                    << "\"Qtde.\" aceita só números inteiros: \"1,5\" não foi lido.";
+        QTest::newRow("UPK") << 2 << QChar('C') << "x" << "O valor de \"UPK\" não é um número: \"x\".";
+        QTest::newRow("embalagem") << 15 << QChar('C') << "três" << "O valor de \"Embalagem\" não é um número: \"três\".";
+        QTest::newRow("expoente") << 1 << QChar('D') << "1e3"
+                                  << "O valor de \"Vl. Unitário\" não foi lido: \"1e3\" tem expoente; escreva o número por "
+                                     "extenso (1000, não 1e3).";
         // Too large: the limit named, not "no number".
         QTest::newRow("valor grande") << 1 << QChar('D') << "9999999999999"
-                                      << "O valor \"9999999999999\" passa do limite: a planilha aceita valores de "
-                                         "-999.999.999.999,99 a 999.999.999.999,99.";
+                                      << "\"Vl. Unitário\" aceita valores de -999.999.999.999,99 a 999.999.999.999,99: "
+                                         "\"9999999999999\" não foi lido.";
         QTest::newRow("UPK grande") << 2 << QChar('C') << "99999999999999999999"
-                                    << "O valor \"99999999999999999999\" passa do limite: a planilha aceita valores de "
-                                       "-999.999.999.999,99 a 999.999.999.999,99.";
+                                    << "\"UPK\" aceita valores de -999.999.999.999,99 a 999.999.999.999,99: "
+                                       "\"99999999999999999999\" não foi lido.";
+        // A quantity whose total passes the money the program holds names that limit.
+        QTest::newRow("quantidade grande") << 1 << QChar('A') << "2147483647"
+                                           << "\"Qtde.\" não foi aceito: com \"2147483647\" um total da planilha passaria "
+                                              "do maior valor que o programa guarda, 999.999.999.999,99 (de um ou outro "
+                                              "sinal).";
     }
     void textoRuimRecusado()
     {
@@ -351,7 +360,9 @@ private slots:
         QCOMPARE(f.titulos.size(), 8);
         QCOMPARE(f.titulos[3], traduzido("Vl. Unitário"));
         QCOMPARE(f.linhas[13][1].texto, traduzido("Sub-Total"));
-        QCOMPARE(f.linhas[20][7].texto, QStringLiteral(" 1.070,00"));
+        // Figures in the interface language's number format, as its captions.
+        const bool ingles = idioma == 2;
+        QCOMPARE(f.linhas[20][7].texto, ingles ? QStringLiteral(" 1,070.00") : QStringLiteral(" 1.070,00"));
         QCOMPARE(f.rodape, QStringLiteral("&C&14&B%1 OXRAGOLT        %2 40-250").arg(traduzido("Modelo:"), traduzido("Tamanho:")));
 
         const QString lido = textoPdf(arquivo);
@@ -359,7 +370,8 @@ private slots:
             return; // pdftotext not installed
         for (const QString& t : {traduzido("Item %1").arg(3), traduzido("Modelo:"), QStringLiteral("OXRAGOLT"),
                                  traduzido("Tamanho:"), QStringLiteral("40-250"), traduzido("Sub-Total"),
-                                 QStringLiteral("1.070,00"), QStringLiteral("Bomba OXRAGOLT 40-250"), QStringLiteral("10,0%"),
+                                 ingles ? QStringLiteral("1,070.00") : QStringLiteral("1.070,00"),
+                                 QStringLiteral("Bomba OXRAGOLT 40-250"), ingles ? QStringLiteral("10.0%") : QStringLiteral("10,0%"),
                                  traduzido("Valor para Arredondamento")})
             QVERIFY2(lido.contains(t), qPrintable(t));
         QVERIFY(!lido.contains(QStringLiteral("&C")));

@@ -143,8 +143,8 @@ private slots:
         QVERIFY(mensagens.isEmpty());
         QVERIFY(!m->setData(m->index(0, 2), "1.000.000.000.000"));
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, QStringLiteral("O valor \"1.000.000.000.000\" passa do limite: a planilha aceita "
-                                                     "valores de -999.999.999.999,99 a 999.999.999.999,99."));
+        QCOMPARE(mensagens[0].second, QStringLiteral("\"Vl. Unitário\" aceita valores de -999.999.999.999,99 a "
+                                                     "999.999.999.999,99: \"1.000.000.000.000\" não foi lido."));
         db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 1, VALOR_UNIT_LIN_PROPOSTA = 1 "
                               "WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {numero});
         form->escolheProposta(numero);

@@ -636,16 +636,23 @@ private slots:
             {"20", "50", "2500", true, // the small chart's range ends at 2200 cSt
              "As cartas de correção de viscosidade vão até 2200 cSt (10000 SSU): a viscosidade de 2500 cSt está acima "
              "desse limite" + nao, info, "eViscosidade"},
-            {"500", "50", "-5", true,
-             "As cartas de correção de viscosidade começam em 4,3 cSt (40 SSU): a viscosidade de -5 cSt está abaixo "
-             "desse limite" + nao, info, "eViscosidade"},
+            {"500", "50", "-5", true, "\"Viscosidade\" não aceita valor negativo: \"-5\" não foi lido.",
+             ui::TipoMensagem::Aviso, "eViscosidade"},
             {"500", "50", "30", false,
              "As cartas de correção de viscosidade começam em 4,3 cSt (40 SSU): a viscosidade de 30 SSU está abaixo "
              "desse limite" + nao, info, "eViscosidade"},
-            // Numbers in the grid's format, the decimal comma, whichever way they were typed.
-            {"500", "50", "4.2", true,
+            // Numbers in the interface's format: a decimal comma; a point is a thousands separator.
+            {"500", "50", "4,2", true,
              "As cartas de correção de viscosidade começam em 4,3 cSt (40 SSU): a viscosidade de 4,2 cSt está abaixo "
              "desse limite" + nao, info, "eViscosidade"},
+            {"500", "50", "4.2", true,
+             "O valor de \"Viscosidade\" não foi lido: em \"4.2\", o ponto separa os milhares (1.200) e a vírgula os "
+             "decimais (1,5).",
+             ui::TipoMensagem::Aviso, "eViscosidade"},
+            {"1.200", "50", "1e3", true,
+             "O valor de \"Viscosidade\" não foi lido: \"1e3\" tem expoente; escreva o número por extenso (1000, não "
+             "1e3).",
+             ui::TipoMensagem::Aviso, "eViscosidade"},
             {"0", "50", "200", true,
              "As cartas de correção de viscosidade começam na vazão de 2,27 m³/h (10 gpm): a vazão de 0,00 m³/h está "
              "abaixo desse limite" + nao, info, "eVazao"},
@@ -664,8 +671,9 @@ private slots:
             {"500", "3", "200", true,
              "As cartas de correção de viscosidade começam na altura de 4,57 m (15 ft) nesta vazão: a altura de 3,00 m "
              "está abaixo desse limite" + nao, info, "eAltura"},
-            {"500", "50", "abc", true, "Viscosidade inválida.", ui::TipoMensagem::Erro, "eViscosidade"},
-            {"", "50", "200", true, "Vazão inválida.", ui::TipoMensagem::Erro, "eVazao"},
+            {"500", "50", "abc", true, "O valor de \"Viscosidade\" não é um número: \"abc\".", ui::TipoMensagem::Aviso,
+             "eViscosidade"},
+            {"", "50", "200", true, "\"Vazão\" precisa de um valor.", ui::TipoMensagem::Aviso, "eVazao"},
         };
         for (const propostas::Autor& autor : {kConsulta, teste::kAdministrador}) {
             teste::entraComo(autor);
@@ -698,6 +706,35 @@ private slots:
                     QVERIFY2(!f.Resultados->item(0, col), onde.constData()); // no factor of the run before
                 QVERIFY2(f.focusWidget() && f.focusWidget()->objectName() == QLatin1String(c.campo), onde.constData());
             }
+        }
+    }
+
+    // In the English interface the calculator reads "1,200" as twelve hundred, as English writes it,
+    // and shows the factors with a decimal point: the same factors as 1.200 typed in Portuguese.
+    void calculadoraLeONumeroDoIdioma()
+    {
+        QStringList grades[2];
+        for (int idioma : {0, 2}) {
+            sessao().Idioma_Sistema = quint8(idioma);
+            TCor_Visc f;
+            f.show();
+            f.rgUnidVisc->setItemIndex(1);
+            f.eVazao->setText(idioma == 2 ? "1,200" : "1.200");
+            f.eAltura->setText(idioma == 2 ? "60.5" : "60,5");
+            f.eViscosidade->setText("200");
+            mensagens.clear();
+            QTest::mouseClick(f.BitBtn1, Qt::LeftButton);
+            QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+            for (int c = 0; c < 6; ++c) {
+                QVERIFY(f.Resultados->item(0, c));
+                grades[idioma / 2] << f.Resultados->item(0, c)->text();
+            }
+        }
+        sessao().Idioma_Sistema = 0;
+        const hidraulica::FatoresCorrecao esperados = hidraulica::Correcao_Viscosidade(banco->db(), "cSt", 60.5, 1200, 200);
+        for (int c = 0; c < 6; ++c) {
+            QCOMPARE(grades[0][c], formata(esperados[size_t(c)]));
+            QCOMPARE(grades[1][c], formata(esperados[size_t(c)]).replace(QLatin1Char(','), QLatin1Char('.')));
         }
     }
 

@@ -277,16 +277,18 @@ private slots:
         f->close();
     }
 
-    // The factor question in the interface language, the factors typed in the English page's format.
+    // The factor question in the interface language, the factors typed in its number format, printed
+    // in the English page's.
     void perguntaNaLinguaDaInterface_data() { teste::linhasIdioma(); }
     void perguntaNaLinguaDaInterface()
     {
         QFETCH(int, idioma);
         EXIGE_BANCO("sqlite");
         abreBanco("sqlite");
-        relatorios::definePerguntadorFator([this](const gerencial::PerguntaFator& p) -> std::optional<QString> {
+        // Typed in the interface's number format: a decimal point in English, a comma otherwise.
+        relatorios::definePerguntadorFator([this, idioma](const gerencial::PerguntaFator& p) -> std::optional<QString> {
             perguntas << ui::traduzida(p.mensagem);
-            return QStringLiteral("5,5");
+            return idioma == 2 ? QStringLiteral("5.5") : QStringLiteral("5,5");
         });
         sessao().Idioma_Sistema = static_cast<quint8>(idioma);
         teste::imprimeEmPdf(pasta.filePath(QStringLiteral("rapi-pergunta.pdf")));

@@ -29,7 +29,7 @@ using namespace vortiga;
 namespace {
 
 // A proposal number of the month `d` in the test's division "ZZ".
-QString numero(const QDate& d, int contador)
+QString numeroDaProposta(const QDate& d, int contador)
 {
     return QString::number(d.year() % 10) + QStringLiteral("%1").arg(d.month(), 2, 10, QLatin1Char('0')) +
            QStringLiteral("ZZ%1").arg(contador, 5, 10, QLatin1Char('0'));
@@ -68,7 +68,7 @@ class TstRapS : public QObject {
                                     "NOME_FANTASIA, DATA_CONSULTA, DATA_PROPOSTA, NOME_PROJETO, VALOR_TOTAL_PROPOSTA, "
                                     "VALOR_GANHO, VALOR_PERDIDO, VALOR_CANCELADO, VALOR_ABERTO, MOEDA, COD_COORDENADOR) "
                                     "VALUES (?, '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'ZQ1')"),
-                     {numero(dia, i), st, QString::fromLatin1(i % 3 == 0 ? "P" : "C"),
+                     {numeroDaProposta(dia, i), st, QString::fromLatin1(i % 3 == 0 ? "P" : "C"),
                       QString::fromLatin1(i % 10 == 9 ? "RAPS DOIS" : "SANEAMENTO MUNICIPAL"), dia.addDays(1), dia.addDays(2),
                       QStringLiteral("ESTACAO ELEVATORIA DE ESGOTO%1").arg(i, 2, 10, QLatin1Char('0')), total, ganho, perdido,
                       st == "CA" ? total : 0.0, (st == "EM" || st == "RE") ? total : 0.0,

@@ -327,7 +327,7 @@ private slots:
 
     void numerosNoPadraoUS()
     {
-        Tfcurva* vista = percorre("US", "440.29", "164.04", "32.81");
+        Tfcurva* vista = percorre("US", "440,29", "164,04", "32,81");
         QVERIFY(vista);
         gravaSistema();
         Tfscurva* s = abre(vista);

@@ -9,6 +9,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "text/Texto.h"
+#include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -726,6 +727,58 @@ private slots:
 
     // ---- The selection run ----------------------------------------------------------------------
 
+    // A duty typed with thousands separators runs for the figure the header shows: "1.200" m³/h in
+    // Portuguese, "1,200" in English, never 1,2; the same duty in both languages gives the same run.
+    // A text the reader refuses is named and nothing runs.
+    void vazaoComMilharRodaComoMostrada_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("vazao");
+        QTest::addColumn<QString>("altura");
+        QTest::newRow("pt") << 0 << "1.200" << "50";
+        QTest::newRow("en") << 2 << "1,200" << "50.0";
+    }
+    void vazaoComMilharRodaComoMostrada()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, vazao);
+        QFETCH(QString, altura);
+        sessao().Idioma_Sistema = quint8(idioma);
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f, vazao, altura);
+        QCOMPARE(f->eVazao->text(), vazao); // the header shows what was typed
+        QCOMPARE(f->ePressao_Rec->text(), idioma == 2 ? QString("5.000") : QString("5,000"));
+        f->BitBtn3->click();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        sessao().Idioma_Sistema = 0;
+        QVERIFY2(c && c->resultado.ok, qPrintable(textos().join('|')));
+        QCOMPARE(lerNumero(c->entrada.vazao), std::optional<double>(1200));
+        QCOMPARE(lerNumero(c->entrada.altura), std::optional<double>(50));
+        QCOMPARE(c->resultado.Vazao_Servico, 1200.0);
+    }
+
+    void vazaoRecusadaPeloLeitorNaoRoda()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f);
+        for (const char* texto : {"1.5", "1e3"}) {
+            mensagens.clear();
+            f->eVazao->setText(QString::fromLatin1(texto));
+            f->BitBtn3->click();
+            QVERIFY(f->isVisible());
+            QCOMPARE(f->eVazao->text(), QString::fromLatin1(texto));
+            QCOMPARE(mensagens.size(), 1);
+            QVERIFY2(mensagens[0].second.contains("\"Vazão\"") &&
+                         mensagens[0].second.contains(QStringLiteral("\"%1\"").arg(QLatin1String(texto))),
+                     qPrintable(mensagens[0].second));
+            QVERIFY(!ContextoSelecao::atual()->resultado.ok);
+        }
+    }
+
     void selecaoCompleta()
     {
         TfSelecaoEquip* f = abre();
@@ -822,8 +875,11 @@ private slots:
             const char* rotacao;
             const char* mensagem;
         } casos[] = {
-            {"-3500", "A rotação deve ser um número positivo de rpm (0 toma a rotação do catálogo): \"-3500\"."},
-            {"3500,5", "A rotação deve ser um número inteiro de rpm: \"3500,5\"."},
+            {"-3500", "\"Rotação\" não aceita valor negativo: \"-3500\" não foi lido."},
+            {"3500,5", "\"Rotação\" aceita só números inteiros: \"3500,5\" não foi lido."},
+            {"3.500,5", "\"Rotação\" aceita só números inteiros: \"3.500,5\" não foi lido."},
+            {"35e2", "O valor de \"Rotação\" não foi lido: \"35e2\" tem expoente; escreva o número por extenso (1000, "
+                     "não 1e3)."},
         };
         for (const auto& c : casos) {
             mensagens.clear();
@@ -1238,8 +1294,8 @@ private slots:
             QVERIFY2(f->findChild<QWidget*>(nome), nome);
         QVERIFY(f->RadioButton4->isChecked());
         QCOMPARE(f->Edit5->maxLength(), 15);
-        QCOMPARE(f->Edit18->maxLength(), 7);
-        QCOMPARE(f->Edit25->maxLength(), 5);
+        // The numbers have no typing limit: the one reader takes them whole, or refuses them by name.
+        QVERIFY(ui::ehCampoNumero(f->Edit18) && ui::ehCampoNumero(f->Edit25));
         QVERIFY(!f->Difer->isEnabled());
     }
 

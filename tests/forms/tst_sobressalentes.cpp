@@ -9,6 +9,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
+#include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/OutraConexao.h"
@@ -324,7 +325,8 @@ private slots:
         QCOMPARE(pecas(), 3);
     }
 
-    // Typed values replaced on leaving their fields; what still is not valid is refused.
+    // Typed values stay as typed: one the reader refuses is named when its field is left, and the
+    // part is not added; one it reads ("1.200" a thousand two hundred) is stored as read.
     void valoresDigitados()
     {
         prepara("sqlite");
@@ -333,23 +335,42 @@ private slots:
         escolhe(f.ComboBox4, kModelo);
         escolhe(f.ComboBox5, kTamanho);
         escolhePeca(f, "ZN0101", QString::fromUtf8("FERRO FUNDIDO"));
-        f.Edit4->setText("1,5");
-        f.Edit4Exit();
-        QCOMPARE(f.Edit4->text(), "1");
-        f.Edit5->setText("abc");
-        f.Edit5Exit();
-        QCOMPARE(f.Edit5->text(), "0,00");
-        f.Edit5->setText("12,5");
-        f.Edit5Exit();
-        QCOMPARE(f.Edit5->text(), "12,5");
-        f.Edit4->setText("0");
-        f.Edit4Exit();
-        f.Button2Click();
-        QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens.first().first, ui::TipoMensagem::Erro);
-        QVERIFY(mensagens.first().second.contains("\"0\""));
-        QCOMPARE(pecas(), 0);
+        const struct {
+            QLineEdit* campo;
+            const char* digitado;
+            const char* recusa;
+        } recusas[] = {
+            {f.Edit4, "1,5", "\"Qtd.\" aceita só números inteiros: \"1,5\" não foi lido."},
+            {f.Edit4, "0", "\"Qtd.\" aceita valores de 1 a 2.147.483.647: \"0\" não foi lido."},
+            {f.Edit5, "abc", "O valor de \"Valor\" não é um número: \"abc\"."},
+            {f.Edit5, "1.200.5", "O valor de \"Valor\" não foi lido: em \"1.200.5\", o ponto separa os milhares "
+                                 "(1.200) e a vírgula os decimais (1,5)."},
+        };
+        for (const auto& r : recusas) {
+            f.Edit4->setText("1");
+            f.Edit5->setText("12,5");
+            r.campo->setText(QString::fromUtf8(r.digitado));
+            mensagens.clear();
+            r.campo == f.Edit4 ? f.Edit4Exit() : f.Edit5Exit();
+            QCOMPARE(r.campo->text(), QString::fromUtf8(r.digitado)); // kept as typed
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList{QString::fromUtf8(r.recusa)});
+            f.Button2Click();
+            QCOMPARE(pecas(), 0);
+        }
         QVERIFY(!linha(3, "TIPO_DATASHEET").isValid());
+        // Read as the interface writes numbers: a thousands point, a decimal comma.
+        f.Edit4->setText("1.200");
+        f.Edit5->setText("1.200,5");
+        mensagens.clear();
+        f.Button2Click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QCOMPARE(pecas(), 1);
+        QCOMPARE(db::scalar(db::database(), "SELECT QUANTIDADE FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ?", {kNum})
+                     .toInt(),
+                 1200);
+        QCOMPARE(db::scalar(db::database(), "SELECT VALOR_UNITARIO FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ?", {kNum})
+                     .toDouble(),
+                 1200.5);
     }
 
     // A pump line whose pump was not selected takes no tie.

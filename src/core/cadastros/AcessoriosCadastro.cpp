@@ -62,7 +62,7 @@ QString textoPeso(const std::optional<double>& peso)
 {
     if (!peso)
         return {};
-    return documentos::Formato().figura(*peso, QStringLiteral("#0.00"));
+    return numero::mostra(*peso, 2);
 }
 
 namespace {
@@ -83,7 +83,8 @@ std::optional<QString> textoPesoGuardado(const QVariant& v)
 
 QString textoPreco(const QVariant& preco)
 {
-    return documentos::Formato().gravado(preco);
+    const numero::Separadores sep = numero::separadores();
+    return documentos::Formato({}, sep.decimal, sep.milhar).gravado(preco);
 }
 
 PartesDescricao partesDescricao(const QString& descricao)
@@ -100,10 +101,10 @@ void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e)
     if (guardado && e.peso.trimmed() == textoPesoGuardado(guardado->value(0))) {
         peso = guardado->value(0);
     } else {
-        const std::optional<double> digitado = lerNumeroFinito(e.peso.trimmed());
-        if (!digitado)
-            throw CadastroRecusado(MotivoCadastro::NaoNumero, QStringLiteral("ACESSORIO_PESO"),
-                                   Mensagem("O peso \"%1\" não é um número.").arg(e.peso));
+        const FaixaCampo::Lido lido = kFaixaPeso.le(e.peso);
+        if (!lido.lido())
+            throw CadastroRecusado(MotivoCadastro::NaoNumero, QStringLiteral("ACESSORIO_PESO"), lido.recusa);
+        const std::optional<double> digitado = lido.valor.value_or(0.0); // empty is 0
         if (!kFaixaPeso.contem(*digitado))
             throw CadastroRecusado(MotivoCadastro::ForaDaFaixa, QStringLiteral("ACESSORIO_PESO"), kFaixaPeso.mensagem());
         peso = *digitado;

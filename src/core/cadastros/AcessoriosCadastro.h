@@ -23,7 +23,7 @@ struct ItemCatalogo {
 struct EdicaoItemCatalogo {
     QString codigo;
     QString descricao, norma, material;
-    QString peso; // as typed: a decimal comma or point; empty is 0 (none when none is stored)
+    QString peso; // as typed, in the interface language's number format; empty is 0 (none when none is stored)
 };
 
 // The item codes, in byte order.
@@ -33,11 +33,11 @@ QStringList codigosCatalogo(const QSqlDatabase& db);
 // (not a finite number), db::DbError when the database fails.
 std::optional<ItemCatalogo> leItemCatalogo(const QSqlDatabase& db, const QString& codigo);
 
-// The weight as the register shows it: "#0.00" with a decimal comma (12.5 -> "12,50"); empty
-// for none.
+// The weight as the register shows it: two decimals in the interface language's number format
+// (12.5 -> "12,50", in English "12.50"); empty for none.
 QString textoPeso(const std::optional<double>& peso);
 
-// A price as stored, with a decimal comma; empty for none.
+// A price as stored, with the interface language's decimal mark; empty for none.
 QString textoPreco(const QVariant& preco);
 
 // The two parts of a description the scope forms read: DESC_ACES characters 1 to 19, TXT_ACES

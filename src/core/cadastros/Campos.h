@@ -3,6 +3,7 @@
 // of their texts against the widths of their columns, and the limits of their number fields.
 #include "db/Sql.h"
 #include "text/Mensagem.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <QHash>
@@ -40,15 +41,41 @@ struct FaixaCampo {
     bool contem(double v) const { return v >= minimo && v <= maximo; }
 
     // "O campo "<caption>" aceita valores de <minimo> a <maximo> <unidade>.", the caption translated
-    // too, the limits in the interface's number format (decimal comma).
+    // too, the limits in the interface's number format.
     Mensagem mensagem() const
     {
-        const QString ate =
-            *unidade ? numeroMensagem(maximo) + QLatin1Char(' ') + QString::fromUtf8(unidade) : numeroMensagem(maximo);
+        const QString ate = *unidade ? numero::mostra(maximo) + QLatin1Char(' ') + QString::fromUtf8(unidade)
+                                     : numero::mostra(maximo);
         return Mensagem("O campo \"%1\" aceita valores de %2 a %3.")
             .termo(QString::fromUtf8(legenda))
-            .arg(numeroMensagem(minimo))
+            .arg(numero::mostra(minimo))
             .arg(ate);
+    }
+
+    // The kind of field the one reader of typed numbers reads it as: any sign (a value outside the
+    // limits is refused naming them), whole numbers only when `inteiro`.
+    numero::Campo campo(bool inteiro = false) const
+    {
+        numero::Campo c = inteiro ? numero::Campo::inteiro() : numero::Campo::decimal();
+        c.sinal = true;
+        return c;
+    }
+
+    // A typed text read by the one reader in the interface language's format ("1.200" is 1200 in
+    // Portuguese and Spanish, "1,200" in English): its value (nothing for an empty text), or the
+    // refusal that names the field (not a number, an exponent, a thousands separator out of place, a
+    // fraction where it takes whole numbers). The limits are checked by the caller.
+    struct Lido {
+        std::optional<double> valor;
+        Mensagem recusa; // empty when read
+        bool lido() const { return recusa.vazia(); }
+    };
+    Lido le(const QString& texto, bool inteiro = false) const
+    {
+        const numero::Leitura l = numero::le(texto, campo(inteiro));
+        if (l.lido())
+            return {l.valor, {}};
+        return {std::nullopt, numero::recusa(l, QString::fromUtf8(legenda), campo(inteiro))};
     }
 };
 

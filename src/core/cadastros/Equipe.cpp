@@ -445,7 +445,7 @@ Mensagem ResultadoDivisao::mensagem() const
         return mensagemObrigatorio(campo == CampoDivisao::Codigo ? QStringLiteral("Sigla da Divisão")
                                                                  : QStringLiteral("Descrição da Divisão"));
     case Situacao::ContadorInvalido:
-        return Mensagem("O número de proposta inicial deve ser um número inteiro.");
+        return recusa.vazia() ? Mensagem("O número de proposta inicial deve ser um número inteiro.") : recusa;
     case Situacao::ContadorLongo:
         return kFaixaContador.mensagem();
     case Situacao::ContadorUsado:
@@ -480,7 +480,8 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
 {
     ResultadoDivisao r;
     const QString anoTexto = e.ano.trimmed();
-    const int ano = soDigitos(anoTexto) && anoTexto.size() <= 4 ? anoTexto.toInt() : 0;
+    const std::optional<double> anoLido = numero::le(anoTexto, numero::Campo::inteiro().entre(0, 9999)).valor;
+    const int ano = anoLido ? int(*anoLido) : 0;
     if (ano < 2000) {
         r.situacao = ResultadoDivisao::Situacao::AnoInvalido;
         r.campo = CampoDivisao::Ano;
@@ -496,13 +497,18 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
     const QString contadorTexto = e.contador.trimmed();
     qint64 contador = 1;
     if (!contadorTexto.isEmpty()) {
-        if (!soDigitos(contadorTexto)) {
+        // Read by the one reader of typed numbers: "1.500" is 1500 in Portuguese, "1.5" is refused.
+        const FaixaCampo::Lido lido = kFaixaContador.le(contadorTexto, true);
+        if (!lido.lido()) {
             r.situacao = ResultadoDivisao::Situacao::ContadorInvalido;
             r.campo = CampoDivisao::Contador;
+            r.recusa = lido.recusa;
             return r;
         }
-        // Digits past the eighteenth pass every counter anyway.
-        contador = contadorTexto.size() > 18 ? std::numeric_limits<qint64>::max() : contadorTexto.toLongLong();
+        // A value past what a counter holds passes every counter anyway.
+        const double v = lido.valor.value_or(1.0);
+        contador = v >= 9e18 ? std::numeric_limits<qint64>::max() : v <= -9e18 ? std::numeric_limits<qint64>::min()
+                                                                             : static_cast<qint64>(v);
         if (contador == 0)
             contador = 1;
     }

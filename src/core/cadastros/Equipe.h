@@ -165,6 +165,7 @@ struct ResultadoDivisao {
     int largura = 0;
     bool inserida = false;
     int contador = 0; // the counter written
+    Mensagem recusa;  // ContadorInvalido: why the one reader of typed numbers refused the counter
     Mensagem mensagem() const;
 };
 

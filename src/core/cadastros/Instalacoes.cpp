@@ -25,17 +25,6 @@ bool menorBytes(const QString& a, const QString& b)
     return a.toUtf8() < b.toUtf8();
 }
 
-bool ehDigito(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
-const QRegularExpression& formaFator()
-{
-    static const QRegularExpression re(QStringLiteral("^(\\d{1,3}(,\\d*)?|,\\d+)$"));
-    return re;
-}
-
 } // namespace
 
 QStringList nomesInstalacoes(const QSqlDatabase& db)
@@ -76,7 +65,7 @@ std::optional<RegistroInstalacao> leInstalacao(const QSqlDatabase& db, const QSt
         const std::optional<double> v = db::finiteNumber(fator, QStringLiteral("INSTALACAO"), QStringLiteral("FATOR"), nome);
         const std::optional<Decimal> d = v ? Decimal::deDouble(*v) : std::nullopt;
         if (d)
-            i.fator = d->textoCurto().replace(QLatin1Char('.'), QLatin1Char(','));
+            i.fator = numero::mostra(*d, -1);
     }
     i.pastaRtf = t(*r, "PASTA_RTF");
     i.pastaRtfEst = t(*r, "PASTA_RTF_EST");
@@ -106,29 +95,17 @@ QStringList tiposPreco(const QString& moeda)
     return tipos;
 }
 
-std::optional<QString> digitaFator(const QString& texto, QChar tecla)
+numero::Campo campoFator()
 {
-    if (texto.contains(QLatin1Char(','))) {
-        if (ehDigito(tecla))
-            return texto + tecla;
-        return std::nullopt;
-    }
-    if (texto.size() >= 3)
-        return texto + QLatin1Char(',') + (ehDigito(tecla) ? QString(tecla) : QString());
-    if (ehDigito(tecla) || tecla == u',')
-        return texto + tecla;
-    return std::nullopt;
+    return numero::Campo::decimal().exigido().entre(0, 999.999999);
 }
 
 std::optional<Decimal> leFator(const QString& texto)
 {
-    const QString f = texto.trimmed();
-    if (!formaFator().match(f).hasMatch())
+    const numero::Leitura l = numero::le(texto, campoFator());
+    if (!l.valor)
         return std::nullopt;
-    QString numero = f.endsWith(QLatin1Char(',')) ? f.chopped(1) : f;
-    if (numero.startsWith(QLatin1Char(',')))
-        numero.prepend(QLatin1Char('0'));
-    return Decimal::deTexto(numero);
+    return l.decimal;
 }
 
 namespace {
@@ -158,7 +135,8 @@ Mensagem ResultadoInstalacao::mensagem() const
     case Situacao::CampoVazio:
         return mensagemObrigatorio(legendaObrigatoria(campo.value_or(CampoInstalacao::NomeFantasia)));
     case Situacao::FatorInvalido:
-        return Mensagem("O fator de preço deve ser um número de até três dígitos antes da vírgula.");
+        return recusa.vazia() ? Mensagem("O fator de preço deve ser um número de até três dígitos antes da vírgula.")
+                              : recusa;
     case Situacao::TextoLongo:
         return mensagemLargura(legenda, largura);
     case Situacao::Inexistente:
@@ -191,6 +169,10 @@ ResultadoInstalacao gravaInstalacao(const QSqlDatabase& db, const RegistroInstal
     if (!fator) {
         res.situacao = ResultadoInstalacao::Situacao::FatorInvalido;
         res.campo = CampoInstalacao::Fator;
+        // Beyond three digits before the decimal mark the register's own sentence says it.
+        const numero::Leitura l = numero::le(r.fator, campoFator());
+        if (l.motivo != numero::Motivo::Maximo)
+            res.recusa = numero::recusa(l, QStringLiteral("Fator de preço"), campoFator());
         return res;
     }
     if (const auto longo = passaDaColuna<const char*>(db, QStringLiteral("INSTALACAO"),

@@ -3,6 +3,7 @@
 // column, the states and price types it offers, the price factor as it is typed, and the document
 // folder of the running program.
 #include "pricing/Decimal.h"
+#include "text/Numero.h"
 #include "text/Mensagem.h"
 
 #include <QChar>
@@ -35,14 +36,11 @@ QStringList estados(const QSqlDatabase& db);
 // for an empty symbol.
 QStringList tiposPreco(const QString& moeda);
 
-// The price factor as the user types it: at most three digits, then the decimal comma, then
-// digits. Before the comma only digits and the comma are taken; after it only digits; with three
-// digits and no comma, the next key brings the comma in (a digit follows it). `texto` is the text
-// before the key, `tecla` the key typed at its end; the result is the new text, or nothing when the
-// key is refused.
-std::optional<QString> digitaFator(const QString& texto, QChar tecla);
-// The factor of a text that digitaFator could have produced ("123,4", "12", "0,75"); nothing for
-// anything else (an empty text, four digits before the comma, letters).
+// How the price factor reads what is typed: the one reader of typed numbers in the interface
+// language's format, a number from 0 with at most three digits before the decimal mark.
+numero::Campo campoFator();
+// The factor of a typed text ("123,4", "12", "0,75"; "123.4" in English); nothing for anything
+// else (an empty text, 1000 or more, letters, an exponent, a sign).
 std::optional<Decimal> leFator(const QString& texto);
 
 // The required fields, in the order they are checked.
@@ -60,6 +58,7 @@ struct ResultadoInstalacao {
     std::optional<CampoInstalacao> campo;
     QString legenda; // the caption of a field that passes its width
     int largura = 0;
+    Mensagem recusa; // FatorInvalido: why the one reader refused the factor
     Mensagem mensagem() const;
 };
 

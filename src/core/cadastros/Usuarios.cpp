@@ -91,7 +91,7 @@ QString textoDesconto(const QVariant& v)
     const double d = v.toDouble(&ok);
     if (!ok || !std::isfinite(d))
         return v.toString();
-    return QString::number(d, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+    return numero::mostra(d);
 }
 
 } // namespace
@@ -291,15 +291,7 @@ void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& 
 
 std::optional<double> leDesconto(const QString& texto)
 {
-    QString t = texto.trimmed();
-    const qsizetype virgula = t.indexOf(QLatin1Char(','));
-    if (virgula >= 0)
-        t[virgula] = QLatin1Char('.');
-    bool ok = false;
-    const double v = QLocale::c().toDouble(t, &ok);
-    if (!ok || !std::isfinite(v))
-        return std::nullopt;
-    return v;
+    return numero::le(texto, numero::Campo::comSinal()).valor;
 }
 
 GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& d,
@@ -319,21 +311,19 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
                    {d.login, "LOGIN_USUARIO", CampoUsuario::Login},
                    {d.depto, "DEPTO_USUARIO", CampoUsuario::Depto},
                    {d.codigo, "COD_USUARIO", CampoUsuario::Codigo}});
-    // The discount is a number: its text is held to the length the form lets type.
-    if (d.desconto.size() > kTamanhoDesconto)
-        recusa(MotivoUsuario::TextoLongo, CampoUsuario::Desconto,
-               mensagemLargura(legendaCampo(CampoUsuario::Desconto), kTamanhoDesconto));
-    const std::optional<double> desconto = leDesconto(d.desconto);
-    if (!desconto)
+    // A discount is a percentage; the one stored is written back as it reads, whatever it is.
+    static const FaixaCampo kFaixaDesconto{"Desconto Autorizado", 0, 100, "%"};
+    const FaixaCampo::Lido lido = kFaixaDesconto.le(d.desconto);
+    if (!lido.lido() || !lido.valor)
         recusa(MotivoUsuario::DescontoInvalido, CampoUsuario::Desconto,
-               Mensagem("Desconto Autorizado inválido: \"%1\". Digite um número.").arg(d.desconto));
+               lido.lido() ? Mensagem("Desconto Autorizado inválido: \"%1\". Digite um número.").arg(d.desconto)
+                           : lido.recusa);
+    const std::optional<double> desconto = lido.valor;
     exigeDireito(db, ator);
 
     const auto guardado =
         db::first(db, QStringLiteral("SELECT DESCONTO_AUTORIZADO FROM USUARIO WHERE LOGIN_USUARIO = ?"), {d.login});
     const bool existe = guardado.has_value();
-    // A discount is a percentage; the one stored is written back as it reads, whatever it is.
-    static const FaixaCampo kFaixaDesconto{"Desconto Autorizado", 0, 100, "%"};
     if (!kFaixaDesconto.contem(*desconto) && !(existe && d.desconto.trimmed() == textoDesconto(guardado->value(0))))
         recusa(MotivoUsuario::DescontoInvalido, CampoUsuario::Desconto, kFaixaDesconto.mensagem());
     if (existe && (!sobrepor || !sobrepor()))

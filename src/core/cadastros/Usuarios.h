@@ -17,12 +17,10 @@
 namespace vortiga::cadastros {
 
 // The typing limits the form's fields are built with: the widths the columns are created with (the
-// form then takes the widths the database declares, as the saves check them), and the length of
-// the discount as typed.
+// form then takes the widths the database declares, as the saves check them).
 inline constexpr int kTamanhoLogin = 15;
 inline constexpr int kTamanhoNomeUsuario = 40;
 inline constexpr int kTamanhoDepto = 5;
-inline constexpr int kTamanhoDesconto = 5; // as typed
 inline constexpr int kTamanhoCodigo = 20;
 inline constexpr int kTamanhoPrograma = 40;
 inline constexpr int kTamanhoDescricao = 40;
@@ -127,7 +125,8 @@ GravacaoUsuario gravaPrograma(const QSqlDatabase& db, const QString& ator, const
 // Deletes the rights of every login on the program, then the program, in one transaction.
 void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome);
 
-// The discount as typed ("12,5" or "12.5"); nothing when it is not a finite number.
+// The discount as typed, read by the one reader of typed numbers in the interface language's format
+// ("12,5" and "1.200" in Portuguese, "12.5" in English); nothing when it does not read.
 std::optional<double> leDesconto(const QString& texto);
 
 // Creates the user or, when the login exists and `sobrepor` answers Yes, replaces his name,

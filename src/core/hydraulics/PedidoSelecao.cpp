@@ -1,6 +1,7 @@
 #include "hydraulics/PedidoSelecao.h"
 
 #include "db/Sql.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <utility>
@@ -30,16 +31,35 @@ CampoSelecao campoSelecao(const QString& nome)
     return CampoSelecao::Nenhum;
 }
 
+namespace {
+
+// A figure of the duty point as the selection and the line take it: the number the one reader of
+// typed numbers read from the text (in the interface language's format, "1.200" one thousand two
+// hundred in Portuguese). A text the selection and the line read as the same number stays as shown
+// ("50,000"); one they would read otherwise ("1.200", "1,200" in English) is written without
+// thousands separators. An empty text stays empty, and a text the reader refuses stays as typed, for
+// the run to refuse it by name.
+QString lido(const PontoTrabalho& ponto, CampoPonto c)
+{
+    const QString t = ponto.texto(c);
+    const numero::Leitura l = numero::le(t, PontoTrabalho::campoNumero(c));
+    if (!l.lido() || !l.valor || lerNumeroFinito(t.trimmed()) == l.valor)
+        return t;
+    return numero::mostra(*l.valor);
+}
+
+} // namespace
+
 void pontoNaEntrada(const PontoTrabalho& ponto, EntradaSelecao& e)
 {
     e.padraoUnitario = ponto.padrao();
-    e.vazao = ponto.texto(CampoPonto::Vazao);
-    e.altura = ponto.texto(CampoPonto::Altura);
-    e.npshDisponivel = ponto.texto(CampoPonto::Npsh);
-    e.temperatura = ponto.texto(CampoPonto::Temperatura);
-    e.pressaoSuccao = ponto.texto(CampoPonto::PressaoSuc);
-    e.densidade = ponto.texto(CampoPonto::Densidade);
-    e.viscosidade = ponto.texto(CampoPonto::Viscosidade);
+    e.vazao = lido(ponto, CampoPonto::Vazao);
+    e.altura = lido(ponto, CampoPonto::Altura);
+    e.npshDisponivel = lido(ponto, CampoPonto::Npsh);
+    e.temperatura = lido(ponto, CampoPonto::Temperatura);
+    e.pressaoSuccao = lido(ponto, CampoPonto::PressaoSuc);
+    e.densidade = lido(ponto, CampoPonto::Densidade);
+    e.viscosidade = lido(ponto, CampoPonto::Viscosidade);
 }
 
 SelecaoPedida pedeSelecao(const QSqlDatabase& db, EntradaSelecao e)

@@ -65,8 +65,10 @@ struct SelecaoPedida {
     int candidato = -1; // index in resultado.linhas of the first accepted size (lowest power); -1: none
 };
 
-// The duty point of the run as the duty-point form shows it: the unit standard and the texts of
-// flow, head, NPSH available, temperature, suction pressure, density and viscosity.
+// The duty point of the run as the duty-point form shows it: the unit standard and the figures of
+// flow, head, NPSH available, temperature, suction pressure, density and viscosity, each as the one
+// reader of typed numbers reads its text and written without thousands separators (a text it
+// refuses as typed).
 void pontoNaEntrada(const PontoTrabalho& ponto, EntradaSelecao& e);
 
 // Runs the selection over what the form holds (see above). A bad input or a failure changes

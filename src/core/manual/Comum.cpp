@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 #include "units/Unidades.h"
 
@@ -55,8 +56,9 @@ QString campo(const QSqlRecord& r, const QString& coluna)
     if (v.isNull())
         return {};
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
-        // As the user types it: the decimal comma ("12,5"), as every field shows a stored number.
-        return numeroMensagem(v.toDouble());
+        // As the user types it, in the interface language's number format ("12,5"; "12.5" in
+        // English), as every field shows a stored number.
+        return numero::mostra(v.toDouble());
     }
     return v.toString();
 }

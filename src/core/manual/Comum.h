@@ -85,8 +85,8 @@ Decimal arredondamentoGravado(const QSqlRecord& linha, const CabecalhoLinha& c);
 // A stored scope row's QUANTIDADE, VALOR_UNITARIO, FATOR and PERC_DESCONTO into item row `item`
 // (0-based). Throws db::DataError naming the row when one is damaged.
 void itemDoEscopo(const QSqlRecord& aces, PlanilhaManual& p, int item);
-// A text of a record ("" for NULL); numbers as the short text of their value with the decimal
-// comma, as they are typed ("12,5").
+// A text of a record ("" for NULL); numbers as the short text of their value in the interface
+// language's number format, as they are typed ("12,5"; "12.5" in English).
 QString campo(const QSqlRecord& r, const QString& coluna);
 QString campo(const std::optional<QSqlRecord>& r, const QString& coluna);
 

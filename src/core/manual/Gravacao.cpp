@@ -11,6 +11,7 @@
 #include "proposals/Linhas.h"
 #include "scope/Submersivel.h"
 #include "session/Relogio.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <QDate>
@@ -21,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace vortiga::manual {
@@ -203,20 +205,51 @@ void confereLarguras(const QSqlDatabase& db, const EstadoLinha& e, const QString
 
 } // namespace
 
+std::optional<numero::Campo> campoNumericoManual(const QString& controle)
+{
+    static const QHash<QString, numero::Campo> campos = [] {
+        QHash<QString, numero::Campo> h;
+        for (const char* c : {"ePeso_Especifico", "eViscosidade", "eVazao_Nominal", "eAltura_Manometrica_Total",
+                              "eRotacao_Nominal", "eNpsh_Requerido", "ePotencia_Absorvida_Nominal", "eMotor_Recomendado",
+                              "eRotor_Dia_Proj_Int_Hor", "eRotor_Dia_Proj_Ext_Hor", "eRotor_Dia_Proj_Int",
+                              "eRotor_Dia_Proj_Ext", "eSolido_Suspensao", "eDiam_Rotor_Projeto", "eCompr_Tot_Grupo_Subsa",
+                              "cbMotRotac"})
+            h.insert(QLatin1String(c), numero::Campo::decimal());
+        // A temperature may be below zero; an efficiency is a percentage.
+        h.insert(QStringLiteral("eTemperatura_Operacao"), numero::Campo::comSinal());
+        h.insert(QStringLiteral("eRendimento_Nominal"), numero::Campo::decimal().entre(0, 100));
+        // Whole numbers: the frequency, the number of pumps, the reference line.
+        h.insert(QStringLiteral("cbFrequencia"), numero::Campo::inteiro());
+        h.insert(QStringLiteral("eQtd_Bombas"), numero::Campo::inteiro());
+        h.insert(QStringLiteral("eLinha_Ref_Altern"), numero::Campo::inteiro());
+        return h;
+    }();
+    const auto i = campos.constFind(controle);
+    if (i == campos.constEnd())
+        return std::nullopt;
+    return *i;
+}
+
 double numeroDigitado(const QString& texto, const QString& campo, const QString& rotulo)
 {
-    const std::optional<double> v = lerNumeroFinito(texto.trimmed());
-    if (!v)
-        throw EntradaInvalida(campo, Mensagem("O valor de \"%1\" não é um número: %2").termo(rotulo).arg(texto));
-    return *v;
+    const numero::Campo tipo = campoNumericoManual(campo).value_or(numero::Campo::decimal());
+    const numero::Leitura l = numero::le(texto, tipo);
+    if (!l.lido())
+        throw EntradaInvalida(campo, numero::recusa(l, rotulo, tipo));
+    return l.valor.value_or(0.0);
 }
 
 int inteiroDigitado(const QString& texto, const QString& campo, const QString& rotulo)
 {
-    const std::optional<int> v = lerInteiro(texto);
-    if (!v)
-        throw EntradaInvalida(campo, Mensagem("O valor de \"%1\" não é um número inteiro: %2").termo(rotulo).arg(texto));
-    return *v;
+    numero::Campo tipo = campoNumericoManual(campo).value_or(numero::Campo::inteiro());
+    tipo.casas = 0;
+    tipo.obrigatorio = true;
+    if (!tipo.maximo || *tipo.maximo > std::numeric_limits<int>::max())
+        tipo.maximo = std::numeric_limits<int>::max();
+    const numero::Leitura l = numero::le(texto, tipo);
+    if (!l.lido() || !l.valor)
+        throw EntradaInvalida(campo, numero::recusa(l, rotulo, tipo));
+    return int(*l.valor);
 }
 
 int numeroPolos(const QString& rotacao)

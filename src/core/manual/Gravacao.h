@@ -28,6 +28,7 @@
 #include "manual/Linha.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Mudancas.h"
+#include "text/Numero.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -56,11 +57,16 @@ public:
 using Coluna = propostas::ColunaLinha;
 using Colunas = propostas::ColunasLinha;
 
-// Reads a typed number: "" is 0, "1,5" is 1.5 (the first comma is the decimal separator). Throws
-// EntradaInvalida naming `rotulo` (the field's caption) and focusing `campo` when the text is not
-// a finite number.
+// The controls of the manual editors that take a number, and what each takes (a temperature may be
+// negative, an efficiency is from 0 to 100, a frequency, a pump count and a reference line are whole
+// numbers); nothing for a control that takes a text.
+std::optional<numero::Campo> campoNumericoManual(const QString& controle);
+// Reads a typed number through the one reader of typed numbers, in the interface language's format
+// ("1.750" is 1750 in Portuguese, "1,750" in English), as its control takes it
+// (campoNumericoManual; any number from 0 otherwise): "" is 0. Throws EntradaInvalida naming
+// `rotulo` (the field's caption) and focusing `campo` when the reader refuses the text.
 double numeroDigitado(const QString& texto, const QString& campo, const QString& rotulo);
-// Reads a whole number typed in a field; empty is refused too. Throws EntradaInvalida.
+// Reads a whole number typed in a field the same way; empty is refused too. Throws EntradaInvalida.
 int inteiroDigitado(const QString& texto, const QString& campo, const QString& rotulo);
 
 // The poles of a speed typed in rpm, read as a number (" 1750" and "1750,0" give 4) through the

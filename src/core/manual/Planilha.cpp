@@ -2,6 +2,7 @@
 #include "manual/Planilha.h"
 
 #include "pricing/PlanilhaPrecos.h"
+#include "text/Numero.h"
 
 namespace vortiga::manual {
 
@@ -87,9 +88,10 @@ std::optional<Mensagem> PlanilhaManual::aplicaUPK(const QString& valorUPK)
 {
     if (valorUPK.trimmed().isEmpty())
         return std::nullopt;
-    const std::optional<Decimal> v = precos::leNumero(valorUPK, precos::TipoNumero::Valor);
-    if (!v)
-        return Mensagem("O \"Valor do UPK\" não é um número: %1").arg(valorUPK);
+    const precos::NumeroDigitado lido = precos::leNumeroDigitado(valorUPK, precos::TipoNumero::Valor);
+    if (!lido.valor)
+        return precos::recusaDigitado(lido, valorUPK, precos::TipoNumero::Valor, QStringLiteral("Valor do UPK"));
+    const std::optional<Decimal> v = lido.valor;
     const std::vector<ItemManual> antes = itens;
     bool calculado = true;
     try {
@@ -103,6 +105,10 @@ std::optional<Mensagem> PlanilhaManual::aplicaUPK(const QString& valorUPK)
         itens = antes;
         return Mensagem("O valor \"%1\" deixaria os totais grandes demais para o cálculo.").arg(valorUPK);
     }
+    if (std::optional<Mensagem> m = totaisForaDoLimite(*this, valorUPK, QStringLiteral("Valor do UPK"))) {
+        itens = antes;
+        return m;
+    }
     return std::nullopt;
 }
 
@@ -112,15 +118,13 @@ std::optional<Mensagem> PlanilhaManual::aplicaFatorDesc(const QString& fator, co
     if (!fator.trimmed().isEmpty()) {
         const precos::NumeroDigitado lido = precos::leNumeroDigitado(fator, precos::TipoNumero::FatorAplicado);
         if (!lido.valor)
-            return precos::recusaNumero(lido, fator, "O \"Fator\" não é um número: %1",
-                                        "O \"Fator\" deve ser maior que zero: %1");
+            return precos::recusaDigitado(lido, fator, precos::TipoNumero::FatorAplicado, QStringLiteral("Fator"));
         f = lido.valor;
     }
     if (!desconto.trimmed().isEmpty()) {
         const precos::NumeroDigitado lido = precos::leNumeroDigitado(desconto, precos::TipoNumero::Percentual);
         if (!lido.valor)
-            return precos::recusaNumero(lido, desconto, "O \"%Desc\" não é um número: %1",
-                                        "O \"%Desc\" deve ser um percentual de 0 a 100: %1");
+            return precos::recusaDigitado(lido, desconto, precos::TipoNumero::Percentual, QStringLiteral("%Desc"));
         d = lido.valor;
     }
     const std::vector<ItemManual> antes = itens;
@@ -133,6 +137,11 @@ std::optional<Mensagem> PlanilhaManual::aplicaFatorDesc(const QString& fator, co
     if (!calculavel()) {
         itens = antes;
         return Mensagem("O valor \"%1\" deixaria os totais grandes demais para o cálculo.").arg(f ? fator : desconto);
+    }
+    if (std::optional<Mensagem> m =
+            totaisForaDoLimite(*this, f ? fator : desconto, f ? QStringLiteral("Fator") : QStringLiteral("%Desc"))) {
+        itens = antes;
+        return m;
     }
     return std::nullopt;
 }
@@ -203,10 +212,11 @@ QString traduz(const precos::Tradutor& tr, const QString& t)
     return tr ? tr(t) : t;
 }
 
-// "0,0": one decimal place, decimal comma, no thousands separator; zero shows nothing.
+// "0,0": one decimal place, the interface language's decimal mark, no thousands separator; zero
+// shows nothing.
 QString formataUPK(Decimal v)
 {
-    return v.ehZero() ? QString() : v.textoLocal(1, QLatin1Char(','));
+    return v.ehZero() ? QString() : v.textoLocal(1, numero::separadores().decimal);
 }
 
 QString formataQuantidade(Decimal v)
@@ -257,7 +267,7 @@ Posicao posicao(const PlanilhaManual& p, int linha, int coluna)
 
 QString textoDecimal(Decimal d)
 {
-    return d.textoCurto().replace(QLatin1Char('.'), QLatin1Char(','));
+    return numero::mostra(d, -1);
 }
 
 } // namespace
@@ -348,6 +358,52 @@ QString textoEdicao(const PlanilhaManual& p, int linha, int coluna)
     return {};
 }
 
+std::optional<precos::CelulaNumerica> celulaNumerica(const PlanilhaManual& p, int linha, int coluna)
+{
+    using precos::TipoNumero;
+    const Posicao pos = posicao(p, linha, coluna);
+    const QStringList titulos = titulosPlanilha();
+    switch (pos.campo) {
+    case Campo::Quantidade: return precos::CelulaNumerica{TipoNumero::Quantidade, titulos[0]};
+    case Campo::Upk: return precos::CelulaNumerica{TipoNumero::Valor, titulos[2]};
+    case Campo::Valor: return precos::CelulaNumerica{TipoNumero::Valor, titulos[3]};
+    case Campo::Fator: return precos::CelulaNumerica{TipoNumero::Fator, titulos[4]};
+    case Campo::Desconto: return precos::CelulaNumerica{TipoNumero::Percentual, titulos[5]};
+    case Campo::Encargo:
+        return precos::CelulaNumerica{TipoNumero::Percentual, QString::fromUtf8(kRotulosEncargos[pos.indice])};
+    case Campo::Arredondamento:
+        return precos::CelulaNumerica{TipoNumero::Valor, QStringLiteral("Valor para Arredondamento")};
+    case Campo::Descricao:
+    case Campo::Nenhum: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Mensagem> totaisForaDoLimite(const PlanilhaManual& p, const QString& texto, const QString& rotulo)
+{
+    const auto fora = [](const Decimal& v) {
+        return v > precos::kValorMaximoDigitado || v < -precos::kValorMaximoDigitado;
+    };
+    bool alem = false;
+    try {
+        for (int i = 0; i < p.n() && !alem; ++i)
+            alem = fora(p.valorComDesconto(i)) || fora(p.totalItem(i));
+        for (int i = 0; i < kEncargosManual && !alem; ++i)
+            alem = fora(p.encargo(i));
+        alem = alem || fora(p.subTotal()) || fora(p.total()) || (p.precoUnitario() && fora(*p.precoUnitario()));
+    } catch (const Decimal::ForaDoAlcance&) {
+        alem = true;
+    }
+    if (!alem)
+        return std::nullopt;
+    const numero::Separadores sep = numero::separadores();
+    return Mensagem("\"%1\" não foi aceito: com \"%2\" um total da planilha passaria do maior valor que o programa "
+                    "guarda, %3 (de um ou outro sinal).")
+        .termo(rotulo)
+        .arg(texto.trimmed())
+        .arg(precos::kValorMaximoDigitado.textoLocal(2, sep.decimal, sep.milhar));
+}
+
 std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, const QString& texto)
 {
     const Posicao pos = posicao(p, linha, coluna);
@@ -355,76 +411,37 @@ std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, co
         return Mensagem("Os percentuais deste item são os da proposta: altere-os na Composição de Preços.");
     if (pos.campo == Campo::Nenhum)
         return Mensagem("Esta célula não pode ser alterada.");
-    using precos::TipoNumero;
-    auto le = [&](TipoNumero tipo) { return precos::leNumero(texto, tipo); };
-    const PlanilhaManual antes = p;
-    Decimal* destino = nullptr;
-    std::optional<Decimal> valor;
-    // A money figure typed (UPK, value, rounding) into `valor`; otherwise the refusal that says why.
-    const auto leValor = [&](const char* naoNumero) -> std::optional<Mensagem> {
-        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Valor);
-        if (!lido.valor)
-            return precos::recusaValor(lido, texto, naoNumero);
-        valor = lido.valor;
-        return std::nullopt;
-    };
-    switch (pos.campo) {
-    case Campo::Quantidade:
-        valor = le(TipoNumero::Quantidade);
-        if (!valor)
-            return Mensagem("A quantidade deve ser um número inteiro de 0 em diante: \"%1\".").arg(texto);
-        destino = &p.itens[std::size_t(pos.indice)].quantidade;
-        break;
-    case Campo::Descricao:
+    if (pos.campo == Campo::Descricao) {
         if (texto.size() > kDescricaoItem)
             return Mensagem("A descrição tem mais de %1 caracteres.").arg(kDescricaoItem);
         p.itens[std::size_t(pos.indice)].descricao = texto;
         return std::nullopt;
-    case Campo::Upk:
-        if (std::optional<Mensagem> recusa = leValor("O UPK deve ser um número: \"%1\"."))
-            return recusa;
-        destino = &p.itens[std::size_t(pos.indice)].upk;
-        break;
-    case Campo::Valor:
-        if (std::optional<Mensagem> recusa = leValor("O valor deve ser um número: \"%1\"."))
-            return recusa;
-        destino = &p.itens[std::size_t(pos.indice)].valor;
-        break;
-    case Campo::Fator:
-        valor = le(TipoNumero::Fator);
-        if (!valor)
-            return Mensagem("O fator deve ser um número: \"%1\".").arg(texto);
-        destino = &p.itens[std::size_t(pos.indice)].fator;
-        break;
-    case Campo::Desconto: {
-        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Percentual);
-        if (!lido.valor)
-            return precos::recusaNumero(lido, texto, "O desconto deve ser um número: \"%1\".",
-                                        "O desconto deve ser um percentual de 0 a 100: \"%1\".");
-        valor = lido.valor;
-        destino = &p.itens[std::size_t(pos.indice)].desconto;
-        break;
     }
-    case Campo::Encargo: {
-        const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, TipoNumero::Percentual);
-        if (!lido.valor)
-            return precos::recusaNumero(lido, texto, "O percentual deve ser um número: \"%1\".",
-                                        "O percentual deve estar entre 0 e 100: \"%1\".");
-        valor = lido.valor;
-        destino = &p.encargos[std::size_t(pos.indice)];
-        break;
-    }
-    case Campo::Arredondamento:
-        if (std::optional<Mensagem> recusa = leValor("O valor deve ser um número: \"%1\"."))
-            return recusa;
-        destino = &p.arredondamento;
-        break;
+    // Every number through the one reader, its refusal naming the column (or the row) it was typed in.
+    const std::optional<precos::CelulaNumerica> c = celulaNumerica(p, linha, coluna);
+    if (!c)
+        return Mensagem("Esta célula não pode ser alterada.");
+    const precos::NumeroDigitado lido = precos::leNumeroDigitado(texto, c->tipo);
+    if (!lido.valor)
+        return precos::recusaDigitado(lido, texto, c->tipo, c->rotulo);
+    const PlanilhaManual antes = p;
+    Decimal* destino = nullptr;
+    switch (pos.campo) {
+    case Campo::Quantidade: destino = &p.itens[std::size_t(pos.indice)].quantidade; break;
+    case Campo::Upk: destino = &p.itens[std::size_t(pos.indice)].upk; break;
+    case Campo::Valor: destino = &p.itens[std::size_t(pos.indice)].valor; break;
+    case Campo::Fator: destino = &p.itens[std::size_t(pos.indice)].fator; break;
+    case Campo::Desconto: destino = &p.itens[std::size_t(pos.indice)].desconto; break;
+    case Campo::Encargo: destino = &p.encargos[std::size_t(pos.indice)]; break;
+    case Campo::Arredondamento: destino = &p.arredondamento; break;
+    case Campo::Descricao:
     case Campo::Nenhum: return Mensagem("Esta célula não pode ser alterada.");
     }
-    *destino = *valor;
-    if (!p.calculavel()) {
+    *destino = *lido.valor;
+    // A value whose totals leave the money the program holds is refused, naming that limit.
+    if (std::optional<Mensagem> m = totaisForaDoLimite(p, texto, c->rotulo)) {
         p = antes;
-        return Mensagem("O valor \"%1\" deixaria os totais grandes demais para o cálculo.").arg(texto);
+        return m;
     }
     return std::nullopt;
 }

@@ -127,15 +127,23 @@ std::vector<precos::LinhaGrade> gradePlanilha(const PlanilhaManual& p, const pre
 // they are the proposal's) and the rounding value H(N+7); every other cell is a caption or a
 // computed figure.
 bool celulaEditavel(const PlanilhaManual& p, int linha, int coluna);
-// The text an editable cell offers for editing (a plain number with a decimal comma, a discount
-// or charge in percent); empty for any other cell.
+// The text an editable cell offers for editing (a plain number with the interface language's decimal
+// mark, a discount or charge in percent); empty for any other cell.
 QString textoEdicao(const PlanilhaManual& p, int linha, int coluna);
-// Sets an editable cell from a typed text, read in the sheet's pt-BR form (precos::leNumero); an
-// empty text is 0 (an empty description). The discounts and charges are typed in percent, as
-// they show ("3" and "3%" are 3 %). A text that is not a number of the cell's kind (a whole number
-// from 0 for a quantity, a percentage from 0 to 100), a description longer than the scope rows
-// keep, a value that would put a total beyond the range of computing, or a cell that cannot be
-// edited changes nothing and says why.
+// An editable cell that takes a number: its kind and the caption that names it (its column's title,
+// or its row's for a charge and the rounding value); nothing for the description or a cell not
+// editable.
+std::optional<precos::CelulaNumerica> celulaNumerica(const PlanilhaManual& p, int linha, int coluna);
+// The refusal of a value typed as `texto` into the field `rotulo` when, taken, it leaves a figure of
+// the sheet beyond the money the program holds (precos::kValorMaximoDigitado either sign).
+std::optional<Mensagem> totaisForaDoLimite(const PlanilhaManual& p, const QString& texto, const QString& rotulo);
+// Sets an editable cell from a typed text, read by the one reader of typed numbers in the interface
+// language's format (precos::leNumeroDigitado); an empty text is 0 (an empty description). The
+// discounts and charges are typed in percent, as they show ("3" and "3%" are 3 %). A text that is
+// not a number of the cell's kind (a whole number from 0 for a quantity, a percentage from 0 to
+// 100) is refused naming the cell; so is a value that would put a figure beyond the money the
+// program holds. A description longer than the scope rows keep, or a cell that cannot be edited,
+// changes nothing and says why.
 std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, const QString& texto);
 
 } // namespace vortiga::manual

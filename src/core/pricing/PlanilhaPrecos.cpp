@@ -4,6 +4,7 @@
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
 #include "proposals/Projeto.h"
+#include "text/Numero.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -44,11 +45,13 @@ QString textoNumero(const QVariant& v)
     return ok && std::isfinite(d) ? QString::number(d, 'g', 12) : v.toString();
 }
 
-// "0,0###" and the like: at least `minimo` places, at most `maximo`, decimal comma, no thousands.
+// "0,0###" and the like: at least `minimo` places, at most `maximo`, the interface language's decimal
+// mark, no thousands.
 QString comCasas(Decimal v, int minimo, int maximo)
 {
-    QString t = v.textoLocal(maximo, QLatin1Char(','));
-    const int virgula = t.indexOf(QLatin1Char(','));
+    const QChar marca = numero::separadores().decimal;
+    QString t = v.textoLocal(maximo, marca);
+    const int virgula = int(t.indexOf(marca));
     while (t.size() - virgula - 1 > minimo && t.endsWith(QLatin1Char('0')))
         t.chop(1);
     return t;
@@ -243,43 +246,61 @@ bool calculavel(const PlanilhaPrecos& p)
     }
 }
 
+numero::Campo campoNumero(TipoNumero tipo)
+{
+    switch (tipo) {
+    case TipoNumero::Quantidade: return numero::Campo::inteiro().entre(0, std::numeric_limits<int>::max());
+    case TipoNumero::Valor:
+        return numero::Campo::comSinal().entre(-kValorMaximoDigitado.paraDouble(), kValorMaximoDigitado.paraDouble());
+    case TipoNumero::Fator: return numero::Campo::comSinal();
+    // A negative factor or percentage is refused by its limits, which the refusal names.
+    case TipoNumero::FatorAplicado: return numero::Campo::comSinal();
+    case TipoNumero::Percentual: return numero::Campo::comSinal().entre(0, 100).percentual();
+    }
+    return {};
+}
+
 NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo)
 {
-    QString t = texto.trimmed();
-    if (tipo == TipoNumero::Percentual && t.endsWith(QLatin1Char('%'))) {
-        t.chop(1);
-        t = t.trimmed();
-        if (t.isEmpty())
-            return {};
+    NumeroDigitado n;
+    n.leitura = numero::le(texto, campoNumero(tipo));
+    if (!n.leitura.lido()) {
+        n.recusa = n.leitura.motivo == numero::Motivo::Minimo || n.leitura.motivo == numero::Motivo::Maximo ||
+                           (n.leitura.motivo == numero::Motivo::Sinal && tipo != TipoNumero::Quantidade)
+                       ? RecusaNumero::ForaDaFaixa
+                       : RecusaNumero::NaoNumero;
+        return n;
     }
-    const std::optional<Decimal> d = t.isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::dePtBr(t);
-    if (!d) {
-        // Written as a number but beyond what a figure can hold: beyond the limit, not no number.
-        static const QRegularExpression numero(QStringLiteral("^[-+]?([0-9]+|[0-9]{1,3}(\\.[0-9]{3})+)(,[0-9]*)?$"));
-        if (tipo == TipoNumero::Valor && numero.match(t).hasMatch())
-            return {std::nullopt, RecusaNumero::ForaDaFaixa};
-        return {};
+    // An empty text is 0.
+    const Decimal d = n.leitura.valor ? n.leitura.decimal.value_or(Decimal()) : Decimal();
+    if (n.leitura.valor && !n.leitura.decimal) {
+        n.leitura.motivo = numero::Motivo::Maximo;
+        n.recusa = RecusaNumero::ForaDaFaixa;
+        return n;
     }
     switch (tipo) {
-    case TipoNumero::Quantidade:
-        if (*d < Decimal() || d->trunca(0) != *d || *d > Decimal(std::numeric_limits<int>::max()))
-            return {};
-        return {d, {}};
-    case TipoNumero::Percentual:
-        if (*d < Decimal() || *d > Decimal(100))
-            return {std::nullopt, RecusaNumero::ForaDaFaixa};
-        return {*d / Decimal(100), {}};
+    case TipoNumero::Percentual: n.valor = d / Decimal(100); return n;
     case TipoNumero::FatorAplicado:
-        if (*d <= Decimal())
-            return {std::nullopt, RecusaNumero::ForaDaFaixa};
+        if (d <= Decimal()) {
+            n.recusa = RecusaNumero::ForaDaFaixa;
+            return n;
+        }
         break;
+    case TipoNumero::Quantidade:
     case TipoNumero::Valor:
-        if (*d > kValorMaximoDigitado || *d < -kValorMaximoDigitado)
-            return {std::nullopt, RecusaNumero::ForaDaFaixa};
-        break;
     case TipoNumero::Fator: break;
     }
-    return {d, {}};
+    n.valor = d;
+    return n;
+}
+
+Mensagem recusaDigitado(const NumeroDigitado& n, const QString& texto, TipoNumero tipo, const QString& rotulo)
+{
+    if (n.valor)
+        return {};
+    if (n.leitura.lido()) // read, but not a factor above 0
+        return Mensagem("\"%1\" aceita só valores maiores que zero: \"%2\" não foi lido.").termo(rotulo).arg(texto.trimmed());
+    return numero::recusa(n.leitura, rotulo, campoNumero(tipo));
 }
 
 std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo)
@@ -296,24 +317,24 @@ Mensagem recusaValor(const NumeroDigitado& n, const QString& texto, const char* 
 {
     if (n.recusa != RecusaNumero::ForaDaFaixa)
         return Mensagem(naoNumero).arg(texto);
-    const QString limite = kValorMaximoDigitado.textoLocal(2, QLatin1Char(','), QLatin1Char('.'));
+    const numero::Separadores sep = numero::separadores();
+    const QString limite = kValorMaximoDigitado.textoLocal(2, sep.decimal, sep.milhar);
     return Mensagem("O valor \"%1\" passa do limite: a planilha aceita valores de -%2 a %2.").arg(texto).arg(limite);
 }
 
 QString textoPercentual(Decimal fracao)
 {
-    return (fracao * Decimal(100)).textoCurto().replace(QLatin1Char('.'), QLatin1Char(','));
+    return numero::mostra(fracao * Decimal(100), -1);
 }
 
 std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, const QString& desconto)
 {
     const NumeroDigitado f = leNumeroDigitado(fator, TipoNumero::FatorAplicado);
     if (!f.valor)
-        return recusaNumero(f, fator, "O fator deve ser um número: \"%1\".", "O fator deve ser maior que zero: \"%1\".");
+        return recusaDigitado(f, fator, TipoNumero::FatorAplicado, QStringLiteral("Fator"));
     const NumeroDigitado d = leNumeroDigitado(desconto, TipoNumero::Percentual);
     if (!d.valor)
-        return recusaNumero(d, desconto, "O desconto deve ser um número: \"%1\".",
-                            "O desconto deve ser um percentual de 0 a 100: \"%1\".");
+        return recusaDigitado(d, desconto, TipoNumero::Percentual, QStringLiteral("Desconto"));
     const std::vector<FolhaPrecos> antes = p.folhas;
     for (FolhaPrecos& folha : p.folhas)
         for (ItemPreco& i : folha.itens)
@@ -324,6 +345,10 @@ std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, c
     if (!calculavel(p)) {
         p.folhas = antes;
         return Mensagem("Com o fator \"%1\" os totais ficariam grandes demais para o cálculo.").arg(fator);
+    }
+    if (std::optional<Mensagem> m = totaisForaDoLimite(p, fator, QStringLiteral("Fator"))) {
+        p.folhas = antes;
+        return m;
     }
     return std::nullopt;
 }
@@ -455,7 +480,8 @@ QString formataValor(Decimal v)
 {
     if (v.arredonda(2).ehZero())
         return QString();
-    const QString t = v.textoLocal(2, QLatin1Char(','), QLatin1Char('.'));
+    const numero::Separadores sep = numero::separadores();
+    const QString t = v.textoLocal(2, sep.decimal, sep.milhar);
     return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
 }
 
@@ -593,7 +619,7 @@ Posicao posicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
 
 QString textoDecimal(Decimal d)
 {
-    return d.textoCurto().replace(QLatin1Char('.'), QLatin1Char(','));
+    return numero::mostra(d, -1);
 }
 
 } // namespace
@@ -617,6 +643,46 @@ QString textoEdicao(const PlanilhaPrecos& p, int folha, int linha, int coluna)
     return {};
 }
 
+std::optional<CelulaNumerica> celulaNumerica(const PlanilhaPrecos& p, int folha, int linha, int coluna)
+{
+    const Posicao pos = posicao(p, folha, linha, coluna);
+    switch (pos.campo) {
+    case Campo::Quantidade: return CelulaNumerica{TipoNumero::Quantidade, titulosFolha()[0]};
+    case Campo::Preco: return CelulaNumerica{TipoNumero::Valor, titulosFolha()[2]};
+    case Campo::Fator: return CelulaNumerica{TipoNumero::Fator, titulosFolha()[3]};
+    case Campo::Desconto: return CelulaNumerica{TipoNumero::Percentual, titulosFolha()[4]};
+    case Campo::Percentual: return CelulaNumerica{TipoNumero::Percentual, rotuloEncargo(pos.indice)};
+    case Campo::Arredondamento: return CelulaNumerica{TipoNumero::Valor, QStringLiteral("Valor para Arredondamento")};
+    case Campo::Descricao:
+    case Campo::Nenhum: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Mensagem> totaisForaDoLimite(const PlanilhaPrecos& p, const QString& texto, const QString& rotulo)
+{
+    const auto fora = [](const Decimal& v) { return v > kValorMaximoDigitado || v < -kValorMaximoDigitado; };
+    bool alem = false;
+    try {
+        for (size_t i = 0; i < p.folhas.size() && !alem; ++i) {
+            const TotaisFolha t = p.totais(int(i));
+            alem = fora(t.subTotal) || fora(t.total) || fora(t.precoUnitario) || fora(t.porBomba) ||
+                   fora(p.totalDaLinha(int(i)));
+        }
+        alem = alem || fora(p.totalBasico()) || fora(p.totalAlternativo());
+    } catch (const Decimal::ForaDoAlcance&) {
+        alem = true;
+    }
+    if (!alem)
+        return std::nullopt;
+    const numero::Separadores sep = numero::separadores();
+    return Mensagem("\"%1\" não foi aceito: com \"%2\" um total da planilha passaria do maior valor que o programa "
+                    "guarda, %3 (de um ou outro sinal).")
+        .termo(rotulo)
+        .arg(texto.trimmed())
+        .arg(kValorMaximoDigitado.textoLocal(2, sep.decimal, sep.milhar));
+}
+
 namespace {
 
 std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int linha, int coluna, const QString& texto);
@@ -628,10 +694,14 @@ std::optional<Mensagem> editaCelula(PlanilhaPrecos& p, int folha, int linha, int
     const FolhaPrecos antes = folha >= 0 && folha < int(p.folhas.size()) ? p.folhas[size_t(folha)] : FolhaPrecos{};
     const Percentuais percentuaisAntes = p.percentuais;
     std::optional<Mensagem> m = editaCelulaSemLimite(p, folha, linha, coluna, texto);
-    if (!m && !calculavel(p)) {
-        p.folhas[size_t(folha)] = antes;
-        p.percentuais = percentuaisAntes;
-        m = Mensagem("O valor \"%1\" deixaria os totais grandes demais para o cálculo.").arg(texto);
+    // A value whose totals leave the money the program holds is refused, naming that limit.
+    if (!m) {
+        const std::optional<CelulaNumerica> c = celulaNumerica(p, folha, linha, coluna);
+        m = totaisForaDoLimite(p, texto, c ? c->rotulo : QString());
+        if (m) {
+            p.folhas[size_t(folha)] = antes;
+            p.percentuais = percentuaisAntes;
+        }
     }
     return m;
 }
@@ -644,55 +714,34 @@ std::optional<Mensagem> editaCelulaSemLimite(PlanilhaPrecos& p, int folha, int l
     if (pos.campo == Campo::Nenhum)
         return Mensagem("Esta célula não pode ser alterada.");
     FolhaPrecos& f = p.folhas[folha];
-    auto numero = [&](TipoNumero tipo, const char* modelo, Decimal& destino) -> std::optional<Mensagem> {
-        const std::optional<Decimal> d = leNumero(texto, tipo);
-        if (!d)
-            return Mensagem(modelo).arg(texto);
-        destino = *d;
-        return std::nullopt;
-    };
-    auto valor = [&](const char* naoNumero, Decimal& destino) -> std::optional<Mensagem> {
-        const NumeroDigitado d = leNumeroDigitado(texto, TipoNumero::Valor);
-        if (!d.valor)
-            return recusaValor(d, texto, naoNumero);
-        destino = *d.valor;
-        return std::nullopt;
-    };
-    auto percentual = [&](const char* naoNumero, const char* foraDaFaixa, Decimal& destino) -> std::optional<Mensagem> {
-        const NumeroDigitado d = leNumeroDigitado(texto, TipoNumero::Percentual);
-        if (!d.valor)
-            return recusaNumero(d, texto, naoNumero, foraDaFaixa);
-        destino = *d.valor;
-        return std::nullopt;
-    };
-    switch (pos.campo) {
-    case Campo::Quantidade: {
-        const std::optional<Decimal> d = leNumero(texto, TipoNumero::Quantidade);
-        if (!d)
-            return Mensagem("A quantidade deve ser um número inteiro de 0 em diante: \"%1\".").arg(texto);
-        f.itens[pos.indice].quantidade = d->micros() / Decimal::kEscala;
-        return std::nullopt;
-    }
-    case Campo::Descricao: {
+    if (pos.campo == Campo::Descricao) {
         const int limite = f.itens[pos.indice].chave.isEmpty() ? kDescricaoPeca : kDescricaoAcessorio;
         if (texto.size() > limite)
             return Mensagem("A descrição tem mais de %1 caracteres.").arg(limite);
         f.itens[pos.indice].descricao = texto;
         return std::nullopt;
     }
-    case Campo::Preco: return valor("O valor deve ser um número: \"%1\".", f.itens[pos.indice].preco);
-    case Campo::Fator: return numero(TipoNumero::Fator, "O fator deve ser um número: \"%1\".", f.itens[pos.indice].fator);
-    case Campo::Desconto:
-        return percentual("O desconto deve ser um número: \"%1\".", "O desconto deve ser um percentual de 0 a 100: \"%1\".",
-                          f.itens[pos.indice].desconto);
+    // Every number through the one reader, its refusal naming the column (or the row) it was typed in.
+    const std::optional<CelulaNumerica> c = celulaNumerica(p, folha, linha, coluna);
+    if (!c)
+        return Mensagem("Esta célula não pode ser alterada.");
+    const NumeroDigitado n = leNumeroDigitado(texto, c->tipo);
+    if (!n.valor)
+        return recusaDigitado(n, texto, c->tipo, c->rotulo);
+    const Decimal d = *n.valor;
+    switch (pos.campo) {
+    case Campo::Quantidade: f.itens[pos.indice].quantidade = d.micros() / Decimal::kEscala; break;
+    case Campo::Preco: f.itens[pos.indice].preco = d; break;
+    case Campo::Fator: f.itens[pos.indice].fator = d; break;
+    case Campo::Desconto: f.itens[pos.indice].desconto = d; break;
     case Campo::Percentual:
-        return percentual("O percentual deve ser um número: \"%1\".", "O percentual deve estar entre 0 e 100: \"%1\".",
-                          f.encargosProprios() ? f.encargos.percentuais[size_t(pos.indice)] : p.percentuais[pos.indice]);
-    case Campo::Arredondamento:
-        return valor("O valor deve ser um número: \"%1\".", f.arredondamento);
+        (f.encargosProprios() ? f.encargos.percentuais[size_t(pos.indice)] : p.percentuais[pos.indice]) = d;
+        break;
+    case Campo::Arredondamento: f.arredondamento = d; break;
+    case Campo::Descricao:
     case Campo::Nenhum: break;
     }
-    return Mensagem("Esta célula não pode ser alterada.");
+    return std::nullopt;
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "pricing/PrecoLinha.h"
 #include "proposals/Alteracao.h"
 #include "text/Mensagem.h"
+#include "text/Numero.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -144,21 +145,29 @@ struct PlanilhaPrecos {
     int maiorLinha() const;
 };
 
-// Reading a number typed into a sheet (the proposal's and a manual line's), in the sheet's own
-// pt-BR form: "1.500,00" and "1.500" are 1500, "1,5" is 1,5; a point is never a decimal mark. An
-// empty text is 0. A quantity is a whole number from 0. A percentage (a discount, a charge) is
-// typed as the sheet shows it, in percent, with or without "%" ("3" and "3%" are 3 %), from 0 to
-// 100; it is returned as the fraction the sheet computes with (0,03). A factor put on every row at
-// once (FatorAplicado: "Aplicar Fatores", "Aplica Fator/Desc") multiplies the prices: it is greater
-// than 0, as a discount is from 0 to 100.
+// Reading a number typed into a sheet (the proposal's and a manual line's), through the one reader
+// of typed numbers in the interface language's format: "1.500,00" and "1.500" are 1500 in
+// Portuguese and Spanish, "1,500.00" in English; a thousands separator is never a decimal mark
+// ("1.5" is refused in Portuguese). An empty text is 0. A quantity is a whole number from 0 to
+// 2.147.483.647. An amount (a price, a UPK, a rounding value) is within kValorMaximoDigitado either
+// sign. A percentage (a discount, a charge) is typed as the sheet shows it, in percent, with or
+// without "%" ("3" and "3%" are 3 %), from 0 to 100; it is returned as the fraction the sheet
+// computes with (0,03). A factor put on every row at once (FatorAplicado: "Aplicar Fatores",
+// "Aplica Fator/Desc") multiplies the prices: it is greater than 0, as a discount is from 0 to 100.
 enum class TipoNumero { Quantidade, Valor, Fator, FatorAplicado, Percentual };
+// What the reader takes for each kind (a percentage without its "%").
+numero::Campo campoNumero(TipoNumero tipo);
 // Why a typed number is refused.
 enum class RecusaNumero { NaoNumero, ForaDaFaixa };
 struct NumeroDigitado {
     std::optional<Decimal> valor;                   // when accepted
     RecusaNumero recusa = RecusaNumero::NaoNumero; // when refused
+    numero::Leitura leitura;                        // the reader's reading
 };
 NumeroDigitado leNumeroDigitado(const QString& texto, TipoNumero tipo);
+// The refusal of a typed number of the sheet, naming its field `rotulo` (a column's caption) as the
+// one reader refuses; empty when it was read.
+Mensagem recusaDigitado(const NumeroDigitado& n, const QString& texto, TipoNumero tipo, const QString& rotulo);
 // The value alone; nothing when refused.
 std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo);
 // The message refusing a typed text: the pattern `naoNumero` or `foraDaFaixa` by the reason, with
@@ -171,8 +180,21 @@ inline constexpr Decimal kValorMaximoDigitado = Decimal::deMicros(999'999'999'99
 // The refusal of a typed amount (TipoNumero::Valor): the pattern `naoNumero` for no number, or
 // beyond the limit, which it names (as the weight field names its own).
 Mensagem recusaValor(const NumeroDigitado& n, const QString& texto, const char* naoNumero);
-// The text a percentage (a fraction) offers for editing: in percent with a decimal comma, "2,5".
+// The text a percentage (a fraction) offers for editing: in percent, with the interface language's
+// decimal mark, "2,5".
 QString textoPercentual(Decimal fracao);
+
+// An editable cell that takes a number: its kind and the caption that names it (its column's title,
+// or its row's for a charge and the rounding value); nothing for a text cell or one not editable.
+struct CelulaNumerica {
+    TipoNumero tipo;
+    QString rotulo;
+};
+std::optional<CelulaNumerica> celulaNumerica(const PlanilhaPrecos& p, int folha, int linha, int coluna);
+// The refusal of a value typed as `texto` into the field `rotulo` when, taken, it leaves a figure of
+// the sheets (a row's sum, a line's total, a set's price, the proposal's totals) beyond the money
+// the program holds, kValorMaximoDigitado either sign; nothing when every figure is within it.
+std::optional<Mensagem> totaisForaDoLimite(const PlanilhaPrecos& p, const QString& texto, const QString& rotulo);
 
 // Factor and discount on every item row whose factor is not 0. Both texts are checked first:
 // a text that is not a number, a factor that is not greater than 0 or a discount outside 0 to
@@ -226,16 +248,20 @@ QStringList titulosResumo();
 const std::vector<int>& largurasFolha();
 const std::vector<int>& largurasResumo();
 
-// Formats: "#", "0,0###", "#0,0#%", " ###.###.##0,00; -###.###.##0,00"; zero shows nothing.
+// Formats: "#", "0,0###", "#0,0#%", " ###.###.##0,00; -###.###.##0,00" (the separators of the
+// interface language: " ###,###,##0.00" in English); zero shows nothing.
 QString formataQuantidade(qint64 v);
 QString formataFator(Decimal v);
 QString formataPercentual(Decimal v);
 QString formataValor(Decimal v);
 
-// The text a cell offers for editing; empty for a cell that cannot be edited.
+// The text a cell offers for editing, numbers in the interface language's format; empty for a cell
+// that cannot be edited.
 QString textoEdicao(const PlanilhaPrecos& p, int folha, int linha, int coluna);
 // Sets an editable cell (row and column from 0) from a typed text. A text that is not a number
-// of the cell's kind changes nothing and says why; so does a cell that cannot be edited.
+// of the cell's kind changes nothing and says why, naming the cell (celulaNumerica); so does a
+// value whose totals leave the money the program holds (totaisForaDoLimite), and a cell that
+// cannot be edited.
 std::optional<Mensagem> editaCelula(PlanilhaPrecos& p, int folha, int linha, int coluna, const QString& texto);
 
 // ---------------------------------------------------------------------------------------------

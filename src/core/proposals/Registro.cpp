@@ -13,6 +13,11 @@
 
 namespace vortiga::propostas {
 
+numero::Campo campoQuantidadeItens()
+{
+    return numero::Campo::inteiro().entre(0, 999999);
+}
+
 namespace {
 
 const QStringList kStatusRegistro{QStringLiteral("RE"), QStringLiteral("DE"), QStringLiteral("EM")};
@@ -27,13 +32,11 @@ bool vazio(const QString& s)
 // A count typed on the form: empty is 0; nothing for anything but digits.
 std::optional<int> quantidade(const QString& texto)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return 0;
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,6}$"));
-    if (!digitos.match(t).hasMatch())
+    // Read by the one reader of typed numbers ("1.000" is a thousand in Portuguese).
+    const numero::Leitura l = numero::le(texto, campoQuantidadeItens());
+    if (!l.lido())
         return std::nullopt;
-    return t.toInt();
+    return int(l.valor.value_or(0.0));
 }
 
 bool menorBytes(const QString& a, const QString& b)

@@ -8,6 +8,7 @@
 #include "proposals/Lista.h"
 #include "session/Relogio.h"
 #include "text/Mensagem.h"
+#include "text/Numero.h"
 
 #include <QDate>
 #include <QSqlDatabase>
@@ -18,6 +19,10 @@
 #include <vector>
 
 namespace vortiga::propostas {
+
+// How the registration reads the typed numbers of items of the proposal and of spare parts: the one
+// reader of typed numbers, a whole number from 0 to 999999; an empty text is 0.
+numero::Campo campoQuantidadeItens();
 
 // The number of a new proposal: the last digit of the year, the month in two digits, the
 // division code and the counter padded with zeros to five digits (a longer counter whole):

@@ -2,10 +2,12 @@
 
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "pricing/PrecoLinha.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <QDate>
@@ -306,19 +308,45 @@ bool codigoDivergente(const QSqlDatabase& db, const NovaPeca& p)
     return p.material != material || p.descricao != descricao;
 }
 
+numero::Campo campoQuantidadePeca()
+{
+    return numero::Campo::inteiro().exigido().entre(1, std::numeric_limits<int>::max());
+}
+
+numero::Campo campoValorPeca()
+{
+    return numero::Campo::decimal(2).exigido().entre({}, precos::kValorMaximoDigitado.paraDouble());
+}
+
 PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const NovaPeca& peca,
                             const std::function<bool()>& manterCodigo)
 {
     // What was typed is checked before anything is read or written.
-    const std::optional<int> quantidade = lerInteiro(peca.quantidade);
-    if (!quantidade || *quantidade < 1)
+    // Both read by the one reader of typed numbers, in the interface language's format.
+    const numero::Leitura q = numero::le(peca.quantidade, campoQuantidadePeca());
+    if (!q.valor)
         throw PecaRecusada(RecusaPeca::Quantidade,
-                           Mensagem("A quantidade \"%1\" não é um número inteiro a partir de 1: nada foi gravado.")
-                               .arg(peca.quantidade));
-    const std::optional<Decimal> valor = Decimal::deTexto(peca.valor);
-    if (!valor)
+                           numero::recusa(q.lido() ? numero::le(QString(), campoQuantidadePeca()) : q,
+                                          QStringLiteral("Qtd."), campoQuantidadePeca()));
+    const int quantidade = int(*q.valor);
+    const numero::Leitura v = numero::le(peca.valor, campoValorPeca());
+    if (!v.lido() || (v.valor && !v.decimal))
+        throw PecaRecusada(RecusaPeca::Valor, numero::recusa(v, QStringLiteral("Valor"), campoValorPeca()));
+    const std::optional<Decimal> valor = v.decimal;
+    // The part's total (the quantity at the unit value) is a figure the program holds.
+    bool alem = false;
+    try {
+        alem = *valor * Decimal::deInteiro(quantidade) > precos::kValorMaximoDigitado;
+    } catch (const Decimal::ForaDoAlcance&) {
+        alem = true;
+    }
+    if (alem)
         throw PecaRecusada(RecusaPeca::Valor,
-                           Mensagem("O valor \"%1\" não é um número: nada foi gravado.").arg(peca.valor));
+                           Mensagem("A peça não foi gravada: %1 × %2 passa do maior valor aceito, %3.")
+                               .arg(numero::mostra(double(quantidade), 0))
+                               .arg(numero::mostra(*valor, 2))
+                               .arg(precos::kValorMaximoDigitado.textoLocal(2, numero::separadores().decimal,
+                                                                             numero::separadores().milhar)));
     if (peca.linha < 1)
         throw PecaRecusada(RecusaPeca::Item, Mensagem("Escolha o item da proposta: nada foi gravado."));
     int referencia = peca.referencia.value_or(peca.linha);
@@ -390,7 +418,7 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
                             "SEQUENCIA, COD_SYMIX, DESCRICAO, MATERIAL, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, FATOR) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 0, 1)"),
              {peca.chave.numero, peca.chave.versao, peca.linha, kFamilia, r.sequencia, db::textNotNull(codigo),
-              db::textNotNull(peca.descricao), db::textNotNull(peca.material), *quantidade, valor->paraDouble()});
+              db::textNotNull(peca.descricao), db::textNotNull(peca.material), quantidade, valor->paraDouble()});
 
     grava(db, kLinhas,
              QStringLiteral("UPDATE LINHA_PROPOSTA SET LINHA_REF_ALTERN = ?, TIPO_LINHA_PROPOSTA = ?, OBS1 = ? WHERE "

@@ -12,6 +12,7 @@
 #include "pricing/Decimal.h"
 #include "proposals/Lista.h"
 #include "proposals/Status.h"
+#include "text/Numero.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -140,8 +141,8 @@ struct NovaPeca {
     // The part.
     QString codigoZn; // the part chosen in the catalogue
     QString descricao, material, codSymix;
-    QString quantidade = QStringLiteral("1"); // as typed: a whole number from 1
-    QString valor = QStringLiteral("0");      // as typed: a number (decimal comma or point)
+    QString quantidade = QStringLiteral("1"); // as typed: a whole number from 1 (campoQuantidadePeca)
+    QString valor = QStringLiteral("0");      // as typed: an amount (campoValorPeca)
 
     // The item's row as the form read it when the item was chosen (retrataItemSobressalentes), or
     // as the last part added left it: the part is refused when another save changed, deleted or
@@ -154,10 +155,16 @@ struct NovaPeca {
 // whether the part keeps the code. False for a part without code. Throws db::DbError.
 bool codigoDivergente(const QSqlDatabase& db, const NovaPeca& p);
 
+// How the form's quantity and unit value of a part read what is typed (the one reader of typed
+// numbers, in the interface language's format): a whole number from 1; an amount of two decimals at
+// most, from 0 up to the largest amount a price takes, never empty.
+numero::Campo campoQuantidadePeca();
+numero::Campo campoValorPeca();
+
 // Why a part was not added (nothing was written).
 enum class RecusaPeca {
     Quantidade,      // not a whole number from 1
-    Valor,           // not a number, or too large
+    Valor,           // not a number, or too large, or its total (times the quantity) too large
     Texto,           // a text longer than its column
     LinhaOutraFamilia, // the item is a line of another family
     Item,            // no valid item number

@@ -230,21 +230,33 @@ Bombas mudaGanho(Status s, const Bombas& atual, std::int64_t g) { return ganho(s
 
 QString textoValor(Decimal v)
 {
-    return v.textoLocal(2, QLatin1Char(','));
+    return numero::mostra(v, 2);
+}
+
+numero::Campo campoValor()
+{
+    return numero::Campo::comSinal(2);
 }
 
 std::optional<Decimal> valorDigitado(const QString& texto)
 {
-    return Decimal::deTexto(texto);
+    const numero::Leitura l = numero::le(texto, campoValor());
+    if (!l.valor)
+        return std::nullopt;
+    return l.decimal;
+}
+
+numero::Campo campoBombas()
+{
+    return numero::Campo::comSinal(0);
 }
 
 std::optional<std::int64_t> bombasDigitadas(const QString& texto)
 {
-    static const QRegularExpression inteiro(QStringLiteral("^-?\\d{1,15}$"));
-    const QString t = texto.trimmed();
-    if (!inteiro.match(t).hasMatch())
+    const numero::Leitura l = numero::le(texto, campoBombas());
+    if (!l.valor || std::fabs(*l.valor) >= 1e15)
         return std::nullopt;
-    return t.toLongLong();
+    return static_cast<std::int64_t>(*l.valor);
 }
 
 Decimal valorDesconto(const Valores& v)

@@ -17,6 +17,7 @@
 #include "pricing/Decimal.h"
 #include "proposals/Alteracao.h"
 #include "proposals/Lista.h"
+#include "text/Numero.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -79,11 +80,17 @@ Bombas mudaTotal(Status s, const Bombas& atual, std::int64_t total, bool ganhoPr
 Valores mudaGanho(Status s, const Valores& atual, Decimal ganho);
 Bombas mudaGanho(Status s, const Bombas& atual, std::int64_t ganho);
 
-// A value as the form shows it: "##0.00", decimal comma, no thousands separator ("70000,00").
+// A value as the form shows it: two decimals, no thousands separator, the interface language's decimal
+// mark ("70000,00"; in English "70000.00").
 QString textoValor(Decimal v);
-// A typed value ("100000,00", "100000.5"); nothing for anything else.
+// How the form's value fields read what is typed: money, two decimals at most.
+numero::Campo campoValor();
+// A typed value, read by the one reader of typed numbers in the interface language's format
+// ("1.200,50" or "1200,5" in Portuguese, "1,200.50" in English); nothing for anything else.
 std::optional<Decimal> valorDigitado(const QString& texto);
-// A typed pump count (a whole number); nothing for anything else.
+// How the form's pump counts read what is typed: whole numbers.
+numero::Campo campoBombas();
+// A typed pump count (a whole number, read as valorDigitado reads); nothing for anything else.
 std::optional<std::int64_t> bombasDigitadas(const QString& texto);
 
 // The discount figure stored with the status: total - open + won + lost + cancelled.

@@ -58,16 +58,32 @@ std::vector<PerguntaFator> perguntasFator(const QStringList& moedasDasLinhas, co
     return daSlot;
 }
 
+numero::Campo campoFator()
+{
+    // Up to a thousand million: a factor the money figures it multiplies still hold.
+    return numero::Campo::decimal().exigido().entre(0, 1e9);
+}
+
 std::optional<Decimal> leFator(const QString& digitado)
 {
-    const QString t = digitado.trimmed();
-    if (t.isEmpty())
+    const numero::Leitura l = numero::le(digitado, campoFator());
+    if (!l.valor)
         return std::nullopt;
-    const auto d = Decimal::deTexto(Virgula_Ponto(t));
-    if (!d || *d < Decimal())
-        return std::nullopt;
-    return d;
+    return l.decimal;
 }
+
+namespace {
+
+// A factor read, written as the factor text prints it: a decimal point, the decimals typed.
+QString escrito(const Decimal& fator, const QString& digitado)
+{
+    const QString t = digitado.trimmed();
+    const qsizetype marca = t.indexOf(numero::separadores().decimal);
+    const int casas = marca < 0 ? 0 : int(std::min<qsizetype>(6, t.size() - marca - 1));
+    return fator.texto(casas);
+}
+
+} // namespace
 
 Fatores::Fatores(QString padrao, std::vector<EntradaFator> entradas)
     : padrao_(std::move(padrao)), entradas_(std::move(entradas))
@@ -149,18 +165,22 @@ Fatores pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida
         EntradaFator e;
         e.slot = p.slot;
         e.moeda = p.moeda;
+        PerguntaFator q = p;
         for (;;) {
-            const std::optional<QString> r = pergunta ? pergunta(p) : std::optional<QString>();
+            const std::optional<QString> r = pergunta ? pergunta(q) : std::optional<QString>();
             if (!r) {
                 e.digitado = QStringLiteral("1");
                 e.fator = Decimal(1);
                 break;
             }
             if (const auto f = leFator(*r)) {
-                e.digitado = r->trimmed();
+                e.digitado = escrito(*f, *r);
                 e.fator = *f;
                 break;
             }
+            // Asked again, saying why, with the answer as typed.
+            q.digitado = *r;
+            q.recusa = numero::recusa(numero::le(*r, campoFator()), QStringLiteral("Fator de Conversão"), campoFator());
         }
         entradas.push_back(std::move(e));
     }

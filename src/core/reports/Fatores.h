@@ -7,6 +7,7 @@
 // never asked multiplies by 1.
 #include "pricing/Decimal.h"
 #include "text/Mensagem.h"
+#include "text/Numero.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,19 +25,26 @@ struct PerguntaFator {
     QString moeda;     // the currency asked about
     Mensagem mensagem; // "Digite o Fator de Conversão de %1 para %2." with the two currencies: the
                        // pattern is translated into the interface language, the currencies are not
+    // Asked again after an answer that was not read: that answer as typed, and why it was refused.
+    QString digitado;
+    Mensagem recusa;
 };
 
 // The questions of a run, in the order they are asked.
 std::vector<PerguntaFator> perguntasFator(const QStringList& moedasDasLinhas, const QString& escolhida,
                                           const QString& padrao);
 
-// A typed factor: a number of at least 0 (decimal comma or point); nothing otherwise.
+// How a factor is read: a number of at least 0, read by the one reader of typed numbers in the
+// interface language's format ("1.200,5" in Portuguese, "1,200.5" in English).
+numero::Campo campoFator();
+// A typed factor; nothing otherwise.
 std::optional<Decimal> leFator(const QString& digitado);
 
 struct EntradaFator {
     SlotFator slot = SlotFator::Outra;
     QString moeda;
-    QString digitado; // as typed ("1" when the question was cancelled)
+    QString digitado; // as read, written with a decimal point and the decimals typed, without thousands
+                      // separators ("1" when the question was cancelled)
     Decimal fator;
 };
 
@@ -84,7 +92,7 @@ private:
 using Perguntador = std::function<std::optional<QString>(const PerguntaFator&)>;
 
 // Asks every question of the run through `pergunta`: a cancelled question gives "1", an answer
-// that is not a number of at least 0 is asked again.
+// that is not a number of at least 0 is asked again, with the answer and the reason of its refusal.
 Fatores pedeFatores(const QStringList& moedasDasLinhas, const QString& escolhida, const QString& padrao,
                     const Perguntador& pergunta);
 

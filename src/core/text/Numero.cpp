@@ -78,7 +78,16 @@ QString limite(double valor, int idioma)
 
 Leitura le(const QString& texto, const Campo& campo, int idioma)
 {
-    const QString t = texto.trimmed();
+    QString t = texto.trimmed();
+    // A percentage may carry its sign after it; "%" alone is no number.
+    if (campo.porCento && t.endsWith(QLatin1Char('%'))) {
+        const QString sem = t.chopped(1).trimmed();
+        if (sem.isEmpty())
+            return recusada(Motivo::NaoNumero, t);
+        Leitura l = le(sem, campo, idioma);
+        l.texto = t;
+        return l;
+    }
     if (t.isEmpty()) {
         if (campo.obrigatorio)
             return recusada(Motivo::Vazio, t);

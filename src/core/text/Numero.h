@@ -31,11 +31,13 @@ struct Campo {
     bool obrigatorio = false;      // an empty field is refused ("Vazio") rather than read as no value
     std::optional<double> minimo;  // the least value it takes (inclusive)
     std::optional<double> maximo;  // the greatest value it takes (inclusive)
+    bool porCento = false;         // a percentage: a "%" after the number is taken ("3%" is 3)
 
     // Ready-made kinds of field.
-    static Campo decimal(int casas = -1) { return Campo{false, casas, false, {}, {}}; }
-    static Campo comSinal(int casas = -1) { return Campo{true, casas, false, {}, {}}; }
-    static Campo inteiro() { return Campo{false, 0, false, {}, {}}; }
+    static Campo decimal(int casas = -1) { return Campo{false, casas, false, {}, {}, false}; }
+    static Campo comSinal(int casas = -1) { return Campo{true, casas, false, {}, {}, false}; }
+    static Campo inteiro() { return Campo{false, 0, false, {}, {}, false}; }
+    Campo& percentual() { porCento = true; return *this; }
     Campo& exigido() { obrigatorio = true; return *this; }
     Campo& entre(std::optional<double> de, std::optional<double> ate) { minimo = de; maximo = ate; return *this; }
 };

@@ -1,5 +1,6 @@
 #include "units/PontoTrabalho.h"
 
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ QString PontoTrabalho::formata(double valor)
 {
     if (!std::isfinite(valor) || std::fabs(valor) < 0.0005)
         valor = 0.0;
-    return formataNumero(valor, 3);
+    return numero::mostra(valor, 3);
 }
 
 Mensagem PontoTrabalho::avisoConversao(const QString& de, const QString& para)
@@ -75,9 +76,25 @@ Mensagem PontoTrabalho::avisoConversao(const QString& de, const QString& para)
         .arg(para);
 }
 
+numero::Campo PontoTrabalho::campoNumero(CampoPonto c)
+{
+    switch (c) {
+    case CampoPonto::Temperatura:
+    case CampoPonto::PressaoSuc:
+    case CampoPonto::PressaoRec:
+    case CampoPonto::Diferencial: return numero::Campo::comSinal();
+    default: return numero::Campo::decimal();
+    }
+}
+
+std::optional<double> PontoTrabalho::le(CampoPonto c, const QString& texto)
+{
+    return numero::le(texto, campoNumero(c)).valor;
+}
+
 std::optional<FalhaPonto> PontoTrabalho::falhaNumero(CampoPonto c, const QString& texto) const
 {
-    return FalhaPonto{c, Mensagem("O valor de \"%1\" não é um número: \"%2\".").termo(nomeCampo(c)).arg(texto)};
+    return FalhaPonto{c, numero::recusa(numero::le(texto, campoNumero(c)), nomeCampo(c), campoNumero(c))};
 }
 
 // The density typed in its edit; a failure when it is empty or not a number.
@@ -86,7 +103,7 @@ std::optional<FalhaPonto> PontoTrabalho::densidade(double& rho) const
     const QString d = texto(CampoPonto::Densidade).trimmed();
     if (d.isEmpty())
         return FalhaPonto{CampoPonto::Densidade, Mensagem(kSemDensidade)};
-    const auto v = lerNumeroFinito(d);
+    const auto v = le(CampoPonto::Densidade, d);
     if (!v)
         return falhaNumero(CampoPonto::Densidade, d);
     rho = *v;
@@ -104,7 +121,7 @@ std::optional<double> PontoTrabalho::densidadeValida() const
 
 void PontoTrabalho::limpa()
 {
-    Vazao_Base = Altura_Base = Altura_Exibida = 0;
+    Vazao_Base = Altura_Base = Altura_Exibida = vazaoAceita_ = 0;
     Pressao_Suc_Base = Pressao_Rec_Base = Pressao_Dif_Base = 0;
     NPSH_Disp_Base = 0;
     textos_ = {};
@@ -178,8 +195,10 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
     switch (c) {
     case CampoPonto::Vazao:
         if (!s.isEmpty())
-            if (const auto v = lerNumeroFinito(s))
+            if (const auto v = le(c, s))
                 Vazao_Base = paraBase(*v, f.Q_Fator);
+        if (origem == Origem::Programa)
+            vazaoAceita_ = Vazao_Base;
         break;
     case CampoPonto::Altura: {
         if (s.isEmpty() && origem == Origem::Programa) {
@@ -187,7 +206,7 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
             return;
         }
         fonte_ = Fonte::Altura;
-        const auto v = s.isEmpty() ? std::optional<double>(0.0) : lerNumeroFinito(s); // typed empty: 0 until left
+        const auto v = s.isEmpty() ? std::optional<double>(0.0) : le(c, s); // typed empty: 0 until left
         if (!v) {
             // Not a number: the last head stays, and its pressures with it; leaving says why.
             Altura_Base = paraBase(Altura_Exibida, f.H_Fator);
@@ -210,7 +229,7 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
         if (s.isEmpty()) {
             leSuccao(0); // typed empty: refilled when the edit is left
         } else if (s != QLatin1String("-")) {
-            const auto v = lerNumeroFinito(s);
+            const auto v = le(c, s);
             if (!v)
                 return; // the discharge pressure is kept
             leSuccao(*v);
@@ -231,7 +250,7 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
                 fonte_ = Fonte::Altura; // emptied: refilled from the head when left
             break;
         }
-        const auto v = lerNumeroFinito(s);
+        const auto v = le(c, s);
         if (!v)
             break;
         Pressao_Rec_Base = paraBase(*v, f.PR_Fator);
@@ -248,12 +267,12 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
     }
     case CampoPonto::Diferencial:
         if (!s.isEmpty())
-            if (const auto v = lerNumeroFinito(s))
+            if (const auto v = le(c, s))
                 Pressao_Dif_Base = paraBase(*v, f.PR_Fator);
         break;
     case CampoPonto::Npsh:
         if (!s.isEmpty())
-            if (const auto v = lerNumeroFinito(s))
+            if (const auto v = le(c, s))
                 NPSH_Disp_Base = paraBase(*v, f.H_Fator);
         break;
     case CampoPonto::Temperatura:
@@ -292,9 +311,9 @@ Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade&
         // Figures typed without a standard, or a standard that is missing: the texts stay, read in
         // the new factors, and the pressures follow the head again.
         for (const CampoPonto c : kComUnidade)
-            if (const auto v = lerNumeroFinito(texto(c).trimmed()))
+            if (const auto v = le(c, texto(c).trimmed()))
                 switch (c) {
-                case CampoPonto::Vazao: Vazao_Base = paraBase(*v, f.Q_Fator); break;
+                case CampoPonto::Vazao: vazaoAceita_ = Vazao_Base = paraBase(*v, f.Q_Fator); break;
                 case CampoPonto::Altura:
                     Altura_Exibida = *v;
                     Altura_Base = paraBase(*v, f.H_Fator);
@@ -306,7 +325,7 @@ Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade&
                 default: break;
                 }
         densidadeVinculo_.reset();
-        if (lerNumeroFinito(texto(CampoPonto::Altura).trimmed()))
+        if (le(CampoPonto::Altura, texto(CampoPonto::Altura).trimmed()))
             if (const auto rho = densidadeValida())
                 pressoesDaAltura(*rho);
         return {};
@@ -326,7 +345,7 @@ Mensagem PontoTrabalho::definePadrao(const QString& nome, const Fatores_Unidade&
     };
     bool convertido = false;
     for (const CampoPonto c : kComUnidade) {
-        const auto v = lerNumeroFinito(texto(c).trimmed());
+        const auto v = le(c, texto(c).trimmed());
         if (!v || *v == 0.0)
             continue; // empty, not a number (reported when left) or 0 in every unit
         t(c) = formata(daBase(base(c), fatorDo(c, f)));
@@ -344,8 +363,14 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
     const Fatores_Unidade& f = fatores_;
     switch (c) {
     case CampoPonto::Vazao:
+        if (!s.isEmpty() && !le(c, s)) {
+            Vazao_Base = vazaoAceita_; // what was typed on the way to the refused text is not kept
+            return falhaNumero(c, s);
+        }
+        vazaoAceita_ = Vazao_Base;
+        return std::nullopt;
     case CampoPonto::Diferencial:
-        if (!s.isEmpty() && !lerNumeroFinito(s))
+        if (!s.isEmpty() && !le(c, s))
             return falhaNumero(c, s);
         return std::nullopt;
 
@@ -354,7 +379,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             escreve(CampoPonto::Altura, QStringLiteral("0"));
             return std::nullopt;
         }
-        const auto v = lerNumeroFinito(s);
+        const auto v = le(c, s);
         if (!v)
             return falhaNumero(c, s);
         double rho = 0;
@@ -366,7 +391,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             return std::nullopt; // the head the pressures gave, untouched
         // The head as shown, three decimals; the pressures follow it.
         const QString mostrada = formata(*v);
-        Altura_Exibida = lerNumeroFinito(mostrada).value_or(*v);
+        Altura_Exibida = le(c, mostrada).value_or(*v);
         const double base = paraBase(Altura_Exibida, f.H_Fator);
         t(CampoPonto::Altura) = mostrada;
         if (base != Altura_Base || densidadeVinculo_ != rho || fonte_ != Fonte::Altura) {
@@ -381,7 +406,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             escreve(CampoPonto::PressaoSuc, QStringLiteral("0"));
             return std::nullopt;
         }
-        if (!lerNumeroFinito(s))
+        if (!le(c, s))
             return falhaNumero(c, s);
         return std::nullopt;
 
@@ -401,7 +426,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             }
             return std::nullopt;
         }
-        if (!lerNumeroFinito(s))
+        if (!le(c, s))
             return falhaNumero(c, s);
         double rho = 0;
         const bool semDensidade = densidade(rho).has_value();
@@ -429,13 +454,13 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         if (rho <= 0)
             return FalhaPonto{c, Mensagem(kDensidadeZero)};
         // A head shown before that the rule moves is named, with the one it became.
-        const std::optional<double> antes = lerNumeroFinito(texto(CampoPonto::Altura).trimmed());
+        const std::optional<double> antes = le(CampoPonto::Altura, texto(CampoPonto::Altura).trimmed());
         if (densidadeVinculo_) {
             // The pressures that belong to the head are held and the head follows the density; the
             // same density changes nothing.
             if (*densidadeVinculo_ != rho)
                 alturaDasPressoes(rho);
-        } else if (fonte_ == Fonte::Recalque && lerNumeroFinito(texto(CampoPonto::PressaoRec).trimmed())) {
+        } else if (fonte_ == Fonte::Recalque && le(CampoPonto::PressaoRec, texto(CampoPonto::PressaoRec).trimmed())) {
             // No pressure belongs to the head yet: a discharge pressure typed gives the head;
             // otherwise the head stays and the pressures follow it.
             diferencialDoRecalque();
@@ -443,7 +468,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         } else if (antes) {
             pressoesDaAltura(rho);
         }
-        const std::optional<double> depois = lerNumeroFinito(texto(CampoPonto::Altura).trimmed());
+        const std::optional<double> depois = le(CampoPonto::Altura, texto(CampoPonto::Altura).trimmed());
         if (antes && *antes != 0 && depois && formata(*antes) != formata(*depois)) {
             auto comUnidade = [this](double v) { return (formata(v) + QLatin1Char(' ') + unidadeAltura_).trimmed(); };
             aviso_ = avisoAlturaPelaDensidade(rho, comUnidade(*antes), comUnidade(*depois));
@@ -460,7 +485,7 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
                                                        : QStringLiteral("10"));
             return std::nullopt;
         }
-        if (!lerNumeroFinito(s))
+        if (!le(c, s))
             return falhaNumero(c, s);
         return std::nullopt;
     }

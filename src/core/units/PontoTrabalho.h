@@ -21,8 +21,9 @@
 //
 // Another unit standard converts the figures shown into its units, so the duty stays the same
 // physical point; it is never the same digits read in other units.
-// Numbers written back into the edits have three decimals.
+// Numbers written back into the edits have three decimals, in the interface language's format.
 #include "text/Mensagem.h"
+#include "text/Numero.h"
 #include "units/Unidades.h"
 
 #include <QString>
@@ -108,8 +109,12 @@ public:
 
     // Caption of the field on the form (Portuguese).
     static QString nomeCampo(CampoPonto c);
+    // What the field takes: a temperature and the pressures may be negative. Every text is read
+    // through the one reader of typed numbers, in the interface language's format.
+    static numero::Campo campoNumero(CampoPonto c);
 
-    // A number as written back into an edit: three decimals (decimal comma), never "-0,000".
+    // A number as written back into an edit: three decimals (the interface language's decimal
+    // mark), never "-0,000".
     static QString formata(double valor);
 
     // The message that says which standard the figures shown were converted from and to.
@@ -127,6 +132,7 @@ private:
     void diferencialDoRecalque();
     void alturaDasPressoes(double rho);
     std::optional<double> densidadeValida() const;
+    static std::optional<double> le(CampoPonto c, const QString& texto);
     std::optional<FalhaPonto> falhaNumero(CampoPonto c, const QString& texto) const;
     std::optional<FalhaPonto> densidade(double& rho) const;
 
@@ -143,6 +149,9 @@ private:
     std::optional<double> densidadeVinculo_;
     QString unidadeAltura_;
     Mensagem aviso_;
+    // The flow as last read whole (written by the program or left accepted): a flow typed and
+    // refused when left changes nothing.
+    double vazaoAceita_ = 0;
 };
 
 } // namespace vortiga

@@ -1,6 +1,7 @@
 #include "units/Unidades.h"
 
 #include "db/Sql.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 namespace vortiga {
@@ -29,10 +30,10 @@ std::optional<QString> converteFigura(const QString& texto, double fatorDe, doub
 {
     if (!(fatorDe > 0) || !(fatorPara > 0) || fatorDe == fatorPara)
         return std::nullopt;
-    const auto v = lerNumeroFinito(texto.trimmed());
+    const auto v = numero::le(texto, numero::Campo::comSinal()).valor;
     if (!v || *v == 0.0)
         return std::nullopt;
-    return formataNumero(daBase(paraBase(*v, fatorDe), fatorPara), 3);
+    return numero::mostra(daBase(paraBase(*v, fatorDe), fatorPara), 3);
 }
 
 QString padraoDoItem(const QStringList& padroes, const QString& escolhido, const QString& daProposta,

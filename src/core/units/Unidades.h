@@ -35,7 +35,7 @@ QString padraoDoItem(const QStringList& padroes, const QString& escolhido, const
 inline constexpr const char* kUnidadePesoEspecifico = "kgf/dm³";
 
 // A figure typed in the unit of one standard's factor shown in the unit of another's: the same value
-// in base units, three decimals. Nothing when the text is not a number other than 0, or when either
+// in base units, three decimals, read and written in the interface language's number format. Nothing when the text is not a number other than 0, or when either
 // factor is missing (0) or both are the same: the text stays as it is.
 std::optional<QString> converteFigura(const QString& texto, double fatorDe, double fatorPara);
 
