@@ -11,13 +11,16 @@
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/PintorGrafico.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
+#include "units/PontoTrabalho.h"
 #include "units/Unidades.h"
 
 #include <QCloseEvent>
@@ -106,6 +109,10 @@ void Tfcurva::montaTela()
                             [this](QPainter& p, const QRect& r) { pintaCurva(p, desenho(quadroPara(r.size()))); });
     QVBoxLayout* lado = divideVista(this, area_);
     cab_ = montaCabecalhoCurva(this, lado, "eRotor_Projeto", "eNpsh_Req");
+    // The speed and the flow the sheet is printed with are read from the header through the one
+    // reader, in the interface language's format.
+    ui::declaraNumero(cab_.Edit3, numero::Campo::inteiro().exigido().entre(1, std::nullopt), QStringLiteral("Rotação"));
+    ui::declaraNumero(cab_.Edit4, numero::Campo::decimal().exigido(), QStringLiteral("Vazão"));
     montaLegenda(this, lado,
                  {{"Shape1", ui::PintorGrafico::vermelho(), "Label2", "Curva do Rotor Máximo/Mínimo"},
                   {"Shape2", ui::PintorGrafico::lima(), "Label3", "Curva do Rotor de Projeto"},
@@ -181,13 +188,15 @@ void Tfcurva::FormActivate()
     if (c) {
         const auto& r = contexto_->resultado;
         cab_.preenche(*c, contexto_->entrada.vazao, figuras);
-        cab_.Edit3->setText(contexto_->entrada.rotacao.trimmed().isEmpty() ? QString::number(r.Rotacao_Digitada)
-                                                                           : contexto_->entrada.rotacao);
+        if (contexto_->entrada.rotacao.trimmed().isEmpty())
+            ui::mostraNumero(cab_.Edit3, r.Rotacao_Digitada);
+        else
+            cab_.Edit3->setText(contexto_->entrada.rotacao);
         // The head in the unit standard's head unit, as the caption beside it says.
-        cab_.Edit5->setText(formataNumero(figuras.altura.valor, 2));
-        cab_.diametro->setText(c->diamInterno == c->diamExt ? QString::number(c->diamInterno)
-                                                            : QString::number(c->diamExt) + QLatin1Char('/') +
-                                                                  QString::number(c->diamInterno));
+        cab_.Edit5->setText(numero::mostra(figuras.altura.valor, 2));
+        cab_.diametro->setText(c->diamInterno == c->diamExt ? numero::mostra(c->diamInterno)
+                                                            : numero::mostra(c->diamExt) + QLatin1Char('/') +
+                                                                  numero::mostra(c->diamInterno));
         try {
             leCurvas(*c);
         } catch (const db::DbError& e) {
@@ -347,23 +356,26 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
     const hidraulica::EntradaSelecao& e = contexto_->entrada;
     const hidraulica::ResultadoSelecao& r = contexto_->resultado;
 
-    // Every number is read before anything is printed.
-    const QString textoLinha = s->ComboBox2->currentText().trimmed();
-    const std::optional<int> linha =
-        textoLinha.isEmpty() ? std::optional<int>(0) : leInteiroCampo(this, QStringLiteral("Item"), textoLinha, 0);
+    // Every number is read before anything is printed, as the interface language writes it; a text
+    // that does not read is refused by name and nothing is printed.
+    const std::optional<int> linha = ui::leInteiro(s->ComboBox2->lineEdit(), 0);
     if (!linha)
         return std::nullopt;
-    const std::optional<int> rotacao = leInteiroCampo(this, QStringLiteral("Rotação"), cab_.Edit3->text());
+    const std::optional<int> rotacao = ui::leInteiro(cab_.Edit3);
     if (!rotacao)
         return std::nullopt;
-    const std::optional<double> vazao = leNumeroCampo(this, QStringLiteral("Vazão"), cab_.Edit4->text());
+    const std::optional<double> vazao = ui::leValor(cab_.Edit4);
     if (!vazao)
         return std::nullopt;
-    // A viscosity left empty is water's: no correction.
+    // A viscosity left empty is water's: no correction. It is read as the duty-point form reads it.
     const QString textoVisc = e.viscosidade.trimmed().isEmpty() ? QStringLiteral("1") : e.viscosidade.trimmed();
-    const std::optional<double> viscosidade = leNumeroCampo(this, QStringLiteral("Viscosidade"), textoVisc);
-    if (!viscosidade)
+    const numero::Campo campoVisc = PontoTrabalho::campoNumero(CampoPonto::Viscosidade);
+    const numero::Leitura leituraVisc = numero::le(textoVisc, campoVisc);
+    if (!leituraVisc.lido() || !leituraVisc.valor) {
+        ui::erro(this, numero::recusa(leituraVisc, PontoTrabalho::nomeCampo(CampoPonto::Viscosidade), campoVisc));
         return std::nullopt;
+    }
+    const double viscosidade = *leituraVisc.valor;
 
     const double hFator = r.Fatores_Unidade_.H_Fator > 0 ? r.Fatores_Unidade_.H_Fator : 1;
     const double qFator = r.Fatores_Unidade_.Q_Fator > 0 ? r.Fatores_Unidade_.Q_Fator : 1;
@@ -412,7 +424,7 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
     // (the corrected flow and HCALC), drawn as A beside the duty point B, as the view draws them.
     if (r.Vazao_Servico != r.Vazao_Corrigida)
         a.pontoCorrigido = Ponto{daBase(r.Vazao_Corrigida, qFator), daBase(c->hcalc, hFator)};
-    a.viscosidade = *viscosidade;
+    a.viscosidade = viscosidade;
     a.idioma = idioma;
     a.divisor = divisor;
     a.padraoUnitario = e.padraoUnitario;
@@ -479,25 +491,6 @@ bool imprimeFolhaCurva(QWidget* pai, const FolhaCurva& folha, const std::functio
         return false;
     }
     return ok;
-}
-
-std::optional<double> leNumeroCampo(QWidget* pai, const QString& campo, const QString& texto)
-{
-    const std::optional<double> v = texto.trimmed().isEmpty() ? std::nullopt : lerNumero(texto);
-    if (v && std::isfinite(*v))
-        return v;
-    ui::erro(pai, ui::tr_(QStringLiteral("O valor de \"%1\" não é um número: \"%2\".")).arg(ui::tr_(campo), texto));
-    return std::nullopt;
-}
-
-std::optional<int> leInteiroCampo(QWidget* pai, const QString& campo, const QString& texto, int minimo)
-{
-    if (const std::optional<int> v = lerInteiro(texto); v && *v >= minimo)
-        return *v;
-    const QString modelo = minimo > 0 ? QStringLiteral("O valor de \"%1\" não é um número inteiro maior que zero: \"%2\".")
-                                      : QStringLiteral("O valor de \"%1\" não é um número inteiro: \"%2\".");
-    ui::erro(pai, ui::tr_(modelo).arg(ui::tr_(campo), texto));
-    return std::nullopt;
 }
 
 } // namespace vortiga::selecao

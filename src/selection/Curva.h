@@ -35,13 +35,6 @@ void desenhaFolhaCurva(curvas::Canvas& tela, const QSqlDatabase& db, const Folha
 // was cancelled (nothing printed, `aoIniciar` not run) or the job failed (the user has been told).
 bool imprimeFolhaCurva(QWidget* pai, const FolhaCurva& folha, const std::function<void()>& aoIniciar = {});
 
-// A number typed in the field named `campo` (a dictionary text); nothing, after a message naming the
-// field and the text, when the text is empty or not a number.
-std::optional<double> leNumeroCampo(QWidget* pai, const QString& campo, const QString& texto);
-// A whole number of at least `minimo` (0 or 1) typed in the field named `campo`; nothing, after a
-// message naming the field and the text, otherwise.
-std::optional<int> leInteiroCampo(QWidget* pai, const QString& campo, const QString& texto, int minimo = 1);
-
 // What one drawing of the chart consists of, in the chart's own coordinates.
 struct DesenhoCurva {
     std::optional<curvas::GraficoTela> grafico;   // nothing: no chart (no curves for the candidate)

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "hydraulics/CartasViscosidade.h"
 #include "hydraulics/Selecao.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
@@ -101,9 +102,10 @@ void CabecalhoCurva::preenche(const hidraulica::Candidato& c, const QString& vaz
     Edit1->setText(c.modelo);
     Edit2->setText(c.tamanho);
     Edit4->setText(vazao);
-    Edit6->setText(formataNumero(figuras.rendimento.valor, 2));
-    Edit8->setText(formataNumero(figuras.potencia.valor, 2));
-    npsh->setText(formataNumero(figuras.npsh.valor, 2));
+    // Figures in the interface language's number format.
+    Edit6->setText(numero::mostra(figuras.rendimento.valor, 2));
+    Edit8->setText(numero::mostra(figuras.potencia.valor, 2));
+    npsh->setText(numero::mostra(figuras.npsh.valor, 2));
 }
 
 void CabecalhoCurva::defineUnidades(const QString& rotacao, const QString& vazao,

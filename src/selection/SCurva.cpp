@@ -7,7 +7,9 @@
 #include "selection/ContextoSelecao.h"
 #include "selection/Curva.h"
 #include "selection/SelecaoEquip.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
+#include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vortiga::selecao {
 
@@ -72,6 +75,25 @@ void pintaAssociacao(QPainter& p, const QRect& r, const Tfscurva& vista)
 }
 
 
+// The number of associated pumps typed on the duty-point form, as its declared field reads it;
+// nothing when it does not read as a whole number (or is empty).
+std::optional<int> qtdAssociadas(const TfSelecaoEquip* f)
+{
+    const numero::Leitura l = ui::leituraNumero(f->eQtdAssoc);
+    if (!l.lido() || !l.valor || *l.valor > std::numeric_limits<int>::max() || std::trunc(*l.valor) != *l.valor)
+        return std::nullopt;
+    return static_cast<int>(*l.valor);
+}
+
+// What a declared field of the duty-point form holds, as its reader reads it, written as the sheet's
+// inputs read numbers ("1.200" typed in Portuguese gives "1200"); a text the reader refuses, as
+// typed, for the sheet to refuse it.
+QString textoLido(const QLineEdit* e)
+{
+    const numero::Leitura l = ui::leituraNumero(e);
+    return l.lido() && l.valor ? QString::number(*l.valor, 'g', 17) : e->text();
+}
+
 } // namespace
 
 Tfscurva::Tfscurva(Tfcurva* vista) : QWidget(vista, Qt::Window), vista_(vista)
@@ -105,6 +127,11 @@ void Tfscurva::montaTela()
     area_ = new AreaGrafico(this, QSize(640, 400), [this](QPainter& p, const QRect& r) { pintaAssociacao(p, r, *this); });
     QVBoxLayout* lado = divideVista(this, area_);
     cab_ = montaCabecalhoCurva(this, lado, "Edit7", "Edit9");
+    // The speed, flow and head the sheet is printed with are read from the header through the one
+    // reader, in the interface language's format.
+    ui::declaraNumero(cab_.Edit3, numero::Campo::inteiro().exigido().entre(1, std::nullopt), QStringLiteral("Rotação"));
+    ui::declaraNumero(cab_.Edit4, numero::Campo::decimal().exigido(), QStringLiteral("Vazão"));
+    ui::declaraNumero(cab_.Edit5, numero::Campo::decimal().exigido(), QStringLiteral("Altura"));
     Label2 = montaLegenda(this, lado,
                           {{"Shape1", ui::PintorGrafico::vermelho(), "Label2", "Curva da Associação de x Bombas em Modo"},
                            {"Shape2", ui::PintorGrafico::lima(), "Label3", "Curva de 1 Bomba"},
@@ -169,7 +196,7 @@ void Tfscurva::preencheCabecalho(const hidraulica::Candidato* c)
     if (!c || !ctx)
         return;
     cab_.preenche(*c, ctx->entrada.vazao, figuras_);
-    cab_.Edit3->setText(QString::number(c->rotacao));
+    ui::mostraNumero(cab_.Edit3, c->rotacao);
     cab_.Edit5->setText(ctx->entrada.altura);
     cab_.diametro->setText(QString::number(c->diamInterno));
 }
@@ -182,15 +209,16 @@ bool Tfscurva::leAssociacao(TipoAssociacao& tipo, int& n)
     n = 1;
     if (tipo == TipoAssociacao::Nenhuma)
         return true;
-    const QString texto = f->eQtdAssoc->text();
-    const auto v = lerInteiro(texto);
+    // The count is read as the duty-point form reads its field, in the interface language's format.
+    const std::optional<int> v = qtdAssociadas(f);
     if (!v || *v < 1) {
-        semGrafico(v ? ui::tr_(curvas::textos::kBombasInvalido) : ui::tr_(curvas::textos::kNaoInteiro).arg(texto));
+        semGrafico(v ? ui::tr_(curvas::textos::kBombasInvalido)
+                     : ui::tr_(curvas::textos::kNaoInteiro).arg(f->eQtdAssoc->text()));
         ui::erro(this, aviso_);
         return false;
     }
     n = *v;
-    Label2->setText(ui::tr_(tipo == TipoAssociacao::Serie ? kSerie : kParalelo).arg(texto.trimmed()));
+    Label2->setText(ui::tr_(tipo == TipoAssociacao::Serie ? kSerie : kParalelo).arg(numero::mostra(n)));
     return true;
 }
 
@@ -289,9 +317,22 @@ std::optional<curvas::EntradaFolhaSistema> Tfscurva::entradaFolha(FalhaAssociaca
     QString rotacao = f->cbRotacao->currentText().trimmed();
     if (rotacao.isEmpty())
         rotacao = QString::number(r.Rotacao_Digitada > 0 ? r.Rotacao_Digitada : 1750);
-    const curvas::TextosFolhaTelas t{f->eQtdAssoc->text(), rotacao,          cab_.Edit3->text(),
-                                     cab_.Edit4->text(),   cab_.Edit5->text(), cab_.diametro->text(),
-                                     cab_.npsh->text(),    f->Edit18->text()};
+    // The header and the count and viscosity typed on the duty-point form are read as the one reader
+    // reads them in the interface language: a text it refuses is refused by its text.
+    for (const QLineEdit* campo : {cab_.Edit3, cab_.Edit4, cab_.Edit5, cab_.npsh, f->Edit18, f->eQtdAssoc}) {
+        if (campo == f->eQtdAssoc && e.tipo == TipoAssociacao::Nenhuma)
+            continue;
+        if (!campo->text().trimmed().isEmpty() && !ui::leituraNumero(campo).lido()) {
+            const bool inteiro = campo == f->eQtdAssoc || campo == cab_.Edit3;
+            if (falha)
+                *falha = {inteiro ? curvas::textos::kNaoInteiro : curvas::textos::kNaoNumero, campo->text()};
+            return std::nullopt;
+        }
+    }
+    const curvas::TextosFolhaTelas t{textoLido(f->eQtdAssoc), rotacao,
+                                     textoLido(cab_.Edit3),   textoLido(cab_.Edit4),
+                                     textoLido(cab_.Edit5),   cab_.diametro->text(),
+                                     textoLido(cab_.npsh),    textoLido(f->Edit18)};
     if (const auto x = curvas::leTextosTelas(t, e)) {
         if (falha)
             *falha = *x;

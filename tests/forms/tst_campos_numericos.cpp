@@ -4,6 +4,7 @@
 // cell declared numeric does the same and keeps its editor open.
 #include "app/CurvaCaracteristica.h"
 #include "db/Sql.h"
+#include "hydraulics/Selecao.h"
 #include "manual/Cabecalho.h"
 #include "manual/EditorManual.h"
 #include "manual/Linha.h"
@@ -11,6 +12,9 @@
 #include "scope/AbrePrecos.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/CorVisc.h"
+#include "selection/Curva.h"
+#include "selection/SCurva.h"
+#include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
@@ -20,6 +24,7 @@
 #include "support/LinhasManuais.h"
 #include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
 #include "vendas/Acessorios.h"
 #include "vendas/Atualiza.h"
 #include "vendas/CadFap.h"
@@ -127,6 +132,35 @@ QWidget* editorManual(const QSqlDatabase& d, QChar letra)
     return ed;
 }
 
+// The curve view of the first candidate of a run (100 m³/h at 50 m, 3500 rpm, 60 Hz), with two
+// pumps in parallel asked for on the duty-point form.
+selecao::Tfcurva* vistaCurva(const QSqlDatabase& d, QWidget* principal)
+{
+    selecao::ContextoSelecao* c = selecao::ContextoSelecao::cria(principal);
+    c->fSelecaoEquip->rgTipoAssoc->setItemIndex(2);
+    c->fSelecaoEquip->eQtdAssoc->setText(QStringLiteral("2"));
+    hidraulica::EntradaSelecao& e = c->entrada;
+    e.login = sessao().Usuario_Logado;
+    e.modelo = QStringLiteral("WQB-ETA");
+    e.combMatl = db::scalar(d, QStringLiteral("SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO='WQB-ETA'")).toString();
+    e.padraoUnitario = QStringLiteral("SI");
+    e.vazao = QStringLiteral("100");
+    e.altura = QStringLiteral("50");
+    e.npshDisponivel = QStringLiteral("10");
+    e.temperatura = QStringLiteral("20");
+    e.pressaoSuccao = QStringLiteral("0");
+    e.densidade = QStringLiteral("1");
+    e.rotacao = QStringLiteral("3500");
+    e.frequencia = 60;
+    c->resultado = hidraulica::executaSelecao(d, e);
+    c->fselecaocurva->mostraCandidatos();
+    auto* curva = c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn2"));
+    if (!curva || !curva->isEnabled())
+        return nullptr;
+    curva->click();
+    return c->fselecaocurva->findChild<selecao::Tfcurva*>();
+}
+
 const std::vector<Forma>& formas()
 {
     static const std::vector<Forma> f{
@@ -174,6 +208,9 @@ const std::vector<Forma>& formas()
         {"manual editor B", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('B')); }},
         {"manual editor D", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('D')); }},
         {"manual editor S", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('S')); }},
+        {"curve view", [](const QSqlDatabase& d, QWidget* principal) -> QWidget* { return vistaCurva(d, principal); }},
+        {"association view",
+         [](const QSqlDatabase& d, QWidget* principal) -> QWidget* { return selecao::abreAssociacao(vistaCurva(d, principal)); }},
     };
     return f;
 }
@@ -320,8 +357,11 @@ private slots:
         QVERIFY2(!campos.isEmpty(), formas()[size_t(forma)].nome);
         int lidos = 0;
         for (QLineEdit* e : campos) {
-            if (!janela || !e->isEnabled() || e->isReadOnly())
+            if (!janela || !e->isEnabled())
                 continue;
+            // A read-only field shows what the program copied into it from a field typed elsewhere
+            // (the header of a curve view), and what it shows is read back the same way.
+            const bool soLeitura = e->isReadOnly();
             const ui::CampoNumero d = *ui::declaracaoNumero(e);
             const QString nome = e->objectName().isEmpty() ? d.rotulo : e->objectName();
             QVERIFY2(!d.rotulo.isEmpty(), qPrintable(nome));
@@ -330,7 +370,9 @@ private slots:
                 // Typed over what the field holds, as the user does.
                 e->setFocus();
                 e->selectAll();
-                if (digitado.isEmpty())
+                if (soLeitura)
+                    e->setText(digitado);
+                else if (digitado.isEmpty())
                     QTest::keyClick(e, Qt::Key_Backspace);
                 else
                     QTest::keyClicks(e, digitado);

@@ -11,6 +11,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -409,6 +410,66 @@ private slots:
         QVERIFY(mensagens.isEmpty());
     }
 
+    // The item, speed and flow the sheet is printed with, and the viscosity of the duty point, are
+    // read as the interface language writes them; a text that does not read is refused by name and
+    // nothing is printed.
+    void numerosDaFolhaNoIdioma_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("rotacao");
+        QTest::addColumn<QString>("vazao");
+        QTest::addColumn<QString>("viscosidade");
+        QTest::addColumn<QString>("recusado"); // empty: read
+        QTest::newRow("pt thousands") << 0 << "1.000" << "3.500" << "100,5" << "" << "";
+        QTest::newRow("en thousands") << 2 << "1,000" << "3,500" << "100.5" << "100" << "";
+        QTest::newRow("en decimal comma flow") << 2 << "1" << "3500" << "100,5" << "" << "100,5";
+        QTest::newRow("pt decimal point viscosity") << 0 << "1" << "3500" << "100" << "1.5" << "1.5";
+        QTest::newRow("en decimal comma viscosity") << 2 << "1" << "3500" << "100" << "1,5" << "1,5";
+        QTest::newRow("pt exponent item") << 0 << "1e1" << "3500" << "100" << "" << "1e1";
+        QTest::newRow("pt speed zero") << 0 << "1" << "0" << "100" << "" << "0";
+        QTest::newRow("pt speed fraction") << 0 << "1" << "3500,5" << "100" << "" << "3500,5";
+    }
+    void numerosDaFolhaNoIdioma()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, item);
+        QFETCH(QString, rotacao);
+        QFETCH(QString, vazao);
+        QFETCH(QString, viscosidade);
+        QFETCH(QString, recusado);
+        Tfcurva* v = abreVista();
+        QVERIFY(v);
+        sessao().Idioma_Sistema = quint8(idioma);
+        ctx->fSelecaoEquip->ComboBox2->setEditText(item);
+        v->findChild<QLineEdit*>("Edit3")->setText(rotacao);
+        v->findChild<QLineEdit*>("Edit4")->setText(vazao);
+        ctx->entrada.viscosidade = viscosidade;
+        int configuracoes = 0;
+        impressao::defineTratadorConfiguracao([&](QWidget*, QPrinter&) {
+            ++configuracoes;
+            return false;
+        });
+        mensagens.clear();
+        const auto f = v->folhaImpressao();
+        if (recusado.isEmpty()) {
+            QVERIFY2(f, qPrintable(mensagens.value(0).second));
+            QCOMPARE(f->argumentos.linha, 1000);
+            QCOMPARE(f->cabecalho.item, QString("1000"));
+            QCOMPARE(f->argumentos.rotacaoImpressao, 3500);
+            QCOMPARE(f->argumentos.vazao, 100.5);
+            QCOMPARE(f->argumentos.viscosidade, viscosidade.isEmpty() ? 1.0 : viscosidade.toDouble());
+            QVERIFY(mensagens.isEmpty());
+        } else {
+            QVERIFY(!f);
+            QCOMPARE(mensagens.size(), 1);
+            QVERIFY2(mensagens[0].second.contains("\"" + recusado + "\""), qPrintable(mensagens[0].second));
+            botao(v, "BitBtn3")->click();
+            botao(v, "BitBtn4")->click();
+            QCOMPARE(configuracoes, 0); // nothing printed
+        }
+    }
+
     void folhaNoPadraoUSDivideAAltura()
     {
         EntradaSelecao e = pontoWqbEta();
@@ -484,7 +545,7 @@ private slots:
         const double Q = paraNumero(texto(v, "Edit4")), H = paraNumero(texto(v, "Edit5"));
         const double eta = paraNumero(texto(v, "Edit6")), P = paraNumero(texto(v, "Edit8"));
         QCOMPARE(Q, 100.0);
-        QCOMPARE(texto(v, "Edit5"), formataNumero(c->hcalc * FH, 2));
+        QCOMPARE(texto(v, "Edit5"), numero::mostra(c->hcalc * FH, 2)); // as the interface writes numbers
         // ρ·Q·H / (2,7·η), in cv, is the power shown (within the rounding of the figures shown).
         const double dada = 0.9 * Q * H / (2.7 * eta);
         QVERIFY2(qAbs(dada - P) < 0.02, qPrintable(QStringLiteral("%1 against %2").arg(dada).arg(P)));
@@ -508,7 +569,9 @@ private slots:
         const auto f = v->folhaImpressao();
         QVERIFY2(f, qPrintable(mensagens.value(0).second));
         QCOMPARE(f->cabecalho.vazao, texto(v, "Edit4"));
-        QCOMPARE(f->cabecalho.altura, texto(v, "Edit5"));
+        // The same head figure: the view writes it as the interface does, the sheet as it prints.
+        QCOMPARE(f->cabecalho.altura, formataNumero(c->hcalc * FH, 2));
+        QCOMPARE(numero::le(texto(v, "Edit5")).valor, numero::le(numero::mostra(c->hcalc * FH, 2)).valor);
         QCOMPARE(f->argumentos.vazao, 100.0);
         QVERIFY(qAbs(f->argumentos.altura - c->hcalc * FH) < 1e-9);
         QVERIFY(f->argumentos.pontoCorrigido);
@@ -529,7 +592,7 @@ private slots:
         botao(v, "BitBtn3")->click();
         botao(v, "BitBtn4")->click();
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, QString("O valor de \"Item\" não é um número inteiro: \"2a\"."));
+        QCOMPARE(mensagens[0].second, QString("O valor de \"Item\" não é um número: \"2a\"."));
         QCOMPARE(configuracoes, 0);
         QVERIFY(!v->findChild<QFrame*>("PImpressao")->isHidden());
     }

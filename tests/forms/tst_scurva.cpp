@@ -18,6 +18,7 @@
 #include "support/Formas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -266,6 +267,45 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(s.isNull());
         QVERIFY(vista->isVisible());
+    }
+
+    // The count of pumps typed on the duty-point form is read as that form reads it, in the
+    // interface language's format, by the view and by its sheet alike.
+    void numeroDeBombasLidoNoIdioma()
+    {
+        Tfcurva* vista = percorre("SI", "100", "50", "10");
+        QVERIFY(vista);
+        gravaSistema();
+        Tfscurva* s = abre(vista);
+        QVERIFY(s);
+        const struct {
+            int idioma;
+            const char* texto;
+            int n; // 0: refused
+        } casos[] = {{0, "2,0", 2}, {2, "2.0", 2}, {0, " 3 ", 3}, {2, "3", 3},
+                     {0, "1e1", 0}, {2, "2,0", 0}, {0, "1.5", 0}, {0, "2,5", 0}};
+        for (const auto& c : casos) {
+            const QString caso = QStringLiteral("%1 \"%2\"").arg(c.idioma).arg(QLatin1String(c.texto));
+            sessao().Idioma_Sistema = quint8(c.idioma);
+            duty()->eQtdAssoc->setText(QLatin1String(c.texto));
+            mensagens.clear();
+            s->FormActivate();
+            curvas::FalhaAssociacao falha;
+            const std::optional<curvas::EntradaFolhaSistema> e = s->entradaFolha(&falha);
+            if (c.n) {
+                QVERIFY2(s->dados(), qPrintable(caso));
+                QCOMPARE(s->dados()->n, c.n);
+                QVERIFY2(mensagens.isEmpty(), qPrintable(caso));
+                QVERIFY2(e, qPrintable(caso));
+                QCOMPARE(e->n, c.n);
+            } else {
+                QVERIFY2(!s->dados(), qPrintable(caso));
+                QCOMPARE(mensagens.size(), 1);
+                QCOMPARE(mensagens.first().second, ui::tr_(curvas::textos::kNaoInteiro).arg(QLatin1String(c.texto)));
+                QVERIFY2(!e, qPrintable(caso));
+            }
+        }
+        sessao().Idioma_Sistema = 0;
     }
 
     void voltarLiberaEMostraAVistaDaCurva()
