@@ -85,6 +85,36 @@ std::vector<int> numerosArquivos(const QDir& pasta, const TabelaTroca& t, const 
     return l;
 }
 
+// Takes a control list's entries (all but `excluido`, a list that names another) into `controle`,
+// and finds the first file of `tabelas` of the prefix in the folder that no list names, or the first
+// file the list names that is not there.
+std::optional<FalhaTroca> confereListados(const QDir& dir, const QString& prefixo, const std::vector<TabelaTroca>& tabelas,
+                                          const LeituraControle& lista, const QString& nomeLista,
+                                          const QString& excluido, std::map<QString, EntradaControle>& controle)
+{
+    for (const EntradaControle& e : lista.entradas)
+        if (e.arquivo != excluido)
+            controle.emplace(e.arquivo, e);
+    FalhaTroca f;
+    for (const TabelaTroca& t : tabelas)
+        for (int n : numerosArquivos(dir, t, prefixo))
+            if (!controle.count(t.arquivo(prefixo, n))) {
+                f.tipo = FalhaTroca::Tipo::ArquivoNaoListado;
+                f.arquivo = t.arquivo(prefixo, n);
+                f.tabela = t.tabela;
+                f.detalhe = nomeLista;
+                return f;
+            }
+    for (const EntradaControle& e : lista.entradas)
+        if (e.arquivo != excluido && !QFileInfo::exists(dir.filePath(e.arquivo))) {
+            f.tipo = FalhaTroca::Tipo::ArquivoAusente;
+            f.arquivo = e.arquivo;
+            f.tabela = tabelaDoArquivo(e.arquivo, prefixo, tabelas)->tabela; // the list reader took these files only
+            return f;
+        }
+    return std::nullopt;
+}
+
 QString chaveVersao(const QString& numero, const QString& versao)
 {
     return numero + QLatin1Char('\x1f') + versao;
@@ -642,26 +672,8 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
             r.falha = f;
             return r;
         }
-        for (const EntradaControle& e : lista.entradas)
-            controle.emplace(e.arquivo, e);
-        for (const TabelaTroca& t : tabelasTroca())
-            for (int n : numerosArquivos(dir, t, prefixo))
-                if (!controle.count(t.arquivo(prefixo, n))) {
-                    f.tipo = FalhaTroca::Tipo::ArquivoNaoListado;
-                    f.arquivo = t.arquivo(prefixo, n);
-                    f.tabela = t.tabela;
-                    f.detalhe = nomeControle;
-                    r.falha = f;
-                    return r;
-                }
-        for (const EntradaControle& e : lista.entradas)
-            if (!QFileInfo::exists(dir.filePath(e.arquivo))) {
-                f.tipo = FalhaTroca::Tipo::ArquivoAusente;
-                f.arquivo = e.arquivo;
-                f.tabela = tabelaDoArquivo(e.arquivo, prefixo)->tabela; // leControle took table files only
-                r.falha = f;
-                return r;
-            }
+        if ((r.falha = confereListados(dir, prefixo, tabelasTroca(), lista, nomeControle, QString(), controle)))
+            return r;
     }
     // The complements, after the tables: read when their control list is there, which must name the
     // tables' list as it is (complements left by another export of the prefix are not this set's).
@@ -707,27 +719,8 @@ LeituraTroca leConjunto(const QSqlDatabase& db, const QString& pasta, const QStr
             r.falha = f;
             return false;
         }
-        for (const EntradaControle& e : lista.entradas)
-            if (e.arquivo != nomeControle)
-                controle.emplace(e.arquivo, e);
-        for (const TabelaTroca& t : complementosTroca())
-            for (int n : numerosArquivos(dir, t, prefixo))
-                if (!controle.count(t.arquivo(prefixo, n))) {
-                    f.tipo = FalhaTroca::Tipo::ArquivoNaoListado;
-                    f.arquivo = t.arquivo(prefixo, n);
-                    f.tabela = t.tabela;
-                    f.detalhe = nome;
-                    r.falha = f;
-                    return false;
-                }
-        for (const EntradaControle& e : lista.entradas)
-            if (e.arquivo != nomeControle && !QFileInfo::exists(dir.filePath(e.arquivo))) {
-                f.tipo = FalhaTroca::Tipo::ArquivoAusente;
-                f.arquivo = e.arquivo;
-                f.tabela = tabelaDoArquivo(e.arquivo, prefixo, complementosTroca())->tabela; // leControle took those only
-                r.falha = f;
-                return false;
-            }
+        if ((r.falha = confereListados(dir, prefixo, complementosTroca(), lista, nome, nomeControle, controle)))
+            return false;
         r.conjunto.semComplementos = false;
         return true;
     };
