@@ -91,8 +91,6 @@ private:
                 continue;
             if (parado_)
                 continue;
-            if (fds[0].revents & POLLIN)
-                aceita();
             std::vector<Par> vivos;
             for (size_t i = 0; i < pares_.size(); ++i) {
                 const Par p = pares_[i];
@@ -109,6 +107,9 @@ private:
                 }
             }
             pares_ = std::move(vivos);
+            // A connection is taken after the pairs polled are served: fds holds theirs only.
+            if (fds[0].revents & POLLIN)
+                aceita();
         }
     }
 
