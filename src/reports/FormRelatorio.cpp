@@ -270,8 +270,14 @@ bool FormRelatorio::exige(QWidget* campo, const QString& texto, const char* mens
 
 void FormRelatorio::imprime()
 {
-    if (cargoAlcancaPropostas())
-        geraRelatorio();
+    // A database failure met anywhere in the run (the installation's default currency, a count, a
+    // read) is told by its sentence; nothing is printed and the form stays as the user left it.
+    try {
+        if (cargoAlcancaPropostas())
+            geraRelatorio();
+    } catch (const db::DbError& e) {
+        ui::erro(this, e);
+    }
 }
 
 bool FormRelatorio::cargoAlcancaPropostas()

@@ -76,7 +76,8 @@ public:
 
     // The print button's work: a user whose role reaches no proposal is told so first, before any
     // input is asked for and before any question or printer dialog (the report would find none
-    // whatever its conditions); otherwise the member's own run.
+    // whatever its conditions); otherwise the member's own run. A database failure of the run is
+    // told by its sentence (ui::erro), and the form stays usable.
     void imprime();
     // The member's run: its inputs checked, its proposals read, the output.
     virtual void geraRelatorio() = 0;

@@ -5,7 +5,9 @@
 // action, its sentence in the interface's language and never the driver's text; forms opened while
 // the server is away keep the interface's language; a language saved by another workstation leaves
 // a running session's language as it started; every document and report built after its printer
-// dialog says a database failure through the one call of database failures. A server that stops
+// dialog says a database failure through the one call of database failures; every report of the
+// menu "Relatórios", its login's rights taken or its server stopped as "Imprimir" is pressed, says its
+// failure's sentence and stays usable, the program living on. A server that stops
 // answering under a session (its connections kept, nothing answered) holds an action no longer than
 // the program's bound, under the busy pointer, and the next action once it answers works; at
 // start, a server that does not answer, another service on its port, and a password the server
@@ -20,9 +22,12 @@
 #include "documents/Estradas.h"
 #include "documents/PropostaCompleta.h"
 #include "documents/PropostaFax.h"
+#include "install/Comandos.h"
 #include "install/Configuracao.h"
 #include "install/Instalacao.h"
 #include "print/Relatorios.h"
+#include "reports/Abertura.h"
+#include "reports/FormRelatorio.h"
 #include "selection/Curva.h"
 #include "session/Relogio.h"
 #include "session/Sessao.h"
@@ -32,6 +37,7 @@
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/OutroServico.h"
+#include "support/Preenche.h"
 #include "support/Retransmissor.h"
 #include "support/ServidorProprio.h"
 #include "translation/Dicionario.h"
@@ -510,6 +516,86 @@ private slots:
         case Tipo::LoginRecusado:
             break;
         }
+    }
+
+    // Every report of the menu "Relatórios" on the server, its inputs filled as a user does: the
+    // login's rights taken (as Cadastros › Permissões takes them), or the server stopped (every
+    // connection of the database ended, none taken again), as "Imprimir" is pressed. One box, the
+    // failure's sentence; the program lives (nothing leaves the button's action) and the form
+    // stays usable: once the server answers again its "Imprimir" runs without a failure.
+    void relatorioComFalhaDizSuaFraseEFicaUsavel_data()
+    {
+        QTest::addColumn<bool>("parado");
+        QTest::newRow("sem-direito") << false;
+        QTest::newRow("servidor-parado") << true;
+    }
+    void relatorioComFalhaDizSuaFraseEFicaUsavel()
+    {
+        QFETCH(bool, parado);
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        const QSqlDatabase d = banco->db();
+        criaPapelSemDireito();
+        const auto remove = qScopeGuard([this] { removePapelSemDireito(); });
+        const Mensagem semDireito = fraseSemDireito();
+        // Nothing is printed: the printer dialog is cancelled; a factor question answers 1.
+        impressao::defineTratadorConfiguracao([](QWidget*, QPrinter&) { return false; });
+        relatorios::definePerguntadorFator([](const gerencial::PerguntaFator&) { return std::optional<QString>(QStringLiteral("1")); });
+        const auto semFator = qScopeGuard([] { relatorios::definePerguntadorFator(nullptr); });
+        const QStringList esperadas =
+            parado ? QStringList{db::fraseFalha(d, db::Falha::ConexaoPerdida, {}, true).texto(),
+                                 db::fraseFalha(d, db::Falha::ConexaoPerdida).texto()}
+                   : QStringList{semDireito.texto()};
+        QStringList relatorios, fins, falhas;
+        for (const Comando& c : comandos()) {
+            if (c.grupo != QLatin1String("mnuRelatorios"))
+                continue;
+            relatorios << c.objeto;
+            QWidget principal;
+            principal.show();
+            QVERIFY2(relatorios::abreComando(c.objeto, &principal), qPrintable(c.objeto));
+            QCoreApplication::processEvents();
+            QPointer<relatorios::FormRelatorio> f = principal.findChild<relatorios::FormRelatorio*>();
+            QVERIFY2(f && f->isVisible(), qPrintable(c.objeto));
+            teste::preencheEntradas(f, relogio::hoje());
+            QVERIFY2(mensagens.isEmpty(), qPrintable(c.objeto + QStringLiteral(": ") + teste::textosMensagens(mensagens).join(QLatin1Char('|'))));
+            const auto imprime = [&] {
+                acao(&principal);
+                try {
+                    QTest::mouseClick(f->btnImprimir, Qt::LeftButton);
+                } catch (const std::exception& e) {
+                    // Out of the button's action: the program would end here.
+                    fins << c.objeto + QStringLiteral(": ") + QString::fromUtf8(e.what());
+                }
+            };
+            mensagens.clear();
+            if (parado)
+                servidorFora(true);
+            else
+                tiraDireito();
+            imprime();
+            if (parado)
+                servidorFora(false);
+            else
+                devolveDireito();
+            const QStringList vistas = teste::textosMensagens(mensagens);
+            if (vistas.size() != 1 || mensagens.first().first != ui::TipoMensagem::Erro || !esperadas.contains(vistas.first()))
+                falhas << c.objeto + QStringLiteral(": ") + vistas.join(QStringLiteral(" | "));
+            QVERIFY2(f && f->isVisible() && f->isEnabled(), qPrintable(c.objeto));
+            // Usable: the same inputs, the server answering again, and no failure.
+            mensagens.clear();
+            imprime();
+            for (const auto& [tipo, texto] : std::as_const(mensagens))
+                if (tipo == ui::TipoMensagem::Erro)
+                    falhas << c.objeto + QStringLiteral(" afterwards: ") + texto;
+            if (f)
+                f->close();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            mensagens.clear();
+        }
+        QCOMPARE(relatorios.size(), 10);
+        QVERIFY2(fins.isEmpty(), qPrintable(QStringLiteral("the program ends: ") + fins.join(QStringLiteral("; "))));
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
     }
 
     // Vendas › Registro de Consulta open, its server stops answering (the program's connection goes
