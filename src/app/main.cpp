@@ -1,12 +1,12 @@
 #include "app/TelaInicio.h"
+#include "ui/Aplicacao.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    // Every action of every window runs through it: no failure ends the program.
+    vortiga::ui::Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vortiga"));
     QApplication::setApplicationDisplayName(QStringLiteral("Vortiga"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.5"));
