@@ -23,9 +23,8 @@ TfAEPI::TfAEPI(QWidget* pai)
     : FormRelatorio(pai, QStringLiteral("TfAEPI"), QStringLiteral("Acompanhamento Elaboração Propostas - Individual"))
 {
     btnImprimir->setObjectName(QStringLiteral("BitBtn1"));
-    btnImprimir->setText(QString());
+    // Its picture beside its caption, which the keyboard and a screen reader take, as its siblings'.
     btnImprimir->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    ui::defineDica(btnImprimir, QStringLiteral("Imprimir"), true); // the button shows only its picture
     btnAjuda->setObjectName(QStringLiteral("BitBtn2"));
 
     DBLookupComboBox1 = criaDivisao(QStringLiteral("DBLookupComboBox1"));

@@ -297,12 +297,13 @@ void TfAcesSubmersa1::mostraTela()
     btnDesenhos->setEnabled(h.botaoDesenhos);
     btnPcq->setVisible(!h.ocultaPcqDesenhos);
     btnDesenhos->setVisible(!h.ocultaPcqDesenhos);
-    for (QPushButton* b : {BitBtn1, BitBtn6, btnSair})
-        b->setVisible(!h.ocultaPrecoExcluirSair);
+    // "&Sair" stays in designer mode too: the page is its set's only one, and its way out.
+    for (QPushButton* b : {BitBtn1, BitBtn6})
+        b->setVisible(!h.ocultaPrecoExcluir);
     btnGravar->setEnabled(h.gravar);
     BitBtn6->setEnabled(h.gravar);
     BitBtn1->setEnabled(h.definirPrecos);
-    const QString salvar = h.ocultaPrecoExcluirSair ? QStringLiteral("Finalizar") : QStringLiteral("&Gravar e Voltar");
+    const QString salvar = h.ocultaPrecoExcluir ? QStringLiteral("Finalizar") : QStringLiteral("&Gravar e Voltar");
     if (btnGravar->property("vortiga_pt").toString() != salvar) {
         btnGravar->setProperty("vortiga_pt", salvar);
         btnGravar->setText(ui::tr_(salvar));

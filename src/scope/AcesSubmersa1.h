@@ -5,7 +5,7 @@
 // their wire, supervision, tests, drawings and two other items; the save, the delete and the way to
 // the price sheet. The look-ups, the load and the rules are the core's; the page shows and reads
 // them. In designer mode (the designer's scratch proposal) the save reads "Finalizar" and ends the
-// set.
+// set; "&Sair", the page's way out, stays.
 #include "scope/PaginaEscopo.h"
 #include "scope/Submersa.h"
 

@@ -58,6 +58,8 @@ void TfAcesTorve::liga()
     });
     connect(btnDesenhos, &QPushButton::clicked, this, &TfAcesTorve::btnDesenhosClick);
     connect(btnPCQ, &QPushButton::clicked, this, &TfAcesTorve::btnPCQClick);
+    // Leaves the page as its close box does: nothing saved.
+    connect(btnSair, &QPushButton::clicked, this, &QWidget::close);
     connect(btnGravar, &QPushButton::clicked, this, [this] { btnGravarClick(btnGravar); });
     connect(btnPrecos, &QPushButton::clicked, this, [this] { btnGravarClick(btnPrecos); });
 }

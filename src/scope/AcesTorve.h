@@ -63,7 +63,7 @@ public:
     QPushButton *btnDesenhos = nullptr, *btnPCQ = nullptr;
     QLineEdit *eCaboComp = nullptr, *eChaveBTen = nullptr, *eChaveBAmp = nullptr;
     QLabel *lblCaboComp = nullptr, *lblChaveBTen = nullptr, *lblChaveBAmp = nullptr;
-    QPushButton *btnGravar = nullptr, *btnPrecos = nullptr;
+    QPushButton *btnSair = nullptr, *btnGravar = nullptr, *btnPrecos = nullptr;
 };
 
 } // namespace vortiga::escopo

@@ -67,12 +67,13 @@ void TfAcesTorve::montaTela()
     raiz->addWidget(gbItens);
     raiz->addStretch(1);
 
-    // The save buttons.
+    // The way out, as the other scope pages have it, and the save buttons.
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
+    btnSair = ui::novoBotao(this, QStringLiteral("&Sair"), QStringLiteral("btnSair"));
     btnGravar = ui::novoBotao(this, QStringLiteral("&Gravar e Voltar"), QStringLiteral("btnGravar"));
     btnPrecos = ui::novoBotao(this, QStringLiteral("Gravar e &Definir Preços"), QStringLiteral("btnPrecos"));
-    for (QPushButton* b : {btnGravar, btnPrecos}) {
+    for (QPushButton* b : {btnSair, btnGravar, btnPrecos}) {
         b->setMinimumWidth(160);
         botoes->addWidget(b);
     }

@@ -92,18 +92,19 @@ TfRegPropCliente::TfRegPropCliente(QWidget* principal, QWidget* pai)
     rgTipo->layout()->setSpacing(2);
     rgTipo->setGeometry(6, 66, 228, 46);
     rgTipo->setItemIndex(0);
-    btnImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
+    btnImprimir = new QPushButton(QStringLiteral("&Imprimir"), this);
     btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
     btnImprimir->setGeometry(6, 118, 110, 28);
-    btnSair = new QPushButton(QStringLiteral("Sair"), this);
+    // The way out of both layouts.
+    btnSair = new QPushButton(QStringLiteral("&Sair"), this);
     btnSair->setObjectName(QStringLiteral("btnSair"));
-    btnSair->setGeometry(124, 118, 110, 28);
 
     setTabOrder(eNome_Fantasia, eContato);
     setTabOrder(eContato, eFax);
     setTabOrder(eFax, eNum_Solicitacao_Cliente);
     setTabOrder(eNum_Solicitacao_Cliente, eTag);
     setTabOrder(eTag, btnAvancar);
+    setTabOrder(btnAvancar, btnSair);
 
     connect(btnAvancar, &QPushButton::clicked, this, &TfRegPropCliente::btnAvancarClick);
     connect(btnImprimir, &QPushButton::clicked, this, &TfRegPropCliente::btnImprimirClick);
@@ -112,24 +113,38 @@ TfRegPropCliente::TfRegPropCliente(QWidget* principal, QWidget* pai)
     layoutEntrada();
 }
 
+namespace {
+// Shows the widgets of one layout; the other's are hidden and disabled too, so that nothing (an
+// accessibility client presses hidden buttons) reaches them.
+void mostraSo(std::initializer_list<QWidget*> mostrados, std::initializer_list<QWidget*> escondidos)
+{
+    for (QWidget* w : escondidos) {
+        w->setVisible(false);
+        w->setEnabled(false);
+    }
+    for (QWidget* w : mostrados) {
+        w->setEnabled(true);
+        w->setVisible(true);
+    }
+}
+} // namespace
+
 void TfRegPropCliente::layoutEntrada()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{lblNome, lblContato, eNome_Fantasia, eContato, Label2, eFax, Label3,
-                                                      eNum_Solicitacao_Cliente, Label1, eTag, btnAvancar})
-        w->setVisible(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{rgImpressora, rgTipo, btnImprimir, btnSair})
-        w->setVisible(false);
+    mostraSo({lblNome, lblContato, eNome_Fantasia, eContato, Label2, eFax, Label3, eNum_Solicitacao_Cliente, Label1,
+              eTag, btnAvancar, btnSair},
+             {rgImpressora, rgTipo, btnImprimir});
+    btnSair->setGeometry(231, 200, 140, 34);
     setFixedSize(535, 258);
 }
 
 void TfRegPropCliente::layoutListagem()
 {
     // The entry fields that the listing does not use lie outside its small window: they are hidden.
-    for (QWidget* w : std::initializer_list<QWidget*>{lblNome, lblContato, eNome_Fantasia, eContato, Label2, eFax, Label3,
-                                                      eNum_Solicitacao_Cliente, Label1, eTag, btnAvancar})
-        w->setVisible(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{rgImpressora, rgTipo, btnImprimir, btnSair})
-        w->setVisible(true);
+    mostraSo({rgImpressora, rgTipo, btnImprimir, btnSair},
+             {lblNome, lblContato, eNome_Fantasia, eContato, Label2, eFax, Label3, eNum_Solicitacao_Cliente, Label1,
+              eTag, btnAvancar});
+    btnSair->setGeometry(124, 118, 110, 28);
     setFixedSize(240, 150);
 }
 

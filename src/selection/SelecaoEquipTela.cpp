@@ -67,6 +67,9 @@ TUpDown::TUpDown(QWidget* pai) : QWidget(pai)
     abaixo = new QToolButton(this);
     abaixo->setObjectName(QStringLiteral("abaixo"));
     abaixo->setArrowType(Qt::DownArrow);
+    // Arrows without a caption: their names say what they do, to a screen reader.
+    ui::defineDica(acima, QStringLiteral("Aumentar"), true);
+    ui::defineDica(abaixo, QStringLiteral("Diminuir"), true);
     for (QToolButton* b : {acima, abaixo}) {
         b->setFixedSize(18, 12);
         b->setFocusPolicy(Qt::NoFocus);

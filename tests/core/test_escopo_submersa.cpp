@@ -1109,7 +1109,7 @@ TEST_P(EscopoSubmersa, ModoProjetista)
     EstadoSubmersa e = carrega();
     e.linha.chave.numero = "PROJETISTA";
     const Habilitacao h = habilitacao(e);
-    EXPECT_TRUE(h.ocultaPrecoExcluirSair);
+    EXPECT_TRUE(h.ocultaPrecoExcluir);
     EXPECT_TRUE(h.ocultaPcqDesenhos);
     EXPECT_FALSE(h.testesDesenhos);
     EXPECT_FALSE(h.pcq || h.botaoDesenhos);

@@ -501,7 +501,7 @@ private slots:
 
     // The coordinator form in the interface language (the printout stays Portuguese); and every
     // report form of the menu "Relatórios", as it shows itself, with each caption and each tip (the
-    // AEP-I print button shows only its picture: its tip and name) through the dictionary.
+    // AEP-I print button, with its picture, has its caption as its siblings) through the dictionary.
     void telaTraduzida_data() { teste::linhasIdioma(); }
     void telaTraduzida()
     {
@@ -517,9 +517,9 @@ private slots:
         QLabel* rotulo = f.findChild<QLabel*>(QStringLiteral("meData_InicRotulo"));
         QVERIFY(rotulo);
         QCOMPARE(rotulo->text(), QString::fromUtf8(esperados[idioma]));
-        const char* imprimir[] = {"Imprimir", "Imprimir", "Print"};
-        QCOMPARE(f.btnImprimir->toolTip(), QString::fromUtf8(imprimir[idioma]));
-        QCOMPARE(f.btnImprimir->accessibleName(), QString::fromUtf8(imprimir[idioma]));
+        const char* imprimir[] = {"&Imprimir", "&Imprimir", "&Print"};
+        QCOMPARE(f.btnImprimir->text(), QString::fromUtf8(imprimir[idioma]));
+        QVERIFY(!f.btnImprimir->icon().isNull());
         QVERIFY(f.width() <= 1366 && f.height() <= 768);
         const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS");
         if (!pasta.isEmpty()) {

@@ -435,7 +435,18 @@ private slots:
         QVERIFY2(i >= 0, qPrintable(QString::number(linha)));
         teste::escolhe(combo, i);
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        // Its way out leaves it, nothing saved, the family's set still open; the line chosen again
+        // opens it again.
         TfAcesTorve* p = pagina();
+        QVERIFY(p && p->isVisible() && p->btnSair->isVisible());
+        p->btnSair->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!ConjuntoEscopo::atual(Conjunto::Pacote));
+        QVERIFY(ConjuntoEscopo::atual(Conjunto(familia)) == c);
+        QCOMPARE(linhasInteiras(numero, linha), antes);
+        teste::escolhe(combo, i);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        p = pagina();
         QVERIFY(p && p->isVisible() && p->linhaCarregada());
         QCOMPARE(p->estado().linha.chave.numero, numero);
         QCOMPARE(p->estado().linha.chave.linha, linha);

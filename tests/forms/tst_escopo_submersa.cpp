@@ -368,7 +368,8 @@ private slots:
         QVERIFY(!teste::janelaVisivel<TfPrecos>());
     }
 
-    // The designer's project: "Finalizar" saves and ends the set; no price, delete or exit button.
+    // The designer's project: "Finalizar" saves and ends the set; no price or delete button, and the
+    // page's way out, "&Sair", stays (the page is its set's only one).
     void projetistaFinaliza()
     {
         propostas::Projeto projeto;
@@ -383,12 +384,12 @@ private slots:
         abreSubmersa(&principal, propostas::kNumProjeto, kVer);
         TfAcesSubmersa1* p = pagina();
         QVERIFY(p);
-        // Designer mode from the start: no exit, price or delete button before a line is chosen.
-        QVERIFY(!p->btnSair->isVisible() && !p->BitBtn1->isVisible() && !p->BitBtn6->isVisible());
+        // Designer mode from the start: no price or delete button before a line is chosen; "&Sair".
+        QVERIFY(p->btnSair->isVisible() && !p->BitBtn1->isVisible() && !p->BitBtn6->isVisible());
         escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");
         QVERIFY(p->linhaCarregada());
         QCOMPARE(p->btnGravar->text(), ui::tr_(QStringLiteral("Finalizar")));
-        QVERIFY(!p->BitBtn1->isVisible() && !p->BitBtn6->isVisible() && !p->btnSair->isVisible());
+        QVERIFY(!p->BitBtn1->isVisible() && !p->BitBtn6->isVisible() && p->btnSair->isVisible());
         QVERIFY(!p->btnPcq->isVisible() && !p->btnDesenhos->isVisible());
         QVERIFY(!grupo(p, "rgTestes")->isEnabled());
         escolheMotor(p);

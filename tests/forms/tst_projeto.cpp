@@ -156,7 +156,10 @@ private slots:
         QCOMPARE(f.eTag->maxLength(), 15);
         QCOMPARE(f.btnAvancar->text(), QString("&Próxima >>"));
         QVERIFY(f.eNome_Fantasia->isVisible() && f.eContato->isVisible());
-        QVERIFY(!f.rgImpressora->isVisible() && !f.btnImprimir->isVisible() && !f.btnSair->isVisible());
+        QVERIFY(!f.rgImpressora->isVisible() && !f.btnImprimir->isVisible() && !f.btnImprimir->isEnabled());
+        // Its way out, as the listing's.
+        QVERIFY(f.btnSair->isVisible() && f.btnSair->isEnabled());
+        QCOMPARE(f.btnSair->text(), QString("&Sair"));
         QCOMPARE(f.eData->text(), relogio::hoje().toString("dd/MM/yyyy"));
         QVERIFY(!f.rect().intersects(f.eData->geometry()));
         QCOMPARE(sessao().Num_Proposta_Atual, QString("PROJETISTA"));

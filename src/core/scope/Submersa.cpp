@@ -348,7 +348,7 @@ Habilitacao habilitacao(const EstadoSubmersa& e)
     const bool projetista = modoProjetista(e.linha.chave.numero);
     h.testesDesenhos = !projetista;
     h.ocultaPcqDesenhos = projetista;
-    h.ocultaPrecoExcluirSair = projetista;
+    h.ocultaPrecoExcluir = projetista;
     h.pcq = e.testes && !projetista;
     h.botaoDesenhos = e.desenhos && !projetista;
     h.definirPrecos = e.linhaCarregada;

@@ -191,7 +191,8 @@ struct Habilitacao {
     bool testesDesenhos = true;              // tests and drawings choices
     bool pcq = false, botaoDesenhos = false; // "&PCQ", "&Desenhos" enabled
     bool ocultaPcqDesenhos = false;          // "&PCQ", "&Desenhos" hidden (designer mode)
-    bool ocultaPrecoExcluirSair = false;     // price, delete and exit hidden; the save reads "Finalizar"
+    bool ocultaPrecoExcluir = false;         // price and delete hidden; the save reads "Finalizar" ("&Sair"
+                                             // stays: the page is its set's only one)
     bool gravar = false;                     // "&Gravar e Voltar", "&Excluir": a loaded line with its SUBMERSA row
     bool definirPrecos = false;              // "Gravar e &Definir Preços": a loaded line
 };
