@@ -149,6 +149,9 @@ Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo, 
                         "danificado): esta operação não foi concluída. Verifique o disco e repita a operação; se esta "
                         "mensagem voltar, avise o suporte.")
             .arg(db.databaseName());
+    case Falha::Desistencia:
+        return Mensagem("A operação foi abandonada a seu pedido enquanto esperava o servidor do banco de dados: nada "
+                        "dela foi gravado. Repita-a quando o servidor estiver livre.");
     case Falha::Nenhuma:
     case Falha::Outra:
         break;
@@ -179,6 +182,28 @@ QString detalheDe(const QSqlError& erro, const QString& contexto)
 DbError erroConexao(const QSqlDatabase& db, const QString& codigo, bool semVolta, const QString& detalhe)
 {
     return DbError(fraseFalha(db, Falha::ConexaoPerdida, codigo, semVolta), codigo, Falha::ConexaoPerdida, detalhe);
+}
+
+} // namespace
+
+namespace {
+
+// Runs `comando` (a call of the driver that waits for the server of `db`) as the watch waits for it
+// (esperaServidor). A statement the user gave up reads so, nothing of it kept; one of `confirma` (a
+// commit, a write outside a transaction) whose connection had to be cut before the server ended it
+// reads that it is not known whether it was done. Otherwise the statement's own result.
+bool aguarda(const QSqlDatabase& db, bool confirma, const QString& contexto, const std::function<bool()>& comando)
+{
+    bool ok = false;
+    const FimEspera fim = esperaServidor(db, [&] { ok = comando(); });
+    // Ended by the server as the cancel came: what it did stands.
+    if (fim == FimEspera::Respondida || (fim == FimEspera::Cancelada && ok))
+        return ok;
+    if (fim == FimEspera::Cortada && confirma)
+        throw DbError(fraseConfirmacaoPerdida(), {}, Falha::ConexaoPerdida,
+                      contexto + QStringLiteral(": abandonada pelo usuário, conexão cortada"));
+    throw DbError(fraseFalha(db, Falha::Desistencia), {}, Falha::Desistencia,
+                  contexto + QStringLiteral(": abandonada pelo usuário"));
 }
 
 } // namespace
@@ -234,23 +259,24 @@ bool soLeitura(const QString& sql)
            t.startsWith(QLatin1String("SHOW"), Qt::CaseInsensitive);
 }
 
-// Runs `sql` with `values` on a new query; false with the query's error when it fails.
-bool corre(QSqlQuery& q, const QString& sql, const QVariantList& values, QString& contexto)
+// Runs `sql` with `values` on a new query of `db`; false with the query's error when it fails. A
+// statement the user gave up waiting for throws (aguarda).
+bool corre(const QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, QString& contexto)
 {
     q.setForwardOnly(true);
+    const bool confirma = !emTransacao(db) && !soLeitura(sql);
     // Statements without values run directly: the server kind cannot prepare DDL.
     if (values.isEmpty()) {
         contexto = QStringLiteral("Erro no banco de dados");
-        return q.exec(sql);
+        return aguarda(db, confirma, contexto, [&] { return q.exec(sql); });
     }
-    if (!q.prepare(sql)) {
-        contexto = QStringLiteral("Erro no comando");
+    contexto = QStringLiteral("Erro no comando");
+    if (!aguarda(db, false, contexto, [&] { return q.prepare(sql); }))
         return false;
-    }
     for (const QVariant& v : values)
         q.addBindValue(v);
     contexto = QStringLiteral("Erro no banco de dados");
-    return q.exec();
+    return aguarda(db, confirma, contexto, [&] { return q.exec(); });
 }
 
 } // namespace
@@ -273,7 +299,7 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     QString contexto;
     {
         QSqlQuery q(db);
-        if (corre(q, sql, values, contexto))
+        if (corre(db, q, sql, values, contexto))
             return q;
         const QSqlError erro = q.lastError();
         // A read that finds the connection lost runs once more on the connection opened again; a
@@ -290,7 +316,7 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
             throw erroConexao(db, erro.nativeErrorCode(), true, detalheDe(erro, contexto));
     }
     QSqlQuery q(db);
-    if (!corre(q, sql, values, contexto))
+    if (!corre(db, q, sql, values, contexto))
         throw erroComando(db, q.lastError(), contexto);
     return q;
 }
@@ -438,10 +464,17 @@ namespace {
 QStringList tabelas(const QSqlDatabase& db)
 {
     garanteConexao(db);
-    QStringList l = db.tables(QSql::Tables);
+    QStringList l;
+    const auto le = [&] {
+        return aguarda(db, false, QStringLiteral("Leitura das tabelas"), [&] {
+            l = db.tables(QSql::Tables);
+            return true;
+        });
+    };
+    le();
     if (isServer(db) && !db.isOpen()) {
         garanteConexao(db);
-        l = db.tables(QSql::Tables);
+        le();
         if (!db.isOpen())
             throw erroConexao(db, {}, false, QStringLiteral("a conexão caiu na leitura das tabelas"));
     }
@@ -462,8 +495,14 @@ QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table)
 {
     const QStringList tables = tabelas(db);
     for (const QString& t : tables)
-        if (t.compare(table, Qt::CaseInsensitive) == 0)
-            return db.record(t);
+        if (t.compare(table, Qt::CaseInsensitive) == 0) {
+            QSqlRecord r;
+            aguarda(db, false, QStringLiteral("Leitura das colunas"), [&] {
+                r = db.record(t);
+                return true;
+            });
+            return r;
+        }
     return {};
 }
 
@@ -572,30 +611,40 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
         }
         erro = q.lastError();
     } else {
-        ok = db_.transaction();
-        erro = db_.lastError();
-        // A connection the server dropped meanwhile is found when the transaction begins: nothing
-        // has been done in it yet, so it begins again on the connection opened again.
-        if (!ok && classificaFalha(db_, erro) == Falha::ConexaoPerdida) {
-            if (!tentaReabrir(db_)) {
-                const QMutexLocker trava(&mutexTransacoes());
-                transacoesAbertas().remove(conexao_);
-                throw erroConexao(db_, erro.nativeErrorCode(), true,
-                                  detalheDe(erro, QStringLiteral("Não foi possível iniciar a transação")));
-            }
-            ok = db_.transaction();
+        const QString inicio = QStringLiteral("Não foi possível iniciar a transação");
+        const auto comeca = [&] { return aguarda(db_, false, inicio, [this] { return db_.transaction(); }); };
+        try {
+            ok = comeca();
             erro = db_.lastError();
-        }
-        if (ok && bloqueio != Bloqueio::Nenhum) {
-            QSqlQuery q(db_);
-            q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
-            q.addBindValue(static_cast<qint64>(bloqueio));
-            if (!q.exec()) {
-                ok = false;
-                erro = q.lastError();
-                if (db_.isOpen())
-                    db_.rollback();
+            // A connection the server dropped meanwhile is found when the transaction begins: nothing
+            // has been done in it yet, so it begins again on the connection opened again.
+            if (!ok && classificaFalha(db_, erro) == Falha::ConexaoPerdida) {
+                if (!tentaReabrir(db_))
+                    throw erroConexao(db_, erro.nativeErrorCode(), true, detalheDe(erro, inicio));
+                ok = comeca();
+                erro = db_.lastError();
             }
+            if (ok && bloqueio != Bloqueio::Nenhum) {
+                QSqlQuery q(db_);
+                const bool bloqueou = aguarda(db_, false, inicio, [&] {
+                    q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
+                    q.addBindValue(static_cast<qint64>(bloqueio));
+                    return q.exec();
+                });
+                if (!bloqueou) {
+                    ok = false;
+                    erro = q.lastError();
+                    if (db_.isOpen())
+                        db_.rollback();
+                }
+            }
+        } catch (const DbError&) {
+            // Given up, or not opened again: no transaction is open.
+            if (db_.isOpen())
+                db_.rollback();
+            const QMutexLocker trava(&mutexTransacoes());
+            transacoesAbertas().remove(conexao_);
+            throw;
         }
     }
     if (!ok) {
@@ -648,7 +697,18 @@ void Transaction::commit()
         return;
     }
     marcaEspera();
-    if (!db_.commit()) {
+    bool confirmado = false;
+    try {
+        confirmado = aguarda(db_, true, QStringLiteral("Os dados não foram gravados"), [this] { return db_.commit(); });
+    } catch (const DbError&) {
+        // Given up: what the server had of the transaction goes with it (cancelled, or its
+        // connection cut).
+        if (db_.isOpen())
+            db_.rollback();
+        termina();
+        throw;
+    }
+    if (!confirmado) {
         const QSqlError err = db_.lastError();
         if (db_.isOpen())
             db_.rollback();

@@ -32,6 +32,7 @@ enum class Falha {
     SomenteLeitura, // the database may only be read (embedded READONLY, 25006)
     SemPrivilegio,  // the server refused the login a right (42501)
     Arquivo,        // the embedded database's file cannot be read or written (IOERR, CANTOPEN, CORRUPT, NOTADB, PERM)
+    Desistencia,    // the user gave up waiting for a server that answers but had not answered the statement
     Outra,          // any other failed statement
 };
 

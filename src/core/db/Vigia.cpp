@@ -1,5 +1,7 @@
 #include "db/Vigia.h"
 
+#include "db/Sql.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QSqlDriver>
@@ -11,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -73,7 +76,8 @@ struct Vigiada {
     int fd = -1;
     ino_t inode = 0;
     EnderecoServidor endereco;
-    qint64 cortadaEm = 0; // when the watch cut it (0: it did not)
+    qint64 cortadaEm = 0;   // when the watch cut it (0: it did not)
+    qint64 respondeuEm = 0; // when its server last answered the watch (0: never yet)
 };
 
 // The watch went with the program's other objects at its end: the connections closed after it are
@@ -126,6 +130,15 @@ public:
             return false;
         const qint64 quando = std::exchange(i->second.cortadaEm, 0);
         return quando != 0 && agoraMs() - quando < dentroDeMs;
+    }
+
+    // Whether the server of the connection `nome` answered the watch at `desdeMs` or later; true for
+    // a connection the watch does not watch (nothing would cut it).
+    bool respondeuDesde(const QString& nome, qint64 desdeMs)
+    {
+        const std::lock_guard trava(mutex_);
+        const auto i = conexoes_.find(nome);
+        return i == conexoes_.end() || i->second.respondeuEm >= desdeMs;
     }
 
 private:
@@ -185,8 +198,12 @@ private:
             }
             trava.lock();
             for (const auto& [nome, v] : vistas) {
-                if (!calados.value(chave(v.endereco)))
+                if (!calados.value(chave(v.endereco))) {
+                    // It answers: a statement it has not answered is the user's to wait for or give up.
+                    if (const auto i = conexoes_.find(nome); i != conexoes_.end())
+                        i->second.respondeuEm = agoraMs();
                     continue;
+                }
                 // Only the socket that was asked about: a connection opened again meanwhile has
                 // another one, and a number taken by another file is not cut.
                 const auto i = conexoes_.find(nome);
@@ -268,6 +285,195 @@ void marcaEspera()
 AvisoEspera defineAvisoEspera(AvisoEspera novo)
 {
     return std::exchange(aviso(), std::move(novo));
+}
+
+namespace {
+
+PerguntaEspera& pergunta()
+{
+    static PerguntaEspera p;
+    return p;
+}
+
+// The thread on which a statement of the interface's thread runs while that thread waits for it and
+// asks the user.
+class Executor {
+public:
+    static Executor& instancia()
+    {
+        static Executor e;
+        return e;
+    }
+
+    ~Executor()
+    {
+        {
+            const std::lock_guard trava(mutex_);
+            fim_ = true;
+        }
+        inicio_.notify_all();
+        if (linha_.joinable())
+            linha_.join();
+    }
+
+    void inicia(std::function<void()> comando)
+    {
+        const std::lock_guard trava(mutex_);
+        if (!linha_.joinable())
+            linha_ = std::thread([this] { corre(); });
+        comando_ = std::move(comando);
+        feito_ = false;
+        erro_ = nullptr;
+        inicio_.notify_all();
+    }
+
+    // Waits for the statement until `ate`; true once it has ended.
+    bool espera(std::chrono::steady_clock::time_point ate)
+    {
+        std::unique_lock trava(mutex_);
+        return fimComando_.wait_until(trava, ate, [this] { return feito_; });
+    }
+
+    void esperaSempre()
+    {
+        std::unique_lock trava(mutex_);
+        fimComando_.wait(trava, [this] { return feito_; });
+    }
+
+    bool feito()
+    {
+        const std::lock_guard trava(mutex_);
+        return feito_;
+    }
+
+    // What the statement threw, once it has ended.
+    std::exception_ptr erro()
+    {
+        const std::lock_guard trava(mutex_);
+        return erro_;
+    }
+
+private:
+    void corre()
+    {
+        std::unique_lock trava(mutex_);
+        for (;;) {
+            inicio_.wait(trava, [this] { return fim_ || comando_; });
+            if (fim_)
+                return;
+            const std::function<void()> comando = std::exchange(comando_, nullptr);
+            trava.unlock();
+            std::exception_ptr erro;
+            try {
+                comando();
+            } catch (...) {
+                erro = std::current_exception();
+            }
+            trava.lock();
+            erro_ = erro;
+            feito_ = true;
+            fimComando_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable inicio_, fimComando_;
+    std::thread linha_;
+    std::function<void()> comando_;
+    bool feito_ = true;
+    bool fim_ = false;
+    std::exception_ptr erro_;
+};
+
+// Asks the server to cancel the statement of the connection `cancelamento` stands for, on a thread
+// of its own: a server that stops answering meanwhile holds that thread, never the interface.
+void cancelaNoServidor(PGcancel* cancelamento)
+{
+    if (!cancelamento)
+        return;
+    std::thread([cancelamento] {
+        char erro[256] = {};
+        (void)PQcancel(cancelamento, erro, sizeof erro);
+        PQfreeCancel(cancelamento);
+    }).detach();
+}
+
+} // namespace
+
+PerguntaEspera definePerguntaEspera(PerguntaEspera nova)
+{
+    return std::exchange(pergunta(), std::move(nova));
+}
+
+FimEspera esperaServidor(const QSqlDatabase& db, const std::function<void()>& comando)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    PGconn* conexao = conexaoPg(db);
+    if (!pergunta() || encerrada || !app || QThread::currentThread() != app->thread() || !conexao ||
+        PQstatus(conexao) != CONNECTION_OK) {
+        comando();
+        return FimEspera::Respondida;
+    }
+    // The connection whose statement the interface's thread waits for (the question's events may
+    // ask for another statement meanwhile).
+    static QString emEspera;
+    const QString nome = db.connectionName();
+    if (!emEspera.isNull()) {
+        if (emEspera == nome)
+            throw DbError(fraseFalha(db, Falha::Ocupado), {}, Falha::Ocupado,
+                          QStringLiteral("um comando já espera o servidor nesta conexão"));
+        comando();
+        return FimEspera::Respondida;
+    }
+    emEspera = nome;
+    struct Libera {
+        ~Libera() { emEspera = QString(); }
+    } libera;
+
+    PGcancel* cancelamento = PQgetCancel(conexao);
+    Executor& executor = Executor::instancia();
+    executor.inicia(comando);
+    const auto inicio = std::chrono::steady_clock::now();
+    const qint64 inicioMs = agoraMs();
+    qint64 proxima = kEsperaPergunta;
+    FimEspera fim = FimEspera::Respondida;
+    for (;;) {
+        if (executor.espera(inicio + std::chrono::milliseconds(proxima)))
+            break;
+        // Only a server that answered the watch since the wait began is asked about: one that does
+        // not answer it is cut by it.
+        if (!Vigia::instancia().respondeuDesde(nome, inicioMs)) {
+            proxima += kIntervaloVigia;
+            continue;
+        }
+        const qint64 esperou = agoraMs() - inicioMs;
+        const bool continua = pergunta()(int((esperou + 500) / 1000), [&executor] { return executor.feito(); });
+        if (executor.feito())
+            break;
+        if (continua) {
+            marcaEspera();
+            proxima = 2 * (agoraMs() - inicioMs);
+            continue;
+        }
+        // Given up: the server is asked to cancel the statement; one that does not end it at once
+        // (its process stopped) has its connection cut, so that nothing waits for it.
+        cancelaNoServidor(std::exchange(cancelamento, nullptr));
+        if (executor.espera(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaCancelamento))) {
+            fim = FimEspera::Cancelada;
+            break;
+        }
+        ::shutdown(PQsocket(conexao), SHUT_RDWR);
+        executor.esperaSempre();
+        esqueceConexao(nome);
+        QSqlDatabase(db).close();
+        fim = FimEspera::Cortada;
+        break;
+    }
+    if (cancelamento)
+        PQfreeCancel(cancelamento);
+    if (const std::exception_ptr erro = executor.erro())
+        std::rethrow_exception(erro);
+    return fim;
 }
 
 } // namespace vortiga::db
