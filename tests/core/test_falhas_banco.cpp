@@ -207,6 +207,17 @@ TEST(FalhasBanco, ServidorQueNaoRespondeAoIniciarDizPorQue)
     EXPECT_TRUE(outro.contains(QStringLiteral("porta"))) << texto(outro);
     const QString calado = db::fraseConexaoRecusada(c, db::Alcance::Calada).texto();
     EXPECT_TRUE(calado.contains(QStringLiteral("10.1.2.3:5524 aceitou a conexão, mas não respondeu a tempo"))) << texto(calado);
+    // Something that takes the connection and never answers may be another program on that host and
+    // port (a web server that waits for a request of its own): said, in each language, with where the
+    // port is set.
+    const Mensagem semResposta = db::fraseConexaoRecusada(c, db::Alcance::Calada);
+    const char* const outroPrograma[] = {"outro programa ocupa esse endereço e porta", "otro programa ocupa esa dirección y puerto",
+                                         "another program holds that host and port"};
+    for (const quint8 idioma : {quint8(0), quint8(1), quint8(2)}) {
+        const QString t = semResposta.texto([&](const QString& x) { return dic->traduz(x, idioma); });
+        EXPECT_TRUE(t.contains(QString::fromUtf8(outroPrograma[idioma]))) << texto(t);
+        EXPECT_TRUE(t.contains(QStringLiteral("port")) && t.contains(db::aliasFile())) << texto(t);
+    }
 }
 
 // A connection the server refused reads, by the server's SQLSTATE, what was refused and where each

@@ -118,6 +118,7 @@ enum class Tipo {
 enum class Inicio {
     ServidorParado, // the server's processes stopped: the connection taken, nothing answered
     OutroServico,   // another service on the server's port (a web server's "HTTP/1.0 400")
+    OutroCalado,    // another program on the server's port that waits silently (a web server waiting for a request)
     SenhaDigitada,  // the server asks for the password, refuses the one typed
     SenhaGuardada,  // the server refuses the password kept in the password file
 };
@@ -691,6 +692,7 @@ private slots:
             Inicio inicio;
         } roads[] = {{"servidor-parado", Inicio::ServidorParado},
                      {"outro-servico", Inicio::OutroServico},
+                     {"outro-programa-calado", Inicio::OutroCalado},
                      {"senha-digitada-recusada", Inicio::SenhaDigitada},
                      {"senha-guardada-recusada", Inicio::SenhaGuardada}};
         for (const auto& r : roads)
@@ -708,8 +710,8 @@ private slots:
         }();
         std::optional<teste::OutroServico> web;
         teste::ServidorProprio* s = nullptr;
-        if (inicio == Inicio::OutroServico) {
-            web.emplace();
+        if (inicio == Inicio::OutroServico || inicio == Inicio::OutroCalado) {
+            web.emplace(inicio == Inicio::OutroCalado);
             QVERIFY(web->porta() > 0);
             aliasServidor(QStringLiteral("127.0.0.1"), web->porta(), QStringLiteral("maria"));
         } else {
@@ -750,6 +752,9 @@ private slots:
         case Inicio::OutroServico:
             falha = db::fraseConexaoRecusada(cfg, db::Alcance::NaoEServidor);
             break;
+        case Inicio::OutroCalado:
+            falha = db::fraseConexaoRecusada(cfg, db::Alcance::Calada);
+            break;
         case Inicio::SenhaDigitada:
             falha = db::fraseLoginRecusado(cfg, QStringLiteral("28P01"));
             perguntas = {db::perguntaSenha(cfg, db::MotivoSenha::Pedida),
@@ -783,6 +788,16 @@ private slots:
         umaCaixa(naLingua(frase, idioma, dic), frase.texto(), idioma);
         QVERIFY2(mensagens.first().second.contains(QStringLiteral("127.0.0.1:%1").arg(cfg.port)),
                  qPrintable(mensagens.first().second));
+        if (inicio == Inicio::ServidorParado || inicio == Inicio::OutroCalado) {
+            // Nothing tells a stopped server from another program that waits silently: both are
+            // named, with where the port is set.
+            const char* const outroPrograma[] = {"outro programa ocupa esse endereço e porta",
+                                                 "otro programa ocupa esa dirección y puerto",
+                                                 "another program holds that host and port"};
+            QVERIFY2(mensagens.first().second.contains(QString::fromUtf8(outroPrograma[idioma])) &&
+                         mensagens.first().second.contains(QStringLiteral("aliases.ini")),
+                     qPrintable(mensagens.first().second));
+        }
         QStringList esperadas;
         for (const Mensagem& p : std::as_const(perguntas))
             esperadas << naLingua(p, idioma, dic);

@@ -1,8 +1,9 @@
 #pragma once
 // Another service on a port of the loopback address, where a database server was looked for: it
 // takes every connection, reads what comes and answers as a web server does to a request it cannot
-// read ("HTTP/1.0 400 Bad Request"), then closes. It answers from a thread of its own, so that the
-// program may wait for it on the test's thread.
+// read ("HTTP/1.0 400 Bad Request"), then closes; or, `calado`, as a web server that waits for the
+// rest of a request of its own, says nothing and keeps the connection until the client closes it.
+// It answers from a thread of its own, so that the program may wait for it on the test's thread.
 #include <QtGlobal>
 
 #include <atomic>
@@ -18,7 +19,7 @@ namespace vortiga::teste {
 
 class OutroServico {
 public:
-    OutroServico()
+    explicit OutroServico(bool calado = false) : calado_(calado)
     {
         escuta_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in a{};
@@ -63,6 +64,18 @@ private:
                 char lixo[512];
                 (void)::recv(c, lixo, sizeof lixo, 0);
             }
+            if (calado_) {
+                // Still waiting for the end of the request: nothing said until the client goes.
+                while (!fim_) {
+                    pollfd r{c, POLLIN, 0};
+                    char lixo[512];
+                    if (::poll(&r, 1, 50) > 0 && ::recv(c, lixo, sizeof lixo, 0) <= 0)
+                        break;
+                }
+                ::close(c);
+                ++atendidas_;
+                continue;
+            }
             static const char resposta[] = "HTTP/1.0 400 Bad Request\r\nContent-Type: text/html\r\n\r\n"
                                            "<html><body>Bad Request</body></html>\r\n";
             (void)::send(c, resposta, sizeof resposta - 1, MSG_NOSIGNAL);
@@ -71,6 +84,7 @@ private:
         }
     }
 
+    bool calado_ = false;
     int escuta_ = -1;
     int porta_ = 0;
     std::atomic<bool> fim_{false};

@@ -409,9 +409,11 @@ Mensagem fraseConexaoRecusada(const AliasConfig& cfg, Alcance alcance)
             .arg(cfg.port)
             .arg(aliases);
     case Alcance::Calada:
+        // A server whose processes stopped and another program on its port that waits silently for
+        // a request of its own (a web server) answer alike: both are named.
         return Mensagem("O servidor em %1:%2 aceitou a conexão, mas não respondeu a tempo: o servidor do banco de dados "
-                        "pode estar parado ou sobrecarregado. Verifique se ele está funcionando e se o arquivo \"%3\" "
-                        "aponta para ele (host e port).")
+                        "pode estar parado ou sobrecarregado, ou outro programa ocupa esse endereço e porta. Verifique o "
+                        "servidor e os valores host e port do arquivo \"%3\".")
             .arg(host)
             .arg(cfg.port)
             .arg(aliases);
