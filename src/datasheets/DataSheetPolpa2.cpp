@@ -258,10 +258,14 @@ void TfDataSheetPolpa2::mostraCabecalho()
                                       p1->cbTamanho->currentText()});
     eNome_Padrao_Unitario->setText(p1->cbNome_Padrao_Unitario->currentText());
     eMoeda->setText(p1->cbMoeda->currentText());
-    // The minimum continuous flow, a figure of the line, in the flow unit of the proposal's standard.
+    // The minimum continuous flow and the gland-water pressure, figures of the line, in the units of
+    // the proposal's standard.
     try {
+        const Unidades u = unidadesDoPadrao(db::database(), p1->cbNome_Padrao_Unitario->currentText());
         if (auto* l = findChild<QLabel*>(QStringLiteral("lblVazao_Minima_Un")))
-            ui::defineValor(l, unidadesDoPadrao(db::database(), p1->cbNome_Padrao_Unitario->currentText()).q);
+            ui::defineValor(l, u.q);
+        if (auto* l = findChild<QLabel*>(QStringLiteral("lblPressao_Agua_Un")))
+            ui::defineValor(l, u.pr);
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -273,7 +277,15 @@ void TfDataSheetPolpa2::cbTipo_SeloChange()
     if (!p1)
         return;
     polpa::Valores v = p1->valores();
-    if (const auto r = polpa::mudaSelo(v)) {
+    // The gland water in the pressure unit of the proposal's standard, as the discharge pressure.
+    Unidades u;
+    try {
+        u = unidadesDoPadrao(db::database(), p1->cbNome_Padrao_Unitario->currentText());
+    } catch (const db::DbError& e) {
+        mostraFalha(e);
+        return;
+    }
+    if (const auto r = polpa::mudaSelo(v, u)) {
         mostraRecusa(*r);
         return;
     }

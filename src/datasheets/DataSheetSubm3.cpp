@@ -187,7 +187,7 @@ void TfDataSheetSubm3::atualiza()
     if (!p1)
         return;
     cabecalho.mostra(p1->valoresCabecalho());
-    if (const auto polos = sub::polosDaRotacao(p1->eRotacao_Nominal->text()))
+    if (const auto polos = sub::polosDaRotacao(p1->eRotacao_Nominal->text(), eFrequencia->text()))
         eNum_Polos->setText(*polos);
     eTemperatura->setText(p1->eTemperatura_Operacao->text());
 }

@@ -276,6 +276,8 @@ void TfSelecaoEquip::sincronizaCampos()
 
 void TfSelecaoEquip::mostraPressoes(bool pressoes, bool rotuloNpsh, bool npsh)
 {
+    // Where no pressure is shown, no density moves the head typed.
+    ponto.mostraPressoes(pressoes);
     for (QWidget* w : std::initializer_list<QWidget*>{ePressao_Suc, ePressao_Rec, Difer, Label6, Label7, Label8, Label20, Label21,
                                                       Label22})
         w->setVisible(pressoes);
@@ -404,8 +406,13 @@ void TfSelecaoEquip::BitBtn4Click()
 {
     Memo1->clear();
     // Nothing of the cancelled duty point stays: its texts and every value derived from them. The
-    // emptied flow fixes the unit standard as any flow written does.
+    // emptied flow fixes the unit standard as any flow written does. The liquid shown stays, and
+    // with it its density.
     novoPonto();
+    if (DBLookupComboBox1->currentIndex() >= 0 && Cod_Liquido_Selecao != 0) {
+        ponto.escreve(CampoPonto::Densidade, densidadeMostrada(Densidade_Liquido));
+        sincronizaCampos();
+    }
     cbNome_Padrao_Unitario->setEnabled(false);
     focaSemRegra(eVazao);
     cbRotacao->clear();
@@ -594,6 +601,14 @@ void TfSelecaoEquip::cargaPadraoUnitario()
 }
 
 // A new duty point: nothing of the one before; the head and the suction pressure show "0".
+QString TfSelecaoEquip::densidadeMostrada(double densidade)
+{
+    // Every digit the catalogue holds (two decimals at least), in the interface language's format.
+    const QString t = numero::mostra(densidade);
+    const qsizetype marca = t.indexOf(numero::separadores().decimal);
+    return marca >= 0 && t.size() - marca - 1 > 2 ? t : numero::mostra(densidade, 2);
+}
+
 void TfSelecaoEquip::novoPonto()
 {
     editando_.reset();
@@ -711,11 +726,8 @@ void TfSelecaoEquip::DBLookupComboBox1CloseUp()
         Cod_Liquido_Selecao = l.codigo;
         Densidade_Liquido = l.densidade;
         CargaCombMat();
-        // The liquid's density, every digit the catalogue holds (two decimals at least), in the
-        // interface language's number format...
-        const QString densidade = numero::mostra(l.densidade);
-        const qsizetype marca = densidade.indexOf(numero::separadores().decimal);
-        eDensidade->setText(marca >= 0 && densidade.size() - marca - 1 > 2 ? densidade : numero::mostra(l.densidade, 2));
+        // The liquid's density ...
+        eDensidade->setText(densidadeMostrada(l.densidade));
         focaSemRegra(DBLookupComboBox1);
         // ... is a density change like a typed one: its rule runs now, not when the edit is left
         // (a density it cannot take says so and takes the focus).

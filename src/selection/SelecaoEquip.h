@@ -219,6 +219,8 @@ private:
     void campoMudou(CampoPonto c);
     bool saiCampo(CampoPonto c); // false when the exit rule refused the text (its message shown)
     void novoPonto();
+    // A liquid's density as the form shows it when the liquid is chosen.
+    static QString densidadeMostrada(double densidade);
     void sincronizaCampos();
     void cargaPadraoUnitario();
     void mostraFalha(QWidget* campo, const Mensagem& mensagem);

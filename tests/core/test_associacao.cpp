@@ -724,7 +724,7 @@ TEST_P(AssociacaoBanco, LinhaDeFatoresSoComViscosidadeDiferenteDeUm)
     for (const auto& c : casos) {
         EntradaFolhaSistema e = entradaTelas();
         e.viscosidade = c.viscosidade;
-        e.fatores = {0.95, 0.9, 1, 0.99, 0.98, 0.97};
+        e.fatores = {0.95, 0.9, 0.96, 1, 1, 1}; // fh(1,2): 1 − 0,04·1,2^0,75
         const CanvasGravador t = imprime(e);
         EXPECT_EQ(textoEm(t, 250, 1150) != nullptr, c.linha) << c.viscosidade;
         if (!c.linha)
@@ -733,7 +733,7 @@ TEST_P(AssociacaoBanco, LinhaDeFatoresSoComViscosidadeDiferenteDeUm)
         EXPECT_EQ(textoNa(t, 4000, 1150), "fh(1,2): ");
         EXPECT_EQ(textoNa(t, 400, 1150), "0,950");
         EXPECT_EQ(textoNa(t, 1100, 1150), "0,900");
-        EXPECT_EQ(textoNa(t, 4250, 1150), "0,970");
+        EXPECT_EQ(textoNa(t, 4250, 1150), "0,954");
         EXPECT_EQ(textoEm(t, 400, 1150)->estado.estiloFonte, Negrito);
         // An English sheet writes them with the decimal point.
         e.idioma = 2;

@@ -164,8 +164,10 @@ TEST_P(ComandosCompleta, FatoresDeViscosidadeSoDeLinhaCorrigida)
         int x;
         const char* valor;
     };
-    for (const Caso& c : {Caso{400, "0,950"}, Caso{1100, "0,900"}, Caso{1900, "0,990"}, Caso{2700, "0,980"},
-                          Caso{3500, "0,970"}, Caso{4250, "0,960"}})
+    // Each head factor is the one of its caption's flow, from the 0,99 the run used at the
+    // best-efficiency flow: 1 − 0,01·(Q/Qbep)^0,75.
+    for (const Caso& c : {Caso{400, "0,950"}, Caso{1100, "0,900"}, Caso{1900, "0,993"}, Caso{2700, "0,992"},
+                          Caso{3500, "0,990"}, Caso{4250, "0,989"}})
         EXPECT_EQ(textoEm(acima, c.x, 1150), QString::fromLatin1(c.valor)) << c.x;
     // On an English page the captions and the values with the decimal point.
     const auto ingles = cabecalho(2, 2);

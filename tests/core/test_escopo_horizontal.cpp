@@ -3,6 +3,9 @@
 // with the HORIZONTAL and LINHA_PROPOSTA updates, the deletes, rights and refused saves; on SQLite
 // and (when configured) PostgreSQL.
 #include "demo/CatalogoDemo.h"
+#include "documents/Contexto.h"
+#include "documents/FolhasDados.h"
+#include "documents/Relatorio.h"
 #include "db/Migracoes.h"
 #include "db/Schema.h"
 #include "db/Sql.h"
@@ -153,8 +156,8 @@ TEST(EscopoRegras, RotacaoSincronaPolosEClasseDaLuva)
     };
     const Caso casos[] = {
         {"60", 1750, 1800, "4", 1750}, {"60", 3500, 3600, "2", 3500}, {"60", 960, 900, "8", 960},
-        {"60", 1160, 1200, "6", 1160}, {"50", 1450, 1500, "", 1450},  {"50", 2900, 3000, "", 2900},
-        {"50", 740, 750, "", 0},       {"50", 980, 1000, "", 1160},
+        {"60", 1160, 1200, "6", 1160}, {"50", 1450, 1500, "4", 1450}, {"50", 2900, 3000, "2", 2900},
+        {"50", 740, 750, "8", 0},      {"50", 980, 1000, "6", 1160},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.freq) + " Hz " + std::to_string(c.nominal));
@@ -380,7 +383,9 @@ TEST_P(EscopoHorizontal, VelocidadesDaLinhaEClassesDeLuva)
         const char* polos;
         int classe; // of every coupling listed; 0: none listed
     };
-    const Caso casos[] = {{"60", 1750, "1800", "4", 1750}, {"50", 1450, "1500", "", 1450}, {"50", 740, "750", "", 0}};
+    // The poles of the synchronous speed of the line's frequency, at 50 Hz as at 60 Hz.
+    const Caso casos[] = {{"60", 1750, "1800", "4", 1750}, {"50", 1450, "1500", "4", 1450}, {"50", 740, "750", "8", 0},
+                          {"50", 2900, "3000", "2", 2900}};
     int item = 10;
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rotacao);
@@ -397,6 +402,20 @@ TEST_P(EscopoHorizontal, VelocidadesDaLinhaEClassesDeLuva)
         EXPECT_FALSE(e.p1.codSymixMotor.isEmpty());
         EXPECT_EQ(e.p1.potencia, "4");
         EXPECT_EQ(e.p1.numPolos, c.polos);
+        if (QLatin1String(c.freq) == QLatin1String("50")) {
+            // Saved, the data sheet's drive line names the poles.
+            grava(d(), kAdministrador, e);
+            const relatorio::Documento doc =
+                documentos::folhasDeDados(d(), documentos::contextoDaProposta(d(), {kNum, QStringLiteral("0")}, 0, 1));
+            bool achou = false;
+            for (const relatorio::Pagina& p : doc.paginas)
+                if (p.texto(QStringLiteral("valItem")) == QString::number(item)) {
+                    achou = true;
+                    EXPECT_TRUE(p.texto(QStringLiteral("valMotor")).contains(QStringLiteral("/ %1 Pólos").arg(QLatin1String(c.polos))))
+                        << p.texto(QStringLiteral("valMotor")).toStdString();
+                }
+            EXPECT_TRUE(achou);
+        }
         escolheLuva(d(), e);
         if (c.classe == 0) {
             EXPECT_TRUE(e.p1.luvaModelos.empty());

@@ -134,15 +134,20 @@ TEST(PolpaRegras, ClasseDoMotorPolosEClasseDaLuva)
 {
     struct Caso {
         const char* rotacao;
+        const char* frequencia;
         int classe;
         const char* polos;
         int classeLuva;
     };
-    const Caso casos[] = {{"1750", 1800, "4", 1750}, {"1450", 1500, "", 1450}, {"700", 0, "", 0}};
+    // The poles of the synchronous speed of the line's frequency.
+    const Caso casos[] = {{"1750", "60", 1800, "4", 1750}, {"1450", "50", 1500, "4", 1450},
+                          {"2900", "50", 3000, "2", 2900}, {"960", "50", 900, "6", 960},
+                          {"700", "60", 0, "10", 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rotacao);
         Pagina1 p;
         p.rotacao = QString::fromLatin1(c.rotacao);
+        p.frequencia = QString::fromLatin1(c.frequencia);
         p.classeRotacao = motor::classeRotacao(p.rotacao);
         EXPECT_EQ(p.classeRotacao, c.classe);
         EXPECT_EQ(polos(p), c.polos);
@@ -842,7 +847,7 @@ TEST_P(EscopoPolpa, CargaPorNumeroEVersaoEPrecoNaMoedaDaVersao)
     EXPECT_EQ(c.estado.linha.chave.versao, "1");
     EXPECT_EQ(c.estado.linha.moeda, "US$");
     EXPECT_EQ(c.estado.p1.classeRotacao, 1500);
-    EXPECT_EQ(c.estado.p1.polos, "");
+    EXPECT_EQ(c.estado.p1.polos, "4"); // 1450 rpm at 50 Hz: 1500 rpm synchronous
     grava(d(), kAdministrador, c.estado);
     QSqlQuery q = db::exec(d(), "SELECT CODIGO_SYMIX, VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
                                 "AND VERSAO_PROPOSTA = '1' AND ACESSORIO_PARA_BOMBA = 'BOMBA'",

@@ -48,6 +48,7 @@ struct LinhaTeste {
     QString frequencia = QStringLiteral("60");
     QVariant rotacao = 3500.0;
     QVariant potenciaAbsorvida = 13.7;
+    QVariant potenciaFinal = 14.6; // POTENCIA_FINAL_CURVA
     int qtd = 2;
     QString tipoSelecao = QStringLiteral("A");
     QString comb = QStringLiteral("AI");
@@ -68,9 +69,9 @@ void insereLinha(const QSqlDatabase& d, const LinhaTeste& l)
              "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
              "TAMANHO, TAG, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, POTENCIA_ABSORVIDA_NOMINAL, POTENCIA_FINAL_CURVA, "
              "MOTOR_RECOMENDADO, TEMPERATURA_OPERACAO, COMB_MATLS, ROSCADA_FLANGEADA) "
-             "VALUES (?, '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 18.25, 17, 25, ?, 'R')",
+             "VALUES (?, '0', ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 17, 25, ?, 'R')",
              {kNum, l.item, l.familia, l.tipoSelecao, l.modelo, l.tamanho, QStringLiteral("P-%1").arg(l.item), l.qtd,
-              l.frequencia, l.rotacao, l.potenciaAbsorvida, l.comb});
+              l.frequencia, l.rotacao, l.potenciaAbsorvida, l.potenciaFinal, l.comb});
     if (l.folha && l.familia == QLatin1String("S"))
         db::exec(d,
                  "INSERT INTO SUBMERSA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, MATL_CORPO_BOMBA_SUBSA) "
@@ -434,7 +435,7 @@ TEST_P(EscopoSubmersa, LinhasGravadas)
     EstadoSubmersa e = carrega();
     EXPECT_EQ(e.rotacao, "3500");
     EXPECT_EQ(e.potenciaAbsorvida, "13,7");
-    EXPECT_EQ(e.potenciaFinalCurva, "18,25");
+    EXPECT_EQ(e.potenciaFinalCurva, "14,6");
     EXPECT_EQ(e.potencias, (QStringList{"15", "20", "25"}));
     escolheMotor(e);
     e.abracadeiras = {true, "12", "2"};
@@ -692,6 +693,7 @@ TEST_P(EscopoSubmersa, CarregarOutraLinhaEVoltarRestauraTudo)
     outra.item = 2;
     outra.tamanho = "4S08-14";
     outra.potenciaAbsorvida = 5.9;
+    outra.potenciaFinal = 6.4;
     insereLinha(d(), outra);
 
     EstadoSubmersa e = carrega();
@@ -927,6 +929,42 @@ TEST_P(EscopoSubmersa, MotivoDaListaDePotenciasVazia)
     }
     // No line loaded: nothing to say.
     EXPECT_TRUE(motivoSemPotencias(estadoInicial()).vazia());
+}
+
+// A borehole pump may run out to the end of its curve: no motor below the power there is offered
+// (6S17-10: 14,11 cv absorbed, 15,21 cv at the end of the curve: 15 cv is not, 20 cv is the first);
+// a motor the line stored below it stays chosen and the page says so; a line no motor of the size
+// carries at the end of its curve is told why the list is empty.
+TEST_P(EscopoSubmersa, NenhumMotorAbaixoDaPotenciaFinalDeCurva)
+{
+    LinhaTeste l;
+    l.item = 2;
+    l.potenciaAbsorvida = 14.11;
+    l.potenciaFinal = 15.21;
+    insereLinha(d(), l);
+    EstadoSubmersa e = carrega(2);
+    EXPECT_EQ(e.potenciaFinalCurva, "15,21");
+    EXPECT_EQ(e.potencias, (QStringList{"20", "25"}));
+    EXPECT_TRUE(motivoSemPotencias(e).vazia());
+
+    // A line that stored a 15 cv motor before: kept, and named below the end of the curve.
+    db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                  "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, CA3) VALUES (?, '0', 2, 'S', 'MOTOR', 2, 0, '15')",
+             {kNum});
+    e = carrega(2);
+    EXPECT_EQ(e.potencia, "15");
+    EXPECT_EQ(motivoSemPotencias(e).texto(), "O motor de 15 cv está abaixo da potência final de curva de 15,21 cv");
+    e.potencia = "20";
+    EXPECT_TRUE(motivoSemPotencias(e).vazia());
+
+    // No motor of the size carries the end of the curve.
+    l.item = 3;
+    l.potenciaFinal = 26.0;
+    insereLinha(d(), l);
+    e = carrega(3);
+    EXPECT_TRUE(e.potencias.isEmpty());
+    EXPECT_EQ(motivoSemPotencias(e).texto(),
+              "Nenhuma potência de motor para esta bomba e rotação não abaixo da potência final de curva");
 }
 
 TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)

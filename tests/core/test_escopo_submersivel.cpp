@@ -183,10 +183,15 @@ class MigracaoSubmersivel : public teste::TesteBanco {};
 
 TEST(SubmersivelRegras, PolosFasesEQuantidades)
 {
-    const std::pair<const char*, const char*> polos[] = {{"3500", "2"}, {"1750", "4"}, {"1160", "6"}, {"880", "8"}, {"710", "10"},
-                                                         {"580", "12"}, {"1800", ""},  {"875", ""},   {"", ""}};
-    for (const auto& [r, p] : polos)
-        EXPECT_EQ(numPolos(QLatin1String(r)), QLatin1String(p)) << r;
+    // The poles of the synchronous speed of the line's frequency.
+    const struct {
+        const char *rotacao, *frequencia, *polos;
+    } polos[] = {{"3500", "60", "2"}, {"1750", "60", "4"}, {"1160", "60", "6"}, {"880", "60", "8"},  {"710", "60", "10"},
+                 {"580", "60", "12"}, {"1800", "60", "4"}, {"875", "60", "8"},  {"", "60", ""},      {"2900", "50", "2"},
+                 {"1450", "50", "4"}, {"960", "50", "6"},  {"730", "50", "8"},  {"3500", "50", ""},  {"1750,5", "60", ""}};
+    for (const auto& c : polos)
+        EXPECT_EQ(numPolos(QLatin1String(c.rotacao), QLatin1String(c.frequencia)), QLatin1String(c.polos))
+            << c.rotacao << " " << c.frequencia;
     const std::pair<const char*, const char*> fasesCasos[] = {{"220M", "2"}, {"110M", "2"}, {"380T", "3"}, {"575T", "3"}, {"", "2"}};
     for (const auto& [t, f] : fasesCasos)
         EXPECT_EQ(fases(QLatin1String(t)), QLatin1String(f)) << t;

@@ -590,7 +590,8 @@ TEST_P(FamiliaSubmersivelTeste, LinhaDReabreIgualEGravaDeNovoAsMesmasLinhas)
     EXPECT_EQ(txt(s, "VEDACAO_INFERIOR_SUBVEL"), QStringLiteral("SELO MECÂNICO CARB.SIL."));
     EXPECT_TRUE(s->isNull("FLANGE_CURVA_DIAM_SUBVEL"));
     EXPECT_TRUE(s->isNull("ROTOR_DIA_SUBVEL"));
-    EXPECT_EQ(txt(s, "NUM_POLOS"), QStringLiteral("4"));
+    // 1750 rpm on a 50 Hz line runs below 3000 rpm synchronous, above 1500: two poles.
+    EXPECT_EQ(txt(s, "NUM_POLOS"), QStringLiteral("2"));
     const auto motor = escopo(d, QStringLiteral("MOTOR"));
     ASSERT_TRUE(motor);
     EXPECT_EQ(txt(motor, "CA3"), QStringLiteral("15"));

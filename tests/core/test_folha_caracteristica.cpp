@@ -406,8 +406,8 @@ TEST_P(Folha, BlocoDosFatoresDeViscosidade)
     const Pixel posRotulo[] = {{2800, 1430}, {3300, 1430}, {3800, 1430}, {2800, 1520}, {3300, 1520}, {3800, 1520}};
     const Pixel posValor[] = {{2900, 1430}, {3400, 1430}, {4000, 1430}, {3000, 1520}, {3500, 1520}, {4000, 1520}};
     // Water, whatever viscosity is typed (1, 0,8 cSt, 31 SSU), is not corrected: no factors; a
-    // viscous liquid's corrected figures print them, a head factor the charts did not work out (0)
-    // as the run keeps it and the line stores it (1), never 0,000.
+    // viscous liquid's corrected figures print them, each head factor the one of its caption's flow
+    // worked out from the one the run used (0,98 at the best-efficiency flow), never 0,000.
     const struct {
         double viscosidade;
         hidraulica::FatoresCorrecao fatores;
@@ -415,8 +415,8 @@ TEST_P(Folha, BlocoDosFatoresDeViscosidade)
     } casos[] = {{1.0, {1, 1, 1, 0, 0, 0, 1}, {}},
                  {0.8, {1, 1, 1, 1, 1, 1, 1}, {}},
                  {31, {1, 1, 1, 0, 0, 0, 1}, {}},
-                 {120, {0.95, 0.8714, 0.98, 0.97, 0.96, 0.955, 3}, {"0,950", "0,871", "0,980", "0,970", "0,960", "0,955"}},
-                 {100, {0.95, 0.8714, 0.98, 0, 0, 0, 3}, {"0,950", "0,871", "0,980", "1,000", "1,000", "1,000"}}};
+                 {120, {0.95, 0.8714, 0.98, 0.97, 0.96, 0.955, 3}, {"0,950", "0,871", "0,986", "0,983", "0,980", "0,977"}},
+                 {100, {0.95, 0.8714, 0.98, 0, 0, 0, 3}, {"0,950", "0,871", "0,986", "0,983", "0,980", "0,977"}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.viscosidade);
         ArgumentosFolhaSelecao a = argumentos();

@@ -365,6 +365,10 @@ TEST_P(FolhaDadosSubmersivel, ModeloFendrixImprimeAPaginaReduzidaEAProximaVoltaI
                         {"FLANGE_BOMBA_NORMA_SUBVEL", QStringLiteral("ANSI")},
                         {"FLANGE_BOMBA_CLASSE_SUBVEL", QStringLiteral("125#")},
                         {"FLANGE_BOMBA_POSICAO_SUBVEL", QStringLiteral("Vertical")},
+                        {"FLANGE_CURVA_DIAM_SUBVEL", QStringLiteral("6\"")},
+                        {"FLANGE_CURVA_NORMA_SUBVEL", QStringLiteral("DIN")},
+                        {"FLANGE_CURVA_CLASSE_SUBVEL", QStringLiteral("PN10")},
+                        {"FLANGE_CURVA_POSICAO_SUBVEL", QStringLiteral("Horiz. a Direita")},
                         {"VEDACAO_INFERIOR_SUBVEL", QStringLiteral("RETENTOR")}});
         motor(n);
     }
@@ -382,8 +386,8 @@ TEST_P(FolhaDadosSubmersivel, ModeloFendrixImprimeAPaginaReduzidaEAProximaVoltaI
         "valClasseIsolacao", "lblClasseProtecao", "valClasseProtecao", "lblTipoPartida",
         "valTipoPartida",   "lblAnelCorpo",      "MATL_ANEL_DESG_CORPO_SUBVEL", "lblAnelRotor",
         "MATL_ANEL_DESG_ROTOR_SUBVEL", "lblEixoBomba", "MATL_EIXO_SUBVEL", "lblLuvaProtetora",
-        "MATL_LUVA_PROT_EIXO_SUBVEL", "lblBocalBomba", "FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_NORMA_SUBVEL",
-        "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL", "lblNormaBomba", "lblVedacaoInferior",
+        "MATL_LUVA_PROT_EIXO_SUBVEL", "lblBocalCurva", "FLANGE_CURVA_DIAM_SUBVEL", "FLANGE_CURVA_NORMA_SUBVEL",
+        "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL", "lblNormaCurva", "lblVedacaoInferior",
         "VEDACAO_INFERIOR_SUBVEL",
     };
     for (const char* nome : ocultos) {
@@ -400,8 +404,13 @@ TEST_P(FolhaDadosSubmersivel, ModeloFendrixImprimeAPaginaReduzidaEAProximaVoltaI
     EXPECT_FALSE(reduzida.texto("valPotConsumida").isEmpty());
     EXPECT_EQ(reduzida.texto("valPotConsumida"), inteira.texto("valPotConsumida"));
     EXPECT_EQ(reduzida.texto("uniPotConsumida"), "cv");
-    EXPECT_EQ(reduzida.texto("lblBocalCurva"), "Bocal de Descarga");
+    // A package set's one discharge nozzle is the pump's, printed under the one caption.
+    EXPECT_EQ(reduzida.texto("lblBocalBomba"), "Bocal de Descarga");
+    EXPECT_EQ(reduzida.texto("FLANGE_BOMBA_DIAM_SUBVEL"), inteira.texto("FLANGE_BOMBA_DIAM_SUBVEL"));
+    EXPECT_FALSE(reduzida.texto("FLANGE_BOMBA_DIAM_SUBVEL").isEmpty());
+    EXPECT_EQ(reduzida.texto("FLANGE_BOMBA_POSICAO_SUBVEL"), "Vertical");
     EXPECT_EQ(reduzida.texto("lblVedacaoSuperior"), "Vedação");
+    EXPECT_EQ(inteira.texto("lblBocalBomba"), "Bocal de Descarga(Bomba)");
     EXPECT_EQ(inteira.texto("lblBocalCurva"), "Bocal de Descarga(Curva)");
     EXPECT_EQ(inteira.texto("lblVedacaoSuperior"), "Vedação Superior do Eixo");
     EXPECT_EQ(inteira.texto("valModeloMotor"), "DKN 75-4");

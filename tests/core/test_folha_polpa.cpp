@@ -3,6 +3,7 @@
 // save of the line, its POLPA row and the proposal's unit standard and currency in one
 // transaction, and the delete of every row of the line; on SQLite and (when configured) PostgreSQL.
 #include "datasheets/Polpa.h"
+#include "documents/FolhasDados.h"
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
@@ -215,27 +216,44 @@ TEST(FolhaPolpaRegras, NumerosEValoresCrusRecusados)
     EXPECT_FALSE(verifica(v));
 }
 
-// Packing ("GAXETAS") gives the gland water the discharge pressure + 1 and enables its fields; any
-// other seal disables them and keeps their values; a discharge pressure that is no number changes nothing.
+// Packing ("GAXETAS") gives the gland water the discharge pressure + 1 kgf/cm² and enables its
+// fields; any other seal disables them and keeps their values; a discharge pressure that is no number
+// changes nothing. The kgf/cm² is a pressure added whatever the proposal's standard: both pressures
+// are in the standard's pressure unit (US: psi, SI l/s: bar).
 TEST(FolhaPolpaRegras, AguaDasGaxetas)
 {
+    Unidades si;
+    Unidades us;
+    us.pr = QStringLiteral("psi");
+    us.fatorPR = 0.070306958;
+    Unidades bar;
+    bar.pr = QStringLiteral("bar");
+    bar.fatorPR = 1.0197162;
     struct Caso {
         const char* selo;
         const char* descarga;
         const char* pressaoAgua; // after the change
         bool habilitada;
         bool recusada;
+        const Unidades* u = nullptr;
     };
+    // By hand: 51,771 psi × 0,070306958 = 3,640 kgf/cm²; + 1 = 4,640 kgf/cm² = 65,994 psi.
+    // 3,569 bar × 1,0197162 = 3,639 kgf/cm²; + 1 = 4,639 kgf/cm² = 4,550 bar.
+    // 20 psi = 1,406 kgf/cm²; + 1 = 2,406 kgf/cm² = 34,223 psi.
     const Caso casos[] = {
-        {"GAXETAS", "2,5", "3,5", true, false},
-        {"gaxetas", "10", "11", true, false},
-        {"GAXETAS", "-0,5", "0,5", true, false},
-        {"EXPELIDOR", "2,5", "9", false, false},
-        {"SELO MECÂNICO", "2,5", "9", false, false},
-        {"SÊLO MECÂNICO", "2,5", "9", false, false},
-        {"GAXETAS", "", "9", false, true},
-        {"GAXETAS", "abc", "9", false, true},
-        {"GAXETAS", "-", "9", false, true},
+        {"GAXETAS", "2,5", "3,5", true, false, &si},
+        {"gaxetas", "10", "11", true, false, &si},
+        {"GAXETAS", "-0,5", "0,5", true, false, &si},
+        {"GAXETAS", "51,771", "65,994", true, false, &us},
+        {"GAXETAS", "20", "34,223", true, false, &us},
+        {"GAXETAS", "3,569", "4,55", true, false, &bar},
+        {"EXPELIDOR", "2,5", "9", false, false, &si},
+        {"EXPELIDOR", "51,771", "9", false, false, &us},
+        {"SELO MECÂNICO", "2,5", "9", false, false, &si},
+        {"SÊLO MECÂNICO", "2,5", "9", false, false, &si},
+        {"GAXETAS", "", "9", false, true, &si},
+        {"GAXETAS", "abc", "9", false, true, &us},
+        {"GAXETAS", "-", "9", false, true, &si},
     };
     for (const Caso& c : casos) {
         Valores v;
@@ -244,7 +262,7 @@ TEST(FolhaPolpaRegras, AguaDasGaxetas)
         v.pressaoAguaGaxeta = QStringLiteral("9");
         v.vazaoAguaGaxeta = QStringLiteral("0,7");
         v.aguaGaxetaHabilitada = false;
-        const auto r = mudaSelo(v);
+        const auto r = mudaSelo(v, *c.u);
         EXPECT_EQ(r.has_value(), c.recusada) << c.selo << " " << c.descarga;
         if (r) {
             EXPECT_EQ(r->motivo, Motivo::NaoNumero);
@@ -587,6 +605,49 @@ TEST_P(FolhaPolpa, LinhaAlternativaEReferencia)
 
 // With lines in the proposal its unit standard and currency cannot change; without, an unknown
 // standard is refused. Nothing is written either way.
+// The gland water of a "US" proposal: the discharge pressure 51,771 psi (3,640 kgf/cm²) plus
+// 1 kgf/cm² is 4,640 kgf/cm², 65,994 psi, kept and printed in psi, captioned so, in English and
+// Spanish; under "SI l/s" 3,569 bar gives 4,550 bar.
+TEST_P(FolhaPolpa, AguaDasGaxetasGravadaEImpressaNoPadrao)
+{
+    insereMateriais();
+    const struct {
+        const char* padrao;
+        const char* descarga;
+        double guardada;
+        const char* ingles;
+        const char* espanhol;
+        const char* unidade;
+    } casos[] = {{"US", "51,771", 65.994, "65.99", "65,99", "psi"}, {"SI l/s", "3,569", 4.55, "4.55", "4,55", "bar"}};
+    int linha = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.padrao);
+        ++linha;
+        db::exec(d(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+        db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = ? WHERE NUM_PROPOSTA = ?", {QString::fromLatin1(c.padrao), kNum});
+        Valores v = cheia();
+        v.linha = linha;
+        v.padraoUnitario = QString::fromLatin1(c.padrao);
+        v.pressaoDescarga = QString::fromLatin1(c.descarga);
+        v.tipoSelo = QStringLiteral("GAXETAS");
+        ASSERT_FALSE(mudaSelo(v, unidadesDoPadrao(d(), v.padraoUnitario)));
+        grava(d(), kAdministrador, v);
+        const auto p = polpa(linha);
+        ASSERT_TRUE(p);
+        EXPECT_NEAR(p->value("PRESSAO_AGUA_GAXETA").toDouble(), c.guardada, 1e-9);
+        for (const auto& [idioma, esperado] : {std::pair<quint8, const char*>{2, c.ingles}, {1, c.espanhol}}) {
+            documentos::ContextoImpressao ctx = documentos::contextoDaProposta(d(), {kNum, QStringLiteral("0")}, idioma, 1);
+            const documentos::AmbienteFolhas a = documentos::ambienteFolhas(d(), ctx);
+            relatorio::Relatorio r = documentos::folhaPolpa(a, {linha});
+            const relatorio::Documento doc = relatorio::monta(r, a.opcoes());
+            ASSERT_EQ(doc.paginas.size(), 1u);
+            EXPECT_EQ(doc.paginas[0].texto("vPressaoAgua"), QString::fromLatin1(esperado)) << int(idioma);
+            EXPECT_EQ(doc.paginas[0].texto("uPressaoAgua"), QString::fromLatin1(c.unidade)) << int(idioma);
+            EXPECT_EQ(doc.paginas[0].texto("uPressaoDescarga"), QString::fromLatin1(c.unidade)) << int(idioma);
+        }
+    }
+}
+
 TEST_P(FolhaPolpa, PadraoEMoedaSoSemLinhas)
 {
     Valores v = cheia();

@@ -201,16 +201,21 @@ TEST(VerificacaoSubmersivel, MensagensDosLimites)
 
 TEST(PolosSubmersivel, DaRotacaoNominal)
 {
+    // The poles of the synchronous speed of the line's frequency.
     const std::pair<const char*, const char*> casos[] = {{"3500", "2"}, {"1750", "4"}, {"1160", "6"}, {"880", "8"},
-                                                        {"710", "10"},  {"580", "12"}, {"3600", nullptr}, {"1750,5", nullptr},
-                                                        {"", nullptr},  {" 3500", nullptr}};
+                                                        {"710", "10"},  {"580", "12"}, {"3600", "2"}, {"1750,5", nullptr},
+                                                        {"", nullptr},  {"3700", nullptr}};
     for (const auto& [rotacao, polos] : casos) {
-        const auto p = polosDaRotacao(QLatin1String(rotacao));
+        const auto p = polosDaRotacao(QLatin1String(rotacao), QStringLiteral("60"));
         if (polos)
             EXPECT_EQ(p, std::optional<QString>(QLatin1String(polos))) << rotacao;
         else
             EXPECT_FALSE(p) << rotacao;
     }
+    // A 50 Hz line: 2900, 1450 and 960 rpm run at 3000, 1500 and 1000 rpm synchronous.
+    EXPECT_EQ(polosDaRotacao(QStringLiteral("2900"), QStringLiteral("50")), std::optional<QString>(QStringLiteral("2")));
+    EXPECT_EQ(polosDaRotacao(QStringLiteral("1450"), QStringLiteral("50")), std::optional<QString>(QStringLiteral("4")));
+    EXPECT_EQ(polosDaRotacao(QStringLiteral("960"), QStringLiteral("50")), std::optional<QString>(QStringLiteral("6")));
 }
 
 struct CasoCodigo {
@@ -589,12 +594,19 @@ TEST_P(FolhaSubmersivel, PolosDaRotacaoNaCarga)
 {
     if (HasFatalFailure() || IsSkipped())
         return;
-    const std::pair<int, const char*> casos[] = {{3500, "2"}, {1750, "4"}, {1160, "6"}, {880, "8"}, {710, "10"}, {580, "12"}};
-    for (const auto& [rotacao, polos] : casos) {
+    // The poles of the synchronous speed of the line's frequency.
+    const struct {
+        int rotacao;
+        const char *frequencia, *polos;
+    } casos[] = {{3500, "60", "2"}, {1750, "60", "4"}, {1160, "60", "6"}, {880, "60", "8"}, {710, "60", "10"},
+                 {580, "60", "12"}, {2900, "50", "2"}, {1450, "50", "4"}, {960, "50", "6"},  {730, "50", "8"}};
+    for (const auto& c : casos) {
         db::exec(d(), "DELETE FROM SUBMERSIVEL");
         db::exec(d(), "DELETE FROM LINHA_PROPOSTA");
-        insereLinhaSelecao(1, QStringLiteral("B"), QStringLiteral("A"), rotacao);
-        EXPECT_EQ(carrega(d(), kAdministrador, chave(1), "1 _ B").p3.numPolos, QLatin1String(polos)) << rotacao;
+        insereLinhaSelecao(1, QStringLiteral("B"), QStringLiteral("A"), c.rotacao);
+        db::exec(d(), "UPDATE LINHA_PROPOSTA SET FREQUENCIA = ? WHERE NUM_PROPOSTA = ?", {QLatin1String(c.frequencia), kNum});
+        EXPECT_EQ(carrega(d(), kAdministrador, chave(1), "1 _ B").p3.numPolos, QLatin1String(c.polos))
+            << c.rotacao << " " << c.frequencia;
     }
 }
 

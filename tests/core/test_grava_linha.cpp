@@ -250,6 +250,7 @@ TEST_P(GravaLinha, LinhaHorizontalComSuaFolhaDeDadosEOsTotais)
 
     const auto r = linha(d, "LINHA_PROPOSTA", 2);
     ASSERT_TRUE(r);
+    EXPECT_TRUE(nulo(r, "POTENCIA_FINAL_CURVA")); // the rule fits borehole sizes only
     EXPECT_EQ(txt(r, "TAG"), "B-101A");
     EXPECT_EQ(txt(r, "COMB_MATLS"), "FF");
     EXPECT_EQ(num(r, "QTD_BOMBAS"), 3);
@@ -592,8 +593,12 @@ TEST_P(GravaLinha, LinhaSubmersaComOsMateriaisDoMotor)
     l.candidato = candidato(QStringLiteral("TESTE-S"), QStringLiteral("TS-4"));
     l.candidato.diamInterno = 98;
     l.candidato.diamExt = 102;
+    // The power at the end of the curve the run gives (in the power unit of the standard, as the
+    // absorbed power), to the hundredth.
+    l.candidato.potenciaFinalCurva = 15.2149;
     const auto f = propostas::gravaLinhaSelecao(d, l);
     ASSERT_FALSE(f) << f->mensagem().toStdString();
+    EXPECT_DOUBLE_EQ(num(linha(d, "LINHA_PROPOSTA", 1), "POTENCIA_FINAL_CURVA"), 15.21);
     const auto s = linha(d, "SUBMERSA", 1);
     ASSERT_TRUE(s);
     EXPECT_EQ(txt(s, "TIPO_DATASHEET"), "S");

@@ -879,14 +879,18 @@ INSTANTIATE_TEST_SUITE_P(Bancos, DataDaLinhaManual, ::testing::ValuesIn(teste::b
 
 TEST(LinhaManual, PolosDaRotacaoLidaComoNumero)
 {
+    // The poles of the synchronous speed of the frequency typed (60 Hz when none is).
     const struct {
         const char* rotacao;
+        const char* frequencia;
         int polos;
-    } casos[] = {{"3500", 2}, {"1750", 4}, {" 1750", 4}, {"1750 ", 4}, {"1750,0", 4}, {"1160", 6},
-                 {"880", 8},  {"710", 10}, {"580", 12},  {"1.750", 0}, {"1800", 0},  {"", 0},
-                 {"abc", 0},  {"1750,5", 0}};
+    } casos[] = {{"3500", "60", 2},  {"1750", "60", 4}, {" 1750", "60", 4}, {"1750 ", "60", 4}, {"1750,0", "60", 4},
+                 {"1160", "60", 6},  {"880", "60", 8},  {"710", "60", 10},  {"580", "60", 12},  {"1.750", "60", 0},
+                 {"1800", "60", 4},  {"", "60", 0},     {"abc", "60", 0},   {"1750,5", "60", 0}, {"2900", "50", 2},
+                 {"1450", "50", 4},  {"960", "50", 6},  {"1750", "", 4}};
     for (const auto& c : casos)
-        EXPECT_EQ(numeroPolos(QString::fromLatin1(c.rotacao)), c.polos) << c.rotacao;
+        EXPECT_EQ(numeroPolos(QString::fromLatin1(c.rotacao), QString::fromLatin1(c.frequencia)), c.polos)
+            << c.rotacao << " " << c.frequencia;
 }
 
 TEST(LinhaManual, NumerosDigitadosRecusadosDizemOCampo)

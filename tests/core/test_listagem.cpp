@@ -220,8 +220,9 @@ TEST_P(Listagem, FatoresDeCorrecaoUmaVezSoDeLinhaCorrigida)
             bool negrito;
         } rotulos[] = {{250, "fq: ", false},        {900, "fr: ", false},      {1600, "fh(0,6): ", false},
                        {2400, "fh(0,8): ", false},  {3200, "fh(1,0): ", false}, {4000, "fh(1,2): ", false},
-                       {400, "0,950", true},        {1100, "0,900", true},     {1900, "0,980", true},
-                       {2700, "0,970", true},       {3500, "0,960", true},     {4250, "0,955", true}};
+                       // Each head factor that of its caption's flow, from the 0,98 the run used.
+                       {400, "0,950", true},        {1100, "0,900", true},     {1900, "0,986", true},
+                       {2700, "0,983", true},       {3500, "0,980", true},     {4250, "0,977", true}};
         for (const auto& f : rotulos) {
             SCOPED_TRACE(f.texto);
             const auto* t = textoEm(g, f.x, 1150);

@@ -47,15 +47,47 @@ TEST(MotorRegras, ClasseDeRotacao)
         EXPECT_EQ(motor::classeRotacao(QString::fromUtf8(c.rotacao)), c.classe) << c.rotacao;
 }
 
+// The poles of a synchronous speed of either frequency: 120·f / p.
 TEST(MotorRegras, PolosPorClasse)
 {
     EXPECT_EQ(motor::polos(900), "8");
     EXPECT_EQ(motor::polos(1200), "6");
     EXPECT_EQ(motor::polos(1800), "4");
     EXPECT_EQ(motor::polos(3600), "2");
-    EXPECT_EQ(motor::polos(1500), "");
-    EXPECT_EQ(motor::polos(3000), "");
+    EXPECT_EQ(motor::polos(750), "8");
+    EXPECT_EQ(motor::polos(1000), "6");
+    EXPECT_EQ(motor::polos(1500), "4");
+    EXPECT_EQ(motor::polos(3000), "2");
     EXPECT_EQ(motor::polos(0), "");
+    EXPECT_EQ(motor::polos(1750), "");
+}
+
+// A pump's speed at a mains frequency: the synchronous speed just above it (120·f / p, p = 2 … 12)
+// and its poles; 50 Hz as 60 Hz.
+TEST(MotorRegras, PolosDaRotacaoNaFrequencia)
+{
+    struct Caso {
+        int rotacao, frequencia, sincrona;
+        const char* polos;
+    };
+    const Caso casos[] = {
+        {3500, 60, 3600, "2"}, {1750, 60, 1800, "4"}, {1160, 60, 1200, "6"}, {880, 60, 900, "8"},  {875, 60, 900, "8"},
+        {710, 60, 720, "10"},  {580, 60, 600, "12"},  {3600, 60, 3600, "2"}, {1800, 60, 1800, "4"}, {2900, 50, 3000, "2"},
+        {1450, 50, 1500, "4"}, {960, 50, 1000, "6"},  {730, 50, 750, "8"},   {590, 50, 600, "10"},  {490, 50, 500, "12"},
+        {3000, 50, 3000, "2"}, {3100, 50, 0, ""},     {3700, 60, 0, ""},     {500, 60, 0, ""},      {0, 60, 0, ""},
+        {-1750, 60, 0, ""},    {1750, 0, 1800, "4"}, // a frequency not given is the program's 60 Hz
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.rotacao) + " rpm " + std::to_string(c.frequencia) + " Hz");
+        EXPECT_EQ(motor::rotacaoSincrona(c.rotacao, c.frequencia), c.sincrona);
+        EXPECT_EQ(motor::polosDaRotacao(c.rotacao, c.frequencia), QLatin1String(c.polos));
+    }
+    // As a page shows them, read in the interface language.
+    EXPECT_EQ(motor::polosDaRotacao(QStringLiteral("2900"), QStringLiteral("50")), "2");
+    EXPECT_EQ(motor::polosDaRotacao(QStringLiteral("1.450"), QStringLiteral("50")), "4");
+    EXPECT_EQ(motor::polosDaRotacao(QStringLiteral("1450"), QString()), "4");
+    EXPECT_EQ(motor::polosDaRotacao(QStringLiteral("1750,5"), QStringLiteral("60")), "");
+    EXPECT_EQ(motor::polosDaRotacao(QString(), QStringLiteral("60")), "");
 }
 
 TEST(MotorRegras, CorteEmDuasCasas)

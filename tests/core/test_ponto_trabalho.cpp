@@ -341,6 +341,56 @@ TEST(PontoTrabalhoSequencias, LiquidoDepoisDaAlturaDizAsDuasAlturas)
     EXPECT_TRUE(t.avisos.isEmpty()) << t.avisos.join('|').toStdString();
 }
 
+// A form that shows no pressure (the drainage and borehole duty forms): a liquid chosen after the
+// head never moves the head typed, whatever its density, and says nothing; the pressures, unseen,
+// follow the head. The drainage form writes "0" into the pressures it hides. In US and in SI.
+TEST(PontoTrabalhoSequencias, SemPressoesALiquidoNaoMoveAAltura)
+{
+    using C = CampoPonto;
+    const struct {
+        const char* padrao;
+        const char* vazao;
+        const char* altura;
+        const char* densidade;
+        bool drenagem;
+        double hFator;
+    } casos[] = {{"US", "440", "91,86", "0,777", true, kFt},  {"US", "100", "394", "1,33", false, kFt},
+                 {"SI", "60", "28", "1,33", true, 1.0},       {"SI", "20", "120", "0,85", false, 1.0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.padrao) + " " + c.altura);
+        Tela t(QString::fromLatin1(c.padrao));
+        t.p.mostraPressoes(false);
+        if (c.drenagem) {
+            t.p.escreve(C::PressaoSuc, QStringLiteral("0"));
+            t.p.escreve(C::PressaoRec, QStringLiteral("0"));
+        }
+        t.liquido("1,00");
+        t.digitaETab(C::Vazao, QString::fromLatin1(c.vazao));
+        t.digitaETab(C::Altura, QString::fromUtf8(c.altura));
+        const QString altura = t.p.texto(C::Altura);
+        t.liquido(QString::fromLatin1(c.densidade));
+        EXPECT_EQ(t.p.texto(C::Altura), altura);
+        EXPECT_NEAR(t.p.Altura_Base, paraNumero(QString::fromUtf8(c.altura)) * c.hFator, 1e-9);
+        EXPECT_TRUE(t.avisos.isEmpty()) << t.avisos.join('|').toStdString();
+        // The pressures follow the head: rise = density × head / 10.
+        EXPECT_NEAR(t.p.Pressao_Dif_Base, paraNumero(QString::fromLatin1(c.densidade)) * t.p.Altura_Base / 10.0, 1e-9);
+        // A Tab through the density and another liquid: the head still stays.
+        EXPECT_FALSE(t.tab(C::Densidade));
+        t.liquido("1,00");
+        EXPECT_EQ(t.p.texto(C::Altura), altura);
+        EXPECT_TRUE(t.avisos.isEmpty()) << t.avisos.join('|').toStdString();
+    }
+    // The same form showing its pressures again holds them, as it always did: the head follows.
+    Tela t(QStringLiteral("SI"));
+    t.p.mostraPressoes(false);
+    t.p.mostraPressoes(true);
+    t.liquido("1,00");
+    t.digitaETab(C::Vazao, QStringLiteral("100"));
+    t.digitaETab(C::Altura, QStringLiteral("50"));
+    t.liquido("1,25");
+    EXPECT_EQ(t.p.texto(C::Altura), formataNumero(40.0, 3));
+}
+
 // The figures of the reports, as the user saw them.
 TEST(PontoTrabalhoSequencias, FigurasDoRelato)
 {

@@ -270,6 +270,52 @@ TEST(SelecaoRecusas, AlturaDeShutoffComAlturasExtremasIguais)
     }
 }
 
+// An impeller that is not trimmed is supplied as the catalogue draws it: the shut-off head is its
+// own curve's first head at the typed speed, never that of a trimmed impeller through the duty.
+// Impellers Ø160, Ø180 and Ø200 (first heads 38,4, 48,6 and 60 m at 3500 rpm); the duty between
+// the Ø160 and the Ø180 at 80 m³/h: the Ø180 is supplied.
+TEST(SelecaoRecusas, ShutoffDoRotorNaoRebaixavelEODoProprioRotor)
+{
+    const struct {
+        int rotacao;
+        double altura, shutoff; // 48,6 × (n / 3500)²
+    } casos[] = {{3500, 30, 48.6}, {3150, 22, 48.6 * 0.81}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.rotacao);
+        catalogo::Tamanho t = tamanho("FIXO", {160, 180, 200});
+        t.construtivo->rotorRebaixavel = QStringLiteral("N");
+        const ResultadoSelecao r = calculaSelecao(serie({t}), parametros(80, c.altura, c.rotacao), kSemViscosidade);
+        const Candidato& u = linha(r, "FIXO");
+        ASSERT_EQ(u.estado, "T") << u.motivo().toStdString();
+        ASSERT_EQ(u.diamInterno, 180);
+        EXPECT_NEAR(u.amtShutoff, c.shutoff, 1e-9);
+    }
+}
+
+// The peripheral speed is that of the impeller's tip, on its outer diameter (a mixed-flow impeller's
+// is 12 % larger than its inner one), shown and held against the material's limit: a cast-iron
+// impeller (40 m/s) of Ø200/224 at 3500 rpm runs at 41,05 m/s at its tip (36,65 m/s at Ø200), and
+// is refused.
+TEST(SelecaoRecusas, VelocidadePerifericaNoDiametroExterno)
+{
+    catalogo::Tamanho t = tamanho("MISTO", {180, 200});
+    for (auto* curvas : {&t.rotores, &t.rendimentos, &t.npsh})
+        for (CurvaRotor& c : *curvas)
+            c.diamExterno = static_cast<int>(std::lround(c.diamInterno * 1.12));
+    t.minExterno = 202;
+    t.maxExterno = 224;
+    t.construtivo->rotorRebaixavel = QStringLiteral("N");
+    catalogo::Serie s = serie({t});
+    s.materiaisRotor = {QStringLiteral("A48CL30")};
+    const ResultadoSelecao r = calculaSelecao(s, parametros(80, 45), kSemViscosidade);
+    const Candidato& u = linha(r, "MISTO");
+    ASSERT_EQ(u.diamInterno, 200);
+    ASSERT_EQ(u.diamExt, 224);
+    EXPECT_NEAR(u.velocidadePeriferica, 3.1416 * 0.224 * 3500 / 60, 1e-9);
+    EXPECT_EQ(u.recusa, Recusa::VelocidadePeriferica);
+    EXPECT_EQ(u.velPerif, "F");
+}
+
 // The end of the trimmed head curve is built between the impellers that bracket the trimmed
 // diameter, both at the typed speed.
 TEST(SelecaoRecusas, FimDaCurvaEntreOsRotoresDoRebaixamentoNaRotacaoDigitada)

@@ -71,7 +71,7 @@ class TstEscopoSubmersa : public QObject {
                  "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TAG, COMB_MATLS, QTD_BOMBAS, "
                  "TIPO_SELECAO, FREQUENCIA, LIQUIDO_BOMBEAR, TEMPERATURA_OPERACAO, ROTACAO_NOMINAL, TIPO_DATASHEET, "
                  "POTENCIA_ABSORVIDA_NOMINAL, POTENCIA_FINAL_CURVA, MODELO, TAMANHO, ROSCADA_FLANGEADA, TIPO_LINHA_PROPOSTA) "
-                 "VALUES (?, ?, ?, ?, 'AI', 2, 'A', '60', 'ÁGUA LIMPA', 25, 3500, ?, 13.7, 18.2, ?, ?, 'R', 'B')",
+                 "VALUES (?, ?, ?, ?, 'AI', 2, 'A', '60', 'ÁGUA LIMPA', 25, 3500, ?, 13.7, 14.6, ?, ?, 'R', 'B')",
                  {numero, kVer, linha, QStringLiteral("P-%1").arg(linha), tipo, modelo, tamanho});
         if (tipo == QLatin1String("S"))
             db::exec(banco->db(),

@@ -237,6 +237,7 @@ private slots:
         QVERIFY(p1->isHidden());
         QCOMPARE(unidade(p2, "lblVazao_Minima_Un"), QString("l/s"));
         QCOMPARE(unidade(p2, "lblVazao_Agua_Un"), QString("m3/h"));
+        QCOMPARE(unidade(p2, "lblPressao_Agua_Un"), QString("bar")); // the discharge pressure's unit
         QCOMPARE(p2->cabecalho.numero->text(), kNum);
         QCOMPARE(p2->cabecalho.item->text(), QString("1"));
         QCOMPARE(p2->cabecalho.tag->text(), QString("BP-101"));
@@ -249,11 +250,12 @@ private slots:
         escolhe(p2->cbComb_Matls, "A05");
         QCOMPARE(p2->materiais[static_cast<size_t>(polpa::Peca::Luva)]->text(), QString("AISI 420"));
         QCOMPARE(p2->materiais[static_cast<size_t>(polpa::Peca::Gaxetas)]->text(), QString("PTFE"));
+        // The gland water 1 kgf/cm² above the discharge pressure: 2,5 bar + 0,981 bar.
         escolhe(p2->cbTipo_Selo, "GAXETAS");
-        QCOMPARE(p2->ePressao_Agua_Gaxeta->text(), QString("3,5"));
+        QCOMPARE(p2->ePressao_Agua_Gaxeta->text(), QString("3,481"));
         escolhe(p2->cbTipo_Selo, "EXPELIDOR");
         QVERIFY(!p2->ePressao_Agua_Gaxeta->isEnabled());
-        QCOMPARE(p2->ePressao_Agua_Gaxeta->text(), QString("3,5"));
+        QCOMPARE(p2->ePressao_Agua_Gaxeta->text(), QString("3,481"));
         p2->eFrequencia->setText("60");
         p2->bbtnGravar->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));

@@ -626,8 +626,10 @@ private slots:
         f->BitBtn4->click();
         QCOMPARE(f->eAlt_Manom->text(), QString("0"));
         QCOMPARE(f->ePressao_Suc->text(), QString("0"));
-        for (QLineEdit* e : {f->eVazao, f->Edit14, f->ePressao_Rec, f->Difer, f->Edit18, f->Edit25, f->eDensidade})
+        for (QLineEdit* e : {f->eVazao, f->Edit14, f->ePressao_Rec, f->Difer, f->Edit18, f->Edit25})
             QVERIFY2(e->text().isEmpty(), qPrintable(e->objectName()));
+        // The liquid stays, and with it its density.
+        QCOMPARE(f->eDensidade->text(), formataNumero(1.0, 2));
         QVERIFY(f->cbRotacao->currentText().isEmpty());
         QCOMPARE(f->cbRotacao->count(), 0);
         QVERIFY(f->Memo1->toPlainText().isEmpty());
@@ -637,6 +639,39 @@ private slots:
         QCOMPARE(f->dblcbComb_Matl->currentText(), QString("FF"));
         QCOMPARE(f->ComboBox2->currentText(), QString("1"));
         QCOMPARE(f->ponto.Altura_Base, 0.0);
+    }
+
+    // "Cancelar" and Escape keep the liquid and the combination shown, and the liquid's density with
+    // them: the run goes on with the liquid shown, without choosing it again.
+    void cancelarMantemOLiquidoComSuaDensidade()
+    {
+        TfSelecaoEquip* f = abre();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        delete c->fselecaocurva.data();
+        serie(f, "Indústria", "WQB-ETA");
+        liquido(f, "Soda cáustica 30 %", "AA");
+        QCOMPARE(f->eDensidade->text(), formataNumero(1.33, 2));
+        for (const bool escape : {false, true}) {
+            pontoPadrao(f);
+            if (escape)
+                QTest::keyClick(f, Qt::Key_Escape);
+            else
+                f->BitBtn4->click();
+            QVERIFY(f->eVazao->text().isEmpty());
+            QCOMPARE(f->DBLookupComboBox1->currentText(), QString("Soda cáustica 30 %"));
+            QCOMPARE(f->dblcbComb_Matl->currentText(), QString("AA"));
+            QCOMPARE(f->eDensidade->text(), formataNumero(1.33, 2));
+        }
+        // The same liquid chosen again changes nothing; the run takes the liquid's density.
+        escolhe(f->DBLookupComboBox1, "Soda cáustica 30 %");
+        QCOMPARE(f->eDensidade->text(), formataNumero(1.33, 2));
+        pontoPadrao(f);
+        mensagens.clear();
+        f->BitBtn3Click();
+        QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem.texto() + textos().join('|')));
+        QCOMPARE(lerNumero(c->entrada.densidade).value_or(0), 1.33);
+        QCOMPARE(c->entrada.altura, f->eAlt_Manom->text());
+        QVERIFY(qAbs(c->resultado.Altura_Servico - 50) < 0.0005);
     }
 
     // ---- Quantity and association ---------------------------------------------------------------
@@ -1119,23 +1154,27 @@ private slots:
             QCOMPARE(f->Difer->text(), n(71.099));
         }
 
-        // "Cancelar", then the same duty: no pressure of the cancelled duty comes back.
+        // "Cancelar", then the same duty: no pressure of the cancelled duty comes back; the liquid
+        // shown keeps its density, to which the new head's pressures belong.
         f->BitBtn4->click();
         QCOMPARE(f->ponto.Pressao_Dif_Base, 0.0);
+        QVERIFY(f->ePressao_Rec->text().isEmpty());
+        QCOMPARE(f->eDensidade->text(), formataNumero(1.0, 2));
         digita(f->eVazao, "440");
         f->eVazaoExit();
         digita(f->eAlt_Manom, "164");
         f->eAlt_ManomExit();
-        QVERIFY(f->ePressao_Rec->text().isEmpty()); // no density: no pressure belongs to the head
+        QCOMPARE(f->ePressao_Rec->text(), n(71.099));
         digita(f->eDensidade, "1");
         f->eDensidadeExit();
-        QCOMPARE(f->eAlt_Manom->text(), QString("164"));
+        QCOMPARE(f->eAlt_Manom->text(), n(164));
         QCOMPARE(f->ePressao_Rec->text(), n(71.099));
 
-        // A fresh form: the first liquid chosen after a head typed without a density keeps the head,
-        // and its pressures follow; another liquid then is a density change like a typed one: the
-        // pressures stay, the head follows at once and the form says so.
+        // A fresh form whose density is emptied: the first liquid chosen after a head typed without
+        // a density keeps the head, and its pressures follow; another liquid then is a density
+        // change like a typed one: the pressures stay, the head follows at once and the form says so.
         f->BitBtn4->click();
+        digita(f->eDensidade, "");
         mensagens.clear();
         digita(f->eVazao, "440");
         f->eVazaoExit();
@@ -1225,6 +1264,61 @@ private slots:
         QCOMPARE(c->entrada.altura, n(nova));
     }
 
+    // The drainage and borehole forms show no pressure: a liquid chosen after the head never moves
+    // the head typed, and says nothing; the run is made for that head at the liquid's density.
+    void liquidoDepoisDaAlturaSemPressoes_data()
+    {
+        QTest::addColumn<QString>("aplicacao");
+        QTest::addColumn<QString>("modelo");
+        QTest::addColumn<QString>("comb");
+        QTest::addColumn<QString>("vazao");
+        QTest::addColumn<QString>("altura");
+        QTest::addColumn<QString>("rotacao");
+        QTest::newRow("drenagem") << "Drenagem" << "WQB-DRENO" << "FF" << "242" << "91,86" << "3500";
+        QTest::newRow("poço") << "Poços" << "WQB-SUB" << "AI" << "88" << "394" << "3500";
+    }
+    void liquidoDepoisDaAlturaSemPressoes()
+    {
+        QFETCH(QString, aplicacao);
+        QFETCH(QString, modelo);
+        QFETCH(QString, comb);
+        QFETCH(QString, vazao);
+        QFETCH(QString, altura);
+        QFETCH(QString, rotacao);
+        TfSelecaoEquip* f = abre();
+        ContextoSelecao* c = ContextoSelecao::atual();
+        delete c->fselecaocurva.data();
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        serie(f, aplicacao, modelo);
+        QVERIFY(f->ePressao_Rec->isHidden());
+        liquido(f, "Água limpa", comb);
+        digita(f->eVazao, vazao);
+        f->eVazaoExit();
+        digita(f->eAlt_Manom, altura);
+        f->eAlt_ManomExit();
+        const QString mostrada = f->eAlt_Manom->text();
+        QCOMPARE(mostrada, n(paraNumero(altura)));
+        mensagens.clear();
+        escolhe(f->DBLookupComboBox1, "Soda cáustica 30 %");
+        QCOMPARE(f->eDensidade->text(), formataNumero(1.33, 2));
+        QCOMPARE(f->eAlt_Manom->text(), mostrada);
+        f->eDensidadeExit();
+        QCOMPARE(f->eAlt_Manom->text(), mostrada);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos().join('|')));
+
+        // The run: the head typed, at the liquid's density.
+        if (f->dblcbComb_Matl->currentIndex() < 0)
+            escolhe(f->dblcbComb_Matl, f->dblcbComb_Matl->itemText(0));
+        f->Edit14Exit();
+        f->Edit18Exit();
+        f->cbRotacao->setEditText(rotacao);
+        f->BitBtn3Click();
+        QVERIFY2(c->resultado.ok, qPrintable(c->resultado.mensagem.texto() + textos().join('|')));
+        QCOMPARE(c->entrada.altura, mostrada);
+        QVERIFY(qAbs(c->resultado.Altura_Servico - paraNumero(altura) * 0.3048) < 0.0005);
+        QCOMPARE(lerNumero(c->entrada.densidade).value_or(0), 1.33);
+    }
+
     // Enter runs the selection from the edit being typed in: what that edit gives follows first, and
     // the run is made for the duty shown.
     void enterNoCampoDigitadoSelecionaOQueSeVe()
@@ -1307,8 +1401,7 @@ private slots:
         pontoPadrao(f);
         QTest::keyClick(f, Qt::Key_Escape);
         QVERIFY(f->eVazao->text().isEmpty());
-        QVERIFY(f->eDensidade->text().isEmpty());
-        f->eDensidade->setText(formataNumero(1.0, 2));
+        QCOMPARE(f->eDensidade->text(), formataNumero(1.0, 2)); // the density of the liquid shown
         pontoPadrao(f);
         QTest::keyClick(f, Qt::Key_Return);
         QVERIFY2(!f->isVisible(), qPrintable(textos().join('|')));

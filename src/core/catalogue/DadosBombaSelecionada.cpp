@@ -175,7 +175,7 @@ BlocoFamilia blocoFamilia(const QString& tipoDatasheet, const QString& modelo)
         // second into the outlet bend's (FLANGE_CURVA_*), and the data sheet and the fax page
         // print them under those names: each row is captioned after the nozzle its columns hold.
         // A package series shows the second row alone, its one discharge nozzle, which keeps its
-        // caption.
+        // caption: the save writes it as the pump's.
         if (m != QLatin1String("FENDRIX") && !b.pacote) {
             b.legendaSuccao = kLegendaBocalBomba;
             b.legendaDescarga = kLegendaBocalCurva;

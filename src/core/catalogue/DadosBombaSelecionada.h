@@ -100,7 +100,7 @@ BlocoFamilia blocoFamilia(const QString& tipoDatasheet, const QString& modelo);
 
 // The captions of the two nozzle rows of a submersible series (family "B"): the first row is
 // saved as the pump's discharge nozzle (SUBMERSIVEL.FLANGE_BOMBA_*), the second as the outlet
-// bend's (FLANGE_CURVA_*).
+// bend's (FLANGE_CURVA_*); a package series shows the second row alone, saved as the pump's.
 inline const QString kLegendaBocalBomba = QStringLiteral("Bomba");
 inline const QString kLegendaBocalCurva = QStringLiteral("Curva");
 

@@ -5,6 +5,7 @@
 #include "curves/FolhaCaracteristica.h"
 #include "db/Sql.h"
 #include "documents/Formato.h"
+#include "hydraulics/CartasViscosidade.h"
 #include "hydraulics/Rotacao.h"
 #include "text/Texto.h"
 #include "translation/Dicionario.h"
@@ -722,9 +723,11 @@ void fatoresViscosidade(Canvas& t, const EntradaFolhaSistema& e)
     if (arredondaPar(e.viscosidade) == 1)
         return;
     const documentos::Formato n = numeros(e);
+    // Each head factor is the one of its caption's flow.
+    const std::array<double, 6> fatores = hidraulica::fatoresImpressos(e.fatores);
     std::array<QString, 6> valores;
     for (std::size_t i = 0; i < valores.size(); ++i)
-        valores[i] = n.printf(e.fatores[i], QStringLiteral("%4.3f"));
+        valores[i] = n.printf(fatores[i], QStringLiteral("%4.3f"));
     escreveFatoresCabecalho(t, 1150, valores, n.decimal());
 }
 

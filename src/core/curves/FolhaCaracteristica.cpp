@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "documents/Formato.h"
 #include "hydraulics/AlturaEntregue.h"
+#include "hydraulics/CartasViscosidade.h"
 #include "hydraulics/Rotacao.h"
 #include "hydraulics/Spline.h"
 #include "translation/Dicionario.h"
@@ -351,6 +352,8 @@ void blocoViscosidade(Canvas& tela, const Folha& f)
                                   {"fh 1.2:", 3800, kBlocoViscosidadeY[1], 4000, 4050}};
     // Each caption ends clear of its value, measured in the print language (escreveLinhaCampos);
     // the values print in the regular style, as the captions do (in the unit's place of a field).
+    // Each head factor is the one of its caption's flow.
+    const std::array<double, 6> fatores = hidraulica::fatoresImpressos(f.fatores);
     for (std::size_t linha = 0; linha < 2; ++linha) {
         std::vector<CampoLinha> campos;
         for (std::size_t i = 3 * linha; i < 3 * linha + 3; ++i) {
@@ -358,7 +361,7 @@ void blocoViscosidade(Canvas& tela, const Folha& f)
             const int xValor = f.linha() ? p.xLinha : p.xSelecao;
             // "fh 0.6:" names the factor at 0,6 of the best-efficiency flow: a number like the others.
             campos.push_back({p.x, QString::fromLatin1(p.rotulo).replace(QLatin1Char('.'), numeros(f).decimal()), xValor,
-                              QString(), xValor, numeros(f).printf(f.fatores[i], QStringLiteral("%4.3f"))});
+                              QString(), xValor, numeros(f).printf(fatores[i], QStringLiteral("%4.3f"))});
         }
         escreveLinhaCampos(tela, f.area.top + pos[3 * linha].y, campos, f.area.right - kFolgaTexto);
     }

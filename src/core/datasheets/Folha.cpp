@@ -428,6 +428,7 @@ Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao)
     // A standard without a factor keeps the base unit.
     u.fatorQ = p->fatores.Q_Fator > 0 ? p->fatores.Q_Fator : 1.0;
     u.fatorH = p->fatores.H_Fator > 0 ? p->fatores.H_Fator : 1.0;
+    u.fatorPR = p->fatores.PR_Fator > 0 ? p->fatores.PR_Fator : 1.0;
     return u;
 }
 

@@ -238,14 +238,14 @@ QString versaoDaSessao(const QStringList& versoes, const QString& atual);
 // free item or a line of another family is never loaded by itself; nothing otherwise.
 std::optional<ItemLinha> linhaDaSessao(const std::vector<ItemLinha>& itens, const QString& linha, Familia familia);
 
-// The unit captions of the proposal's unit standard and its flow and head factors; the base units
-// of the stored values ("kgf/dm3", "m3/h", "m", "kgf/cm2", "cv") and factors 1 when the standard is
-// missing.
+// The unit captions of the proposal's unit standard and its flow, head and pressure factors; the
+// base units of the stored values ("kgf/dm3", "m3/h", "m", "kgf/cm2", "cv") and factors 1 when the
+// standard is missing.
 struct Unidades {
     // The specific weight is typed and stored in kgf/dm³ whatever the standard.
     QString pe = QString::fromUtf8(kUnidadePesoEspecifico), q = QStringLiteral("m3/h"), h = QStringLiteral("m"),
             pr = QStringLiteral("kgf/cm2"), p = QStringLiteral("cv");
-    double fatorQ = 1.0, fatorH = 1.0;
+    double fatorQ = 1.0, fatorH = 1.0, fatorPR = 1.0;
 };
 Unidades unidadesDoPadrao(const QSqlDatabase& db, const QString& padrao);
 // Appends to a line's columns the correction factors FQ, FR, FH1 … FH4 of a line typed by hand (1)

@@ -11,6 +11,7 @@
 
 #include <QSqlQuery>
 
+#include <cmath>
 #include <utility>
 
 namespace vortiga::folhas::polpa {
@@ -341,7 +342,13 @@ Valores carregaLinha(const QSqlDatabase& db, const Autor& autor, const Valores& 
 // ---------------------------------------------------------------------------------------------
 // Gland water
 
-std::optional<Recusa> mudaSelo(Valores& v)
+double pressaoAguaGaxeta(double pressaoDescarga, double fatorPR)
+{
+    const double base = paraBase(pressaoDescarga, fatorPR) + kAcrescimoAguaGaxeta;
+    return std::round(daBase(base, fatorPR) * 1000.0) / 1000.0;
+}
+
+std::optional<Recusa> mudaSelo(Valores& v, const Unidades& u)
 {
     if (listaSelo().indice(v.tipoSelo) != 0) {
         v.aguaGaxetaHabilitada = false;
@@ -354,7 +361,7 @@ std::optional<Recusa> mudaSelo(Valores& v)
                       Mensagem("A pressão de descarga \"%1\" não é um número: a pressão da água p/ gaxetas não foi calculada.")
                           .arg(t),
                       QStringLiteral("ePressao_Descarga")};
-    v.pressaoAguaGaxeta = numeroMostrado(*p + 1.0);
+    v.pressaoAguaGaxeta = numeroMostrado(pressaoAguaGaxeta(*p, u.fatorPR));
     v.aguaGaxetaHabilitada = true;
     return std::nullopt;
 }

@@ -142,10 +142,18 @@ Valores carregaLinha(const QSqlDatabase& db, const Autor& autor, const Valores& 
 // ---------------------------------------------------------------------------------------------
 // Gland water
 
-// The seal changed by the user: packing ("GAXETAS") puts the discharge pressure + 1 into the
-// gland-water pressure and enables both gland-water fields; any other seal disables them, keeping
-// their values. A discharge pressure that is no number changes nothing and gives the refusal.
-std::optional<Recusa> mudaSelo(Valores& v);
+// The seal changed by the user: packing ("GAXETAS") puts into the gland-water pressure the discharge
+// pressure plus 1 kgf/cm², a pressure added in base units whatever the proposal's standard `u`
+// (both typed and stored in the standard's pressure unit: 51,771 psi gives 65,994 psi), and enables
+// both gland-water fields; any other seal disables them, keeping their values. A discharge pressure
+// that is no number changes nothing and gives the refusal.
+std::optional<Recusa> mudaSelo(Valores& v, const Unidades& u);
+
+// The gland-water pressure of a discharge pressure (both in a standard's pressure unit, `fatorPR`
+// to kgf/cm²): the discharge pressure plus 1 kgf/cm², three decimals.
+double pressaoAguaGaxeta(double pressaoDescarga, double fatorPR);
+// The kgf/cm² the gland water is above the discharge pressure.
+inline constexpr double kAcrescimoAguaGaxeta = 1.0;
 
 // ---------------------------------------------------------------------------------------------
 // Save and delete

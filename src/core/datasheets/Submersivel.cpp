@@ -93,9 +93,9 @@ QStringList tensoes()
     return {QStringLiteral("220"), QStringLiteral("380"), QStringLiteral("720")};
 }
 
-std::optional<QString> polosDaRotacao(const QString& rotacao)
+std::optional<QString> polosDaRotacao(const QString& rotacao, const QString& frequencia)
 {
-    const QString p = escopo::submersivel::numPolos(rotacao);
+    const QString p = escopo::submersivel::numPolos(rotacao, frequencia);
     if (p.isEmpty())
         return std::nullopt;
     return p;
@@ -235,7 +235,7 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
         r.tensao = t("TENSAO_OPERACAO");
         r.numPolos = t("NUM_POLOS");
     }
-    if (const auto polos = polosDaRotacao(p.rotacao))
+    if (const auto polos = polosDaRotacao(p.rotacao, r.frequencia))
         r.numPolos = *polos;
     r.temperatura = p.temperatura;
     return f;

@@ -39,9 +39,10 @@ const QStringList& camposFixos();
 // The voltages offered: "220", "380", "720".
 QStringList tensoes();
 
-// The motor poles of a rated speed typed exactly as 3500, 1750, 1160, 880, 710 or 580 (2 … 12);
-// nothing for any other text, which leaves the poles as they are.
-std::optional<QString> polosDaRotacao(const QString& rotacao);
+// The motor poles of a rated speed at the line's frequency, those of its synchronous speed
+// (escopo::submersivel::numPolos: 3500 rpm at 60 Hz and 2900 rpm at 50 Hz are 2); nothing for a
+// speed that gives none, which leaves the poles as they are.
+std::optional<QString> polosDaRotacao(const QString& rotacao, const QString& frequencia);
 
 // ---------------------------------------------------------------------------------------------
 // Values of the pages (texts as typed or shown)

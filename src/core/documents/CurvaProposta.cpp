@@ -142,13 +142,15 @@ PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, in
     c.unidadeViscosidade = unidadeViscosidade(campo(*l, QStringLiteral("VISCOSIDADE_UNIDADE")));
     c.fatores = imprimeFatoresDaLinha(*l);
     if (c.fatores) {
+        // Each head factor is the one of its caption's flow (0,6 … 1,2 times the best-efficiency flow).
         const QString f3 = QStringLiteral("%4.3f");
-        c.fq = f.printf(valor(*l, "FQ"), f3);
-        c.fr = f.printf(valor(*l, "FR"), f3);
-        c.fh1 = f.printf(valor(*l, "FH1"), f3);
-        c.fh2 = f.printf(valor(*l, "FH2"), f3);
-        c.fh3 = f.printf(valor(*l, "FH3"), f3);
-        c.fh4 = f.printf(valor(*l, "FH4"), f3);
+        const std::array<double, 6> v = fatoresImpressosDaLinha(*l);
+        c.fq = f.printf(QVariant(v[0]), f3);
+        c.fr = f.printf(QVariant(v[1]), f3);
+        c.fh1 = f.printf(QVariant(v[2]), f3);
+        c.fh2 = f.printf(QVariant(v[3]), f3);
+        c.fh3 = f.printf(QVariant(v[4]), f3);
+        c.fh4 = f.printf(QVariant(v[5]), f3);
     }
 
     // The rated impeller diameters of the family row.

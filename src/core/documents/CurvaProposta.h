@@ -55,7 +55,7 @@ struct CabecalhoCurva {
     QString diametro;              // rated impeller diameter ("260/250", "250", or empty)
     bool mostraNpsh = true;        // false for models whose name starts with "TORVEGOLT"
     bool fatores = false;          // viscosity above 10: the six correction factors
-    QString fq, fr, fh1, fh2, fh3, fh4;
+    QString fq, fr, fh1, fh2, fh3, fh4; // fh1 … fh4: the head factors at 0,6 … 1,2 of the best-efficiency flow
     QChar decimal = QLatin1Char(',');  // the print language's decimal separator, in the factors' captions
 };
 

@@ -182,9 +182,8 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
     linhaFax(p, 2550, QStringLiteral("Potência do Motor"), potenciaMotor.valor, potenciaMotor.unidade);
 
     // Construction data: the discharge nozzles, each under its own caption: the outlet bend's
-    // ("Curva") and the pump's ("Bomba"). A drainage model has one discharge nozzle: the group
-    // its row holds (the drainage editor keeps it in the pump's columns, the data-sheet form in
-    // the bend's).
+    // ("Curva") and the pump's ("Bomba"). A drainage model has one discharge nozzle, the pump's, as
+    // every page prints it (grupoBocalDaBomba).
     auto bocal = [&](int y, const char* legenda, const QString& grupo) {
         auto coluna = [&grupo](const char* parte) {
             return QStringLiteral("FLANGE_%1_%2_SUBVEL").arg(grupo, QLatin1String(parte)).toLatin1();
@@ -195,11 +194,7 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
         linhaFax(p, y + 300, QStringLiteral("Norma"), p.impresso(f, coluna("NORMA").constData()));
     };
     if (drenagem) {
-        bool bomba = false;
-        for (const char* c : {"FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL", "FLANGE_BOMBA_CLASSE_SUBVEL",
-                              "FLANGE_BOMBA_NORMA_SUBVEL"})
-            bomba = bomba || !campo(f, QLatin1String(c)).trimmed().isEmpty();
-        bocal(2900, "Diam. Recalque", bomba ? QStringLiteral("BOMBA") : QStringLiteral("CURVA"));
+        bocal(2900, "Diam. Recalque", grupoBocalDaBomba(f, true));
     } else {
         bocal(2900, "Diam. Rec.(Curva)", QStringLiteral("CURVA"));
         bocal(3300, "Diam. Rec.(Bomba)", QStringLiteral("BOMBA"));

@@ -165,7 +165,8 @@ Banda bandaPolpa()
     doPadrao(d3, {173.3 + dy, "VazaoMinima", "Vazão Mínima Contínua", ""});
     linha(b, e3, {177.9 + dy, "VazaoAgua", "Vazão de água p/ gaxetas", "m3/h"});
     linha(b, d3, {177.9 + dy, "AlturaMaxima", "Altura Máxima de Projeto", "m"});
-    linha(b, e3, {182.2 + dy, "PressaoAgua", "Pressão de água p/ gaxetas", "kgf/cm2"});
+    // The gland water is the discharge pressure plus 1 kgf/cm²: in the pressure unit of the standard too.
+    doPadrao(e3, {182.2 + dy, "PressaoAgua", "Pressão de água p/ gaxetas", ""});
     linha(b, Colunas{110.8, 172.6, 180.9}, {182.2 + dy, "PotenciaAgua", "Pot. Max. com Rotor Projeto em Água", "CV"});
 
     // 4- Materials.
@@ -335,7 +336,8 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("uVazaoMinima", u.unidade(Grandeza::Vazao));
     poe("vVazaoAgua", daPolpa("VAZAO_AGUA_GAXETA"));
     poe("vAlturaMaxima", daPolpa("ALTURA_MAX_PROJ"));
-    poe("vPressaoAgua", daPolpa("PRESSAO_AGUA_GAXETA"));
+    poe("vPressaoAgua", d.familia ? pressaoImpressa(d.familia->value(QStringLiteral("PRESSAO_AGUA_GAXETA")), f) : QString());
+    poe("uPressaoAgua", u.unidade(Grandeza::Pressao));
     poe("vPotenciaAgua", daPolpa("POT_MAX_EM_AGUA"));
 
     // Materials of the model's combination, by part name.

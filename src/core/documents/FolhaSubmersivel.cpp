@@ -296,8 +296,8 @@ const std::vector<LinhaDaPagina>& ocultosFendrix()
         {{"lblAnelRotor", "MATL_ANEL_DESG_ROTOR_SUBVEL"}},
         {{"lblEixoBomba", "MATL_EIXO_SUBVEL"}},
         {{"lblLuvaProtetora", "MATL_LUVA_PROT_EIXO_SUBVEL"}},
-        {{"lblBocalBomba", "FLANGE_BOMBA_DIAM_SUBVEL", "lblNormaBomba", "FLANGE_BOMBA_NORMA_SUBVEL",
-          "FLANGE_BOMBA_CLASSE_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL"}},
+        {{"lblBocalCurva", "FLANGE_CURVA_DIAM_SUBVEL", "lblNormaCurva", "FLANGE_CURVA_NORMA_SUBVEL",
+          "FLANGE_CURVA_CLASSE_SUBVEL", "FLANGE_CURVA_POSICAO_SUBVEL"}},
         {{"lblVedacaoInferior", "VEDACAO_INFERIOR_SUBVEL"}},
         {{"lblTotalConjunto", "valPeso", "uniPeso"}, true},
     };
@@ -420,9 +420,18 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
         poe(QStringLiteral("valPeso"), a.valor(c, QStringLiteral("CONSTRUTIVOS_PESO")));
 
     if (fendrix) {
+        // A package set has one discharge nozzle, the pump's (grupoBocalDaBomba), printed on the
+        // pump's row under the one caption; no bend's row.
+        const QString grupo = grupoBocalDaBomba(d.familia, true);
+        for (const QString& parte : {QStringLiteral("DIAM"), QStringLiteral("NORMA"), QStringLiteral("CLASSE"),
+                                    QStringLiteral("POSICAO")}) {
+            const QString coluna = QStringLiteral("FLANGE_%1_%2_SUBVEL").arg(grupo, parte);
+            poe(QStringLiteral("FLANGE_BOMBA_%1_SUBVEL").arg(parte),
+                parte == QLatin1String("DIAM") ? a.bocal(s, coluna) : valor(s, coluna));
+        }
         deixaDeFora(b, ocultosFendrix());
         semValorSemLegenda(b, QStringLiteral("lbl"), QStringLiteral("val"), QStringLiteral("uni"));
-        b.item(QStringLiteral("lblBocalCurva")).com(QStringLiteral("Bocal de Descarga"));
+        b.item(QStringLiteral("lblBocalBomba")).com(QStringLiteral("Bocal de Descarga"));
         b.item(QStringLiteral("lblVedacaoSuperior")).com(QStringLiteral("Vedação"));
     }
 

@@ -169,9 +169,9 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
     // The viscosity correction factors, only for a line corrected for a viscous liquid.
     if (imprimeFatoresDaLinha(*l)) {
         std::array<QString, 6> fatores;
-        const char* colunas[] = {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"};
+        const std::array<double, 6> impressos = fatoresImpressosDaLinha(*l);
         for (std::size_t i = 0; i < fatores.size(); ++i)
-            fatores[i] = fmt.printf(valorL(colunas[i]), QStringLiteral("%4.3f"));
+            fatores[i] = fmt.printf(QVariant(impressos[i]), QStringLiteral("%4.3f"));
         curvas::escreveFatoresCabecalho(tela, 1150, fatores, fmt.decimal());
     }
 

@@ -1,6 +1,7 @@
 #include "documents/ValoresLinha.h"
 
 #include "curves/FolhaCaracteristica.h"
+#include "hydraulics/CartasViscosidade.h"
 #include "manual/Cabecalho.h"
 #include "proposals/Acionador.h"
 
@@ -171,13 +172,39 @@ QString temperaturaImpressa(const QSqlRecord& linha, const Formato& f, const Tra
     return valorImpresso(linha.value(QStringLiteral("TEMPERATURA_OPERACAO")), f, traduz);
 }
 
-bool imprimeFatoresDaLinha(const QSqlRecord& linha)
+namespace {
+
+// The six factors as the line stores them; one not stored reads as 1.
+std::array<double, 6> fatoresGuardados(const QSqlRecord& linha)
 {
     std::array<double, 6> fatores{};
     const char* const colunas[] = {"FQ", "FR", "FH1", "FH2", "FH3", "FH4"};
     for (size_t i = 0; i < fatores.size(); ++i)
         fatores[i] = Formato::numero(linha.value(QLatin1String(colunas[i]))).value_or(1.0);
-    return curvas::imprimeFatoresViscosidade(fatores);
+    return fatores;
+}
+
+} // namespace
+
+QString grupoBocalDaBomba(const std::optional<QSqlRecord>& submersivel, bool umBocal)
+{
+    if (!umBocal || !submersivel)
+        return QStringLiteral("BOMBA");
+    for (const char* c : {"FLANGE_BOMBA_DIAM_SUBVEL", "FLANGE_BOMBA_POSICAO_SUBVEL", "FLANGE_BOMBA_CLASSE_SUBVEL",
+                          "FLANGE_BOMBA_NORMA_SUBVEL"})
+        if (!submersivel->value(QLatin1String(c)).toString().trimmed().isEmpty())
+            return QStringLiteral("BOMBA");
+    return QStringLiteral("CURVA");
+}
+
+bool imprimeFatoresDaLinha(const QSqlRecord& linha)
+{
+    return curvas::imprimeFatoresViscosidade(fatoresGuardados(linha));
+}
+
+std::array<double, 6> fatoresImpressosDaLinha(const QSqlRecord& linha)
+{
+    return hidraulica::fatoresImpressos(fatoresGuardados(linha));
 }
 
 VedacaoEixo vedacaoDaLinha(const QSqlRecord& linha, const std::optional<QSqlRecord>& familia,

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -111,6 +112,19 @@ QString temperaturaImpressa(const QSqlRecord& linha, const Formato& f, const Tra
 // Whether a page prints the viscosity factors of a stored line (FQ, FR, FH1 … FH4; one not stored
 // reads as 1): curvas::imprimeFatoresViscosidade.
 bool imprimeFatoresDaLinha(const QSqlRecord& linha);
+// The viscosity factors a page prints for a stored line: fq, fr and the head factors at 0,6, 0,8,
+// 1,0 and 1,2 times the best-efficiency flow, each worked out from FH1, the one the selection used
+// (hidraulica::fatoresImpressos); a factor not stored reads as 1.
+std::array<double, 6> fatoresImpressosDaLinha(const QSqlRecord& linha);
+
+// ---------------------------------------------------------------------------------------------
+// Nozzles
+
+// The group of nozzle columns of a submersible line's row (SUBMERSIVEL) that holds the pump's
+// discharge nozzle, which every page prints as the pump's: "BOMBA" (FLANGE_BOMBA_*). A drainage
+// model (`umBocal`) has one discharge nozzle, the pump's; a row of one that keeps nothing in the
+// pump's columns keeps it in the bend's (as its data-sheet form types it): "CURVA" then.
+QString grupoBocalDaBomba(const std::optional<QSqlRecord>& submersivel, bool umBocal);
 
 // ---------------------------------------------------------------------------------------------
 // Shaft sealing

@@ -544,6 +544,20 @@ FatoresCorrecao Correcao_Viscosidade(const QSqlDatabase& db, const QString& unid
     return {fq, fr, fh, 0, 0, 0, x};
 }
 
+double fatorAlturaNaVazao(double fh, double razao)
+{
+    const double f = std::isfinite(fh) && fh > 0 ? fh : 1.0;
+    return 1.0 - (1.0 - f) * std::pow(razao, 0.75);
+}
+
+std::array<double, 6> fatoresImpressos(const std::array<double, 6>& guardados)
+{
+    std::array<double, 6> r = guardados;
+    for (std::size_t i = 0; i < kRazoesFatorAltura.size(); ++i)
+        r[2 + i] = fatorAlturaNaVazao(guardados[2], kRazoesFatorAltura[i]);
+    return r;
+}
+
 std::array<double, 6> fatoresDaSelecao(const FatoresCorrecao& f)
 {
     std::array<double, 6> r{};

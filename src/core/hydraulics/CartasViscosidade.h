@@ -24,6 +24,21 @@ FatoresCorrecao Correcao_Viscosidade(const QSqlDatabase& db, const QString& unid
 // that was not worked out (0) read as 1. Every page prints these, whichever road it comes by.
 std::array<double, 6> fatoresDaSelecao(const FatoresCorrecao& f);
 
+// The flows, as fractions of the best-efficiency flow, of the four head factors a page prints
+// ("fh(0,6)" … "fh(1,2)").
+inline constexpr std::array<double, 4> kRazoesFatorAltura{0.6, 0.8, 1.0, 1.2};
+
+// The head factor at `razao` times the best-efficiency flow, from the factor at that flow (`fh`, the
+// one the charts give and the run divides the head by), by the correlation the charts are built
+// from: 1 − (1 − fh)·razao^0.75. A factor that was not worked out (0, or not finite) reads as 1.
+double fatorAlturaNaVazao(double fh, double razao);
+
+// The six factors a page prints for the six a run keeps and a line stores (FQ, FR, FH1 … FH4): fq,
+// fr and the head factors at 0,6, 0,8, 1,0 and 1,2 times the best-efficiency flow, each worked out
+// from FH1, the factor the run used (fatorAlturaNaVazao). Every page that prints the factors prints
+// these.
+std::array<double, 6> fatoresImpressos(const std::array<double, 6>& guardados);
+
 // The chart that reads a duty point (head m, flow m³/h, viscosity in `unidade`): 1 or 2, 0 when
 // none does (Correcao_Viscosidade then gives no correction).
 int cartaDaLeitura(const QString& unidade, double altura, double vazao, double viscosidade);

@@ -114,6 +114,13 @@ double limiteVelocidadePeriferica(const QString& material, const QString& modelo
     return 80;
 }
 
+double velocidadePeriferica(int diamInterno, int diamExterno, int rotacao)
+{
+    // The tip runs on the outer diameter: the larger of the two (a mixed-flow impeller's outer
+    // diameter is larger than its inner one; a radial impeller's are one).
+    return std::max(diamInterno, diamExterno) * 3.1416 * rotacao / 60000.0;
+}
+
 bool velocidadePerifericaAceita(double u, const QString& material, const QString& modelo)
 {
     const double limite = limiteVelocidadePeriferica(material, modelo);
@@ -342,6 +349,20 @@ struct Avaliador {
                (naoRebaixavel && Hc <= Hmin && x1 <= Qc && Qc <= xn);
     }
 
+    // The shut-off head (m, typed speed) of the impeller the size is supplied with.
+    double shutoff(const Tamanho& t, const Candidato& c, double Hc, bool naoRebaixavel) const
+    {
+        if (naoRebaixavel)
+            if (const CurvaRotor* fornecido = t.rotor(c.diamInterno, c.diamExt)) {
+                const Pontos nos = carregaNos(fornecido->pontos);
+                if (!nos.empty())
+                    return nos.front().y / fr.r2;
+            }
+        if (Hmax == Hmin)
+            return H1inicial / fr.r2;
+        return H2inicial / fr.r2 - (H2inicial - H1inicial) / fr.r2 * (Hmax - Hc) / (Hmax - Hmin);
+    }
+
     // Head test, impeller brackets, trimmed diameter, shut-off head and end of the trimmed curve
     // for the head Hc the size must deliver. False when the head or the flow lies outside the
     // curves: the size is refused and finished.
@@ -380,12 +401,10 @@ struct Avaliador {
             if (serie.modelo.left(9).toUpper() == QLatin1String("TORVEGOLT") && Hc + 15 < Hmax)
                 recusa(c, Recusa::AlturaExcessiva);
         }
-        // Shut-off head of the chosen impeller at the typed speed, between those of the smallest
-        // and the largest impeller.
-        if (Hmax == Hmin)
-            c.amtShutoff = H1inicial / fr.r2;
-        else
-            c.amtShutoff = H2inicial / fr.r2 - (H2inicial - H1inicial) / fr.r2 * (Hmax - Hc) / (Hmax - Hmin);
+        // Shut-off head of the chosen impeller at the typed speed. A trimmed impeller's lies between
+        // those of the smallest and the largest impeller, as its head at the duty flow does; an
+        // impeller that is not trimmed is supplied as the catalogue draws it: its own curve's.
+        c.amtShutoff = shutoff(t, c, Hc, naoRebaixavel);
         // End of the trimmed curve, built between the bracketing impellers at the typed speed.
         Pontos L = carregaNaRotacao(t.rotor(d.intMenor, d.extMenor), ModoEscala::Rotor, rotCurva(), rotDig());
         Pontos U = carregaNaRotacao(t.rotor(d.intMaior, d.extMaior), ModoEscala::Rotor, rotCurva(), rotDig());
@@ -640,7 +659,7 @@ struct Avaliador {
         }
 
         c.velPerif = QStringLiteral("F");
-        c.velocidadePeriferica = c.diamInterno * 3.1416 * p.rotacaoDigitada / 60000.0;
+        c.velocidadePeriferica = velocidadePeriferica(c.diamInterno, c.diamExt, p.rotacaoDigitada);
         const QString material = serie.materiaisRotor.empty() ? QString() : serie.materiaisRotor.back();
         if (!velocidadePerifericaAceita(c.velocidadePeriferica, material, c.modelo))
             recusa(c, Recusa::VelocidadePeriferica);
@@ -871,11 +890,12 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
         r.Velocidade_Periferica = c.velocidadePeriferica;
         r.linhas.push_back(c);
     }
-    // Power and NPSH of the accepted sizes in the units of the standard; a size refused for its
+    // Powers and NPSH of the accepted sizes in the units of the standard; a size refused for its
     // NPSH says both figures in the head unit of the standard.
     for (Candidato& c : r.linhas) {
         if (c.estado == QLatin1String("T")) {
             c.potencia = daBase(c.potencia, p.fatores.P_Fator);
+            c.potenciaFinalCurva = daBase(c.potenciaFinalCurva, p.fatores.P_Fator);
             c.npsh = daBase(c.npsh, p.fatores.H_Fator);
         } else if (c.recusa == Recusa::NPSHAcimaDisponivel) {
             // Both figures tell apart however close they are: the refusal never reads as none.

@@ -97,8 +97,9 @@ struct Candidato {
     int minimoRotor = 0, maximoRotor = 0, minimoRotorExt = 0, maximoRotorExt = 0;
     int rpMenor = 0, rpMaior = 0, rpMenorExt = 0, rpMaiorExt = 0;
     QString rotorRebaixavel;
-    // HCALC and the shut-off head in m; the NPSH required shown (with its margin) and the power in
-    // the units of the standard once the run has accepted the size (in m and cv otherwise).
+    // HCALC and the shut-off head in m; the NPSH required shown (with its margin), the power and the
+    // power at the end of the curve (a borehole size's) in the units of the standard once the run
+    // has accepted the size (in m and cv otherwise).
     double hcalc = 0, amtShutoff = 0, npsh = 0, rendimento = 0.01, potencia = 0, potenciaFinalCurva = 0,
            potenciaDissipMancais = 0, vazaoMinContinua = 0;
     QString estado, velPerif;
@@ -178,6 +179,10 @@ bool potenciaNaFaixa(double p);
 
 // Peripheral-speed limit of an impeller material, m/s (0 = no limit for the series).
 double limiteVelocidadePeriferica(const QString& material, const QString& modelo);
+
+// The peripheral speed (m/s) of an impeller (diameters in mm) at a speed (rpm): that of its tip, on
+// the outer diameter, the larger of its two.
+double velocidadePeriferica(int diamInterno, int diamExterno, int rotacao);
 
 // True when a peripheral speed (m/s) is within the limit of the impeller material.
 bool velocidadePerifericaAceita(double u, const QString& material, const QString& modelo);

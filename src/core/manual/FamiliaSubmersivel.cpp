@@ -450,7 +450,7 @@ GravacaoManual FamiliaSubmersivel::gravacao(const QSqlDatabase& db, const Estado
     const QString escolhida = drenagem_ ? QString() : instalacao(e);
     const QString montagem = escolhida.isEmpty() ? texto("eCarcaca_Montagem") : escolhida;
     g.familia = {
-        {QStringLiteral("NUM_POLOS"), QString::number(numeroPolos(texto("eRotacao_Nominal")))},
+        {QStringLiteral("NUM_POLOS"), QString::number(numeroPolos(texto("eRotacao_Nominal"), texto("cbFrequencia")))},
         {QStringLiteral("TENSAO_OPERACAO"), texto("cbMotTensao")},
         {QStringLiteral("FLANGE_BOMBA_DIAM_SUBVEL"), texto("eFlange_Bomba_Diam_Subvel")},
         {QStringLiteral("FLANGE_BOMBA_NORMA_SUBVEL"), texto("eFlange_Bomba_Norma_Subvel")},

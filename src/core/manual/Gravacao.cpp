@@ -252,12 +252,12 @@ int inteiroDigitado(const QString& texto, const QString& campo, const QString& r
     return int(*l.valor);
 }
 
-int numeroPolos(const QString& rotacao)
+int numeroPolos(const QString& rotacao, const QString& frequencia)
 {
     const std::optional<double> v = lerNumeroFinito(rotacao.trimmed());
     if (!v || *v != std::floor(*v) || std::fabs(*v) > 1e9)
         return 0;
-    return escopo::submersivel::numPolos(QString::number(qint64(*v))).toInt();
+    return escopo::submersivel::numPolos(QString::number(qint64(*v)), frequencia.trimmed()).toInt();
 }
 
 QString frequenciaDigitada(const EstadoLinha& e)

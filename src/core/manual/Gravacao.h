@@ -69,9 +69,10 @@ double numeroDigitado(const QString& texto, const QString& campo, const QString&
 // Reads a whole number typed in a field the same way; empty is refused too. Throws EntradaInvalida.
 int inteiroDigitado(const QString& texto, const QString& campo, const QString& rotulo);
 
-// The poles of a speed typed in rpm, read as a number (" 1750" and "1750,0" give 4) through the
-// table of the submersible scope (3500 2, 1750 4, 1160 6, 880 8, 710 10, 580 12); 0 for any other.
-int numeroPolos(const QString& rotacao);
+// The poles of a speed typed in rpm, read as a number (" 1750" and "1750,0" give 4), at a mains
+// frequency ("50"; any other is 60 Hz) by the rule of the submersible scope (the synchronous speed's:
+// 3500 rpm at 60 Hz and 2900 rpm at 50 Hz give 2); 0 for a speed that gives none.
+int numeroPolos(const QString& rotacao, const QString& frequencia);
 
 // The frequency typed in "cbFrequencia" as LINHA_PROPOSTA.FREQUENCIA stores it: empty when none is
 // chosen (a frequency not chosen is not stored as chosen), otherwise a whole number from 1 to 99

@@ -1,5 +1,6 @@
 #include "proposals/GravaLinha.h"
 
+#include "catalogue/DadosBombaSelecionada.h"
 #include "catalogue/ListasSelecao.h"
 #include "datasheets/Polpa.h"
 #include "datasheets/Vertical.h"
@@ -325,6 +326,11 @@ public:
             numero(l_.qtdAssoc),
             l_.roscada ? QStringLiteral("R") : QStringLiteral("F"),
             textNotNull(textoConstrutivo("SENTIDO_ROTACAO")),
+            // A borehole size's power at the end of its curve, in the power unit of the standard as
+            // the absorbed power beside it; none for a size the rule does not fit.
+            c_.potenciaFinalCurva > 0 && std::isfinite(c_.potenciaFinalCurva)
+                ? QVariant(std::round(c_.potenciaFinalCurva * 100.0) / 100.0)
+                : QVariant(QMetaType(QMetaType::Double)),
         };
         db::exec(db_,
                  QStringLiteral(
@@ -335,8 +341,8 @@ public:
                      "PERDA_COLUNA_CRIVO, NPSH_REQUERIDO, RENDIMENTO_NOMINAL, POTENCIA_ABSORVIDA_NOMINAL, "
                      "MOTOR_RECOMENDADO, MODELO, TAMANHO, FQ, FH1, FH2, FH3, FH4, FR, QC, HC, ROTACAO_CURVA, AMT_SHUTOFF, "
                      "VAZAO_MINIMA_CONTINUA, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, tipo_associacao, qtd_assoc, "
-                     "ROSCADA_FLANGEADA, SENTIDO_ROTACAO) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                     "ROSCADA_FLANGEADA, SENTIDO_ROTACAO, POTENCIA_FINAL_CURVA) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                     "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  valores);
     }
 
@@ -454,6 +460,12 @@ public:
             diametroExternoSubmersivel(c_.diamInterno, c_.rpMaior, c_.rpMenor, externo(c_.rpMaior), externo(c_.rpMenor));
         const MateriaisLinha& m = l_.materiais;
         const QString selo = QStringLiteral("SÊLO MECÂNICO");
+        // The first nozzle row is the pump's discharge nozzle and the second the outlet bend's; a
+        // series whose form shows the second row alone (a package set) has that one discharge
+        // nozzle, the pump's, and no bend of its own.
+        const bool umBocal = !catalogo::blocoFamilia(l_.tipoDatasheet, c_.modelo).mostraSuccao;
+        const BocalLinha bomba = umBocal ? l_.descarga : l_.succao;
+        const BocalLinha curva = umBocal ? BocalLinha{} : l_.descarga;
         db::exec(db_,
                  QStringLiteral(
                      "INSERT INTO SUBMERSIVEL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, MATL_CORPO_SUBVEL, "
@@ -465,9 +477,9 @@ public:
                      "ROTOR_DIA_SUBVEL, ROTOR_PROJETO_SUBVEL) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                  {l_.numero, item_, l_.versao, textNotNull(l_.tipoDatasheet), textNotNull(m.corpo), selo, selo, textNotNull(m.rotor),
-                  textNotNull(m.anelCorpo), textNotNull(m.anelRotor), textNotNull(m.eixo), textNotNull(m.luva), textNotNull(l_.succao.diametro),
-                  textNotNull(l_.succao.norma), textNotNull(l_.succao.classe), textNotNull(l_.succao.posicao), textNotNull(l_.descarga.diametro),
-                  textNotNull(l_.descarga.norma), textNotNull(l_.descarga.classe), textNotNull(l_.descarga.posicao), textNotNull(codigoErp_),
+                  textNotNull(m.anelCorpo), textNotNull(m.anelRotor), textNotNull(m.eixo), textNotNull(m.luva), textNotNull(bomba.diametro),
+                  textNotNull(bomba.norma), textNotNull(bomba.classe), textNotNull(bomba.posicao), textNotNull(curva.diametro),
+                  textNotNull(curva.norma), textNotNull(curva.classe), textNotNull(curva.posicao), textNotNull(codigoErp_),
                   finito(externoRotor), c_.diamInterno});
     }
 

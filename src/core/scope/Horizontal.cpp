@@ -6,6 +6,7 @@
 #include "proposals/Projeto.h"
 #include "scope/Comum.h"
 #include "scope/HorizontalSeries.h"
+#include "scope/Motores.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "text/Texto.h"
 
@@ -516,13 +517,7 @@ int rotacaoSincrona(const QString& frequencia, int n, int anterior)
 
 QString numPolos(int s)
 {
-    switch (s) {
-    case 900: return QStringLiteral("8");
-    case 1200: return QStringLiteral("6");
-    case 1800: return QStringLiteral("4");
-    case 3600: return QStringLiteral("2");
-    default: return {};
-    }
+    return motor::polos(s);
 }
 
 int classeRotacaoLuva(int s) { return classePorFaixa(s, {960, 1160, 1450, 1750, 2900, 3500}); }

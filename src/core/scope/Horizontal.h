@@ -247,7 +247,8 @@ void gravaNaSessao(const LinhaEscopo& linha, Sessao& s = sessao());
 // Synchronous speed of a line: 50 Hz 750/1000/1500/3000, 60 Hz 900/1200/1800/3600; any other
 // frequency text keeps `anterior`.
 int rotacaoSincrona(const QString& frequencia, int rotacaoNominal, int anterior = 0);
-// Poles of a synchronous speed: "8", "6", "4", "2" for 900, 1200, 1800, 3600; empty otherwise.
+// Poles of a synchronous speed of either frequency (motor::polos): "8", "6", "4", "2" for 900, 1200,
+// 1800, 3600 (60 Hz) and 750, 1000, 1500, 3000 (50 Hz); empty otherwise.
 QString numPolos(int rotacaoSincrona);
 // Speed class of the couplings (960 … 3500), 0 outside 880 to 3600.
 int classeRotacaoLuva(int rotacao);

@@ -103,15 +103,55 @@ int classeRotacao(const QString& rotacao)
     return l.valor ? classeRotacao(static_cast<int>(*l.valor)) : 0;
 }
 
-QString polos(int classe)
+QString polos(int sincrona)
 {
-    switch (classe) {
+    switch (sincrona) {
+    case 750:
     case 900: return QStringLiteral("8");
+    case 1000:
     case 1200: return QStringLiteral("6");
+    case 1500:
     case 1800: return QStringLiteral("4");
+    case 3000:
     case 3600: return QStringLiteral("2");
     default: return {};
     }
+}
+
+namespace {
+
+// The poles of the synchronous speed that a speed runs at or just below (above the speed of two
+// poles more); 0 for none.
+int numeroDePolos(int rotacao, int frequencia)
+{
+    const double f = frequencia == 50 ? 50 : 60;
+    for (int p = 2; p <= 12; p += 2)
+        if (rotacao <= 120 * f / p && rotacao > 120 * f / (p + 2))
+            return p;
+    return 0;
+}
+
+} // namespace
+
+int rotacaoSincrona(int rotacao, int frequencia)
+{
+    const int p = numeroDePolos(rotacao, frequencia);
+    return p == 0 ? 0 : 120 * (frequencia == 50 ? 50 : 60) / p;
+}
+
+QString polosDaRotacao(int rotacao, int frequencia)
+{
+    const int p = numeroDePolos(rotacao, frequencia);
+    return p == 0 ? QString() : QString::number(p);
+}
+
+QString polosDaRotacao(const QString& rotacao, const QString& frequencia)
+{
+    const numero::Leitura r = numero::le(rotacao, numero::Campo::inteiro().entre(0, 1e9));
+    if (!r.valor)
+        return {};
+    const numero::Leitura f = numero::le(frequencia, numero::Campo::inteiro().entre(0, 1e9));
+    return polosDaRotacao(static_cast<int>(*r.valor), f.valor ? static_cast<int>(*f.valor) : 60);
 }
 
 double corteDuasCasasValor(double valor)

@@ -18,9 +18,20 @@ namespace vortiga::escopo::motor {
 int classeRotacao(const QString& rotacao);
 int classeRotacao(int rotacao);
 
-// The poles of a speed class: "8", "6", "4", "2" for 900, 1200, 1800, 3600; empty otherwise
-// (1500 and 3000 included).
-QString polos(int classe);
+// The poles of a synchronous speed (a speed class is one): "2", "4", "6", "8" for 3600, 1800, 1200
+// and 900 rpm (60 Hz) and for 3000, 1500, 1000 and 750 rpm (50 Hz); empty for any other speed.
+QString polos(int sincrona);
+
+// The synchronous speed of a motor that drives a pump at `rotacao` rpm on a mains of `frequencia`
+// Hz (50; anything else is taken as 60, the program's frequency): 120·f/p for the most poles p
+// (2, 4 … 12) whose speed is not below it. 0 for a speed of 0 or less, or above the two-pole speed
+// or below the twelve-pole one.
+int rotacaoSincrona(int rotacao, int frequencia);
+// The poles of that synchronous speed ("2" … "12"); empty when it has none.
+QString polosDaRotacao(int rotacao, int frequencia);
+// The same for a speed and a frequency as a page shows them (read in the interface language); empty
+// for a speed that is not a whole number.
+QString polosDaRotacao(const QString& rotacao, const QString& frequencia);
 
 // A power cut (not rounded) after its second decimal place: 45.678 → 45.67. The lower bound of the
 // power list.

@@ -362,7 +362,8 @@ QString polos(const Pagina1& p)
 {
     if (p.rotacao.trimmed().isEmpty() || !eletrico(p))
         return {};
-    return motor::polos(p.classeRotacao);
+    // The poles of the synchronous speed of the line's frequency.
+    return motor::polosDaRotacao(p.rotacao, p.frequencia);
 }
 
 std::optional<double> potenciaComoNumero(const QString& texto) { return numeroLido(texto); }

@@ -122,8 +122,9 @@ void zera(EstadoPolpa& e);
 // ---------------------------------------------------------------------------------------------
 // Rules
 
-// Poles shown for the page: "8", "6", "4", "2" for the classes 900, 1200, 1800, 3600, empty for
-// the others, and empty without a speed, for an engine or turbine, or without a motor.
+// Poles shown for the page: those of the synchronous speed of the line's frequency
+// (motor::polosDaRotacao: 3500 rpm at 60 Hz and 2900 rpm at 50 Hz are "2"), and empty without a
+// speed, for an engine or turbine, or without a motor.
 QString polos(const Pagina1& p);
 
 // A motor power of the page as stored in MOTOR_RECOMENDADO ("7,5" -> 7.5); nothing when empty or

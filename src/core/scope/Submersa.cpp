@@ -3,9 +3,12 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
+#include "proposals/Acionador.h"
 #include "proposals/Acesso.h"
 #include "scope/Comum.h"
+#include "scope/Motores.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <QSqlQuery>
@@ -223,13 +226,32 @@ QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const 
     return l;
 }
 
+QString potenciaMinimaMotor(const LinhaSubmersa& l)
+{
+    const std::optional<double> absorvida = numeroLido(l.potenciaAbsorvida);
+    const std::optional<double> finalCurva = numeroLido(l.potenciaFinalCurva);
+    return absorvida && finalCurva && *finalCurva > *absorvida ? l.potenciaFinalCurva : l.potenciaAbsorvida;
+}
+
 Mensagem motivoSemPotencias(const EstadoSubmersa& e)
 {
-    if (!e.linhaCarregada || !e.potencias.isEmpty())
+    if (!e.linhaCarregada)
         return {};
-    if (!numeroLido(e.linha.rotacao) || !numeroLido(e.linha.potenciaAbsorvida))
-        return Mensagem("A linha não tem rotação ou potência absorvida");
-    return Mensagem("Nenhuma potência de motor para esta bomba, rotação e potência absorvida");
+    if (e.potencias.isEmpty()) {
+        if (!numeroLido(e.linha.rotacao) || !numeroLido(e.linha.potenciaAbsorvida))
+            return Mensagem("A linha não tem rotação ou potência absorvida");
+        if (potenciaMinimaMotor(e.linha) == e.linha.potenciaFinalCurva)
+            return Mensagem("Nenhuma potência de motor para esta bomba e rotação não abaixo da potência final de curva");
+        return Mensagem("Nenhuma potência de motor para esta bomba, rotação e potência absorvida");
+    }
+    // A motor chosen below the power at the end of the curve (one the line stored) is named so.
+    const std::optional<double> escolhida = numeroLido(e.potencia);
+    const std::optional<double> finalCurva = numeroLido(e.linha.potenciaFinalCurva);
+    if (escolhida && finalCurva && *escolhida < e.fatorPotencia * *finalCurva)
+        return Mensagem("O motor de %1 está abaixo da potência final de curva de %2")
+            .arg(e.potencia.trimmed() + QLatin1Char(' ') + propostas::kUnidadePotenciaCatalogo)
+            .arg(numero::mostra(e.fatorPotencia * *finalCurva, 2) + QLatin1Char(' ') + propostas::kUnidadePotenciaCatalogo);
+    return {};
 }
 
 QStringList tensoesMotor(const QSqlDatabase& db)
@@ -408,10 +430,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     e.rotacao = l.rotacao;
     e.potenciaAbsorvida = l.potenciaAbsorvida;
     e.potenciaFinalCurva = l.potenciaFinalCurva;
-    // The motors offered for the absorbed power the line keeps in its proposal's unit, in the
-    // catalogue's unit the list shows.
-    e.potencias = potenciasMotor(db, l.modelo, l.tamanho, l.rotacao,
-                                 motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao).noCatalogoTexto(l.potenciaAbsorvida));
+    // The motors offered for the power the line keeps in its proposal's unit, in the catalogue's
+    // unit the list shows: its absorbed power, or its power at the end of the curve when that is
+    // larger (the pump may run out to it, and no smaller motor carries it).
+    const motor::PotenciasDaLinha potenciasLinha = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
+    e.fatorPotencia = potenciasLinha.fator;
+    e.potencias = potenciasMotor(db, l.modelo, l.tamanho, l.rotacao, potenciasLinha.noCatalogoTexto(potenciaMinimaMotor(l)));
     e.tensoes = tensoesMotor(db);
 
     // The family row: starting method and voltage, each chosen when its list offers it.

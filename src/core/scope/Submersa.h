@@ -88,6 +88,7 @@ struct EstadoSubmersa {
 
     // Motor: the line's values shown, then the choices.
     QString rotacao, frequencia, potenciaAbsorvida, potenciaFinalCurva;
+    double fatorPotencia = 1.0; // a power of the line times it is the motor catalogue's
     QStringList potencias; // text order
     QString potencia;      // empty: none chosen
     MetodoPartida partida = MetodoPartida::Nenhum;
@@ -145,15 +146,20 @@ CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
 // ---------------------------------------------------------------------------------------------
 // Rules and look-ups
 
-// The motor powers of the pump size at the speed not below the absorbed power, as texts with a
-// decimal comma in text order ("10", "15", "7,5"). An empty or non-numeric speed or absorbed
-// power gives an empty list.
+// The motor powers of the pump size at the speed not below a power (the least power the line's
+// motor must carry, in the catalogue's unit), as texts with a decimal comma in text order ("10",
+// "15", "7,5"). An empty or non-numeric speed or power gives an empty list.
 QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
                            const QString& potenciaAbsorvida);
 
-// Why the motor power list of a loaded line is empty: the line has no speed or absorbed power, or
-// the size has no motor power at that speed not below it. Empty when the list is not empty or no
-// line is loaded.
+// The least power a motor of the line must carry, in the line's unit: its power at the end of the
+// curve when it has one above its absorbed power, else its absorbed power (as the texts stand).
+QString potenciaMinimaMotor(const LinhaSubmersa& l);
+
+// What the page says beside the motor power list of a loaded line: why it is empty (the line has no
+// speed or absorbed power, or the size has no motor power at that speed not below the least power
+// its motor must carry), or that the motor chosen (one the line stored) is below the line's power
+// at the end of the curve. Empty otherwise, and when no line is loaded.
 Mensagem motivoSemPotencias(const EstadoSubmersa& e);
 
 // The voltage codes of the motor catalogue, in text order.

@@ -191,14 +191,9 @@ QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QSt
 // ---------------------------------------------------------------------------------------------
 // Rules and look-ups
 
-QString numPolos(const QString& rotacao)
+QString numPolos(const QString& rotacao, const QString& frequencia)
 {
-    static const std::pair<const char*, const char*> polos[] = {{"3500", "2"}, {"1750", "4"}, {"1160", "6"},
-                                                                {"880", "8"},  {"710", "10"}, {"580", "12"}};
-    for (const auto& [r, p] : polos)
-        if (rotacao == QLatin1String(r))
-            return QLatin1String(p);
-    return {};
+    return motor::polosDaRotacao(rotacao, frequencia);
 }
 
 QString fases(const QString& tensao)
@@ -428,7 +423,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.potencias = potenciasMotor(db, l.modelo, l.tamanho, p.rotacao, p.temperatura,
                                  l.potencias.noCatalogoTexto(p.potenciaAbsorvida));
     p.potencia = l.potencias.noCatalogoTexto(numeroLinha("MOTOR_RECOMENDADO"));
-    p.numPolos = numPolos(p.rotacao);
+    p.numPolos = numPolos(p.rotacao, p.frequencia);
 
     // The family row: the voltage and the choices kept there.
     const auto sub = db::first(db, QStringLiteral("SELECT * FROM SUBMERSIVEL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),

@@ -143,8 +143,10 @@ QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QSt
 // ---------------------------------------------------------------------------------------------
 // Rules and look-ups
 
-// Poles of a speed text: "3500" 2, "1750" 4, "1160" 6, "880" 8, "710" 10, "580" 12; empty otherwise.
-QString numPolos(const QString& rotacao);
+// Poles of a speed and a mains frequency as the page holds them: those of the synchronous speed of
+// the frequency (motor::polosDaRotacao): 3500, 1750, 1160, 880, 710, 580 rpm at 60 Hz and 2900,
+// 1450, 960, 730, 590 rpm at 50 Hz are 2 … 12; empty for a speed that is not a whole number.
+QString numPolos(const QString& rotacao, const QString& frequencia);
 
 // Motor phases of the pump code by the voltage code: "3" when it has a "T", else "2".
 QString fases(const QString& tensao);

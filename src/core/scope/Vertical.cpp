@@ -153,7 +153,6 @@ enum class Passo { Potencias, Protecoes, Carcacas, Voltagens, Eletricos };
 void cascata(const QSqlDatabase& db, EstadoVertical& e, Passo desde)
 {
     Tela1& p = e.t1;
-    const int classe = motor::classeRotacao(p.rotacao);
     if (desde <= Passo::Potencias) {
         p.potencias.clear();
         p.potencia.clear();
@@ -199,8 +198,9 @@ void cascata(const QSqlDatabase& db, EstadoVertical& e, Passo desde)
         p.codSymixMotor = m.codigo;
     }
     p.pesoMotor = motor::peso(db, p.codSymixMotor);
+    // The poles of the synchronous speed of the line's frequency.
     if (!p.rotacao.trimmed().isEmpty() && p.fornecMotor == Fornec::WQB)
-        p.polos = motor::polos(classe);
+        p.polos = motor::polosDaRotacao(p.rotacao, p.frequencia);
     // The coupling follows the motor: a motor left without power leaves no coupling (nor its code).
     if (!e.t2.luvaFabricante.isEmpty())
         selecionaLuvaModelo(db, e);

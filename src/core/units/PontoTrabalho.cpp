@@ -455,7 +455,12 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             return FalhaPonto{c, Mensagem(kDensidadeZero)};
         // A head shown before that the rule moves is named, with the one it became.
         const std::optional<double> antes = le(CampoPonto::Altura, texto(CampoPonto::Altura).trimmed());
-        if (densidadeVinculo_) {
+        if (!pressoesVisiveis_) {
+            // No pressure is shown that could be held: the head given stays, and the pressures
+            // follow it (the same density changes nothing).
+            if (antes && densidadeVinculo_ != rho)
+                pressoesDaAltura(rho);
+        } else if (densidadeVinculo_) {
             // The pressures that belong to the head are held and the head follows the density; the
             // same density changes nothing.
             if (*densidadeVinculo_ != rho)

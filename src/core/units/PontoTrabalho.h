@@ -18,6 +18,7 @@
 // density); with no such pressure the head stays and the pressures follow it. The same density
 // again changes nothing. A density written by the program (a liquid chosen) follows the same rule
 // once its edit's exit rule runs; when the rule moves a head given before, its notice names both.
+// Where the form shows no pressure, a density never moves the head: the pressures follow it.
 //
 // Another unit standard converts the figures shown into its units, so the duty stays the same
 // physical point; it is never the same digits read in other units.
@@ -65,8 +66,15 @@ public:
     double Pressao_Dif_Base = 0;
     double NPSH_Disp_Base = 0;
 
-    // A new duty point: every text empty, every value 0, nothing derived; the unit standard stays.
+    // A new duty point: every text empty, every value 0, nothing derived; the unit standard and
+    // whether the pressures are shown stay.
     void limpa();
+
+    // Whether the form shows the pressures (the suction, discharge and differential pressures; a
+    // family without pressures hides them). Where it shows none, the head given stays whatever the
+    // density (a liquid chosen after it never moves it), and the pressures follow it unseen.
+    void mostraPressoes(bool sim) { pressoesVisiveis_ = sim; }
+    bool pressoesVisiveis() const { return pressoesVisiveis_; }
 
     // The unit standard in whose units the figures are shown. A figure already shown is converted
     // into the new units (its value in base units stays); the message says so, naming both
@@ -149,6 +157,7 @@ private:
     std::optional<double> densidadeVinculo_;
     QString unidadeAltura_;
     Mensagem aviso_;
+    bool pressoesVisiveis_ = true;
     // The flow as last read whole (written by the program or left accepted): a flow typed and
     // refused when left changes nothing.
     double vazaoAceita_ = 0;
