@@ -352,8 +352,9 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
         // has no material), in the words of every page.
         const auto ouNaoIncluso = [](const char* t) { return *t ? QString::fromUtf8(t) : QStringLiteral("Não Incluso"); };
         EXPECT_EQ(p.texto("vBase"), ouNaoIncluso(c.base)) << c.nome;
-        if (!*c.base)
+        if (!*c.base) {
             EXPECT_EQ(p.texto("vMatBase"), QStringLiteral("Não Incluso")) << c.nome;
+        }
         EXPECT_EQ(p.texto("vAcoplamento"), ouNaoIncluso(c.acoplamento)) << c.nome;
         // A line without a driver row has no motor supplied, as every page of it says.
         const bool semAcionador = std::none_of(c.escopo.begin(), c.escopo.end(), [](const Escopo& e) {
