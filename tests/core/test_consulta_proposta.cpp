@@ -69,14 +69,15 @@ protected:
                        {QStringLiteral("TEMPERATURA_OPERACAO"), 45.5}});
     }
 
-    void escopo(int n, int quantos)
+    // Scope rows of line `n`, of its family letter (the lines of these tests are "E").
+    void escopo(int n, int quantos, const char* familia = "E")
     {
         for (int i = 0; i < quantos; ++i)
             teste::insere(banco.db(), QStringLiteral("ACESSORIO_LIN_PROPOSTA"),
                           {{QStringLiteral("NUM_PROPOSTA"), kChave.numero},
                            {QStringLiteral("VERSAO_PROPOSTA"), kChave.versao},
                            {QStringLiteral("LINHA_PROPOSTA"), n},
-                           {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("H")},
+                           {QStringLiteral("TIPO_DATASHEET"), QString::fromLatin1(familia)},
                            {QStringLiteral("ACESSORIO_PARA_BOMBA"), QStringLiteral("ITEM%1").arg(i, 2, 10, QLatin1Char('0'))}});
     }
 

@@ -617,7 +617,9 @@ TEST_P(EscopoVertical, VinteEQuatroLinhas)
     EXPECT_DOUBLE_EQ(num("OUTROS3", "VALOR_UNITARIO"), 0);
 }
 
-TEST_P(EscopoVertical, MotorDoClienteSemPrecoENenhumaLinhaDoNaoIncluso)
+// What the client supplies is kept, marked his and without a price, so that the pages reopen on
+// it and every page names it his; what is not included writes no row.
+TEST_P(EscopoVertical, DoClienteSemPrecoENenhumaLinhaDoNaoIncluso)
 {
     if (!bancoDisponivel())
         return;
@@ -634,12 +636,18 @@ TEST_P(EscopoVertical, MotorDoClienteSemPrecoENenhumaLinhaDoNaoIncluso)
     ASSERT_TRUE(m.count("MOTOR"));
     EXPECT_EQ(m.at("MOTOR").value("CA1").toString(), "CLIENTE");
     EXPECT_EQ(m.at("MOTOR").value("CODIGO_SYMIX").toString(), codigo);
-    EXPECT_DOUBLE_EQ(m.at("MOTOR").value("VALOR_UNITARIO").toDouble(), 0);
-    EXPECT_FALSE(m.count("COLUNA"));
-    EXPECT_FALSE(m.count("LUVA ELASTICA"));
+    EXPECT_TRUE(m.at("MOTOR").value("VALOR_UNITARIO").isNull());
+    for (const char* chave : {"COLUNA", "LUVA ELASTICA"}) {
+        ASSERT_TRUE(m.count(chave)) << chave;
+        EXPECT_EQ(m.at(chave).value("CA1").toString(), "CLIENTE") << chave;
+        EXPECT_TRUE(m.at(chave).value("VALOR_UNITARIO").isNull()) << chave;
+        EXPECT_EQ(m.at(chave).value("CODIGO_SYMIX").toString(), "") << chave;
+    }
     EXPECT_FALSE(m.count("PROTETOR")) << "a guard only with the maker's coupling";
 
     e.t1.fornecMotor = Fornec::NaoIncluso;
+    e.t1.coluna = Fornec::NaoIncluso;
+    e.t2.luva = Fornec::NaoIncluso;
     grava(d(), kAdministrador, e);
     m = linhasGravadas(d(), 1);
     EXPECT_FALSE(m.count("MOTOR"));

@@ -394,7 +394,7 @@ TEST_P(FolhaDadosHorizontal, ValoresDeUmaLinhaComum)
         {"valPlano", "PLANO 11"},
         {"valMotor", "WEG / 20 cv / 4 Pólos / 160M / IP55 / 380 / Trifásico"},
         {"valManometro", "WIKA"},
-        {"valManovacuometro", "Não Previsto"},
+        {"valManovacuometro", "Não Incluso"}, // the saved scope has none: not included
         {"lblOutros1", ""},
         {"lblOutros2", "Válvula de pé"},
         {"valOutros2", "INCLUSO"},
@@ -497,10 +497,10 @@ std::vector<Caso> casos()
                  {{"valGd2", "0,000"}, {"valPesoBomba", "0"}, {"valEstagios", ""}, {"valCarcacaTipo", ""}}});
     c.push_back({"SemHorizontal", linha({}, std::nullopt), 0,
                  {{"valCorpo", ""}, {"valDiametroProj", ""}, {"valPintura", "PADRÃO"}, {"valModelo", "HZT"}}});
-    // A base row without its kind is a base in the scope: "Incluso", never the "Não Previsto" of
+    // A base row without its kind is a base in the scope: "Incluso", never the "Não Incluso" of
     // no base; an empty weight of the maker's base is left to choose, never 0 kg; a coupling
-    // without maker says "Não Previsto", and its code without a catalogue row no weight (nor its
-    // unit).
+    // without maker says "Não Previsto", its guard left out (no material, no guard row) "Não
+    // Incluso", and its code without a catalogue row no weight (nor its unit).
     c.push_back({"BaseSemTipo",
                  linha({}, Colunas{},
                        {{"BASE", {{1, ""}, {2, ""}}}, {"LUVA ELASTICA", {{3, "GR-1"}, {5, ""}}, "SEM-PESO"}}),
@@ -510,11 +510,23 @@ std::vector<Caso> casos()
                   {"uniPesoBase", ""},
                   {"valLuva", "Não Previsto"},
                   {"valLuvaModelo", ""},
-                  {"valProtetor", "Não Previsto"},
+                  {"valProtetor", "Não Incluso"},
                   {"valPesoLuva", ""},
                   {"uniPesoLuva", ""}}});
+    // An item the saved scope has no row of is not included; the client's is his, in the words of
+    // every page; a guard with its row and no material is included.
     c.push_back({"Manovacuometro", linha({}, Colunas{}, {{"MANOVACUOMETRO", {{1, "WIKA"}}}}), 0,
-                 {{"valManometro", "Não Previsto"}, {"valManovacuometro", "WIKA"}}});
+                 {{"valManometro", "Não Incluso"}, {"valManovacuometro", "WIKA"}, {"valBase", "Não Incluso"},
+                  {"valLuva", "Não Incluso"}, {"valProtetor", "Não Incluso"}, {"valMotor", "Não Incluso"}}});
+    c.push_back({"ManometroEnNaoIncluso", linha({}, Colunas{}, {{"MANOVACUOMETRO", {{1, "WIKA"}}}}), 2,
+                 {{"valManometro", "Not Included"}}});
+    c.push_back({"LuvaDoCliente",
+                 linha({}, Colunas{}, {{"LUVA ELASTICA", {{1, "SEM"}, {6, "CLIENTE"}, {7, "5"}}}, {"MANOMETRO", {{1, "CLIENTE"}}}}),
+                 0,
+                 {{"valLuva", "CLIENTE"}, {"valLuvaModelo", ""}, {"valProtetor", "CLIENTE"}, {"valManometro", "CLIENTE"}}});
+    c.push_back({"ProtetorSemMaterial",
+                 linha({}, Colunas{}, {{"LUVA ELASTICA", {{2, "COM"}, {5, "VULKAN"}, {6, "WQB"}}}, {"PROTETOR", {}}}), 0,
+                 {{"valProtetor", "Incluso"}}});
     // A description typed in small letters prints the translation of the list's entry in capitals.
     c.push_back({"OutrosTraduzido", linha({}, Colunas{}, {{"OUTROS3", {}, {}, QStringLiteral("Filtro Y")}}), 2,
                  {{"lblOutros3", "Y-STRAINER"}, {"valOutros3", "INCLUDED"}}});

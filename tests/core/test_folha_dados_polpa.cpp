@@ -318,7 +318,7 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
           {"OUTROS1", "Manômetro na descarga", {}}},
          "EM CIMA", "POLIAS - Motora: Diam 250/ Canais 4/ Perf C Movida: Diam 315/ Canais 4/ Perf C",
          "WEG/75 cv / 4 Pólos / 225S/M / IP55 / 440", "Manômetro na descarga", "", "a definir"},
-        {"sem motor", {{"ACIONADOR", {}, comCa6("SEM MOTOR")}}, "", "", "", "", ""},
+        {"sem motor", {{"ACIONADOR", {}, comCa6("SEM MOTOR")}}, "", "", "Não Incluso", "", ""},
         // A diesel engine: its make and power, no poles, frame, protection or voltage.
         {"motor a diesel",
          {{"ACIONADOR", {}, {"225S/M", "SCANIA", "B3", "IP55", "A DIESEL", "MOTOR WQB", "F", "440", "75", "3", "4"}}},
@@ -348,8 +348,14 @@ TEST_P(FolhaDadosPolpa, AcessoriosDasLinhasDeEscopo)
         for (const Escopo& e : c.escopo)
             insereEscopo(banco.db(), "0", numero, e);
         const relatorio::Pagina p = folha({numero}).paginas.at(0);
-        EXPECT_EQ(p.texto("vBase"), QString::fromUtf8(c.base)) << c.nome;
-        EXPECT_EQ(p.texto("vAcoplamento"), QString::fromUtf8(c.acoplamento)) << c.nome;
+        // A base or coupling the saved scope has none of is not included (and a base not included
+        // has no material), in the words of every page.
+        const auto ouNaoIncluso = [](const char* t) { return *t ? QString::fromUtf8(t) : QStringLiteral("Não Incluso"); };
+        EXPECT_EQ(p.texto("vBase"), ouNaoIncluso(c.base)) << c.nome;
+        if (!*c.base) {
+            EXPECT_EQ(p.texto("vMatBase"), QStringLiteral("Não Incluso")) << c.nome;
+        }
+        EXPECT_EQ(p.texto("vAcoplamento"), ouNaoIncluso(c.acoplamento)) << c.nome;
         // A line without a driver row has no motor supplied, as every page of it says.
         const bool semAcionador = std::none_of(c.escopo.begin(), c.escopo.end(), [](const Escopo& e) {
             return QLatin1String(e.tipo) == QLatin1String("ACIONADOR");

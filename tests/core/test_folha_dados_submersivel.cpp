@@ -191,8 +191,8 @@ TEST_P(FolhaDadosSubmersivel, ListaNaOrdemDaChaveSegueNaSegundaColunaAposDoze)
         return;
     linha(1);
     // Every kind the list prints, stored out of order: twelve in the first column, in key order,
-    // the other two in the second. Rows of another letter fill the second column; what does not
-    // fit there is dropped.
+    // the other two in the second. Rows of another letter (left from an earlier family of the
+    // line) are not the line's: no price holds them and the list does not print them.
     const char* tipos[] = {"TESTES E ENSAIOS", "CABO", "SENSOR TERMICO", "CHAVE BOIA", "KIT", "OUTROS2",
                            "CABO CONTROLE", "DESENHOS", "CHAVE DE PARTIDA", "SENSOR DE UMIDADE", "CORRENTE",
                            "MANGUEIRA", "SENSOR NIVEL OLEO", "OUTROS1"};
@@ -220,16 +220,16 @@ TEST_P(FolhaDadosSubmersivel, ListaNaOrdemDaChaveSegueNaSegundaColunaAposDoze)
         }
         EXPECT_EQ(p.procura(lista(15)), nullptr);
     }
-    for (int i = 1; i <= 11; ++i) {
+    for (int i = 1; i <= 11; ++i)
         escopo(1, QStringLiteral("OUTROS1"), {{"DESCRICAO", QStringLiteral("extra %1").arg(i)}},
                QStringLiteral("1"), QString(QLatin1Char(char('B' + i))));
-        esperado << QStringLiteral("extra %1").arg(i);
-    }
     const relatorio::Documento doc = imprime({1});
     const relatorio::Pagina& p = doc.paginas[0];
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < 14; ++i)
         EXPECT_EQ(p.texto(lista(i + 1)), esperado[i]) << i;
-    EXPECT_FALSE(p.textos().contains(QStringLiteral("extra 11")));
+    EXPECT_EQ(p.procura(lista(15)), nullptr);
+    for (int i = 1; i <= 11; ++i)
+        EXPECT_FALSE(p.textos().contains(QStringLiteral("extra %1").arg(i))) << i;
 }
 
 TEST_P(FolhaDadosSubmersivel, DadosDoMotorPelaTensaoDaLinha)

@@ -149,13 +149,14 @@ TEST_P(FolhaDadosVertical, AlturasEPotenciasNasTresLinguas)
     }
 }
 
-TEST_P(FolhaDadosVertical, ListaDeVinteECincoItensImprimeOsVinteEQuatroPrimeirosPorColuna)
+TEST_P(FolhaDadosVertical, ListaPorColunaSoDasLinhasDaFamiliaDaLinha)
 {
     if (!bancoDisponivel())
         return;
     linha(1);
-    // Every kind the list prints, stored in no particular order; three more rows under another
-    // family letter come after them in key order, and the last of them does not fit.
+    // Every kind the list prints, stored in no particular order, eight to a column; three more rows
+    // under another family letter (left from an earlier family of the line) are not the line's:
+    // no price holds them and the list does not print them.
     const std::vector<std::pair<QString, QString>> kinds{
         {"TUBO DE ELEVACAO", "Tubo de Elevação"}, {"ANEL FUNDACAO", "Anel de Fundação"},
         {"MOTOR", "Motor Elétrico"},              {"BOMBA DE GRAXA", "Bomba de Graxa"},
@@ -181,13 +182,13 @@ TEST_P(FolhaDadosVertical, ListaDeVinteECincoItensImprimeOsVinteEQuatroPrimeiros
         "Dispos Lubrif. Água Fonte Exter", "Lanterna de Acionamento", "Dispos Lubrif. Óleo", "Luva Elástica",
         "Manifold", "Manômetro", "Motor Elétrico", "Placa de identificação", "Chumbadores", "Ferramentas",
         "Pintura Especial", "Protetor do Acoplamento", "Supervisão de Montagem", "Testes e Ensaios",
-        "Trilho de Fundação", "Tubo de Elevação", "Primeiro extra", "Segundo extra"};
+        "Trilho de Fundação", "Tubo de Elevação"};
     const relatorio::Documento doc = imprime({1});
     ASSERT_EQ(doc.paginas.size(), 1u);
     const relatorio::Pagina& p = doc.paginas[0];
     const double xs[] = {13.6, 72.5, 127.1};
     const double ys[] = {232.6, 237.2, 241.5, 245.8, 250.1, 254.7, 259.0, 263.3};
-    for (int i = 0; i < 24; ++i) {
+    for (int i = 0; i < 22; ++i) {
         SCOPED_TRACE(lista(i + 1).toStdString());
         const relatorio::ItemPosto* it = p.procura(lista(i + 1));
         ASSERT_NE(it, nullptr);
@@ -196,7 +197,9 @@ TEST_P(FolhaDadosVertical, ListaDeVinteECincoItensImprimeOsVinteEQuatroPrimeiros
         EXPECT_NEAR(it->y, ys[i % 8], 1e-9);
         EXPECT_EQ(it->fonte, relatorio::fonte(10));
     }
-    EXPECT_FALSE(p.textos().contains(QStringLiteral("Terceiro extra")));
+    EXPECT_EQ(p.procura(lista(23)), nullptr);
+    for (const char* extra : {"Primeiro extra", "Segundo extra", "Terceiro extra"})
+        EXPECT_FALSE(p.textos().contains(QString::fromLatin1(extra))) << extra;
 }
 
 // The lifting tube as the vertical scope save stores it prints like the one of other rows.

@@ -119,11 +119,11 @@ TEST_P(FornecidoPeloClienteBanco, LinhaEntregueAoClienteEmCadaPagina)
          [&g](const QSqlDatabase& d, const QString& n, int l) {
              g = gravaH(d, n, l, [](EstadoEscopo& e) { e.p2.manometro = FornecInstrumento::Cliente; });
          }},
-        {1, "H gauge Nao incluso", "612SE00014", 1, "H", "MANOMETRO", "Manômetro", false, "valManometro", "Não Previsto",
+        {1, "H gauge Nao incluso", "612SE00014", 1, "H", "MANOMETRO", "Manômetro", false, "valManometro", "Não Incluso",
          [&g](const QSqlDatabase& d, const QString& n, int l) {
              g = gravaH(d, n, l, [](EstadoEscopo& e) { e.p2.manometro = FornecInstrumento::NaoIncluso; });
          }},
-        {0, "H coupling Luva Cliente", "612SE00014", 1, "H", "LUVA ELASTICA", "Luva elástica", true, "valLuva", "Não Previsto",
+        {0, "H coupling Luva Cliente", "612SE00014", 1, "H", "LUVA ELASTICA", "Luva elástica", true, "valLuva", "CLIENTE",
          [&g](const QSqlDatabase& db, const QString& n, int l) {
              g = gravaH(db, n, l, [&db](EstadoEscopo& e) {
                  e.p1.fornecLuva = FornecLuva::LuvaCliente;
@@ -137,7 +137,7 @@ TEST_P(FornecidoPeloClienteBanco, LinhaEntregueAoClienteEmCadaPagina)
                  aplica(db, e, Mudanca::FornecMotor);
              });
          }},
-        {0, "V coupling Cliente", "612SE00014", 5, "V", "LUVA ELASTICA", "Luva elástica", false, "", "",
+        {0, "V coupling Cliente", "612SE00014", 5, "V", "LUVA ELASTICA", "Luva elástica", true, "", "Luva Elástica - CLIENTE",
          [&g](const QSqlDatabase& db, const QString& n, int l) {
              vertical::Carga c = vertical::carregaLinha(db, kAdministrador, n, QStringLiteral("0"), l);
              ASSERT_EQ(c.resultado, decltype(c.resultado)::Carregada) << c.aviso.texto().toStdString();

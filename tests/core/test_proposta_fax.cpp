@@ -486,7 +486,8 @@ TEST_P(PropostaFax, PaginaHorizontalRegrasDeModeloVedacaoEMotor)
          0,
          {{QStringLiteral("ACIONADOR"), QStringLiteral("!Não Incluso")}},
          {},
-         {{1130, 4300, QStringLiteral("Não Incluso")}, {350, 4400, nada}, {1130, 4100, nada}}},
+         // The saved scope has no base: not included, as every page says.
+         {{1130, 4300, QStringLiteral("Não Incluso")}, {350, 4400, nada}, {1130, 4100, QStringLiteral("Não Incluso")}}},
         {"motor a diesel: uma maquina, sem dados eletricos",
          QStringLiteral("ZOQ"),
          QStringLiteral("32-160"),

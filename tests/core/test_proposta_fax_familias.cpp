@@ -481,26 +481,34 @@ TEST_P(FaxFamilias, PolpaAcessorios)
           {QStringLiteral("LUVA ELASTICA"), {{3, QStringLiteral("H-55")}, {6, QStringLiteral("WQB")}}},
           {QStringLiteral("ACIONADOR"), motorWqb}},
          "BASE METALICA", "H-55", "WEG", "15 cv / IP55 / 160M / 380V"},
+        // A base, coupling or driver the saved scope has no row of is not included, in the words of
+        // every page.
         {"luva SEM",
          {{QStringLiteral("LUVA ELASTICA"), {{3, QStringLiteral("H-90")}, {6, QStringLiteral("SEM")}}}},
-         "", "Não Incluso", "Não Incluso", ""},
+         "Não Incluso", "Não Incluso", "Não Incluso", ""},
         {"motor não incluso",
          {{QStringLiteral("ACIONADOR"), {{2, QStringLiteral("Não Incluso")}, {9, QStringLiteral("15")}}}},
-         "", "", "Não Incluso", ""},
-        // No driver row: the scope's "Sem Motor", a motor not supplied.
+         "Não Incluso", "Não Incluso", "Não Incluso", ""},
+        // No row at all: nothing chosen yet; no driver row is the scope's "Sem Motor", a motor not
+        // supplied.
         {"sem acessórios", {}, "", "", "Não Incluso", ""},
+        // A pulley drive (its coupling row marked the client's) has no coupling.
+        {"polias",
+         {{QStringLiteral("LUVA ELASTICA"), {{1, QStringLiteral("SEM")}, {6, QStringLiteral("CLIENTE")}, {7, QStringLiteral("5")}}},
+          {QStringLiteral("POLIAS"), {{1, QStringLiteral("COM")}}}},
+         "Não Incluso", "Não Incluso", "Não Incluso", ""},
         // The client's motor is named his, with its power and frame, never as the maker's.
         {"motor do cliente",
          {{QStringLiteral("ACIONADOR"),
            {{1, QStringLiteral("160M")}, {2, QStringLiteral("WEG")}, {4, QStringLiteral("IP55")},
             {6, QStringLiteral("MOTOR CLIENTE")}, {8, QStringLiteral("380V")}, {9, QStringLiteral("15")}}}},
-         "", "", "CLIENTE", "15 cv / 160M"},
+         "Não Incluso", "Não Incluso", "CLIENTE", "15 cv / 160M"},
         // A diesel driver, as the scope form keeps it: its power, no protection, frame or voltage.
         {"motor a diesel",
          {{QStringLiteral("ACIONADOR"),
            {{1, QStringLiteral("160M")}, {2, QStringLiteral("SCANIA")}, {4, QStringLiteral("IP55")},
             {5, QStringLiteral("A DIESEL")}, {8, QStringLiteral("380V")}, {9, QStringLiteral("40")}}}},
-         "", "", "SCANIA", "40 cv"},
+         "Não Incluso", "Não Incluso", "SCANIA", "40 cv"},
     };
     int linha = 0;
     for (const CasoPolpa& k : casos) {
@@ -522,7 +530,8 @@ TEST_P(FaxFamilias, PolpaAcessorios)
                 EXPECT_EQ(c->estado.estiloFonte, curvas::Negrito | curvas::Italico);
             }
             const QString luva = QString::fromUtf8(k.luva);
-            EXPECT_EQ(r->valor(4100), QString::fromUtf8(k.base));
+            const QString base = QString::fromUtf8(k.base);
+            EXPECT_EQ(r->valor(4100), base == QStringLiteral("Não Incluso") ? traduz(base, idioma) : base);
             EXPECT_EQ(r->valor(4200), luva == QStringLiteral("Não Incluso") ? traduz(luva, idioma) : luva);
             const QString motor = QString::fromUtf8(k.motor);
             EXPECT_EQ(r->valor(4300), motor == QStringLiteral("Não Incluso") || motor == QStringLiteral("CLIENTE")

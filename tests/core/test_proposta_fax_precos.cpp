@@ -511,9 +511,11 @@ TEST_P(PrecosFax, EscopoQueNaoCabeDizQueContinua)
     EXPECT_EQ(fax::escopoQueCabe(curto, 1, {}), QStringList{QStringLiteral("(a lista continua no complemento comercial anexo)")});
 }
 
-// Rows of one kind kept under two family letters print in the order of their letters on both
-// databases, whatever order they were written in and however the server reads them (here the
-// server reads the table in the order its rows were written, as it may choose to).
+// Rows of one kind kept under two family letters: only the line's own letter's row is the line's
+// (the other, left from an earlier family of the line, is in no price of it) and prints; a line
+// stored without a family letter reads both in the order of their letters on both databases,
+// whatever order they were written in and however the server reads them (here the server reads
+// the table in the order its rows were written, as it may choose to).
 TEST_P(PrecosFax, LinhasDeUmTipoNaOrdemDaLetraDaFamilia)
 {
     if (!bancoDisponivel())
@@ -525,12 +527,16 @@ TEST_P(PrecosFax, LinhasDeUmTipoNaOrdemDaLetraDaFamilia)
                            QStringLiteral("E"));
     const teste::LeituraNaOrdemGravada ordemGravada(d);
     const PaginasGravadas g = pagina(false, false);
-    EXPECT_EQ(linhasDeEscopo(g.pagina(0)).join(QLatin1Char(' ')),
-              QStringLiteral("Supervisão adicional, Supervisão de montagem/hora"));
-    std::vector<QString> letras;
-    for (const QSqlRecord& r : acessoriosDaLinha(d, kNum, kVersao, 1))
-        letras.push_back(db::text(r, QStringLiteral("TIPO_DATASHEET")));
-    EXPECT_EQ(letras, (std::vector<QString>{QStringLiteral("E"), QStringLiteral("H")}));
+    EXPECT_EQ(linhasDeEscopo(g.pagina(0)).join(QLatin1Char(' ')), QStringLiteral("Supervisão de montagem/hora"));
+    const auto letras = [&] {
+        std::vector<QString> l;
+        for (const QSqlRecord& r : acessoriosDaLinha(d, kNum, kVersao, 1))
+            l.push_back(db::text(r, QStringLiteral("TIPO_DATASHEET")));
+        return l;
+    };
+    EXPECT_EQ(letras(), (std::vector<QString>{QStringLiteral("H")}));
+    teste::atualiza(d, QStringLiteral("LINHA_PROPOSTA"), kNum, kVersao, 1, {{QStringLiteral("TIPO_DATASHEET"), QVariant()}});
+    EXPECT_EQ(letras(), (std::vector<QString>{QStringLiteral("E"), QStringLiteral("H")}));
 }
 
 TEST_P(PrecosFax, EscopoLongoQuebraSemCortarEOsPrecosDescem)
@@ -833,7 +839,9 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
          {"Bomba,", linha20, linha20min, linha20min}},
         {"motor do cliente fora da horizontal", "H",
          {escopo("ACIONADOR", "MOTOR ELÉTRICO", "MOTOR CLIENTE"), escopo("BASE", "BASE")}, false, {"Base"}},
-        // What the client supplies is in no maker's scope, on every family's page.
+        // What the client supplies is in no maker's scope, on every family's page: it is named
+        // his after the maker's items (the horizontal and slurry pages name their driver and
+        // coupling in fields of their own).
         {"motor do cliente fora da polpa", "L",
          {escopo("ACIONADOR", "MOTOR", "MOTOR CLIENTE"), escopo("LUVA ELASTICA", "LUVA ELÁSTICA", "CLIENTE"),
           escopo("BASE", "BASE")},
@@ -841,9 +849,13 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
         {"manometro e luva do cliente fora da horizontal", "H",
          {escopo("MANOMETRO", "MANÔMETRO", {}, {}, {}, "CLIENTE"), escopo("LUVA ELASTICA", "LUVA ELÁSTICA", "CLIENTE"),
           escopo("MANOVACUOMETRO", "MANOVACUÔMETRO", {}, {}, {}, "WQB")},
-         false, {"Manovacuômetro"}},
+         false, {"Manovacuômetro, Manômetro - CLIENTE"}},
         {"motor do cliente fora da vertical", "V",
-         {escopo("MOTOR", "MOTOR", {}, {}, {}, "CLIENTE"), escopo("COLUNA", "COLUNA", {}, {}, {}, "WQB")}, false, {"Coluna"}},
+         {escopo("MOTOR", "MOTOR", {}, {}, {}, "CLIENTE"), escopo("COLUNA", "COLUNA", {}, {}, {}, "WQB")}, false,
+         {"Coluna, Motor - CLIENTE"}},
+        {"o que nao esta incluso em escopo nenhum", "V",
+         {escopo("COLUNA", "COLUNA", {}, {}, {}, "NAO INCLUSO"), escopo("MANIFOLD", "MANIFOLD", {}, {}, {}, "WQB")}, false,
+         {"Manifold"}},
         {"motor da submersivel fora", "B", {escopo("MOTOR", "MOTOR"), escopo("CABO", "CABO")}, false, {"Cabo"}},
         {"motor da submersa fica", "S", {escopo("MOTOR", "MOTOR")}, false, {"Motor"}},
         {"sobressalentes com 110", "H", {escopo("X", a90)}, true, {cap90 + ", Sobressalentes"}},

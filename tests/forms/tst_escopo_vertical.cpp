@@ -313,7 +313,10 @@ private slots:
         QCOMPARE(t2->ePesoLuva->text(), QString());
         QCOMPARE(teste::motivoMostrado(t2->cbModLuva), traduzido("Escolha a potência do motor"));
         botao(t2, "BitBtn4")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        // The guard leaves with its coupling's code, and the save names the price the line lost.
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(mensagens.first().second.contains(QStringLiteral("PROTETOR: 260,00")), qPrintable(mensagens.first().second));
+        mensagens.clear();
         QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "LUVA ELASTICA", "MOTOR"}));
         QCOMPARE(db::scalar(banco->db(), "SELECT CODIGO_SYMIX FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                          "ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA'", {kNum}).toString().trimmed(),

@@ -1205,12 +1205,26 @@ class TstOfertaPelasEstradas : public QObject {
                 continue;
             }
             f->grava(d, kAdministrador, e);
-            const RetratoDaLinha depois = retrataLinha(item, pdf(item, QStringLiteral("depois")));
+            RetratoDaLinha depois = retrataLinha(item, pdf(item, QStringLiteral("depois")));
+            // A line without scope rows has nothing chosen yet; once the editor's save gives it its
+            // rows, what they leave out reads "Não Incluso" on its pages, as every page says it.
+            const QString linhasDaFamilia = QStringLiteral("ACESSORIO_LIN_PROPOSTA %1 ").arg(c.tipoDatasheet);
+            const bool semEscopoAntes = std::none_of(antes.colunas.begin(), antes.colunas.end(), [&](const auto& coluna) {
+                return coluna.first.startsWith(linhasDaFamilia);
+            });
+            QStringList folhaAntes = antes.folha;
+            if (semEscopoAntes) {
+                depois.fax.removeAll(QStringLiteral("0: text Não Incluso"));
+                for (QStringList* folha : {&folhaAntes, &depois.folha})
+                    for (QString& t : *folha)
+                        if (t == QStringLiteral("Não Incluso") || t == QStringLiteral("Não  Previsto"))
+                            t = QStringLiteral("Não Previsto");
+            }
             if (depois.tipoSelecao != antes.tipoSelecao)
                 erros << onde + QStringLiteral(": kind %1 -> %2").arg(antes.tipoSelecao, depois.tipoSelecao);
             if (depois.onde != antes.onde)
                 erros << onde + QStringLiteral(": printed on %1 -> %2").arg(antes.onde, depois.onde);
-            if (depois.folha != antes.folha)
+            if (depois.folha != folhaAntes)
                 erros << onde + QStringLiteral(": its data sheet changed");
             // The page but for its prices: its curves, logo, captions and values; its scope of supply
             // too, which gains the row priced only when the line had none.
@@ -1908,11 +1922,16 @@ class TstOfertaPelasEstradas : public QObject {
                         if (++nomes; !nomeado(escopo, nomeDe(x)))
                             erros << QStringLiteral("%1: %2 (%3) not named in the scope \"%4\"")
                                          .arg(onde, nomeDe(x), x.tipo, escopo.join(QStringLiteral(", ")));
-                    // What the client supplies is in no scope of the maker's.
-                    for (const Linha& x : r->doCliente)
-                        if (++nomes; nomeado(escopo, nomeDe(x)))
-                            erros << QStringLiteral("%1: %2 (%3), the client's, named in the maker's scope \"%4\"")
-                                         .arg(onde, nomeDe(x), x.tipo, escopo.join(QStringLiteral(", ")));
+                    // What the client supplies is in no scope of the maker's: named his ("Manômetro -
+                    // CLIENTE"), or in a field of its own.
+                    const QString dele = QStringLiteral(" - ") + tr(QStringLiteral("CLIENTE"));
+                    for (const Linha& x : r->doCliente) {
+                        ++nomes;
+                        for (const QString& e : escopo)
+                            if (nomeado({e}, nomeDe(x)) && !e.trimmed().endsWith(dele))
+                                erros << QStringLiteral("%1: %2 (%3), the client's, named in the maker's scope \"%4\"")
+                                             .arg(onde, nomeDe(x), x.tipo, escopo.join(QStringLiteral(", ")));
+                    }
                 }
                 continue;
             }
@@ -2170,7 +2189,7 @@ class TstOfertaPelasEstradas : public QObject {
         }
         // (The submersible line keeps what its manual editor wrote; its page's supplies are turned
         // over in the core tests.)
-        const Entrega entregas[] = {{1, "MANOMETRO", true}, {2, "LUVA ELASTICA", true}, {3, "LUVA ELASTICA", false},
+        const Entrega entregas[] = {{1, "MANOMETRO", true}, {2, "LUVA ELASTICA", true}, {3, "LUVA ELASTICA", true},
                                     {5, "EMENDA", false},   {7, "ACIONADOR", true}};
         for (const Entrega& e : entregas) {
             const QString onde = QStringLiteral("item %1 %2").arg(e.item).arg(QLatin1String(e.chave));

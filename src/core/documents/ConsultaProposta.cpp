@@ -166,16 +166,19 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
             leFamilia(p, db, l, c, f);
         }
 
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CA1, CA6 FROM ACESSORIO_LIN_PROPOSTA WHERE "
-                                          "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY ") +
-                               ordemAcessorios(db),
-                           {l.value(QStringLiteral("NUM_PROPOSTA")), l.value(QStringLiteral("VERSAO_PROPOSTA")),
-                            l.value(QStringLiteral("LINHA_PROPOSTA"))});
-    // The maker's scope: what the client supplies (or what is not included) is not in it.
-    while (q.next())
-        if (!propostas::foraDoFornecimento(q.record()))
-            p.escopo << q.value(0).toString();
+    // The maker's scope, then what the client supplies, named his in the words of every page; what
+    // is not included is in no scope; rows left from an earlier family of the line are not the line's.
+    QStringList doCliente;
+    for (const QSqlRecord& r : acessoriosDaLinha(db, l.value(QStringLiteral("NUM_PROPOSTA")),
+                                                 l.value(QStringLiteral("VERSAO_PROPOSTA")), l.value(QStringLiteral("LINHA_PROPOSTA")))) {
+        const QString tipo = r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
+        const propostas::Fornecedor quem = propostas::fornecedor(r);
+        if (quem == propostas::Fornecedor::Fabricante)
+            p.escopo << tipo;
+        else if (quem == propostas::Fornecedor::Cliente)
+            doCliente << tipo + QStringLiteral(" - ") + textoDoFornecedor(quem, traduz);
+    }
+    p.escopo << doCliente;
     return p;
 }
 

@@ -30,7 +30,9 @@ struct PaginaConsulta {
     QString construcao, mancais, lubrificacao;
     // Materials.
     QString carcaca, rotor, eixo, luva, anel;
-    QStringList escopo;                              // ACESSORIO_PARA_BOMBA of the line's rows of the maker's supply, sorted
+    // ACESSORIO_PARA_BOMBA of the line's rows of the maker's supply (acessoriosDaLinha's order), then
+    // those the client supplies, each followed by " - " and the words of textoDoFornecedor.
+    QStringList escopo;
 };
 
 // The pages of a proposal version: every line in item order, or line `linha` alone when it is not

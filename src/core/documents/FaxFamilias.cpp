@@ -303,34 +303,42 @@ CorpoFax corpoPolpa(PaginaFax& p)
                  unidadePotencia(p));
 
     // The accessory rows, walked once in stored order: base, coupling and driver. A later row of a
-    // kind takes the place of an earlier one (one text per position).
+    // kind takes the place of an earlier one (one text per position). What the client supplies, or
+    // what is not included, reads in the words of every page (textoDoFornecedor); a pulley drive
+    // has no coupling (propostas::fornecedor).
     const QString naoIncluso = traduzido(p, QStringLiteral("Não Incluso"));
-    QString base;
-    QString luva;
+    const std::vector<QSqlRecord> linhas = acessorios(p);
+    const auto semLinha = [&](const char* tipo) {
+        const std::optional<propostas::Fornecedor> quem = fornecedorDoItem(linhas, QLatin1String(tipo));
+        return quem && *quem != propostas::Fornecedor::Fabricante ? textoDoFornecedor(*quem, p.traduz) : QString();
+    };
+    QString base = semLinha("BASE");
+    QString luva = semLinha("LUVA ELASTICA");
     // A line without a driver row is one whose motor is not supplied (its scope's "Sem Motor").
     QString motor = naoIncluso;
     QString detalhes;
-    for (const QSqlRecord& r : acessorios(p)) {
+    for (const QSqlRecord& r : linhas) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+        const propostas::Fornecedor quem = propostas::fornecedor(r);
         if (tipo == QLatin1String("BASE")) {
             base = p.impresso(r, "CA1");
         } else if (tipo == QLatin1String("LUVA ELASTICA")) {
             // A model left to choose on a coupling the maker supplies prints "a definir".
-            luva = campo(r, QStringLiteral("CA6")) == QLatin1String("SEM")
-                       ? naoIncluso
-                       : valorDoItem(p.registro, r, QStringLiteral("CA3"), p.formato, p.traduz);
+            luva = quem == propostas::Fornecedor::Fabricante ? valorDoItem(p.registro, r, QStringLiteral("CA3"), p.formato, p.traduz)
+                                                              : textoDoFornecedor(quem, p.traduz);
         } else if (tipo == QLatin1String("ACIONADOR")) {
             const QString fabricante = campo(r, QStringLiteral("CA2"));
-            motor = valorDoItem(p.registro, r, QStringLiteral("CA2"), p.formato, p.traduz);
+            motor = quem == propostas::Fornecedor::Fabricante
+                        ? valorDoItem(p.registro, r, QStringLiteral("CA2"), p.formato, p.traduz)
+                        : textoDoFornecedor(quem, p.traduz);
             // The client's motor is named his, with its power and frame (as the horizontal page
             // names it); no details for a driver that is not supplied (stored in Portuguese or in the
             // print language), nor for a motor left to choose whole ("a definir" says it).
-            if (mesmoCodigo(campo(r, QStringLiteral("CA6")), QStringLiteral("MOTOR CLIENTE"))) {
-                motor = traduzido(p, QStringLiteral("CLIENTE"));
+            if (quem == propostas::Fornecedor::Cliente) {
                 detalhes = juntaPartes({potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto(),
                                         p.impresso(r, "CA1")});
-            } else if (fabricante == naoIncluso || fabricante == QStringLiteral("Não Incluso") ||
-                       acionadorADefinir(p.registro, r))
+            } else if (quem == propostas::Fornecedor::NaoIncluso || fabricante == naoIncluso ||
+                       fabricante == QStringLiteral("Não Incluso") || acionadorADefinir(p.registro, r))
                 detalhes.clear();
             else if (!propostas::acionadorEletrico(campo(r, QStringLiteral("CA5")), fabricante))
                 detalhes = potenciaDoAcionador(p.registro, r, unidadePotencia(p), p.formato, p.traduz).texto();

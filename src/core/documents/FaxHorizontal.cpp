@@ -151,24 +151,47 @@ CorpoFax corpoHorizontal(PaginaFax& p)
                 base = baseImpressa(ca1.isEmpty() ? QString() : tr(ca1), tr);
         }
         if (tipo == QLatin1String("LUVA ELASTICA")) {
-            // A model left to choose on a coupling the maker supplies prints "a definir".
-            luva = valorDoItem(l, r, QStringLiteral("CA3"), f, tr);
+            // The client's coupling (or none) in the words of every page; a model left to choose on
+            // a coupling the maker supplies prints "a definir".
+            const propostas::Fornecedor quem = propostas::fornecedor(r);
+            luva = quem == propostas::Fornecedor::Fabricante ? valorDoItem(l, r, QStringLiteral("CA3"), f, tr)
+                                                              : textoDoFornecedor(quem, tr);
             temLuva = true;
         }
         if (tipo == QLatin1String("ACIONADOR")) {
             temMotor = true;
             const PotenciaImpressa potenciaMotor = potenciaDoAcionador(l, r, potencia, f, tr);
-            if (combustao) {
+            const propostas::Fornecedor quem = propostas::fornecedor(r);
+            if (combustao && quem == propostas::Fornecedor::Fabricante) {
                 motor = textoMotorCombustao(p, r, potenciaMotor, detalhes);
             } else {
-                const bool cliente = valor(r, "CA6") == QLatin1String("MOTOR CLIENTE");
-                // A maker left to choose prints "a definir"; a motor left to choose whole, no
-                // details either.
-                motor = cliente ? tr(QStringLiteral("CLIENTE")) : valorDoItem(l, r, QStringLiteral("CA2"), f, tr);
-                detalhes = motor == naoIncluso || acionadorADefinir(l, r) ? QString()
-                                                                          : detalhesAcionador(p, r, potenciaMotor, cliente);
+                const bool cliente = quem == propostas::Fornecedor::Cliente;
+                // The client's motor (or none) in the words of every page; a maker left to choose
+                // prints "a definir"; a motor left to choose whole, no details either.
+                motor = quem == propostas::Fornecedor::Fabricante ? valorDoItem(l, r, QStringLiteral("CA2"), f, tr)
+                                                                   : textoDoFornecedor(quem, tr);
+                detalhes = quem == propostas::Fornecedor::NaoIncluso || motor == naoIncluso || acionadorADefinir(l, r)
+                               ? QString()
+                               : detalhesAcionador(p, r, potenciaMotor, cliente);
             }
         }
+    }
+    // An item the line's saved scope has no row of is not included, said as every page says it (a
+    // line without scope rows has nothing chosen yet: blank). The compact series and an
+    // engine-driven set print no base or coupling.
+    const auto semLinha = [&](const char* tipo) {
+        const std::optional<propostas::Fornecedor> quem = fornecedorDoItem(acessorios, QLatin1String(tipo));
+        return quem && *quem != propostas::Fornecedor::Fabricante ? textoDoFornecedor(*quem, tr) : QString();
+    };
+    if (!semDesempenho && base.isEmpty())
+        base = semLinha("BASE");
+    if (!semDesempenho && !temLuva) {
+        luva = semLinha("LUVA ELASTICA");
+        temLuva = !luva.isEmpty();
+    }
+    if (!temMotor) {
+        motor = semLinha("ACIONADOR");
+        temMotor = !motor.isEmpty();
     }
     // One sealing, the one every page prints.
     const QString nome = nomeVedacao(vedacaoDaLinha(l, familia, acessorios));

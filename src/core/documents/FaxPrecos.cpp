@@ -186,12 +186,27 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
                         const LarguraEscopo& largura)
 {
     EscopoFax e;
+    QStringList doCliente;
+    // The horizontal and slurry pages print the driver and the coupling in fields of their own,
+    // where they name the client's.
+    const bool campoProprio = familia == QLatin1String("H") || familia == QLatin1String("L");
     for (const QSqlRecord& r : acessorios) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-        if (propostas::foraDoFornecimento(r))
+        // A row left from an earlier family of the line is in none of its prices.
+        const QString letra = campo(r, QStringLiteral("TIPO_DATASHEET")).trimmed();
+        if (!letra.isEmpty() && !familia.isEmpty() && letra != familia)
             continue;
         if (familia == QLatin1String("B") && tipo == QLatin1String("MOTOR"))
             continue;
+        const propostas::Fornecedor quem = propostas::fornecedor(r);
+        if (quem == propostas::Fornecedor::NaoIncluso)
+            continue;
+        if (quem == propostas::Fornecedor::Cliente) {
+            if (!(campoProprio && (tipo == QLatin1String("ACIONADOR") || tipo == QLatin1String("LUVA ELASTICA"))))
+                doCliente << Capitaliza(nomeDoItemImpresso(r, formato, traduz)) + QStringLiteral(" - ") +
+                                 textoDoFornecedor(quem, traduz);
+            continue;
+        }
         const QString nome = nomeDoAcessorioImpresso(r, familia, regra, formato, traduz);
         if (nome.isEmpty())
             continue;
@@ -199,6 +214,8 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
     }
     if (sobressalentes)
         acrescenta(e, traduz ? traduz(QStringLiteral("Sobressalentes")) : QStringLiteral("Sobressalentes"), 110, largura);
+    for (const QString& t : doCliente)
+        acrescenta(e, t, 100, largura);
     return e;
 }
 

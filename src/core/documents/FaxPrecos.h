@@ -70,10 +70,13 @@ QString notaDeArredondamento(const SomaDosPrecos& s, const Formato& formato, con
 // when the line and the text together hold at most 100 characters (the ", " separator not
 // counted), else it starts a new line and the line before it ends with a comma, so that the reader
 // sees the list go on; a text longer than a line wraps at blanks (no comma inside it). Nothing else
-// is left out and the rows keep their order. Rows left out: every row outside the maker's supply
-// (propostas::foraDoFornecimento: the client's motor, coupling or gauges, what is not included), and
-// in "B" every "MOTOR" row (the motor is in the pump's name). A line with spare parts
-// adds the translated "Sobressalentes" by the same rule with 110 characters. With `largura` (the
+// is left out and the rows keep their order. Rows left out: what is not included
+// (propostas::fornecedor), a row of another family letter than `familia` (left from an earlier
+// family of the line: no price of the line holds it), and in "B" every "MOTOR" row (the motor is in
+// the pump's name). A line with spare parts adds the translated "Sobressalentes" by the same rule
+// with 110 characters. What the client supplies comes last, each named his: its name
+// (nomeDoItemImpresso), capitalised, " - " and the words of textoDoFornecedor ("Coluna - CLIENTE");
+// the driver and coupling of a horizontal or slurry line are named his in their own fields instead. With `largura` (the
 // width of a text in 11-point canvas units), a line also keeps to the page's width, from the left
 // margin to the right end of the frame, its closing comma included.
 struct EscopoFax {

@@ -481,14 +481,24 @@ private:
     void acessorios()
     {
         const QString naoPrevisto = tr("Não Previsto");
-        poe("valBase", tr("Não  Previsto"));
-        poe("valLuva", naoPrevisto);
-        poe("valProtetor", naoPrevisto);
+        // An item of the scope the line has no row of: not included when the line's scope was saved,
+        // said as every page says it (textoDoFornecedor); nothing chosen yet on a line without rows.
+        const auto semLinha = [this](const char* tipo, const QString& semEscopo) {
+            const std::optional<propostas::Fornecedor> quem = fornecedorDoItem(d_.acessorios, QLatin1String(tipo));
+            return quem ? textoDoFornecedor(*quem, a_.traduz) : semEscopo;
+        };
+        poe("valBase", semLinha("BASE", tr("Não  Previsto")));
+        poe("valLuva", semLinha("LUVA ELASTICA", naoPrevisto));
+        poe("valProtetor", semLinha("LUVA ELASTICA", naoPrevisto));
         poe("valSelo", naoPrevisto);
         poe("valPlano", naoPrevisto);
-        poe("valMotor", naoPrevisto);
-        poe("valManometro", naoPrevisto);
-        poe("valManovacuometro", naoPrevisto);
+        poe("valMotor", semLinha("ACIONADOR", naoPrevisto));
+        poe("valManometro", semLinha("MANOMETRO", naoPrevisto));
+        poe("valManovacuometro", semLinha("MANOVACUOMETRO", naoPrevisto));
+        const bool comProtetor = std::any_of(d_.acessorios.begin(), d_.acessorios.end(), [](const QSqlRecord& r) {
+            return campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("PROTETOR") &&
+                   !propostas::foraDoFornecimento(r);
+        });
         poe("valPesoBomba", pesoDaBomba(a_.formato, d_.construtivos));
         pesoComUnidade("PesoMotor", {});
         pesoComUnidade("PesoBase", {});
@@ -503,6 +513,14 @@ private:
                 pesoComUnidade("PesoBase", pesoDoEscopo(d_.linha, r, QStringLiteral("CA2"), a_.formato, a_.traduz));
             }
             if (tipo == QLatin1String("LUVA ELASTICA")) {
+                const propostas::Fornecedor quem = propostas::fornecedor(r);
+                if (quem != propostas::Fornecedor::Fabricante) {
+                    // The client's coupling (or none) and its guard, in the words of every page.
+                    poe("valLuva", textoDoFornecedor(quem, a_.traduz));
+                    poe("valLuvaModelo", QString());
+                    poe("valProtetor", textoDoFornecedor(quem, a_.traduz));
+                    continue;
+                }
                 // A coupling the maker supplies whose maker or model was left to choose prints
                 // "a definir" there (valorDoItem), as every page of the line does.
                 if (!ca(5).isEmpty() || itemDoFabricante(d_.linha, r)) {
@@ -512,13 +530,21 @@ private:
                     poe("valLuva", naoPrevisto);
                     poe("valLuvaModelo", QString());
                 }
-                poe("valProtetor", ca(4).isEmpty() ? naoPrevisto : v(4));
+                // The guard of the maker's coupling: its material; a guard in the scope (its row)
+                // without one, included; none, not included, as the scope lists it.
+                poe("valProtetor", !ca(4).isEmpty() ? v(4)
+                                   : comProtetor    ? tr("Incluso")
+                                                    : textoDoFornecedor(propostas::Fornecedor::NaoIncluso, a_.traduz));
                 comLuva = true;
                 codigoLuva = campo(r, QStringLiteral("CODIGO_SYMIX"));
             }
             if (tipo.toUpper() == QLatin1String("SELO MECANICO")) {
                 poe("valSelo", juntaPartes({v(2), v(1), v(3)}));
                 poe("valPlano", v(4));
+            }
+            if (tipo == QLatin1String("ACIONADOR") && propostas::fornecedor(r) == propostas::Fornecedor::NaoIncluso) {
+                poe("valMotor", textoDoFornecedor(propostas::Fornecedor::NaoIncluso, a_.traduz));
+                continue;
             }
             if (tipo == QLatin1String("ACIONADOR")) {
                 const PotenciaImpressa potencia =
@@ -528,10 +554,15 @@ private:
                 poe("uniPotenciaMotor", potencia.unidade);
                 pesoComUnidade("PesoMotor", pesoDoEscopo(d_.linha, r, QStringLiteral("CA13"), a_.formato, a_.traduz));
             }
+            // A gauge: its supplier's name, the client's in the words of every page.
+            const auto instrumento = [&] {
+                const propostas::Fornecedor quem = propostas::fornecedor(r);
+                return quem == propostas::Fornecedor::Fabricante ? v(1) : textoDoFornecedor(quem, a_.traduz);
+            };
             if (tipo == QLatin1String("MANOMETRO"))
-                poe("valManometro", v(1));
+                poe("valManometro", instrumento());
             if (tipo == QLatin1String("MANOVACUOMETRO"))
-                poe("valManovacuometro", v(1));
+                poe("valManovacuometro", instrumento());
             for (int i = 1; i <= 3; ++i)
                 if (tipo == QStringLiteral("OUTROS%1").arg(i)) {
                     b_.item(QStringLiteral("lblOutros%1").arg(i)).texto =

@@ -357,8 +357,17 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
 
     // Scope rows, in the order they are read; a later row of a kind replaces an earlier value. A
     // line without a driver row is one whose motor is not supplied (its scope's "Sem Motor"), as
-    // every page says.
+    // every page says; the base and the coupling of a line whose scope was saved without them are
+    // not included, in the same words (textoDoFornecedor), and a base not included has no material.
     poe("vAcionamento", a.traduz(QStringLiteral("Não Incluso")));
+    const auto semLinha = [&](const char* tipo) {
+        const std::optional<propostas::Fornecedor> quem = fornecedorDoItem(d.acessorios, QLatin1String(tipo));
+        return quem ? textoDoFornecedor(*quem, a.traduz) : QString();
+    };
+    poe("vBase", semLinha("BASE"));
+    if (!b.item(QStringLiteral("vBase")).texto.isEmpty())
+        poe("vMatBase", b.item(QStringLiteral("vBase")).texto);
+    poe("vAcoplamento", semLinha("LUVA ELASTICA"));
     b.item(QStringLiteral("uPesoMotor")).visivel = false; // no unit without a weight
     for (const QSqlRecord& r : d.acessorios) {
         const QString tipo = campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA"));
@@ -370,6 +379,8 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
             poe("vAcoplamento", textoLuva(a, l, r)); // the elastic coupling as the slurry scope stores it
         else if (tipo == QLatin1String("POLIAS") && ca(r, 1) == QLatin1String("COM"))
             poe("vAcoplamento", textoPolias(a, r));
+        else if (tipo == QLatin1String("ACIONADOR") && propostas::fornecedor(r) == propostas::Fornecedor::NaoIncluso)
+            poe("vAcionamento", textoDoFornecedor(propostas::Fornecedor::NaoIncluso, a.traduz));
         else if (tipo == QLatin1String("ACIONADOR")) {
             poe("vAcionamento", textoAcionamento(a, l, r));
             const FiguraComUnidade peso = ca(r, 6) == QLatin1String("SEM MOTOR")

@@ -407,9 +407,10 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
             texto = a.traduz(nomeDoTipo(tipo));
         else
             continue;
-        // An item the client supplies is listed as his, not as the maker's.
-        if (propostas::foraDoFornecimento(r))
-            texto += QStringLiteral(" - ") + a.traduz(QStringLiteral("CLIENTE"));
+        // An item the client supplies is listed as his, not as the maker's, in the words of every
+        // page.
+        if (const propostas::Fornecedor quem = propostas::fornecedor(r); quem != propostas::Fornecedor::Fabricante)
+            texto += QStringLiteral(" - ") + textoDoFornecedor(quem, a.traduz);
         folhasVB::acrescentaNaLista(b, nomesLista(), texto);
     }
 

@@ -235,6 +235,18 @@ std::vector<QSqlRecord> acessoriosDaLinha(const QSqlDatabase& db, const QVariant
     QString sql = QStringLiteral(
         "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
     QVariantList valores{numero, versao, linha};
+    // The line's own rows: a row kept under another family letter (from an earlier family of the
+    // line) is in no price of the line, and no page lists it.
+    const QString familia =
+        db::scalar(db, QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                      "AND LINHA_PROPOSTA = ?"),
+                   valores)
+            .toString()
+            .trimmed();
+    if (!familia.isEmpty()) {
+        sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
+        valores << familia;
+    }
     if (!tipo.isEmpty()) {
         sql += QStringLiteral(" AND ACESSORIO_PARA_BOMBA = ?");
         valores << tipo;

@@ -129,7 +129,10 @@ DadosPagina leDadosPagina(const QSqlDatabase& db, const ChaveProposta& chave, in
 // The scope rows (ACESSORIO_LIN_PROPOSTA) of a line in the one order every sheet, fax page and
 // preview prints them, alike on both databases: the pump ("BOMBA") first, then the others by
 // their kind word (ACESSORIO_PARA_BOMBA) in byte order, rows of one kind by their family letter
-// (TIPO_DATASHEET, the rest of the row's key). With `tipo`, only the rows of that kind.
+// (TIPO_DATASHEET, the rest of the row's key). With `tipo`, only the rows of that kind. Only the
+// rows of the line's own family letter: a row kept under another letter (left from an earlier family
+// of the line) is in no price of the line (precos::contaNaLinha), and no page lists or prints it; a
+// line without a family letter gives all its rows.
 // Throws db::DbError when they cannot be read.
 std::vector<QSqlRecord> acessoriosDaLinha(const QSqlDatabase& db, const QVariant& numero, const QVariant& versao,
                                           const QVariant& linha, const QString& tipo = {});

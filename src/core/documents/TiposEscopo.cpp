@@ -93,12 +93,17 @@ QString nomeDoAcessorioImpresso(const QSqlRecord& acessorio, const QString& fami
                                 const Formato& f, const Tradutor& traduz)
 {
     const QVariant descricao = acessorio.value(QStringLiteral("DESCRICAO"));
+    if (descricao.toString().trimmed().isEmpty() && !precos::contaNaLinha(regra, familiaLinha, acessorio))
+        return {};
+    return nomeDoItemImpresso(acessorio, f, traduz);
+}
+
+QString nomeDoItemImpresso(const QSqlRecord& acessorio, const Formato& f, const Tradutor& traduz)
+{
+    const QVariant descricao = acessorio.value(QStringLiteral("DESCRICAO"));
     if (!descricao.toString().trimmed().isEmpty())
         return valorImpresso(descricao, f, traduz);
-    const QString tipo = db::text(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-    if (!precos::contaNaLinha(regra, familiaLinha, acessorio))
-        return {};
-    return valorImpresso(nomeDoTipo(tipo), f, traduz);
+    return valorImpresso(nomeDoTipo(db::text(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA"))), f, traduz);
 }
 
 } // namespace vortiga::documentos

@@ -28,4 +28,9 @@ QString nomeDoTipo(const QString& tipo);
 QString nomeDoAcessorioImpresso(const QSqlRecord& acessorio, const QString& familiaLinha, precos::RegraPreco regra,
                                 const Formato& f, const Tradutor& traduz);
 
+// The name of the item of a scope row whatever its price: its DESCRICAO as every stored value
+// prints, or, without one, the name of its kind in the print language. What the client supplies is
+// named so on the pages that list it his.
+QString nomeDoItemImpresso(const QSqlRecord& acessorio, const Formato& f, const Tradutor& traduz);
+
 } // namespace vortiga::documentos

@@ -326,4 +326,27 @@ bool acionadorADefinir(const QSqlRecord& linha, const QSqlRecord& acionador)
            texto(acionador, QStringLiteral("CA9")).isEmpty();
 }
 
+std::optional<propostas::Fornecedor> fornecedorDoItem(const std::vector<QSqlRecord>& acessorios, const QString& tipo)
+{
+    if (acessorios.empty())
+        return std::nullopt;
+    for (const QSqlRecord& r : acessorios)
+        if (texto(r, QStringLiteral("ACESSORIO_PARA_BOMBA")) == tipo)
+            return propostas::fornecedor(r);
+    return propostas::Fornecedor::NaoIncluso;
+}
+
+QString textoDoFornecedor(propostas::Fornecedor f, const Tradutor& traduz)
+{
+    switch (f) {
+    case propostas::Fornecedor::Cliente:
+        return textoFixo(QStringLiteral("CLIENTE"), traduz);
+    case propostas::Fornecedor::NaoIncluso:
+        return textoFixo(QStringLiteral("Não Incluso"), traduz);
+    case propostas::Fornecedor::Fabricante:
+        break;
+    }
+    return {};
+}
+
 } // namespace vortiga::documentos

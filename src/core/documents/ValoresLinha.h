@@ -6,6 +6,7 @@
 #include "documents/Formato.h"
 #include "documents/Valor.h"
 #include "pricing/Decimal.h"
+#include "proposals/Fornecimento.h"
 
 #include <QChar>
 #include <QSqlRecord>
@@ -218,6 +219,20 @@ bool itemDoFabricante(const QSqlRecord& linha, const QSqlRecord& acessorio);
 // when the row is an item the maker supplies (itemDoFabricante) and the column was left empty.
 QString valorDoItem(const QSqlRecord& linha, const QSqlRecord& acessorio, const QString& coluna, const Formato& f,
                     const Tradutor& traduz = {});
+
+// ---------------------------------------------------------------------------------------------
+// Who supplies an item
+
+// Who supplies the item of kind `tipo` (ACESSORIO_PARA_BOMBA) a page of a line prints, from the
+// line's scope rows: the supplier of its first row of that kind (propostas::fornecedor). An item the
+// line has no row of is not included when the line's scope was saved (it holds rows); on a line
+// without any row nothing was chosen yet, and nothing is returned.
+std::optional<propostas::Fornecedor> fornecedorDoItem(const std::vector<QSqlRecord>& acessorios, const QString& tipo);
+
+// The words every page prints, in the print language, for an item the maker does not supply: the
+// client's "CLIENTE", one not included "Não Incluso". Nothing for the maker's item, whose page
+// prints its own values. One function for every page, so that one choice reads alike everywhere.
+QString textoDoFornecedor(propostas::Fornecedor f, const Tradutor& traduz);
 
 // Whether a driver of the maker's was left to choose whole: neither its maker (CA2) nor its power
 // (CA9) chosen. Its pages print "a definir" as the motor and no details of it.

@@ -516,20 +516,18 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
             throw falhaGravacao(chave, r.ACESSORIO_PARA_BOMBA, erro);
         }
     }
-    // A price typed on the sheet for an item the maker no longer supplies, that no row written took
-    // up (the item left out: "Não incluso", "Sem"; or now the client's under another item code),
-    // leaves the line with it: named. A catalogue's price (the one its item code gives) was nobody's
-    // typing.
+    // The price of an item the maker no longer supplies, that no row written took up (the item left
+    // out: "Não incluso", "Sem"; or now the client's under another item code), leaves the line with
+    // it: named, typed on the sheet or the catalogue's, so that the message names every price the
+    // line's price lost.
     QStringList escritas;
     for (const Reg_Aces& r : regs)
         if (!propostas::foraDoFornecimento(r))
             escritas << r.ACESSORIO_PARA_BOMBA;
-    std::optional<QString> moeda;
     QStringList itens = guardados.keys();
     std::sort(itens.begin(), itens.end());
     for (const QString& chaveGuardada : itens) {
         const QString palavra = chaveGuardada.section(QLatin1Char('|'), 0, 0);
-        const QString codigo = chaveGuardada.section(QLatin1Char('|'), 1);
         if (escritas.contains(palavra))
             continue;
         for (const ValoresGuardados& v : guardados.value(chaveGuardada)) {
@@ -537,15 +535,6 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
             const std::optional<Decimal> quantidade = v.quantidade ? precoDe(*v.quantidade) : std::nullopt;
             if (v.familia != chave.tipoDatasheet || !preco || preco->ehZero() || !quantidade || quantidade->ehZero())
                 continue;
-            if (!codigo.trimmed().isEmpty()) {
-                if (!moeda)
-                    moeda = moedaProposta(db, chave.numero, chave.versao);
-                Reg_Aces catalogo;
-                catalogo.CODIGO_SYMIX = codigo;
-                Busca_Preco(db, catalogo, *moeda);
-                if (precoDe(catalogo.VALOR_UNITARIO) == preco)
-                    continue;
-            }
             trocas.retirados.push_back(
                 {v.descricao.trimmed().isEmpty() ? nomeDoAcessorio(palavra) : v.descricao.trimmed(), *preco, Decimal()});
         }

@@ -257,9 +257,10 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
 //   save's. Where a stored quantity differed from the one the save wrote, it is returned, to be
 //   named to the user.
 // A row outside the maker's supply (propostas::foraDoFornecimento: the client's, not included)
-// keeps no price: a stored one is dropped and returned (Trocas::retirados), to be named; so is a
-// price typed on the sheet (not its item code's catalogue price) for an item no row of the maker's
-// takes up any more (left out, or now the client's).
+// keeps no price: a stored one is dropped and returned (Trocas::retirados), to be named; so is the
+// stored price, typed on the sheet or the catalogue's, of an item no row of the maker's takes up any
+// more (left out, or now the client's under another item code): every price the line's price loses
+// is named.
 // A failure throws falhaGravacao naming the row's key word.
 Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
                     GuardadosDaPlanilha guardados = {});

@@ -187,7 +187,9 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         preco(r, l.temperatura > 60 ? l.codSymixPnt3 : l.codSymixPnt2);
         out.regs.push_back(r);
     }
-    if (p.comProtetor) {
+    // The guard of the maker's coupling: a coupling the client supplies comes with his guard (the
+    // page offers no guard for it), so that no page lists a guard of the maker's for it.
+    if (p.comProtetor && p.fornecLuva == FornecLuva::LuvaWQB) {
         Reg_Aces r = novo("PROTETOR");
         r.QUANTIDADE = Q;
         QString codigo;

@@ -287,16 +287,22 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.CODIGO_SYMIX = codigo;
         Busca_Preco(db, r, moeda);
     };
-    // A row of a supply chosen "WQB" with only its CA1 (and the type field when given).
-    auto simples = [&](const char* chave, Fornec f, const QString* tipo = nullptr) {
-        if (f != Fornec::WQB)
-            return;
+    // A supply chosen "WQB" or "Cliente" writes its row, CA1 naming the supplier, so that the choice
+    // reopens as chosen and every page names the client's item his (the save stores it without a
+    // price); "Não incluso" writes none.
+    auto fornecido = [&](const char* chave, Fornec f) -> Reg_Aces* {
+        if (f == Fornec::NaoIncluso)
+            return nullptr;
         Reg_Aces r = novo(chave);
         r.QUANTIDADE = Q;
-        r.CA1 = QStringLiteral("WQB");
-        if (tipo)
-            r.CA2 = *tipo;
+        r.CA1 = textoFornec(f);
         out.regs.push_back(r);
+        return &out.regs.back();
+    };
+    // A row with only its CA1 (and the type field when given).
+    auto simples = [&](const char* chave, Fornec f, const QString* tipo = nullptr) {
+        if (Reg_Aces* r = fornecido(chave, f); r && tipo)
+            r->CA2 = *tipo;
     };
     ChaveLinha chave = l.chave;
     chave.tipoDatasheet = kFamilia;
@@ -309,18 +315,14 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         preco(r, codBomba);
         out.regs.push_back(r);
     }
-    if (p.bombaGraxa == Fornec::WQB) {
-        Reg_Aces r = novo("BOMBA DE GRAXA");
-        r.QUANTIDADE = Q;
-        r.CA1 = QStringLiteral("WQB");
-        r.CA2 = p.fabrBG;
-        r.CA3 = p.tipoBG;
-        r.CA4 = numeroGuardado(p.ptlBG);
-        r.CA5 = numeroGuardado(p.vazBG);
-        r.CA6 = numeroGuardado(p.volBG);
-        r.CA7 = numeroGuardado(p.potBG);
-        r.CA8 = p.voltBG;
-        out.regs.push_back(r);
+    if (Reg_Aces* r = fornecido("BOMBA DE GRAXA", p.bombaGraxa)) {
+        r->CA2 = p.fabrBG;
+        r->CA3 = p.tipoBG;
+        r->CA4 = numeroGuardado(p.ptlBG);
+        r->CA5 = numeroGuardado(p.vazBG);
+        r->CA6 = numeroGuardado(p.volBG);
+        r->CA7 = numeroGuardado(p.potBG);
+        r->CA8 = p.voltBG;
     }
     simples("COLUNA", p.coluna);
     simples("CONE DE ENTRADA", q.cone, &q.tipoCone);
@@ -335,24 +337,16 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         out.semPreco << d.semPreco;
         out.regs.push_back(r);
     }
-    if (p.disLub == Fornec::WQB) {
-        Reg_Aces r = novo("DISP. LUB. AGUA");
-        r.QUANTIDADE = Q;
-        r.CA1 = QStringLiteral("WQB");
-        r.CA2 = numeroGuardado(p.pressLub);
-        r.CA3 = numeroGuardado(p.vazLub);
-        out.regs.push_back(r);
+    if (Reg_Aces* r = fornecido("DISP. LUB. AGUA", p.disLub)) {
+        r->CA2 = numeroGuardado(p.pressLub);
+        r->CA3 = numeroGuardado(p.vazLub);
     }
     simples("LANTERNA", p.lanterna);
-    if (p.lubrOleo == Fornec::WQB) {
-        Reg_Aces r = novo("LUBRIF. PARA OLEO");
-        r.QUANTIDADE = Q;
-        r.CA1 = QStringLiteral("WQB");
-        r.CA2 = p.marcaLub;
-        r.CA3 = p.tipoLub;
-        r.CA4 = numeroGuardado(p.volLub);
-        r.CA5 = p.gotej;
-        out.regs.push_back(r);
+    if (Reg_Aces* r = fornecido("LUBRIF. PARA OLEO", p.lubrOleo)) {
+        r->CA2 = p.marcaLub;
+        r->CA3 = p.tipoLub;
+        r->CA4 = numeroGuardado(p.volLub);
+        r->CA5 = p.gotej;
     }
     if (q.luva == Fornec::WQB) {
         Reg_Aces r = novo("LUVA ELASTICA");
@@ -365,6 +359,9 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.CA5 = q.luvaModelo;
         r.CA6 = numeroGuardado(q.pesoLuva);
         out.regs.push_back(r);
+    } else {
+        // The client's coupling: named, not sold; its guard is his too.
+        fornecido("LUVA ELASTICA", q.luva);
     }
     simples("MANIFOLD", p.manifold);
     simples("MANOMETRO", q.manometro, &q.tipoManometro);
