@@ -78,6 +78,13 @@ const Texto kTextos[] = {
     {"1.5", std::nullopt, Motivo::Milhar, 1.5, Motivo::Lido},
 };
 
+// A field of money: its caption names a value or a price (a price's rounding value too).
+bool ehDinheiro(const QString& rotulo)
+{
+    const QString r = rotulo.toLower();
+    return r.startsWith(QLatin1String("valor")) || r.startsWith(QLatin1String("vl.")) || r.startsWith(QLatin1String("preço"));
+}
+
 // What a field of kind `c` makes of a text read as `v` (nothing: empty).
 Motivo motivoNoCampo(std::optional<double> v, const numero::Campo& c)
 {
@@ -199,8 +206,12 @@ const std::vector<Forma>& formas()
         {"manual proposal", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new manual::TfPropSimples; }},
         {"price build-up",
          [](const QSqlDatabase& d, QWidget*) -> QWidget* {
+             // A proposal in dollars whose first line has priced rows: its sheet's cells are edited.
              return escopo::abrePrecos(
-                 db::scalar(d, QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'")).toString());
+                 db::scalar(d, QStringLiteral("SELECT MIN(P.NUM_PROPOSTA) FROM PROPOSTA P WHERE P.MOEDA = 'US$' AND "
+                                              "EXISTS (SELECT 1 FROM ACESSORIO_LIN_PROPOSTA A WHERE A.NUM_PROPOSTA = "
+                                              "P.NUM_PROPOSTA AND A.LINHA_PROPOSTA = 1 AND A.VALOR_UNITARIO > 0)"))
+                     .toString());
          }},
         {"manual editor H", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('H')); }},
         {"manual editor E", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('E')); }},
@@ -356,8 +367,25 @@ private slots:
         campos << editoresDasGrades(janela);
         QVERIFY2(!campos.isEmpty(), formas()[size_t(forma)].nome);
         int lidos = 0;
+        int dinheiro = 0;
         for (QLineEdit* e : campos) {
-            if (!janela || !e->isEnabled())
+            if (!janela)
+                continue;
+            // A money field (its caption names a value or a price), enabled or waiting for a choice,
+            // is declared to refuse past the money limit, naming itself and the limit.
+            if (const ui::CampoNumero dd = *ui::declaracaoNumero(e); ehDinheiro(dd.rotulo)) {
+                const QString alem = idioma == 2 ? QStringLiteral("1,000,000,000,000") : QStringLiteral("1.000.000.000.000");
+                const QString limite = idioma == 2 ? QStringLiteral("999,999,999,999.99") : QStringLiteral("999.999.999.999,99");
+                const numero::Leitura l = numero::le(alem, dd.campo, idioma);
+                const QString recusa = ui::traduzida(numero::recusa(l, dd.rotulo, dd.campo, idioma));
+                if (l.motivo != Motivo::Maximo || !recusa.contains(limite) || !recusa.contains(ui::traduzida(Mensagem(dd.rotulo))))
+                    falhas << QStringLiteral("%1: \"%2\" read %3, refused as \"%4\"")
+                                  .arg(dd.rotulo, alem)
+                                  .arg(l.valor ? QString::number(*l.valor, 'f', 2) : QStringLiteral("-"))
+                                  .arg(recusa);
+                ++dinheiro;
+            }
+            if (!e->isEnabled())
                 continue;
             // A read-only field shows what the program copied into it from a field typed elsewhere
             // (the header of a curve view), and what it shows is read back the same way.
@@ -411,6 +439,11 @@ private slots:
             delete janela.data();
         teste::liberaFormasAbertas(antes, &principal);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        // The forms that take money have money fields among those found.
+        const QString nomeForma = QLatin1String(formas()[size_t(forma)].nome);
+        if (nomeForma == QLatin1String("status update") || nomeForma == QLatin1String("spare parts") ||
+            nomeForma == QLatin1String("FAP") || nomeForma == QLatin1String("price build-up"))
+            QVERIFY2(dinheiro > 0, qPrintable(nomeForma));
     }
 
     // A refusal names the field by its caption in the interface language.
