@@ -37,6 +37,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -48,6 +49,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace vortiga;
@@ -444,6 +446,101 @@ private slots:
         if (nomeForma == QLatin1String("status update") || nomeForma == QLatin1String("spare parts") ||
             nomeForma == QLatin1String("FAP") || nomeForma == QLatin1String("price build-up"))
             QVERIFY2(dinheiro > 0, qPrintable(nomeForma));
+    }
+
+    // Every number field of the registers that keep one (the accessory's weight, the installation's
+    // factor, the status update's totals), found by its declaration: a number typed is what the form
+    // shows once the record is chosen again (type, save, reopen), on both databases.
+    void cadaNumeroDosCadastrosGuardaOQueMostra_data() { teste::linhasBanco(); }
+    void cadaNumeroDosCadastrosGuardaOQueMostra()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        teste::BancoTeste banco(backend);
+        teste::entraComo(teste::kAdministrador);
+        const QSqlDatabase d = banco.db();
+        // A proposal the status form lists under "Todas", registered or issued (the totals typed).
+        const auto proposta = db::first(d, QStringLiteral("SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM PROPOSTA WHERE STATUS IN "
+                                                          "('RE', 'EM') AND NUM_PROPOSTA <> 'PROJETISTA' ORDER BY NUM_PROPOSTA, "
+                                                          "VERSAO_PROPOSTA"));
+        QVERIFY(proposta);
+        const QString numero = proposta->value(0).toString();
+        const QString item = numero + QStringLiteral(" / ") + proposta->value(1).toString();
+        struct Cadastro {
+            const char* nome;
+            std::function<QWidget*()> abre; // the form, with its record chosen
+            std::function<void(QWidget*)> grava;
+        };
+        const Cadastro cadastros[] = {
+            {"accessories",
+             [] {
+                 auto* f = new vendas::TfAcessorios;
+                 f->show();
+                 teste::escolhe(f->cbCod_Symix, 0);
+                 return f;
+             },
+             [](QWidget* f) { static_cast<vendas::TfAcessorios*>(f)->btnGravar->click(); }},
+            {"installation",
+             [] {
+                 auto* f = new vendas::TfCad_Inst;
+                 f->show();
+                 teste::escolhe(f->cbNome_Fantasia, QStringLiteral("WQB"));
+                 return f;
+             },
+             [](QWidget* f) { static_cast<vendas::TfCad_Inst*>(f)->btnGravar->click(); }},
+            {"status update",
+             [&] {
+                 auto* f = new vendas::TfAtualiza;
+                 f->show();
+                 f->rgSelecao->setItemIndex(1);
+                 f->cbDiv_Vendas->setEditText(numero.mid(3, 2));
+                 teste::escolhe(f->cbNum_Proposta, item);
+                 return f;
+             },
+             [](QWidget* f) { static_cast<vendas::TfAtualiza*>(f)->btnGravar->click(); }},
+        };
+        QStringList falhas;
+        int guardados = 0;
+        for (const Cadastro& c : cadastros) {
+            const QString nome = QLatin1String(c.nome);
+            QMap<QString, QString> digitados;
+            {
+                std::unique_ptr<QWidget> f(c.abre());
+                int n = 10;
+                for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+                    if (!ui::ehCampoNumero(e) || !e->isEnabled() || e->isReadOnly())
+                        continue;
+                    const numero::Campo k = ui::declaracaoNumero(e)->campo;
+                    const QString texto = k.casas == 0 ? QString::number(n) : QStringLiteral("%1,5").arg(n);
+                    ++n;
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, texto);
+                    digitados.insert(e->objectName(), texto);
+                }
+                mensagens.clear();
+                c.grava(f.get());
+                for (const auto& m : mensagens)
+                    falhas << nome + QStringLiteral(": the save said \"%1\"").arg(m.second);
+            }
+            std::unique_ptr<QWidget> f(c.abre());
+            for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+                if (!digitados.contains(e->objectName()))
+                    continue;
+                const numero::Leitura typed = numero::le(digitados.value(e->objectName()), ui::declaracaoNumero(e)->campo);
+                if (ui::leituraNumero(e).valor != typed.valor)
+                    falhas << nome + QStringLiteral(": %1 typed \"%2\", shows \"%3\" when chosen again")
+                                         .arg(e->objectName(), digitados.value(e->objectName()), e->text());
+                else
+                    ++guardados;
+            }
+            if (digitados.isEmpty())
+                falhas << nome + QStringLiteral(": no number field took typing");
+        }
+        for (const QString& f : falhas)
+            qWarning().noquote() << f;
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        QVERIFY(guardados >= 4);
     }
 
     // A refusal names the field by its caption in the interface language.
