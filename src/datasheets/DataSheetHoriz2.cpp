@@ -172,7 +172,7 @@ void TfDataSheetHoriz2::montaTela()
     // no column of the sheet keeps them, so they take no typing.
     for (QLineEdit* e : {eNum_Estagios_Con, eRotor_Dia_Max_Int_Hor, eRotor_Dia_Max_Ext_Hor, eRotor_Dia_Min_Int_Hor,
                          eRotor_Dia_Min_Ext_Hor})
-        e->setReadOnly(true);
+        e->setEnabled(false);
     gr->addWidget(gbDiametro, 1, 2);
     gr->setRowStretch(2, 1);
     linhaMeio->addWidget(gbRotor, 2);

@@ -96,7 +96,7 @@ void TfDataSheetSubm3::montaTela()
     for (QLineEdit* e : {ePotencia_Nominal, eModelo_tipo, eVelocidade_Assincrona, eNum_Fases, eEnrolamento,
                          eCorrente_Nominal_100, eEficiencia_100, ePotencia_100, eClasse_Isolacao, eClasse_Protecao,
                          eTipo_Cabo})
-        e->setReadOnly(true);
+        e->setEnabled(false);
     const std::tuple<const char*, QWidget*, const char*> linhas[] = {
         {"Potência nominal", ePotencia_Nominal, "CV"},
         {"Numero de pólos", eNum_Polos, nullptr},
@@ -157,7 +157,7 @@ void TfDataSheetSubm3::montaTela()
         (*campo)->setMaxLength(20);
         // No column keeps the motor's rotor, the suction/pressure cover or the O-rings: not typed.
         if (campo == &eMatl_Rotor_Motor_Subvel || campo == &eMatl_Tampa_Succ_Pres_Subvel || campo == &eMatl_Anel_O_Subvel)
-            (*campo)->setReadOnly(true);
+            (*campo)->setEnabled(false);
         (*campo)->setFixedWidth(180);
         gm->addWidget(ui::novoRotulo(gbMateriais, QString::fromUtf8(titulo), QStringLiteral("lbl") + QLatin1String(nome).mid(1), *campo), l, 0);
         gm->addWidget(*campo, l, 1);
@@ -236,7 +236,7 @@ void TfDataSheetSubm3::mostra(const sub::Folha& f)
     for (const auto& [e, t] : pares)
         ui::mostraTextoInteiro(e, *t);
     // The starting method is the scope's once the line has its SUBMERSIVEL row.
-    eTipo_Partida->setReadOnly(f.temFamilia);
+    eTipo_Partida->setEnabled(!f.temFamilia);
     ui::admiteTextoInteiro(cbTensao_Operacao, r.tensao);
     const QSignalBlocker b(cbTensao_Operacao);
     cbTensao_Operacao->setCurrentIndex(cbTensao_Operacao->findText(r.tensao));
