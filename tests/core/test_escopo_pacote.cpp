@@ -436,6 +436,16 @@ TEST_P(EscopoPacote, TensaoDaChaveBoiaLidaPeloLeitor)
         EXPECT_TRUE(x.message().contains(QStringLiteral("1e3"))) << x.message().toStdString();
     }
     EXPECT_TRUE(linhasGravadas(d(), 2).empty());
+    // A text another writer stored there ("250V") is shown and saved whole while left as it is.
+    e.tensaoChaveBoia = "220";
+    grava(d(), kAdministrador, e);
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA3 = '250V' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2 AND "
+                  "ACESSORIO_PARA_BOMBA = 'CHAVE BOIA'",
+             {kNum});
+    EstadoPacote lido = carrega(2);
+    EXPECT_EQ(lido.tensaoChaveBoia, "250V");
+    grava(d(), kAdministrador, lido);
+    EXPECT_EQ(ca(linhasGravadas(d(), 2), "CHAVE BOIA", 3), "250V");
 }
 
 TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)

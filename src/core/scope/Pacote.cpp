@@ -256,6 +256,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         } else if (chave == QLatin1String("CHAVE BOIA") && serie == Serie::Fendrix) {
             e.chaveBoia = true;
             e.tensaoChaveBoia = numeroMostrado(ca(3));
+            e.tensaoChaveBoiaGuardada = e.tensaoChaveBoia;
             e.correnteChaveBoia = numeroMostrado(ca(5));
         }
     }
@@ -293,7 +294,9 @@ std::vector<CampoNumero> numeros(const EstadoPacote& e)
 {
     return {
         {&e.comprimentoCabo, "eCaboComp", "Comprimento", numero::Campo::decimal()},
-        {&e.tensaoChaveBoia, "eChaveBTen", "Tensão", numero::Campo::decimal()},
+        // A text the row held, left as it was, is kept whole: only what is typed is read.
+        {&e.tensaoChaveBoia, "eChaveBTen", "Tensão", numero::Campo::decimal(),
+         e.tensaoChaveBoia.trimmed() != e.tensaoChaveBoiaGuardada.trimmed()},
         {&e.correnteChaveBoia, "eChaveBAmp", "Corrente", numero::Campo::decimal()},
     };
 }

@@ -504,14 +504,17 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     q.chavePartidaPotencia = escopo::numeroMostrado(ca("CHAVE DE PARTIDA", 3));
     q.chavePartidaTensao = ca("CHAVE DE PARTIDA", 4);
     q.chavePartidaCorrente = escopo::numeroMostrado(ca("CHAVE DE PARTIDA", 5));
+    q.chavePartidaCorrenteGuardada = q.chavePartidaCorrente;
     q.chavePartidaCodigo = ca("CHAVE DE PARTIDA", 6);
 
     q.chaveBoia = fornecDe(ca("CHAVE BOIA", 1));
     regraChaveBoia(q);
     q.chaveBoiaMarca = ca("CHAVE BOIA", 2);
     q.chaveBoiaTensao = escopo::numeroMostrado(ca("CHAVE BOIA", 3));
+    q.chaveBoiaTensaoGuardada = q.chaveBoiaTensao;
     q.chaveBoiaTemperatura = escopo::numeroMostrado(ca("CHAVE BOIA", 4));
     q.chaveBoiaCorrente = escopo::numeroMostrado(ca("CHAVE BOIA", 5));
+    q.chaveBoiaCorrenteGuardada = q.chaveBoiaCorrente;
     q.chaveBoiaCodigo = ca("CHAVE BOIA", 6);
 
     q.sensorNivel = fornecDe(ca("SENSOR NIVEL OLEO", 1));
@@ -557,6 +560,15 @@ void gravaNaSessao(const Estado& e, Sessao& s)
 // ---------------------------------------------------------------------------------------------
 // Save
 
+namespace {
+
+bool mesmoTexto(const QString& a, const QString& b)
+{
+    return a.trimmed() == b.trimmed();
+}
+
+} // namespace
+
 std::vector<CampoNumero> numeros(const Estado& e)
 {
     const Pagina1& p = e.p1;
@@ -571,9 +583,13 @@ std::vector<CampoNumero> numeros(const Estado& e)
         {&p.mangueiraComprimento, "eMang_Qtd", "Comprimento (Mangueira)", metros},
         {&p.mangueiraDiametro, "eMang_Bit", "Diâmetro (Mangueira)", decimal},
         {&q.chavePartidaPotencia, "eChavep_Pot", "Potência (Chave de partida)", decimal},
-        {&q.chavePartidaCorrente, "eChavep_Amp", "Corrente (Chave de partida)", decimal},
-        {&q.chaveBoiaTensao, "eChaveb_Vol", "Tensão (Chave bóia)", decimal},
-        {&q.chaveBoiaCorrente, "eChaveb_Amp", "Corrente (Chave bóia)", decimal},
+        // A text the row held, left as it was, is kept whole: only what is typed is read.
+        {&q.chavePartidaCorrente, "eChavep_Amp", "Corrente (Chave de partida)", decimal,
+         !mesmoTexto(q.chavePartidaCorrente, q.chavePartidaCorrenteGuardada)},
+        {&q.chaveBoiaTensao, "eChaveb_Vol", "Tensão (Chave bóia)", decimal,
+         !mesmoTexto(q.chaveBoiaTensao, q.chaveBoiaTensaoGuardada)},
+        {&q.chaveBoiaCorrente, "eChaveb_Amp", "Corrente (Chave bóia)", decimal,
+         !mesmoTexto(q.chaveBoiaCorrente, q.chaveBoiaCorrenteGuardada)},
         {&q.chaveBoiaTemperatura, "eChaveb_Tem", "Temperatura (Chave bóia)", numero::Campo::comSinal()},
     };
 }
