@@ -157,6 +157,8 @@ void TfDataSheetHoriz1::montaTela()
     formata(edit(eMotor_Recomendado, "eMotor_Recomendado", 70), QStringLiteral("Number (7,2)"), 8);
     formata(edit(eAmt_Shutoff, "eAmt_Shutoff", 70), QStringLiteral("Number (6,2)"), 7);
     edit(eGd2, "eGd2", 70)->setMaxLength(7);
+    // The catalogue's GD2 of the size, shown only: no column of the sheet keeps it.
+    eGd2->setEnabled(false);
     // A flow, as the rated flow: one decimal, as the printed sheet prints both.
     formata(edit(eVazao_Minima_Continua, "eVazao_Minima_Continua", 70), QStringLiteral("Number (6,1)"), 7);
     // The frequency takes any key; the save checks it.

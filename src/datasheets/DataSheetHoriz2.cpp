@@ -168,6 +168,11 @@ void TfDataSheetHoriz2::montaTela()
     gd->setColumnStretch(4, 1);
     formata(eRotor_Dia_Proj_Int_Hor, QStringLiteral("Number (4,1)"), 5);
     formata(eRotor_Dia_Proj_Ext_Hor, QStringLiteral("Number (4,1)"), 5);
+    // The number of stages and the largest and smallest impellers are the catalogue's, shown only:
+    // no column of the sheet keeps them, so they take no typing.
+    for (QLineEdit* e : {eNum_Estagios_Con, eRotor_Dia_Max_Int_Hor, eRotor_Dia_Max_Ext_Hor, eRotor_Dia_Min_Int_Hor,
+                         eRotor_Dia_Min_Ext_Hor})
+        e->setEnabled(false);
     gr->addWidget(gbDiametro, 1, 2);
     gr->setRowStretch(2, 1);
     linhaMeio->addWidget(gbRotor, 2);

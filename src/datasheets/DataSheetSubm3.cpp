@@ -91,6 +91,12 @@ void TfDataSheetSubm3::montaTela()
     eTipo_Cabo = novo("eTipo_Cabo");
     eTipo_Partida = novo("eTipo_Partida");
     eTipo_Partida->setMaxLength(30);
+    // The driver's data are those of the motor the scope of supply chose, shown only: no column of
+    // the sheet keeps them.
+    for (QLineEdit* e : {ePotencia_Nominal, eModelo_tipo, eVelocidade_Assincrona, eNum_Fases, eEnrolamento,
+                         eCorrente_Nominal_100, eEficiencia_100, ePotencia_100, eClasse_Isolacao, eClasse_Protecao,
+                         eTipo_Cabo})
+        e->setEnabled(false);
     const std::tuple<const char*, QWidget*, const char*> linhas[] = {
         {"Potência nominal", ePotencia_Nominal, "CV"},
         {"Numero de pólos", eNum_Polos, nullptr},
@@ -149,6 +155,9 @@ void TfDataSheetSubm3::montaTela()
     for (const auto& [titulo, nome, campo] : materiais) {
         *campo = ui::novoEdit(gbMateriais, QLatin1String(nome));
         (*campo)->setMaxLength(20);
+        // No column keeps the motor's rotor, the suction/pressure cover or the O-rings: not typed.
+        if (campo == &eMatl_Rotor_Motor_Subvel || campo == &eMatl_Tampa_Succ_Pres_Subvel || campo == &eMatl_Anel_O_Subvel)
+            (*campo)->setEnabled(false);
         (*campo)->setFixedWidth(180);
         gm->addWidget(ui::novoRotulo(gbMateriais, QString::fromUtf8(titulo), QStringLiteral("lbl") + QLatin1String(nome).mid(1), *campo), l, 0);
         gm->addWidget(*campo, l, 1);
@@ -194,49 +203,40 @@ void TfDataSheetSubm3::atualiza()
 
 void TfDataSheetSubm3::le(sub::Folha& f) const
 {
+    // The driver data and the materials no column keeps are shown only: only what the save stores is read.
     sub::Pagina3& r = f.p3;
-    r.potenciaNominal = ePotencia_Nominal->text();
     r.numPolos = eNum_Polos->text();
     r.tensao = cbTensao_Operacao->currentText();
     r.frequencia = eFrequencia->text();
     r.temperatura = eTemperatura->text();
-    r.modeloTipo = eModelo_tipo->text();
-    r.velocidadeAssincrona = eVelocidade_Assincrona->text();
-    r.numFases = eNum_Fases->text();
-    r.enrolamento = eEnrolamento->text();
-    r.corrente = eCorrente_Nominal_100->text();
-    r.eficiencia = eEficiencia_100->text();
-    r.fatorPotencia = ePotencia_100->text();
-    r.classeIsolacao = eClasse_Isolacao->text();
-    r.classeProtecao = eClasse_Protecao->text();
-    r.tipoCabo = eTipo_Cabo->text();
     r.tipoPartida = eTipo_Partida->text();
     r.matlCorpo = eMatl_Corpo_Subvel->text();
     r.matlRotorBomba = eMatl_Rotor_Bomba_Subvel->text();
-    r.matlRotorMotor = eMatl_Rotor_Motor_Subvel->text();
-    r.matlTampa = eMatl_Tampa_Succ_Pres_Subvel->text();
     r.matlEixo = eMatl_Eixo_Subvel->text();
     r.matlLuva = eMatl_Luva_Prot_Eixo_Subvel->text();
-    r.matlAnelO = eMatl_Anel_O_Subvel->text();
 }
 
 void TfDataSheetSubm3::mostra(const sub::Folha& f)
 {
     const sub::Pagina3& r = f.p3;
+    const sub::DadosAcionador& a = r.acionador;
+    const QString vazio;
     const std::pair<QLineEdit*, const QString*> pares[] = {
-        {ePotencia_Nominal, &r.potenciaNominal},   {eNum_Polos, &r.numPolos},
+        {ePotencia_Nominal, &a.potenciaNominal},   {eNum_Polos, &r.numPolos},
         {eFrequencia, &r.frequencia},              {eTemperatura, &r.temperatura},
-        {eModelo_tipo, &r.modeloTipo},             {eVelocidade_Assincrona, &r.velocidadeAssincrona},
-        {eNum_Fases, &r.numFases},                 {eEnrolamento, &r.enrolamento},
-        {eCorrente_Nominal_100, &r.corrente},      {eEficiencia_100, &r.eficiencia},
-        {ePotencia_100, &r.fatorPotencia},         {eClasse_Isolacao, &r.classeIsolacao},
-        {eClasse_Protecao, &r.classeProtecao},     {eTipo_Cabo, &r.tipoCabo},
+        {eModelo_tipo, &a.modeloTipo},             {eVelocidade_Assincrona, &a.velocidadeAssincrona},
+        {eNum_Fases, &a.numFases},                 {eEnrolamento, &a.enrolamento},
+        {eCorrente_Nominal_100, &a.corrente},      {eEficiencia_100, &a.eficiencia},
+        {ePotencia_100, &a.fatorPotencia},         {eClasse_Isolacao, &a.classeIsolacao},
+        {eClasse_Protecao, &a.classeProtecao},     {eTipo_Cabo, &a.tipoCabo},
         {eTipo_Partida, &r.tipoPartida},           {eMatl_Corpo_Subvel, &r.matlCorpo},
-        {eMatl_Rotor_Bomba_Subvel, &r.matlRotorBomba}, {eMatl_Rotor_Motor_Subvel, &r.matlRotorMotor},
-        {eMatl_Tampa_Succ_Pres_Subvel, &r.matlTampa}, {eMatl_Eixo_Subvel, &r.matlEixo},
-        {eMatl_Luva_Prot_Eixo_Subvel, &r.matlLuva}, {eMatl_Anel_O_Subvel, &r.matlAnelO}};
+        {eMatl_Rotor_Bomba_Subvel, &r.matlRotorBomba}, {eMatl_Rotor_Motor_Subvel, &vazio},
+        {eMatl_Tampa_Succ_Pres_Subvel, &vazio},   {eMatl_Eixo_Subvel, &r.matlEixo},
+        {eMatl_Luva_Prot_Eixo_Subvel, &r.matlLuva}, {eMatl_Anel_O_Subvel, &vazio}};
     for (const auto& [e, t] : pares)
         ui::mostraTextoInteiro(e, *t);
+    // The starting method is the scope's once the line has its SUBMERSIVEL row.
+    eTipo_Partida->setEnabled(!f.temFamilia);
     ui::admiteTextoInteiro(cbTensao_Operacao, r.tensao);
     const QSignalBlocker b(cbTensao_Operacao);
     cbTensao_Operacao->setCurrentIndex(cbTensao_Operacao->findText(r.tensao));

@@ -53,6 +53,10 @@ void TfAcesPolpa1::montaTela()
     Edit2 = campo(gbAcionador, "Edit2", 60);
     Edit7 = campo(gbAcionador, "Edit7", 60);
     Edit14 = campo(gbAcionador, "Edit14", 40);
+    // The line's absorbed power and frequency, shown for the motor's choice: the scope keeps them
+    // nowhere, so they take no typing.
+    Edit7->setReadOnly(true);
+    Edit14->setReadOnly(true);
     Edit11 = campo(gbAcionador, "Edit11", 40);
     Edit1 = campo(gbAcionador, "Edit1", 40);
     Edit4 = campo(gbAcionador, "Edit4", 40);

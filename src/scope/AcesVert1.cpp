@@ -124,6 +124,7 @@ void TfAcesVert1::leTela()
     q.materialProtetor = cbMatProt->currentText();
     q.luvaFabricante = cbFabrLuva->currentText();
     q.luvaModelo = cbModLuva->currentText();
+    q.pesoLuva = ePesoLuva->text();
     q.pintura = rgPintura->itemIndex() == 1 ? Pintura::Especial : Pintura::Padrao;
     q.normaPintura = eNormaPin->text();
 }

@@ -8,7 +8,6 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace vortiga::escopo {
@@ -144,7 +143,6 @@ void TfAcesVert1::montaTela()
     cbModLuva->addItems(vertical::modelosLuvaIniciais());
     cbModLuva->setCurrentIndex(-1);
     ePesoLuva = campo(gbLuvaModelo, "ePesoLuva", 60);
-    ePesoLuva->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9,]*")), ePesoLuva));
     gl->addLayout(rotulado(gbLuvaModelo, "Fabricante", cbFabrLuva, &camposLuva), 0, 0);
     gl->addLayout(rotulado(gbLuvaModelo, "Modelo", cbModLuva, &camposLuva), 0, 1);
     gl->addLayout(rotulado(gbLuvaModelo, "Peso", ePesoLuva, &camposLuva, "kg"), 0, 2);

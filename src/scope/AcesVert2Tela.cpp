@@ -87,6 +87,10 @@ void TfAcesVert2::montaTela()
     cbCarcaca = lista(gbMotor, "cbCarcaca", 90);
     cbProtecao = lista(gbMotor, "cbProtecao", 80);
     eFrequencia = campo(gbMotor, "eFrequencia", 50);
+    // The line's absorbed power and frequency, shown for the motor's choice: the scope keeps them
+    // nowhere, so they take no typing.
+    ePot_Abs->setReadOnly(true);
+    eFrequencia->setReadOnly(true);
     eFases = campo(gbMotor, "eFases", 40);
     ePolos = campo(gbMotor, "ePolos", 40);
     eIsolacao = campo(gbMotor, "eIsolacao", 40);

@@ -226,6 +226,17 @@ QGroupBox* grupoOutros(QWidget* pai, LinhasOutros& linhas, const NomesOutros& no
         g->addWidget(o.quantidade, i + 1, 0);
         g->addWidget(o.descricao, i + 1, 1);
         g->addWidget(o.codigo, i + 1, 2);
+        // A row is written only with its description: its quantity and code take typing once the
+        // row has one, so that nothing typed there is dropped by the save.
+        QLineEdit* quantidade = o.quantidade;
+        QLineEdit* codigo = o.codigo;
+        const auto habilita = [quantidade, codigo](const QString& descricao) {
+            const bool com = !descricao.trimmed().isEmpty();
+            quantidade->setEnabled(com);
+            codigo->setEnabled(com);
+        };
+        QObject::connect(o.descricao, &QComboBox::editTextChanged, gbOutros, habilita);
+        habilita(QString());
     }
     g->setColumnStretch(1, 1);
     return gbOutros;
@@ -243,6 +254,10 @@ void mostraOutros(const LinhasOutros& linhas, const std::array<OutroItem, 3>& it
         mostraLista(linhas[i].descricao, oferecidos, itens[i].descricao);
         linhas[i].quantidade->setText(itens[i].quantidade);
         linhas[i].codigo->setText(itens[i].codigo);
+        // The row's quantity and code take typing once it has a description (grupoOutros).
+        const bool comDescricao = !linhas[i].descricao->currentText().trimmed().isEmpty();
+        linhas[i].quantidade->setEnabled(comDescricao);
+        linhas[i].codigo->setEnabled(comDescricao);
     }
 }
 

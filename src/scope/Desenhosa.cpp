@@ -54,7 +54,7 @@ TfDesenhosa::TfDesenhosa(QWidget* pai)
         e->setAlignment(Qt::AlignRight);
         e->setAccessibleName(d.rotulo);
         // A number field: what is typed is read at the save through the one number reader.
-        ui::declaraNumero(e, numero::Campo::inteiro(), d.rotulo);
+        ui::declaraNumero(e, escopo::campoQuantidadeDesenhos(), d.rotulo);
         quantidade_[static_cast<size_t>(i)] = e;
         colunaQtd->addWidget(e);
         auto* item = new QListWidgetItem(d.rotulo, CheckListBox1);

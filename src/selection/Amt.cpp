@@ -153,10 +153,10 @@ std::optional<double> TfAmt::vazaoServico(bool avisar)
 
 std::optional<int> TfAmt::segmentoAtual() const
 {
-    const std::optional<double> s = ui::leituraNumero(cbSegmento->lineEdit()).valor;
-    if (!s || *s > 9999)
+    const numero::Leitura l = ui::leituraNumero(cbSegmento->lineEdit());
+    if (!l.lido() || !l.valor)
         return std::nullopt;
-    return int(*s);
+    return int(*l.valor);
 }
 
 std::optional<double> TfAmt::diametroAtual() const
@@ -734,8 +734,11 @@ void TfAmt::btnComponentesClick()
     if (Metodo_Atual != MetodoTabela && Metodo_Atual != MetodoHazenWilliams)
         return falha(rgMetodo, QStringLiteral("Grave a instalação com o método \"Tabela de Perdas de Carga WQB\" ou "
                                               "\"Hazen-Willians\" antes de informar os componentes."));
-    if (cbSegmento->currentText().trimmed().isEmpty() || !segmentoAtual())
+    if (cbSegmento->currentText().trimmed().isEmpty())
         return falha(cbSegmento, QStringLiteral("Segmento obrigatório."));
+    // A segment typed that does not read is refused by name, with the reason.
+    if (!ui::leNumero(cbSegmento->lineEdit()) || !segmentoAtual())
+        return;
     if (!diametroAtual())
         return falha(cbDiametro, QStringLiteral("Diametro do segmento obrigatório."));
     if (!chave(true))
@@ -892,6 +895,10 @@ void TfAmt::btnGravarCompClick()
             return;
         k.comprEquiv = v;
     }
+    if (cbSegmento->currentText().trimmed().isEmpty())
+        return falha(cbSegmento, QStringLiteral("Segmento obrigatório."));
+    if (!ui::leNumero(cbSegmento->lineEdit()))
+        return;
     const std::optional<int> s = segmentoAtual();
     if (!s)
         return falha(cbSegmento, QStringLiteral("Segmento obrigatório."));

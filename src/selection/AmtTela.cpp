@@ -228,7 +228,7 @@ QWidget* TfAmt::montaSegmentos()
     auto* esquerda = new QVBoxLayout;
     auto* g = new QGridLayout;
     cbSegmento = ui::novoCombo(gbSegmentos, "cbSegmento", true);
-    ui::declaraNumero(cbSegmento->lineEdit(), numero::Campo::inteiro(), QStringLiteral("Segmento"));
+    ui::declaraNumero(cbSegmento->lineEdit(), numero::Campo::inteiro().entre(0, 9999), QStringLiteral("Segmento"));
     cbSegmento->setMinimumWidth(90);
     cbDiametro = ui::novoCombo(gbSegmentos, "cbDiametro", false);
     cbDiametro->setMinimumWidth(90);

@@ -930,6 +930,12 @@ void TfSelecaoEquip::BitBtn3Click()
             return;
         }
     }
+    // A duty point the rules refuse (a discharge pressure below the suction pressure) names the field
+    // typed, never the head it would give.
+    if (const std::optional<FalhaPonto> falha = ponto.confere()) {
+        mostraFalha(edit(falha->campo), falha->aviso);
+        return;
+    }
     for (QLineEdit* campo : {Edit2, cbRotacao->lineEdit(), PROFU_POCO})
         if (!leInteiroDoCampo(campo))
             return;

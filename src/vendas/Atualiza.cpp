@@ -115,8 +115,8 @@ TfAtualiza::TfAtualiza(QWidget* principal) : QWidget(principal, Qt::Window)
     eVlAltern->setReadOnly(true);
     // The typed figures are read by the one reader of typed numbers.
     // A total, a won value or a count is never negative.
-    ui::declaraNumero(eVlTo, numero::Campo::decimal(2).exigido(), QStringLiteral("Valor Total"));
-    ui::declaraNumero(eVlGa, numero::Campo::decimal(2).exigido(), QStringLiteral("Valor Ganho"));
+    ui::declaraNumero(eVlTo, propostas::campoValorDigitado(), QStringLiteral("Valor Total"));
+    ui::declaraNumero(eVlGa, propostas::campoValorDigitado(), QStringLiteral("Valor Ganho"));
     ui::declaraNumero(eQtTo, numero::Campo::inteiro().exigido(), QStringLiteral("Qtd. Bombas Total"));
     ui::declaraNumero(eQtGa, numero::Campo::inteiro().exigido(), QStringLiteral("Qtd. Bombas Ganho"));
 

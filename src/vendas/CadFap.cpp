@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "documents/Estradas.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "proposals/Alteracao.h"
 #include "proposals/Linhas.h"
 #include "session/Sessao.h"
@@ -133,7 +134,8 @@ void TfCadFap::montaTela()
     eLinha_Vinculo = ui::novoEdit(gbItens, QStringLiteral("eLinha_Vinculo"), 80);
     ui::declaraNumero(eLinha_Vinculo, numero::Campo::inteiro().entre(0, 99999), QStringLiteral("Sobressalentes do ítem"));
     eValor_Unit = ui::novoEdit(gbItens, QStringLiteral("eValor_Unit"), 160);
-    ui::declaraNumero(eValor_Unit, numero::Campo::comSinal(2), QStringLiteral("Valor Unitário"));
+    // Money: the cents it shows, within the money limit (a negative value is refused by the save, by name).
+    ui::declaraNumero(eValor_Unit, precos::campoDinheiro(true), QStringLiteral("Valor Unitário"));
     eValor_Tot = campoInativo(gbItens, "eValor_Tot");
     eValor_Tot->setMaximumWidth(160);
     lblMoeda_Unit = ui::novoRotulo(gbItens, QString(), QStringLiteral("lblMoeda_Unit"));
@@ -606,6 +608,11 @@ void TfCadFap::btnGravarClick()
         return;
     } catch (const StatusDesatualizado& e) {
         // The item stays as typed: the status is updated first, then the item saved again.
+        ui::avisa(this, e.aviso());
+        eValor_Unit->setFocus();
+        return;
+    } catch (const ValorAlemDoLimite& e) {
+        // The item's value (or the proposal's total with it) would pass the money limit.
         ui::avisa(this, e.aviso());
         eValor_Unit->setFocus();
         return;

@@ -344,7 +344,8 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
              EXPECT_EQ(ca(m, "KIT", 2), "MÓVEL");
              EXPECT_EQ(campo(m, "KIT", "DESCRICAO"), "KIT PARA INSTALAÇÃO");
              EXPECT_EQ(ca(m, "CABO", 2), "15");
-             EXPECT_EQ(ca(m, "CHAVE BOIA", 3), "220");
+             // The float switch's voltage is a number read by the one reader: "1.200" is twelve hundred.
+             EXPECT_EQ(ca(m, "CHAVE BOIA", 3), "1200");
              EXPECT_EQ(ca(m, "CHAVE BOIA", 5), "5");
              EXPECT_EQ(campo(m, "DESENHOS", "QUANTIDADE").toDouble(), 1);
              EXPECT_EQ(campo(m, "SELO MECANICO", "QUANTIDADE").toDouble(), 2);
@@ -391,7 +392,7 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
         // Every box ticked: the hidden ones of a series add nothing.
         e.desenhos = e.testes = e.cabo = e.chaveBoia = true;
         e.comprimentoCabo = "15";
-        e.tensaoChaveBoia = "220";
+        e.tensaoChaveBoia = "1.200";
         e.correnteChaveBoia = "5";
         const Gravacao g = grava(d(), kAdministrador, e);
         const Linhas m = linhasGravadas(d(), c.item);
@@ -419,6 +420,32 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
         }
         c.confere(m);
     }
+}
+
+// A float switch's voltage that is no number is refused by name before anything is written.
+TEST_P(EscopoPacote, TensaoDaChaveBoiaLidaPeloLeitor)
+{
+    EstadoPacote e = escolhido(2, Fases::Trifasica, "380");
+    e.chaveBoia = true;
+    e.tensaoChaveBoia = "1e3";
+    try {
+        grava(d(), kAdministrador, e);
+        ADD_FAILURE() << "a voltage with an exponent saved";
+    } catch (const EntradaInvalida& x) {
+        EXPECT_EQ(x.campo, QStringLiteral("Tensão"));
+        EXPECT_TRUE(x.message().contains(QStringLiteral("1e3"))) << x.message().toStdString();
+    }
+    EXPECT_TRUE(linhasGravadas(d(), 2).empty());
+    // A text another writer stored there ("250V") is shown and saved whole while left as it is.
+    e.tensaoChaveBoia = "220";
+    grava(d(), kAdministrador, e);
+    db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA3 = '250V' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2 AND "
+                  "ACESSORIO_PARA_BOMBA = 'CHAVE BOIA'",
+             {kNum});
+    EstadoPacote lido = carrega(2);
+    EXPECT_EQ(lido.tensaoChaveBoia, "250V");
+    grava(d(), kAdministrador, lido);
+    EXPECT_EQ(ca(linhasGravadas(d(), 2), "CHAVE BOIA", 3), "250V");
 }
 
 TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)

@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
+#include "session/Sessao.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -93,7 +94,7 @@ Valores linhaCheia(int item = 1)
     v.rendimento = QStringLiteral("71,5");
     v.potencia = QStringLiteral("24,8");
     v.bocaRosqueada = QStringLiteral("3\"");
-    v.diamMinPoco = QStringLiteral("06");
+    v.diamMinPoco = QStringLiteral("152");
     v.diamMaxConjunto = QStringLiteral("142");
     v.comprimento = QStringLiteral("2350");
     v.diamRotorInterno = QStringLiteral("98");
@@ -208,6 +209,9 @@ TEST(FolhaSubmersaVerifica, NumerosEReferenciaAntesDeGravar)
         {[](Valores& v) { v.diamRotorInterno = QStringLiteral("98 mm"); }, Motivo::NaoNumero, "eDiam_Rotor_Projeto"},
         {[](Valores& v) { v.diamRotorExterno = QStringLiteral("ab"); }, Motivo::NaoNumero, "eDiam_Rotor_Projeto_ext"},
         {[](Valores& v) { v.frequencia = QStringLiteral("6O"); }, Motivo::NaoNumero, "eFrequencia"},
+        // The well's and the set's diameters, kept in text columns, are numbers read by the one reader.
+        {[](Valores& v) { v.diamMinPoco = QStringLiteral("1e3"); }, Motivo::NaoNumero, "eDiam_Min_Poco"},
+        {[](Valores& v) { v.diamMaxConjunto = QStringLiteral("1.2"); }, Motivo::NaoNumero, "eDia_Max_Conjunto"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo);
@@ -536,6 +540,35 @@ TEST_P(FolhaSubmersa, ReferenciaDaLinhaAlternativa)
     EXPECT_EQ(r->motivo, Motivo::SemReferencia);
     EXPECT_EQ(r->mensagem.modelo(), QStringLiteral("Linha de Referência obrigatória."));
     EXPECT_EQ(linha(d(), 3).value("TAG").toString(), QStringLiteral("BP-101"));
+}
+
+// The diameters kept in text columns store the number read, whole ("1.200" is twelve hundred, never
+// cut to "1.2"), and show it back; a stored text that is no number ("6\"") is shown and saved whole.
+TEST_P(FolhaSubmersa, DiametrosEmTextoGuardamONumeroLido)
+{
+    if (!bancoDisponivel())
+        return;
+    Valores v = linhaCheia();
+    v.diamMinPoco = QStringLiteral("1.200");
+    v.diamMaxConjunto = QStringLiteral("142,5");
+    grava(d(), kAdministrador, v);
+    EXPECT_EQ(folha(d()).value("DIAM_MIN_POCO_SUBSA").toString(), QStringLiteral("1200"));
+    EXPECT_EQ(folha(d()).value("DIAM_MAX_CONJ_SUBSA").toString(), QStringLiteral("142,5"));
+    Carga c = carrega(d(), kAdministrador, chave());
+    EXPECT_EQ(c.valores.diamMinPoco, QStringLiteral("1200"));
+    EXPECT_EQ(c.valores.diamMaxConjunto, QStringLiteral("142,5"));
+    sessao().Idioma_Sistema = 2;
+    EXPECT_EQ(carrega(d(), kAdministrador, chave()).valores.diamMaxConjunto, QStringLiteral("142.5"));
+    sessao().Idioma_Sistema = 0;
+
+    // A text another writer stored stays whole through a save that leaves it as loaded.
+    db::exec(d(), "UPDATE SUBMERSA SET DIAM_MIN_POCO_SUBSA = '6\"' WHERE NUM_PROPOSTA = ?", {kNum});
+    c = carrega(d(), kAdministrador, chave());
+    EXPECT_EQ(c.valores.diamMinPoco, QStringLiteral("6\""));
+    Valores outra = c.valores;
+    outra.tag = QStringLiteral("BP-102");
+    grava(d(), kAdministrador, outra, &c.valores);
+    EXPECT_EQ(folha(d()).value("DIAM_MIN_POCO_SUBSA").toString(), QStringLiteral("6\""));
 }
 
 TEST_P(FolhaSubmersa, RecusadoNaoGravaNada)

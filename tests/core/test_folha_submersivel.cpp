@@ -5,6 +5,7 @@
 #include "datasheets/Submersivel.h"
 #include "db/Sql.h"
 #include "session/Relogio.h"
+#include "session/Sessao.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -572,6 +573,43 @@ TEST_P(FolhaSubmersivel, LinhaExistenteGuardaOQueOutrosGravaram)
     EXPECT_EQ(txt(s, "PCQ_SUBVEL"), "C");
     EXPECT_EQ(txt(s, "VEDACAO_SUPERIOR_SUBVEL"), u("SELO MECÂNICO AÇO/CARVÃO"));
     EXPECT_EQ(txt(s, "VEDACAO_INFERIOR_SUBVEL"), u("SELO MECÂNICO CARB.SIL."));
+}
+
+// The driver data of page 3 are those of the motor the scope of supply chose (its "MOTOR" row and the
+// motor catalogue by its code and the line's voltage), as the printed data sheet reads them: loaded
+// with the line, never typed, never written by the sheet.
+TEST_P(FolhaSubmersivel, DadosDoAcionadorSaoOsDoEscopo)
+{
+    if (HasFatalFailure() || IsSkipped())
+        return;
+    insereLinhaSelecao(1);
+    EXPECT_EQ(carrega(d(), kAdministrador, chave(1), QStringLiteral("1 _ B")).p3.acionador.potenciaNominal, QString());
+    db::exec(d(),
+             "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+             "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, FATOR, CA1, CA2, CA3, CA5, CA6, CA8, CA9) "
+             "VALUES (?, ?, 1, 'B', 'MOTOR', 3, 0, 0, 1, 'DIRETA', '220/380V', '7,5', '1750', 'MTS-T1', 'IP68', 'F')",
+             {kNum, kVer});
+    db::exec(d(),
+             "INSERT INTO MOTOR_SUBMERSIVEL (CODIGO_MOTOR, TENSAO_OPERACAO, CORRENTE_NOMINAL_100, EFICIENCIA_100, "
+             "FATOR_POTENCIA_100, TIPO_CABO_FORCA) VALUES ('MTS-T1', '380T', '12,5', '84,5', '0,86', '4X6')");
+    const Folha f = carrega(d(), kAdministrador, chave(1), QStringLiteral("1 _ B"));
+    const DadosAcionador& a = f.p3.acionador;
+    EXPECT_EQ(a.potenciaNominal, "7,5");
+    EXPECT_EQ(a.modeloTipo, "MTS-T1");
+    EXPECT_EQ(a.velocidadeAssincrona, "1750");
+    EXPECT_EQ(a.enrolamento, "220/380V");
+    EXPECT_EQ(a.classeProtecao, "IP68");
+    EXPECT_EQ(a.classeIsolacao, "F");
+    EXPECT_EQ(a.corrente, "12,5");
+    EXPECT_EQ(a.eficiencia, "84,5");
+    EXPECT_EQ(a.fatorPotencia, "0,86");
+    EXPECT_EQ(a.tipoCabo, "4X6");
+    // In English the numbers read as English writes them.
+    sessao().Idioma_Sistema = 2;
+    EXPECT_EQ(acionadorDaLinha(d(), chave(1), QStringLiteral("380T")).corrente, "12.5");
+    sessao().Idioma_Sistema = 0;
+    // Another voltage finds no catalogue row: the row's own data stay, the catalogue's are empty.
+    EXPECT_EQ(acionadorDaLinha(d(), chave(1), QStringLiteral("220M")).corrente, QString());
 }
 
 // The specific weight is the line's density: the sheet writes a changed one into both columns, so

@@ -171,7 +171,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumero{&Valores::comprTubos, "3 m", "fDataSheetVert2/Edit17", Motivo::NaoNumero},
                       CasoNumero{&Valores::peso, "abc", "fDataSheetVert2/Edit19", Motivo::NaoNumero},
                       CasoNumero{&Valores::combinacao, "ABCDEFGHIJK", "cbComb_Matls", Motivo::ForaDoLimite},
-                      CasoNumero{&Valores::sucDiametro, "12345678901", "fDataSheetVert2/Edit5", Motivo::ForaDoLimite}));
+                      CasoNumero{&Valores::sucDiametro, "12345678901", "fDataSheetVert2/Edit5", Motivo::ForaDoLimite},
+                      // The nozzle diameters, kept in text columns, are numbers read by the one reader.
+                      CasoNumero{&Valores::sucDiametro, "1e3", "fDataSheetVert2/Edit5", Motivo::NaoNumero},
+                      CasoNumero{&Valores::descDiametro, "1.2", "fDataSheetVert2/Edit6", Motivo::NaoNumero}));
 
 // Each option: the sheet's item, the code it stores, and the construction form's text for it.
 struct CasoOpcao {
@@ -375,6 +378,25 @@ TEST_P(FolhaVerticalBanco, ValoresGravados)
     EXPECT_EQ(t(f, "SENTIDO_ROTAC_VER"), QStringLiteral("H"));
     EXPECT_EQ(t(l, "SENTIDO_ROTACAO"), QStringLiteral("H"));
     EXPECT_EQ(t(l, "TIPO_LINHA_PROPOSTA"), QStringLiteral("B"));
+}
+
+// A nozzle diameter typed "1.200" is twelve hundred millimetres: stored as the number read and
+// shown back; a catalogue's "80m" shows as its millimetres.
+TEST_P(FolhaVerticalBanco, DiametroDoBocalGuardaONumeroLido)
+{
+    if (!bancoDisponivel())
+        return;
+    Valores v = preenchida(3);
+    v.sucDiametro = QStringLiteral("1.200");
+    v.descDiametro = QStringLiteral("250,5");
+    grava(d, kAdministrador, v);
+    EXPECT_EQ(t(verticais(3), "FLANGE_SUC_DIA_VER"), QStringLiteral("1200"));
+    EXPECT_EQ(t(verticais(3), "FLANGE_DESC_DIA_VER"), QStringLiteral("250,5"));
+    const Valores lida = carrega(d, kAdministrador, kNum, kVer, 3);
+    EXPECT_EQ(lida.sucDiametro, QStringLiteral("1200"));
+    EXPECT_EQ(lida.descDiametro, QStringLiteral("250,5"));
+    EXPECT_EQ(numeroEmTexto(QStringLiteral("80m")), QStringLiteral("80"));
+    EXPECT_EQ(numeroEmTexto(QStringLiteral("3\"")), QStringLiteral("3\""));
 }
 
 // A line saved and loaded again shows the values typed; saving it again writes the same.

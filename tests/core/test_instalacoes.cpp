@@ -30,6 +30,12 @@ TEST(Instalacoes, FatorLido)
     EXPECT_EQ(cadastros::leFator(QStringLiteral("999,5")), Decimal::deTexto(QStringLiteral("999.5")));
     for (const char* ruim : {"", "1234", "1.000", "12.5", "1,2,3", "abc", ",", "-1", "1e3"})
         EXPECT_FALSE(cadastros::leFator(QString::fromUtf8(ruim))) << ruim;
+    // The six decimals a factor keeps; a seventh is refused by name, never dropped.
+    EXPECT_EQ(cadastros::leFator(QStringLiteral("1,123456")), Decimal::deTexto(QStringLiteral("1.123456")));
+    EXPECT_FALSE(cadastros::leFator(QStringLiteral("1,1234567")));
+    const numero::Leitura l = numero::le(QStringLiteral("1,1234567"), cadastros::campoFator(), 0);
+    EXPECT_EQ(numero::recusa(l, QStringLiteral("Fator de preço"), cadastros::campoFator(), 0).texto(),
+              QStringLiteral("\"Fator de preço\" aceita no máximo 6 casas decimais: \"1,1234567\" não foi lido."));
 }
 
 TEST(Instalacoes, TiposDePreco)
@@ -175,6 +181,8 @@ TEST_P(Instalacoes, CamposObrigatoriosNaOrdem)
          CampoInstalacao::NomeFantasia, "O campo \"Nome Fantasia\" é obrigatório."},
         {[](RegistroInstalacao& r) { r.fator = "1234"; }, S::FatorInvalido, CampoInstalacao::Fator,
          "O fator de preço deve ser um número de até três dígitos antes da vírgula."},
+        {[](RegistroInstalacao& r) { r.fator = "1,1234567"; }, S::FatorInvalido, CampoInstalacao::Fator,
+         "\"Fator de preço\" aceita no máximo 6 casas decimais: \"1,1234567\" não foi lido."},
         {[](RegistroInstalacao& r) { r.uf = "RSS"; }, S::TextoLongo, std::nullopt,
          "O campo \"Estado\" tem no máximo 2 caracteres."},
     };

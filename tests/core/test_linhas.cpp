@@ -233,6 +233,57 @@ TEST_P(Linhas, AtualizaTotais)
     }
 }
 
+// A line's value or a total beyond the money limit (999.999.999.999,99) is refused, naming it, and
+// nothing changes; a proposal whose stored totals were beyond it already is not blocked.
+TEST_P(Linhas, TotaisAlemDoLimite)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    struct Caso {
+        const char* nome;
+        std::vector<Linha> linhas;
+        const char* recusa; // the start of the refusal; nullptr: the totals are written
+    };
+    const Caso casos[] = {
+        {"no limite", {{"B", "H", 1, 999999999999.99}}, nullptr},
+        {"linha alem do limite", {{"B", "H", 2, 600000000000.0}},
+         "O valor do item 1 da proposta T9001 revisão 0 (1.200.000.000.000,00) passaria do maior valor"},
+        {"soma das linhas alem do limite", {{"B", "H", 1, 600000000000.0}, {"B", "H", 1, 600000000000.0}},
+         "O total da proposta T9002 revisão 0 (1.200.000.000.000,00) passaria do maior valor"},
+        {"alternativas alem do limite", {{"A", "V", 1, 600000000000.0}, {"A", "V", 1, 600000000000.0}},
+         "O total das alternativas da proposta T9003 revisão 0"},
+        {"sobressalentes alem do limite", {{"B", "P", 0, 1000000000000.0}},
+         "O valor do item 1 da proposta T9004 revisão 0 (1.000.000.000.000,00)"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString numero = QStringLiteral("T90%1").arg(n++, 2, 10, QLatin1Char('0'));
+        insereProposta(d, numero, "0");
+        int item = 0;
+        for (const Linha& l : c.linhas)
+            insereLinha(d, numero, "0", ++item, l);
+        if (!c.recusa) {
+            Atualiza_Totais(d, numero, "0");
+            EXPECT_DOUBLE_EQ(totais(d, numero, "0").total, 999999999999.99);
+            continue;
+        }
+        try {
+            Atualiza_Totais(d, numero, "0");
+            ADD_FAILURE() << "totals beyond the money limit written";
+        } catch (const ValorAlemDoLimite& e) {
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8(c.recusa))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().endsWith("999.999.999.999,99: nada foi gravado.")) << e.message().toStdString();
+        }
+        esperaTotais(totais(d, numero, "0"), {7, 7, 7, 7, 7, 7, 7});
+    }
+    // Totals stored beyond the limit (written before it was kept) block no change of the proposal.
+    insereProposta(d, "T9099", "0");
+    db::exec(d, "UPDATE PROPOSTA SET VALOR_TOTAL_PROPOSTA = 2000000000000 WHERE NUM_PROPOSTA = 'T9099'");
+    insereLinha(d, "T9099", "0", 1, {"B", "H", 2, 1000000000000.0});
+    EXPECT_NO_THROW(Atualiza_Totais(d, "T9099", "0"));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Line delete.
 

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace vortiga;
 using namespace vortiga::precos;
 using teste::BancoTeste;
@@ -311,6 +313,52 @@ TEST(PlanilhaPrecos, ValorGrandeDemaisDizOLimite)
     EXPECT_EQ(editaCelula(p, 0, 0, 2, "mil")->texto(), QStringLiteral("O valor de \"Vl. Unitário\" não é um número: \"mil\"."));
 }
 
+// A price takes the cents the sheet shows and prints, no more: "1.200,555" would show 1.200,56 and
+// compute another total; it is refused naming the column and its decimals, and nothing changes.
+TEST(PlanilhaPrecos, PrecoComMaisCasasQueAsMostradasERecusado)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 2, "100")})}, Percentuais{});
+    for (const char* texto : {"1.200,555", "0,001"}) {
+        SCOPED_TRACE(texto);
+        const auto m = editaCelula(p, 0, 0, 2, QString::fromLatin1(texto));
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(m->texto(), QStringLiteral("\"Vl. Unitário\" aceita no máximo 2 casas decimais: \"%1\" não foi lido.")
+                                  .arg(QLatin1String(texto)));
+        EXPECT_EQ(p.folhas[0].itens[0].preco, Decimal(100));
+        // The rounding value likewise.
+        const auto r = editaCelula(p, 0, 7, 6, QString::fromLatin1(texto));
+        ASSERT_TRUE(r.has_value());
+        EXPECT_TRUE(r->texto().contains(QStringLiteral("2 casas decimais"))) << r->texto().toStdString();
+    }
+    ASSERT_FALSE(editaCelula(p, 0, 0, 2, "1.200,55"));
+    EXPECT_EQ(gradeFolha(p, 0)[0][2].texto.trimmed(), QStringLiteral("1.200,55"));
+    EXPECT_EQ(p.totais(0).subTotal, dec("2401.10"));
+    // Stored prices with more decimals are shown as stored and never refused: only what is typed is read.
+    EXPECT_FALSE(editaCelula(p, 0, 0, 0, "3"));
+}
+
+// A line stored beyond the money limit (written before the limit was kept) blames no value typed
+// on another line; the write-back names the line beyond the limit and writes nothing.
+TEST(PlanilhaPrecos, LinhaGuardadaAlemDoLimiteNaoCulpaOQueSeDigita)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "999999999999.99")}), folha(2, {item("BOMBA", 1, "100")})});
+    ASSERT_EQ(figurasAlemDoLimite(p), (std::set<int>{0, -1}));
+    EXPECT_FALSE(editaCelula(p, 1, 0, 2, "250")) << "a price typed on another line refused";
+    EXPECT_EQ(p.folhas[1].itens[0].preco, Decimal(250));
+    const auto m = recusaGravacao(p);
+    ASSERT_TRUE(m.has_value());
+    EXPECT_EQ(m->texto(), QStringLiteral("O total do item 1 passaria do maior valor que o programa guarda, "
+                                         "999.999.999.999,99: diminua um preço, uma quantidade ou um fator desse item. "
+                                         "Nada foi gravado."));
+    // A price that brings the line back within the limit is taken, and the sheets may be written.
+    EXPECT_FALSE(editaCelula(p, 0, 0, 2, "800.000.000.000"));
+    EXPECT_FALSE(recusaGravacao(p));
+    // A value that takes a figure within the limit beyond it is still refused, naming the limit.
+    const auto alem = editaCelula(p, 1, 0, 0, "1000000000");
+    ASSERT_TRUE(alem.has_value());
+    EXPECT_TRUE(alem->texto().contains(QStringLiteral("999.999.999.999,99"))) << alem->texto().toStdString();
+}
+
 // A quantity is refused by its own limit, named, or by the money its line's total would pass, named
 // too: never as "not a whole number" when it is one.
 // In the English interface the sheet reads and shows numbers as English writes them: "2.5" is a
@@ -425,7 +473,10 @@ TEST(PlanilhaPrecos, NumerosDigitadosNaFormaDaPlanilha)
         {"-1", "-1", "faixa", "-", "faixa"},
         {"150", "150", "faixa", "150", "150"},
         {"1,5", "1.5", "0.015", "-", "1.5"},
-        {"0,001", "0.001", "0.00001", "-", "0.001"},
+        // A price takes the cents the sheet shows; a factor any decimals.
+        {"0,001", "-", "0.00001", "-", "0.001", "0.001"},
+        {"1.200,555", "-", "faixa", "-", "1200.555", "1200.555"},
+        {"1.200,55", "1200.55", "faixa", "-", "1200.55"},
         {"0", "0", "0", "0", "faixa"},
         {"2,5%", "-", "0.025", "-", "-"},
         {"100", "100", "1", "100", "100"},

@@ -391,6 +391,40 @@ TEST(PontoTrabalhoSequencias, SemPressoesALiquidoNaoMoveAAltura)
     EXPECT_EQ(t.p.texto(C::Altura), formataNumero(40.0, 3));
 }
 
+// A discharge pressure below the suction pressure would give a negative head: the head stays as it
+// was, leaving the edit refuses it naming both pressures, and the run refuses it the same way
+// (never naming the head the user did not type). At the suction pressure the head is 0.
+TEST(PontoTrabalhoSequencias, RecalqueAbaixoDaSuccaoERecusadoPeloNome)
+{
+    using C = CampoPonto;
+    for (const char* succao : {"0", "2"}) {
+        SCOPED_TRACE(succao);
+        Tela t;
+        t.liquido("1,00");
+        t.digitaETab(C::Vazao, "100");
+        t.digitaETab(C::PressaoSuc, QString::fromLatin1(succao));
+        t.digitaETab(C::Altura, "50");
+        t.digita(C::PressaoRec, "-3");
+        EXPECT_EQ(t.p.texto(C::Altura), QStringLiteral("50,000"));
+        EXPECT_NEAR(t.p.Altura_Base, 50.0, 1e-9);
+        const auto f = t.tab(C::PressaoRec);
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->campo, C::PressaoRec);
+        EXPECT_EQ(f->mensagem(), QStringLiteral("\"Pressão de recalque\" (-3) é menor que \"Pressão de sucção\" (%1): a "
+                                                "altura manométrica ficaria negativa. Digite uma pressão de recalque igual ou "
+                                                "maior que a de sucção.")
+                                     .arg(QString::fromLatin1(succao)));
+        EXPECT_EQ(t.p.texto(C::Altura), QStringLiteral("50,000"));
+        const auto antesDaSelecao = t.p.confere();
+        ASSERT_TRUE(antesDaSelecao);
+        EXPECT_EQ(antesDaSelecao->campo, C::PressaoRec);
+        // The suction pressure itself gives a head of 0, and the run goes on.
+        t.digitaETab(C::PressaoRec, QString::fromLatin1(succao));
+        EXPECT_EQ(t.p.texto(C::Altura), QStringLiteral("0,000"));
+        EXPECT_FALSE(t.p.confere());
+    }
+}
+
 // The figures of the reports, as the user saw them.
 TEST(PontoTrabalhoSequencias, FigurasDoRelato)
 {

@@ -465,6 +465,29 @@ TEST_P(Sobressalentes, RecusasNaoGravamNada)
     EXPECT_EQ(linhas(), 2);
 }
 
+// A part whose quantity times price is within the money limit but whose line, with the proposal's
+// charges, would pass it is refused naming the value field and the limit; nothing is written.
+TEST_P(Sobressalentes, LinhaAlemDoLimiteComOsEncargos)
+{
+    if (!bancoDisponivel())
+        return;
+    try {
+        adicionaPeca(d, teste::kAdministrador, peca(3, "1", "999.999.999.999,99"));
+        ADD_FAILURE() << "a line beyond the money limit saved";
+    } catch (const PecaRecusada& e) {
+        EXPECT_EQ(e.motivo, RecusaPeca::Valor);
+        EXPECT_EQ(e.message(), "\"Valor\" não foi aceito: com esta peça, o valor do item 3 (com os encargos da proposta) "
+                               "passaria do maior valor que o programa guarda, 999.999.999.999,99. Nada foi gravado.");
+        EXPECT_EQ(teste::semTraducao(d, e.aviso()), QStringList());
+    }
+    EXPECT_EQ(linhas(), 2);
+    EXPECT_EQ(pecas(), 0);
+    EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_SOBRESSALENTES").toDouble(), 0.0);
+    // Within the limit with its charges, the part is kept.
+    EXPECT_NO_THROW(adicionaPeca(d, teste::kAdministrador, peca(3, "1", "900.000.000.000")));
+    EXPECT_DOUBLE_EQ(linha(3, "VALOR_UNITARIO").toDouble(), 990000000000.0);
+}
+
 // A part refused by the database: neither the new line, nor the tie, nor the totals are written,
 // and the message names the table.
 TEST_P(Sobressalentes, GatilhoRecusaPecaNaoMudaNada)

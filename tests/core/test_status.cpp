@@ -199,6 +199,22 @@ TEST(Status, TextosDosNumeros)
     EXPECT_EQ(bombasDigitadas(""), std::nullopt);
 }
 
+// A value is money: cents at most, within the money limit; the refusal names the field and the limit.
+TEST(Status, ValorDigitadoDentroDoLimite)
+{
+    EXPECT_EQ(valorDigitado("999.999.999.999,99"), dec("999999999999.99"));
+    EXPECT_EQ(valorDigitado("1.000.000.000.000"), std::nullopt);
+    EXPECT_EQ(valorDigitado("10.000.000.000.000"), std::nullopt);
+    for (const char* texto : {"1.000.000.000.000", "10.000.000.000.000"}) {
+        const numero::Leitura l = numero::le(QString::fromUtf8(texto), campoValorDigitado(), 0);
+        EXPECT_EQ(l.motivo, numero::Motivo::Maximo) << texto;
+        EXPECT_EQ(numero::recusa(l, "Valor Total", campoValorDigitado(), 0).texto(),
+                  QStringLiteral("\"Valor Total\" aceita valores até 999.999.999.999,99: \"%1\" não foi lido.")
+                      .arg(QString::fromUtf8(texto)));
+    }
+    EXPECT_EQ(numero::le("1.200,555", campoValorDigitado(), 0).motivo, numero::Motivo::CasasDemais);
+}
+
 TEST(Status, ComentariosAnexados)
 {
     // One line of previous comments and a one-line new comment.
@@ -388,6 +404,34 @@ TEST_P(StatusBanco, RecusasNaoGravamNada)
     // The estimator of the proposal reaches it.
     const Autor orcamentista{QStringLiteral("caio"), QStringLiteral("O"), QStringLiteral("1011")};
     EXPECT_NO_THROW(gravaSituacao(d, orcamentista, parcial("Antes.")));
+}
+
+// A total beyond the money limit is refused by the save, naming the field and the limit; nothing is
+// written.
+TEST_P(StatusBanco, ValorAlemDoLimiteNaoGrava)
+{
+    const QSqlDatabase d = banco.db();
+    insereProposta(d, kGp, "EM", "101", "1011", "Antes.");
+    const auto antes = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kGp.numero});
+    NovaSituacao n = parcial("Antes.");
+    n.status = "GT - Ganha Total";
+    n.motivo = motivosDoStatus(Status::GanhaTotal).at(0);
+    n.valores = alteraValores(Status::GanhaTotal, valores("1000000000000", "0", "0", "0", "0"));
+    try {
+        gravaSituacao(d, teste::kAdministrador, n);
+        ADD_FAILURE() << "a total beyond the money limit saved";
+    } catch (const SituacaoRecusada& e) {
+        EXPECT_EQ(e.motivo, RecusaSituacao::AlemDoLimite);
+        EXPECT_EQ(e.message(), "\"Valor Total\" passa do maior valor que o programa guarda, 999.999.999.999,99: nada "
+                               "foi gravado.");
+    }
+    const auto depois = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kGp.numero});
+    for (int i = 0; i < antes->count(); ++i)
+        EXPECT_EQ(antes->value(i), depois->value(i)) << antes->fieldName(i).toStdString();
+    // The limit itself is kept.
+    n.valores = alteraValores(Status::GanhaTotal, valores("999999999999.99", "0", "0", "0", "0"));
+    gravaSituacao(d, teste::kAdministrador, n);
+    EXPECT_EQ(textoValor(leSituacao(d, teste::kAdministrador, kGp).valores.total), "999999999999,99");
 }
 
 TEST_P(StatusBanco, ListasDaDivisao)

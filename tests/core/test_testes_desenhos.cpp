@@ -275,6 +275,19 @@ TEST(ListaDesenhos, QuantidadesAceitas)
     ASSERT_TRUE(recusa.has_value());
     EXPECT_EQ(recusa->indice, indicePintura());
     EXPECT_TRUE(recusa->message().contains("Plano de Pintura")) << recusa->message().toStdString();
+    // The refusal says the real reason: a whole number beyond the quantity's limit is refused by its
+    // limit, a fraction as a fraction.
+    const std::pair<const char*, const char*> razoes[] = {
+        {"99.999.999.999", "\"Plano de Pintura\" aceita valores de 0 a 2.147.483.647: \"99.999.999.999\" não foi lido. "
+                           "Nada foi gravado."},
+        {"2,5", "\"Plano de Pintura\" aceita só números inteiros: \"2,5\" não foi lido. Nada foi gravado."},
+        {"-1", "\"Plano de Pintura\" não aceita valor negativo: \"-1\" não foi lido. Nada foi gravado."},
+    };
+    for (const auto& [texto, mensagem] : razoes) {
+        const auto r = verificaQuantidades(lista({{indicePintura(), texto}}));
+        ASSERT_TRUE(r.has_value()) << texto;
+        EXPECT_EQ(r->message(), QString::fromUtf8(mensagem));
+    }
     // An unticked kind's quantity is not looked at.
     ListaDesenhos l;
     l.itens[3].quantidade = QStringLiteral("x");

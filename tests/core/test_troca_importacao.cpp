@@ -439,6 +439,42 @@ TEST_P(TrocaImportacao, ConjuntoQuePerdeuAlgoERecusado)
     }
 }
 
+// Money in the files is kept within the program's limit: a price beyond 999.999.999.999,99 refuses
+// the import before the database is touched, naming the file, the line, the column and the limit.
+TEST_P(TrocaImportacao, DinheiroAlemDoLimiteERecusado)
+{
+    if (!bancoDisponivel())
+        return;
+    const teste::BancoTeste banco(GetParam());
+    const QSqlDatabase d = banco.db();
+    const QString numero = db::scalar(d, QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM ACESSORIO_LIN_PROPOSTA")).toString();
+    ASSERT_FALSE(numero.isEmpty());
+    const QString prefixo = numero.left(3);
+    QTemporaryDir origem;
+    ASSERT_TRUE(exporta(d, origem.path(), prefixo).ok());
+    const QString acessorios = tabelaTroca(QStringLiteral("ACESSORIO_LIN_PROPOSTA"))->arquivo(prefixo, 1);
+    const int coluna = int(tabelaTroca(QStringLiteral("ACESSORIO_LIN_PROPOSTA"))->colunas.indexOf(QStringLiteral("VALOR_UNITARIO")));
+    ASSERT_GE(coluna, 0);
+    const QStringList antes = estado(d);
+    QTemporaryDir pasta;
+    const QDir dir(pasta.path());
+    copiaConjunto(QDir(origem.path()), dir, prefixo, false);
+    QList<QByteArray> linhas = linhasArquivo(dir.filePath(acessorios));
+    ASSERT_FALSE(linhas.isEmpty());
+    QList<QByteArray> valores = linhas[0].chopped(2).split(';');
+    valores[coluna] = "1000000000000";
+    linhas[0] = valores.join(';') + "\r\n";
+    grava(dir.filePath(acessorios), linhas.join());
+    const ResultadoImportacao r = importa(d, pasta.path(), numero, [](const Sobregravacao&) { return true; });
+    EXPECT_EQ(r.situacao, ResultadoImportacao::Situacao::Falhou);
+    ASSERT_TRUE(r.falha);
+    EXPECT_EQ(r.falha->tipo, FalhaTroca::Tipo::ValorAlemDoLimite);
+    EXPECT_EQ(r.falha->mensagem(), QStringLiteral("Arquivo %1, linha 1: o valor \"1000000000000\" da coluna VALOR_UNITARIO passa "
+                                                  "do maior valor que o programa guarda, 999.999.999.999,99. Nada foi importado.")
+                                       .arg(acessorios));
+    EXPECT_EQ(estado(d), antes);
+}
+
 // The export writes, after the table files, the control list of the prefix: every file written with
 // its lines and the SHA-256 of its bytes; a later export of the prefix rewrites it, so no entry of an
 // earlier export outlives the file it named.

@@ -416,6 +416,19 @@ private slots:
         a->btnComponentesClick();
         QCOMPARE(textos(), QStringList{"Diametro do segmento obrigatório."});
         QVERIFY(!a->painelComponentesAberto());
+        // A segment typed that is no whole number, or beyond the segments a line holds, is refused
+        // by the reader's own reason, naming the field: never as "required".
+        const std::pair<const char*, const char*> recusados[] = {
+            {"1,5", "\"Segmento\" aceita só números inteiros: \"1,5\" não foi lido."},
+            {"10000", "\"Segmento\" aceita valores de 0 a 9.999: \"10000\" não foi lido."},
+        };
+        for (const auto& [texto, mensagem] : recusados) {
+            mensagens.clear();
+            a->cbSegmento->setEditText(QString::fromLatin1(texto));
+            a->btnComponentesClick();
+            QCOMPARE(textos(), QStringList{QString::fromUtf8(mensagem)});
+            QVERIFY(!a->painelComponentesAberto());
+        }
     }
 
     // An empty quantity is named by the caption its field shows, with either method: the number of

@@ -37,6 +37,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -48,6 +49,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace vortiga;
@@ -77,6 +79,13 @@ const Texto kTextos[] = {
     {"1,200.5", std::nullopt, Motivo::Milhar, 1200.5, Motivo::Lido},
     {"1.5", std::nullopt, Motivo::Milhar, 1.5, Motivo::Lido},
 };
+
+// A field of money: its caption names a value or a price (a price's rounding value too).
+bool ehDinheiro(const QString& rotulo)
+{
+    const QString r = rotulo.toLower();
+    return r.startsWith(QLatin1String("valor")) || r.startsWith(QLatin1String("vl.")) || r.startsWith(QLatin1String("preço"));
+}
 
 // What a field of kind `c` makes of a text read as `v` (nothing: empty).
 Motivo motivoNoCampo(std::optional<double> v, const numero::Campo& c)
@@ -199,8 +208,12 @@ const std::vector<Forma>& formas()
         {"manual proposal", [](const QSqlDatabase&, QWidget*) -> QWidget* { return new manual::TfPropSimples; }},
         {"price build-up",
          [](const QSqlDatabase& d, QWidget*) -> QWidget* {
+             // A proposal in dollars whose first line has priced rows: its sheet's cells are edited.
              return escopo::abrePrecos(
-                 db::scalar(d, QStringLiteral("SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE MOEDA = 'US$'")).toString());
+                 db::scalar(d, QStringLiteral("SELECT MIN(P.NUM_PROPOSTA) FROM PROPOSTA P WHERE P.MOEDA = 'US$' AND "
+                                              "EXISTS (SELECT 1 FROM ACESSORIO_LIN_PROPOSTA A WHERE A.NUM_PROPOSTA = "
+                                              "P.NUM_PROPOSTA AND A.LINHA_PROPOSTA = 1 AND A.VALOR_UNITARIO > 0)"))
+                     .toString());
          }},
         {"manual editor H", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('H')); }},
         {"manual editor E", [](const QSqlDatabase& d, QWidget*) { return editorManual(d, QLatin1Char('E')); }},
@@ -356,8 +369,25 @@ private slots:
         campos << editoresDasGrades(janela);
         QVERIFY2(!campos.isEmpty(), formas()[size_t(forma)].nome);
         int lidos = 0;
+        int dinheiro = 0;
         for (QLineEdit* e : campos) {
-            if (!janela || !e->isEnabled())
+            if (!janela)
+                continue;
+            // A money field (its caption names a value or a price), enabled or waiting for a choice,
+            // is declared to refuse past the money limit, naming itself and the limit.
+            if (const ui::CampoNumero dd = *ui::declaracaoNumero(e); ehDinheiro(dd.rotulo)) {
+                const QString alem = idioma == 2 ? QStringLiteral("1,000,000,000,000") : QStringLiteral("1.000.000.000.000");
+                const QString limite = idioma == 2 ? QStringLiteral("999,999,999,999.99") : QStringLiteral("999.999.999.999,99");
+                const numero::Leitura l = numero::le(alem, dd.campo, idioma);
+                const QString recusa = ui::traduzida(numero::recusa(l, dd.rotulo, dd.campo, idioma));
+                if (l.motivo != Motivo::Maximo || !recusa.contains(limite) || !recusa.contains(ui::traduzida(Mensagem(dd.rotulo))))
+                    falhas << QStringLiteral("%1: \"%2\" read %3, refused as \"%4\"")
+                                  .arg(dd.rotulo, alem)
+                                  .arg(l.valor ? QString::number(*l.valor, 'f', 2) : QStringLiteral("-"))
+                                  .arg(recusa);
+                ++dinheiro;
+            }
+            if (!e->isEnabled())
                 continue;
             // A read-only field shows what the program copied into it from a field typed elsewhere
             // (the header of a curve view), and what it shows is read back the same way.
@@ -411,6 +441,106 @@ private slots:
             delete janela.data();
         teste::liberaFormasAbertas(antes, &principal);
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        // The forms that take money have money fields among those found.
+        const QString nomeForma = QLatin1String(formas()[size_t(forma)].nome);
+        if (nomeForma == QLatin1String("status update") || nomeForma == QLatin1String("spare parts") ||
+            nomeForma == QLatin1String("FAP") || nomeForma == QLatin1String("price build-up"))
+            QVERIFY2(dinheiro > 0, qPrintable(nomeForma));
+    }
+
+    // Every number field of the registers that keep one (the accessory's weight, the installation's
+    // factor, the status update's totals), found by its declaration: a number typed is what the form
+    // shows once the record is chosen again (type, save, reopen), on both databases.
+    void cadaNumeroDosCadastrosGuardaOQueMostra_data() { teste::linhasBanco(); }
+    void cadaNumeroDosCadastrosGuardaOQueMostra()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        teste::BancoTeste banco(backend);
+        teste::entraComo(teste::kAdministrador);
+        const QSqlDatabase d = banco.db();
+        // A proposal the status form lists under "Todas", registered or issued (the totals typed).
+        const auto proposta = db::first(d, QStringLiteral("SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM PROPOSTA WHERE STATUS IN "
+                                                          "('RE', 'EM') AND NUM_PROPOSTA <> 'PROJETISTA' ORDER BY NUM_PROPOSTA, "
+                                                          "VERSAO_PROPOSTA"));
+        QVERIFY(proposta);
+        const QString numero = proposta->value(0).toString();
+        const QString item = numero + QStringLiteral(" / ") + proposta->value(1).toString();
+        struct Cadastro {
+            const char* nome;
+            std::function<QWidget*()> abre; // the form, with its record chosen
+            std::function<void(QWidget*)> grava;
+        };
+        const Cadastro cadastros[] = {
+            {"accessories",
+             [] {
+                 auto* f = new vendas::TfAcessorios;
+                 f->show();
+                 teste::escolhe(f->cbCod_Symix, 0);
+                 return f;
+             },
+             [](QWidget* f) { static_cast<vendas::TfAcessorios*>(f)->btnGravar->click(); }},
+            {"installation",
+             [] {
+                 auto* f = new vendas::TfCad_Inst;
+                 f->show();
+                 teste::escolhe(f->cbNome_Fantasia, QStringLiteral("WQB"));
+                 return f;
+             },
+             [](QWidget* f) { static_cast<vendas::TfCad_Inst*>(f)->btnGravar->click(); }},
+            {"status update",
+             [&] {
+                 auto* f = new vendas::TfAtualiza;
+                 f->show();
+                 f->rgSelecao->setItemIndex(1);
+                 f->cbDiv_Vendas->setEditText(numero.mid(3, 2));
+                 teste::escolhe(f->cbNum_Proposta, item);
+                 return f;
+             },
+             [](QWidget* f) { static_cast<vendas::TfAtualiza*>(f)->btnGravar->click(); }},
+        };
+        QStringList falhas;
+        int guardados = 0;
+        for (const Cadastro& c : cadastros) {
+            const QString nome = QLatin1String(c.nome);
+            QMap<QString, QString> digitados;
+            {
+                std::unique_ptr<QWidget> f(c.abre());
+                int n = 10;
+                for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+                    if (!ui::ehCampoNumero(e) || !e->isEnabled() || e->isReadOnly())
+                        continue;
+                    const numero::Campo k = ui::declaracaoNumero(e)->campo;
+                    const QString texto = k.casas == 0 ? QString::number(n) : QStringLiteral("%1,5").arg(n);
+                    ++n;
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, texto);
+                    digitados.insert(e->objectName(), texto);
+                }
+                mensagens.clear();
+                c.grava(f.get());
+                for (const auto& m : mensagens)
+                    falhas << nome + QStringLiteral(": the save said \"%1\"").arg(m.second);
+            }
+            std::unique_ptr<QWidget> f(c.abre());
+            for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
+                if (!digitados.contains(e->objectName()))
+                    continue;
+                const numero::Leitura typed = numero::le(digitados.value(e->objectName()), ui::declaracaoNumero(e)->campo);
+                if (ui::leituraNumero(e).valor != typed.valor)
+                    falhas << nome + QStringLiteral(": %1 typed \"%2\", shows \"%3\" when chosen again")
+                                         .arg(e->objectName(), digitados.value(e->objectName()), e->text());
+                else
+                    ++guardados;
+            }
+            if (digitados.isEmpty())
+                falhas << nome + QStringLiteral(": no number field took typing");
+        }
+        for (const QString& f : falhas)
+            qWarning().noquote() << f;
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        QVERIFY(guardados >= 4);
     }
 
     // A refusal names the field by its caption in the interface language.

@@ -33,6 +33,8 @@
 #include "ui/Traducao.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -62,6 +64,20 @@ const QString kADefinir = QStringLiteral("Gravado. Ficou por escolher, e as pág
                                          "seu lugar: %1.");
 const QString kMotorELuva =
     kADefinir.arg(QStringLiteral("Motor (fabricante e potência); Luva Elástica (fabricante e modelo)"));
+
+// The text fields of the scope pages, by a part of their objectName: makers, types, models,
+// materials, codes, descriptions, voltages kept as codes, gauges, standards.
+const QStringList kTextosDasPaginas{
+    "Class_Area", "ClaArea", "_Selo", "cbDesAc", "eCodAc", "eTipoCrivo", "eTipoCone", "eTipoTri", "eTipoMano", "eNormaPin",
+    "cbTensao", "_Bit", "_Cod", "_Mat", "_Mar", "eChavep_Vol", "cbOutro", "eCod_Outro", "eEme_Tip", "eTipo",
+    // The vertical motor's catalogue data (phases, poles, insulation, mounting form), kept as the
+    // catalogue writes them.
+    "eFases", "ePolos", "eIsolacao", "eFconstr",
+};
+// The same by the whole objectName: the horizontal base's description and painting standard, the
+// descriptions and codes of the other items, the slurry motor's catalogue texts.
+const QStringList kTextosPeloNome{"Edit9",  "Edit16", "ComboBox3", "ComboBox4", "ComboBox5", "Edit25", "Edit28",
+                                  "Edit31", "Edit11", "Edit1",     "Edit4",     "Edit5",     "Edit6",  "Edit17"};
 
 // A tests programme whose own delete can be simulated.
 class PcqDeTeste : public TfPCQAX {
@@ -200,8 +216,9 @@ private slots:
                 for (const char* texto : {"1.200,25", "1,200.25", "-1e3"}) {
                     e->clear();
                     // Typed key by key (through any key filter), or inserted through the field's
-                    // validator and typing limit where the field waits for a choice to enable it.
-                    if (e->isEnabled())
+                    // validator and typing limit where the field waits for a choice to enable it
+                    // (or only shows a value of the line).
+                    if (e->isEnabled() && !e->isReadOnly())
                         QTest::keyClicks(e, QLatin1String(texto));
                     else
                         e->insert(QLatin1String(texto));
@@ -212,6 +229,170 @@ private slots:
             teste::liberaEscopo();
         }
         QVERIFY(campos > 50);
+    }
+
+    // Every field of every family's scope pages that takes typing on a line of the demo database is
+    // a declared number field or one of the text fields below; a number typed into each declared
+    // field that takes typing is what the page shows when the line is opened again (type, save,
+    // reopen), the coupling's weight included. A field added later is found by itself.
+    void cadaNumeroDasPaginasGuardaOQueMostra_data() { teste::linhasBanco(); }
+    void cadaNumeroDasPaginasGuardaOQueMostra()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::entraComo(teste::kAdministrador);
+        const QSqlDatabase b = banco->db();
+        const auto nomeDe = [](const QLineEdit* e) {
+            auto* lista = qobject_cast<QComboBox*>(e->parentWidget());
+            return e->window()->objectName() + QLatin1Char('/') +
+                   (lista && lista->lineEdit() == e ? lista->objectName() : e->objectName());
+        };
+        const auto ehTexto = [](const QString& nome) {
+            const QString campo = nome.section(QLatin1Char('/'), 1);
+            if (kTextosPeloNome.contains(campo))
+                return true;
+            for (const QString& parte : kTextosDasPaginas)
+                if (campo.contains(parte))
+                    return true;
+            return false;
+        };
+        struct Caso {
+            Conjunto conjunto;
+            const char* familia;
+            bool pacote;
+        };
+        const Caso casos[] = {
+            {Conjunto::Horizontal, "H", false}, {Conjunto::Vertical, "V", false}, {Conjunto::Submersivel, "B", false},
+            {Conjunto::Submersa, "S", false},   {Conjunto::Polpa, "L", false},    {Conjunto::Pacote, "H", true},
+        };
+        QStringList falhas;
+        int guardados = 0;
+        for (const Caso& caso : casos) {
+            const QString nomeFamilia = QString::fromLatin1(caso.familia) + (caso.pacote ? QStringLiteral(" (pacote)") : QString());
+            // The package set: a drainage set's line first, whose cable and float switch the page offers.
+            std::optional<QSqlRecord> linha;
+            if (caso.pacote)
+                linha = db::first(b,
+                                  QStringLiteral("SELECT L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA FROM LINHA_PROPOSTA L "
+                                                 "JOIN PROPOSTA P ON P.NUM_PROPOSTA = L.NUM_PROPOSTA AND P.VERSAO_PROPOSTA = "
+                                                 "L.VERSAO_PROPOSTA WHERE L.MODELO = 'TORVEGOLT FENDRIX' AND P.STATUS = 'RE' "
+                                                 "AND L.NUM_PROPOSTA <> 'PROJETISTA' ORDER BY L.NUM_PROPOSTA, "
+                                                 "L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA"));
+            if (!linha)
+                linha =
+                db::first(b,
+                          QStringLiteral("SELECT L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA FROM LINHA_PROPOSTA L JOIN "
+                                         "PROPOSTA P ON P.NUM_PROPOSTA = L.NUM_PROPOSTA AND P.VERSAO_PROPOSTA = "
+                                         "L.VERSAO_PROPOSTA WHERE L.TIPO_DATASHEET = ? AND P.STATUS = 'RE' AND "
+                                         "L.TIPO_SELECAO NOT IN ('F', 'S') AND L.NUM_PROPOSTA <> 'PROJETISTA' AND "
+                                         "COALESCE(L.MODELO, '') %1 LIKE 'TORVEGOLT%' AND EXISTS (SELECT 1 FROM "
+                                         "ACESSORIO_LIN_PROPOSTA A WHERE A.NUM_PROPOSTA = L.NUM_PROPOSTA AND "
+                                         "A.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA AND A.LINHA_PROPOSTA = L.LINHA_PROPOSTA AND "
+                                         "A.TIPO_DATASHEET = L.TIPO_DATASHEET) ORDER BY L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, "
+                                         "L.LINHA_PROPOSTA")
+                              .arg(caso.pacote ? QString() : QStringLiteral("NOT")),
+                          {QString::fromLatin1(caso.familia)});
+            QVERIFY2(linha, qPrintable(nomeFamilia));
+            const QString numero = linha->value(0).toString();
+            const QString versao = linha->value(1).toString();
+            const int item = linha->value(2).toInt();
+            QWidget principal;
+            const auto abre = [&]() -> ConjuntoEscopo* {
+                sessao().Num_Proposta_Atual = numero;
+                sessao().Versao_Proposta_Atual = versao;
+                sessao().Linha_Proposta_Atual = QString::number(item);
+                ConjuntoEscopo* c = abreConjunto(caso.conjunto, &principal, numero, versao, false, item);
+                if (c && caso.conjunto == Conjunto::Polpa)
+                    if (auto* l = c->pagina1->findChild<QComboBox*>(QStringLiteral("dblcbLinha_Proposta")))
+                        escolhe(l, QString::number(item));
+                return c;
+            };
+            const auto campos = [](ConjuntoEscopo* c) {
+                QList<QLineEdit*> l;
+                for (QWidget* p : {c->pagina1.data(), c->pagina2.data()})
+                    if (p)
+                        for (QLineEdit* e : p->findChildren<QLineEdit*>())
+                            if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                                l << e;
+                return l;
+            };
+            QMap<QString, QString> digitados;
+            {
+                ConjuntoEscopo* c = abre();
+                QVERIFY2(c, qPrintable(nomeFamilia));
+                // The package set's boxes offer their fields (the cable's length, the float switch's
+                // voltage and current) once ticked.
+                if (caso.pacote) {
+                    for (QCheckBox* x : c->pagina1->findChildren<QCheckBox*>())
+                        if (x->isVisibleTo(c->pagina1) && x->isEnabled() && !x->isChecked())
+                            x->click();
+                    // The motor's kind and voltage, which the save needs, when the line has none yet.
+                    if (auto* fases = c->pagina1->findChild<ui::RadioGroup*>(QStringLiteral("rgFases")); fases && fases->itemIndex() < 0)
+                        fases->setItemIndex(1);
+                    if (auto* tensao = c->pagina1->findChild<QComboBox*>(QStringLiteral("cbTensao"));
+                        tensao && tensao->currentText().isEmpty() && tensao->count() > 0)
+                        escolhe(tensao, 0);
+                }
+                int n = 10;
+                for (QLineEdit* e : campos(c)) {
+                    const QString nome = nomeDe(e);
+                    const bool digitavel = e->isEnabled() && !e->isReadOnly() && e->isVisibleTo(e->window());
+                    if (!ui::ehCampoNumero(e)) {
+                        if (digitavel && !ehTexto(nome))
+                            falhas << nomeFamilia + QStringLiteral(": %1 takes typing and is no declared number").arg(nome);
+                        continue;
+                    }
+                    if (!digitavel)
+                        continue;
+                    const numero::Campo k = ui::declaracaoNumero(e)->campo;
+                    const QString texto = k.casas == 0 ? QString::number(n) : QStringLiteral("%1,5").arg(n);
+                    ++n;
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, texto);
+                    QTest::keyClick(e, Qt::Key_Tab);
+                    digitados.insert(nome, texto);
+                }
+                mensagens.clear();
+                QPushButton* grava = nullptr;
+                for (QWidget* p : {c->pagina2.data(), c->pagina1.data()})
+                    if (p && !grava)
+                        for (QPushButton* bt : p->findChildren<QPushButton*>())
+                            if (bt->property("vortiga_pt").toString() == QLatin1String("&Gravar e Voltar") ||
+                                bt->text() == QLatin1String("&Gravar e Voltar"))
+                                grava = bt;
+                QVERIFY2(grava, qPrintable(nomeFamilia));
+                grava->click();
+                // Notices of what the save replaced are said; a refusal is a failure.
+                for (const auto& m : mensagens)
+                    if (m.first == ui::TipoMensagem::Erro || m.second.contains(QLatin1String("nada foi gravado"), Qt::CaseInsensitive) ||
+                        m.second.contains(QLatin1String("não foi lido")))
+                        falhas << nomeFamilia + QStringLiteral(": the save said \"%1\"").arg(m.second);
+                teste::liberaEscopo();
+            }
+            ConjuntoEscopo* c = abre();
+            QVERIFY2(c, qPrintable(nomeFamilia));
+            for (QLineEdit* e : campos(c)) {
+                const QString nome = nomeDe(e);
+                if (!digitados.contains(nome))
+                    continue;
+                const numero::Leitura typed = numero::le(digitados.value(nome), ui::declaracaoNumero(e)->campo);
+                if (ui::leituraNumero(e).valor != typed.valor)
+                    falhas << nomeFamilia + QStringLiteral(": %1 typed \"%2\", shows \"%3\" when reopened")
+                                                .arg(nome, digitados.value(nome), e->text());
+                else
+                    ++guardados;
+            }
+            teste::liberaEscopo();
+        }
+        sessao() = Sessao{};
+        teste::entraComo(teste::kAdministrador);
+        for (const QString& f : falhas)
+            qWarning().noquote() << f;
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        QVERIFY(guardados > 20);
     }
 
     // A text a number field of page 2 cannot read in the interface language (an exponent, a

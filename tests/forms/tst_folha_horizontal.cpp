@@ -27,6 +27,7 @@
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,24 @@ void preenche(const QSqlDatabase& b)
     for (const QString& versao : {QStringLiteral("0"), QStringLiteral("1")})
         teste::PropostaDeTeste{.numero = kNum, .versao = versao}.insere(b);
 }
+
+// Text fields of the pages besides the common ones (by objectName).
+const QStringList kTextosDasFolhas{
+    // The vertical nozzles' standard, pressure class and position.
+    QStringLiteral("Edit40"), QStringLiteral("Edit41"), QStringLiteral("Edit42"), QStringLiteral("Edit43"),
+    QStringLiteral("Edit44"), QStringLiteral("Edit45"),
+    // The borehole set's threaded outlet ("3\"", "1 1/2\"").
+    QStringLiteral("eDiam_Boca_Rosqueada"),
+    // The slurry sheet: the unit standard, currency and viscosity unit lists, the sieve labels, the
+    // duty cycle, the service, the sealing, seal and lubrication lists and the materials.
+    QStringLiteral("cbNome_Padrao_Unitario"), QStringLiteral("cbMoeda"), QStringLiteral("cbViscosidade_Unidade"),
+    QStringLiteral("eLb_Ret_Malha_20"), QStringLiteral("eLb_Ret_Malha_35"), QStringLiteral("eLb_Ret_Malha_48"),
+    QStringLiteral("eLb_Ret_Malha_100"), QStringLiteral("eLb_Ret_Malha_200"), QStringLiteral("eLb_Ret_Malha_M200"),
+    QStringLiteral("eCiclo_Trab"), QStringLiteral("cbServico"), QStringLiteral("cbTipo_Vedacao"), QStringLiteral("cbTipo_Selo"),
+    QStringLiteral("cbMancais_Lubrificacao"), QStringLiteral("eCarcaca"), QStringLiteral("eEixo"), QStringLiteral("eRevestimento"),
+    QStringLiteral("eRotor"), QStringLiteral("ePedestal"), QStringLiteral("eLuva"), QStringLiteral("eBase"),
+    QStringLiteral("eGaxetas"),
+};
 
 int linhas(const QString& versao, int linha)
 {
@@ -517,8 +536,9 @@ private slots:
                 for (const char* texto : {"1.200,25", "1,200.25", "-1e3"}) {
                     e->clear();
                     // Typed key by key (through any key filter), or inserted through the field's
-                    // validator and typing limit where the field waits for a choice to enable it.
-                    if (e->isEnabled())
+                    // validator and typing limit where the field waits for a choice to enable it
+                    // (or only shows a value of the line).
+                    if (e->isEnabled() && !e->isReadOnly())
                         QTest::keyClicks(e, QLatin1String(texto));
                     else
                         e->insert(QLatin1String(texto));
@@ -529,6 +549,157 @@ private slots:
             teste::liberaFolha(l.familia);
         }
         QVERIFY(campos > 100);
+    }
+
+    // Every field of every family's pages that takes typing is a declared number field (of its
+    // family's one list) or one of the text fields below; a number typed into each declared field
+    // that takes typing on a line of the demo database is what the line shows when it is opened
+    // again (type, save, reopen), page 3 of the submersible sheet included. A field added later is
+    // found by itself: declared, it joins the round trip; undeclared, it fails until it is.
+    void cadaNumeroDaFolhaGuardaOQueMostra_data() { teste::linhasBanco(); }
+    void cadaNumeroDaFolhaGuardaOQueMostra()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        t.prepara();
+        const QSqlDatabase b = banco->db();
+        // The text fields of each family (objectNames): what may take typing undeclared.
+        const QStringList textosComuns{
+            QStringLiteral("eTag"), QStringLiteral("Edit17"), QStringLiteral("cbLiquido_Bombear"), QStringLiteral("eServico"),
+            QStringLiteral("eViscosidade_Unidade"), QStringLiteral("cbComb_Matls"), QStringLiteral("cbTensao_Operacao"),
+            QStringLiteral("eTipo_Partida")};
+        const auto ehTexto = [&](const QLineEdit* e) {
+            QString nome = e->objectName();
+            if (auto* lista = qobject_cast<QComboBox*>(e->parentWidget()); lista && lista->lineEdit() == e)
+                nome = lista->objectName();
+            return textosComuns.contains(nome) || nome.startsWith(QLatin1String("eMatl_")) ||
+                   nome.contains(QLatin1String("Norma")) || nome.contains(QLatin1String("Classe")) ||
+                   nome.contains(QLatin1String("Posicao")) || nome.startsWith(QLatin1String("eVedacao")) ||
+                   kTextosDasFolhas.contains(nome);
+        };
+        QStringList falhas;
+        int guardados = 0;
+        for (const Familia f : {Familia::Horizontal, Familia::Vertical, Familia::Submersivel, Familia::Submersa, Familia::Polpa}) {
+            const QString nomeFamilia = letra(f);
+            const auto linha = db::first(b,
+                                         QStringLiteral("SELECT L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA FROM "
+                                                        "LINHA_PROPOSTA L JOIN PROPOSTA P ON P.NUM_PROPOSTA = L.NUM_PROPOSTA AND "
+                                                        "P.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA JOIN %1 F ON F.NUM_PROPOSTA = "
+                                                        "L.NUM_PROPOSTA AND F.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA AND "
+                                                        "F.LINHA_PROPOSTA = L.LINHA_PROPOSTA WHERE L.TIPO_DATASHEET = ? AND "
+                                                        "P.STATUS = 'RE' AND L.TIPO_SELECAO <> 'F' AND L.NUM_PROPOSTA <> "
+                                                        "'PROJETISTA' ORDER BY L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA")
+                                             .arg(tabela(f)),
+                                         {nomeFamilia});
+            QVERIFY2(linha, qPrintable(nomeFamilia));
+            const auto abre = [&](QWidget* principal) {
+                const QString numero = linha->value(0).toString();
+                const QString versao = linha->value(1).toString();
+                const QString item = linha->value(2).toString();
+                sessao().Num_Proposta_Atual = numero;
+                sessao().Versao_Proposta_Atual = versao;
+                sessao().Linha_Proposta_Atual = item;
+                ConjuntoFolhas* c = abreFolhas(f, principal);
+                // A sheet that does not open on the session's line is given it as the user gives it.
+                QWidget* p1 = c ? c->pagina(0) : nullptr;
+                const auto lista = [&](std::initializer_list<const char*> nomes) -> QComboBox* {
+                    for (const char* n : nomes)
+                        if (auto* l = p1 ? p1->findChild<QComboBox*>(QLatin1String(n)) : nullptr)
+                            return l;
+                    return nullptr;
+                };
+                if (QComboBox* l = lista({"cbNum_Proposta", "dblcbNum_Proposta", "DBLookupComboBox1"}); l && l->currentText() != numero)
+                    escolhe(l, numero);
+                if (QComboBox* l = lista({"eVersao_Proposta"}); l && l->currentText() != versao)
+                    escolhe(l, versao);
+                if (QComboBox* l = lista({"cbLinha_Proposta", "dblcbLinha_Proposta", "DBLookupComboBox2"})) {
+                    int i = -1;
+                    for (int k = 0; k < l->count() && i < 0; ++k)
+                        if (l->itemText(k) == item || l->itemText(k).startsWith(item + QStringLiteral(" _")))
+                            i = k;
+                    if (i >= 0 && l->currentIndex() != i)
+                        escolhe(l, i);
+                }
+                return c;
+            };
+            const auto campos = [](ConjuntoFolhas* c) {
+                QList<QLineEdit*> l;
+                for (const QPointer<QWidget>& p : c->paginas)
+                    if (p)
+                        for (QLineEdit* e : p->findChildren<QLineEdit*>())
+                            if (!qobject_cast<QAbstractSpinBox*>(e->parentWidget()))
+                                l << e;
+                return l;
+            };
+            const auto pagina = [](const QLineEdit* e) { return e->window(); };
+            QMap<QString, QString> digitados; // page/objectName -> text typed
+            {
+                QWidget principal;
+                ConjuntoFolhas* c = abre(&principal);
+                QVERIFY2(c, qPrintable(nomeFamilia));
+                int n = 10;
+                for (QLineEdit* e : campos(c)) {
+                    const QString nome = pagina(e)->objectName() + QLatin1Char('/') +
+                                         (qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget()->objectName()
+                                                                                     : e->objectName());
+                    const bool digitavel = e->isEnabled() && !e->isReadOnly() && e->isVisibleTo(pagina(e));
+                    if (!ui::ehCampoNumero(e)) {
+                        if (digitavel && !ehTexto(e))
+                            falhas << nomeFamilia + QStringLiteral(": %1 takes typing and is no declared number").arg(nome);
+                        continue;
+                    }
+                    if (!digitavel)
+                        continue;
+                    const numero::Campo k = ui::declaracaoNumero(e)->campo;
+                    const QString texto = k.casas == 0 ? QString::number(n) : QStringLiteral("%1,5").arg(n);
+                    ++n;
+                    e->setFocus();
+                    e->selectAll();
+                    QTest::keyClicks(e, texto);
+                    QTest::keyClick(e, Qt::Key_Tab);
+                    digitados.insert(nome, texto);
+                }
+                mensagens.clear();
+                QPushButton* grava = nullptr;
+                for (const QPointer<QWidget>& p : c->paginas)
+                    if (p && !grava)
+                        for (QPushButton* bt : p->findChildren<QPushButton*>())
+                            if (bt->property("vortiga_pt").toString() == QLatin1String("&Gravar e Voltar") ||
+                                bt->text() == QLatin1String("&Gravar e Voltar"))
+                                grava = bt;
+                QVERIFY2(grava, qPrintable(nomeFamilia));
+                grava->click();
+                for (const auto& m : mensagens)
+                    if (m.first != ui::TipoMensagem::Informacao)
+                        falhas << nomeFamilia + QStringLiteral(": the save said \"%1\"").arg(m.second);
+                teste::liberaFolha(f);
+            }
+            QWidget principal;
+            ConjuntoFolhas* c = abre(&principal);
+            QVERIFY2(c, qPrintable(nomeFamilia));
+            for (QLineEdit* e : campos(c)) {
+                const QString nome = pagina(e)->objectName() + QLatin1Char('/') +
+                                     (qobject_cast<QComboBox*>(e->parentWidget()) ? e->parentWidget()->objectName()
+                                                                                 : e->objectName());
+                if (!digitados.contains(nome))
+                    continue;
+                const numero::Leitura lido = ui::leituraNumero(e);
+                const numero::Leitura typed = numero::le(digitados.value(nome), ui::declaracaoNumero(e)->campo);
+                if (lido.valor != typed.valor)
+                    falhas << nomeFamilia + QStringLiteral(": %1 typed \"%2\", shows \"%3\" when reopened")
+                                                .arg(nome, digitados.value(nome), e->text());
+                else
+                    ++guardados;
+            }
+            teste::liberaFolha(f);
+        }
+        sessao() = Sessao{};
+        teste::entraComo(teste::kAdministrador);
+        for (const QString& f : falhas)
+            qWarning().noquote() << f;
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        QVERIFY(guardados > 60);
     }
 
     // A mandatory field left empty: its message and the cursor in it, on its page; nothing written.

@@ -814,6 +814,30 @@ private slots:
         }
     }
 
+    // A discharge pressure typed below the suction pressure would give a negative head: leaving its
+    // edit, and "Seleção" after it, refuse it naming both pressures (never the head, which the user
+    // did not type and which stays as it was); nothing runs.
+    void recalqueAbaixoDaSuccaoRecusadoPeloNome()
+    {
+        TfSelecaoEquip* f = abre();
+        serie(f, "Saneamento", "WQB-ETA");
+        liquido(f, "Água limpa", "FF");
+        pontoPadrao(f);
+        const QString altura = f->eAlt_Manom->text();
+        mensagens.clear();
+        digita(f->ePressao_Rec, "-3");
+        f->ePressao_RecExit();
+        const QString recusa = "\"Pressão de recalque\" (-3) é menor que \"Pressão de sucção\" (0): a altura manométrica "
+                               "ficaria negativa. Digite uma pressão de recalque igual ou maior que a de sucção.";
+        QCOMPARE(textos(), QStringList{recusa});
+        QCOMPARE(f->eAlt_Manom->text(), altura);
+        mensagens.clear();
+        f->BitBtn3->click();
+        QCOMPARE(textos(), QStringList{recusa});
+        QCOMPARE(f->eAlt_Manom->text(), altura);
+        QVERIFY(!ContextoSelecao::atual()->resultado.ok);
+    }
+
     void selecaoCompleta()
     {
         TfSelecaoEquip* f = abre();

@@ -97,7 +97,8 @@ QStringList tiposPreco(const QString& moeda)
 
 numero::Campo campoFator()
 {
-    return numero::Campo::decimal().exigido().entre(0, 999.999999);
+    // The six decimals a factor keeps (Decimal): a seventh would be dropped, so it is refused by name.
+    return numero::Campo::decimal(Decimal::kCasas).exigido().entre(0, 999.999999);
 }
 
 std::optional<Decimal> leFator(const QString& texto)

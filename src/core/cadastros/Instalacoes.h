@@ -37,7 +37,8 @@ QStringList estados(const QSqlDatabase& db);
 QStringList tiposPreco(const QString& moeda);
 
 // How the price factor reads what is typed: the one reader of typed numbers in the interface
-// language's format, a number from 0 with at most three digits before the decimal mark.
+// language's format, a number from 0 with at most three digits before the decimal mark and the six
+// decimals the factor keeps.
 numero::Campo campoFator();
 // The factor of a typed text ("123,4", "12", "0,75"; "123.4" in English); nothing for anything
 // else (an empty text, 1000 or more, letters, an exponent, a sign).

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "db/Escrita.h"
+#include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
@@ -275,6 +276,16 @@ QString guardado(const QSqlRecord& r, const char* coluna)
 {
     const int i = r.indexOf(QLatin1String(coluna));
     return i < 0 || r.isNull(i) ? QString() : r.value(i).toString().trimmed();
+}
+
+QString numeroEmTexto(const QString& guardado)
+{
+    return escopo::numeroMostrado(db::apoio::bocalEmMilimetros(guardado));
+}
+
+QString textoDoNumero(const QString& campo)
+{
+    return escopo::numeroGuardado(campo);
 }
 
 QString unidadeViscosidade(const QString& guardada)

@@ -187,6 +187,14 @@ QString mostra(const QSqlRecord& r, const char* coluna);
 // A column of a record as stored, whole (a number-looking text such as "06" stays as it is),
 // blanks trimmed; empty for NULL and when the record lacks it.
 QString guardado(const QSqlRecord& r, const char* coluna);
+// A number a text column keeps (a nozzle's or a well's diameter, in mm), as its number field shows
+// it: in the interface language's format with the decimals stored; the catalogue's millimetres
+// ("80m") as their number; a text that is no number ("3\"", "150 MM MINIMO") as it stands, so that
+// it is shown and saved back whole.
+QString numeroEmTexto(const QString& guardado);
+// What such a field stores: the number read by the one reader, as every reader of those texts takes
+// it ("1.200,5" -> "1200,5"); a text that is no number (one loaded and left as it was) as it stands.
+QString textoDoNumero(const QString& campo);
 // The unit shown beside the viscosity of a sheet without a unit field (vertical, submersible):
 // the unit the line stores (VISCOSIDADE_UNIDADE, which the save keeps), "cst" for a line without one.
 QString unidadeViscosidade(const QString& guardada);

@@ -119,9 +119,9 @@ Construtivos leConstrutivos(const QSqlDatabase& db, const QString& modelo, const
     const QString gd2 = comCasas(*r, "GD2", 3);
     if (!gd2.isEmpty())
         c.gd2 = gd2;
-    c.succao = {guardado(*r, "FLANGE_SUCCAO_DN1"), guardado(*r, "FLANGE_SUCCAO_NORMA_CON"), guardado(*r, "FLANGE_SUCCAO_CLASSE_CON"),
+    c.succao = {numeroEmTexto(guardado(*r, "FLANGE_SUCCAO_DN1")), guardado(*r, "FLANGE_SUCCAO_NORMA_CON"), guardado(*r, "FLANGE_SUCCAO_CLASSE_CON"),
                 guardado(*r, "FLANGE_SUCCAO_POSICAO_CON")};
-    c.descarga = {guardado(*r, "FLANGE_DESCARGA_DN2"), guardado(*r, "FLANGE_DESCARGA_NORMA_CON"),
+    c.descarga = {numeroEmTexto(guardado(*r, "FLANGE_DESCARGA_DN2")), guardado(*r, "FLANGE_DESCARGA_NORMA_CON"),
                   guardado(*r, "FLANGE_DESCARGA_CLASSE_CON"), guardado(*r, "FLANGE_DESCARGA_POSICAO_CON")};
     c.numEstagios = mostra(*r, "NUM_ESTAGIOS_CON");
     c.carcacaTipo = guardado(*r, "CARCACA_TIPO");
@@ -262,9 +262,9 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& ch
 
     if (lida.familia) {
         const QSqlRecord& h = *lida.familia;
-        v.succao = {guardado(h, "FLANGE_SUCCAO_DIAM_HOR"), guardado(h, "FLANGE_SUCCAO_NORMA_HOR"),
+        v.succao = {numeroEmTexto(guardado(h, "FLANGE_SUCCAO_DIAM_HOR")), guardado(h, "FLANGE_SUCCAO_NORMA_HOR"),
                     guardado(h, "FLANGE_SUCCAO_CLASSE_HOR"), guardado(h, "FLANGE_SUCCAO_POSICAO_HOR")};
-        v.descarga = {guardado(h, "FLANGE_DESCARGA_DIAM_HOR"), guardado(h, "FLANGE_DESCARGA_NORMA_HOR"),
+        v.descarga = {numeroEmTexto(guardado(h, "FLANGE_DESCARGA_DIAM_HOR")), guardado(h, "FLANGE_DESCARGA_NORMA_HOR"),
                       guardado(h, "FLANGE_DESCARGA_CLASSE_HOR"), guardado(h, "FLANGE_DESCARGA_POSICAO_HOR")};
         v.diamProjInt = mostra(h, "ROTOR_DIA_PROJ_INT_HOR");
         v.diamProjExt = mostra(h, "ROTOR_DIA_PROJ_EXT_HOR");
@@ -314,6 +314,8 @@ std::vector<CampoNumero> numeros(const Valores& v)
         campoDaDica(&v.diamProjInt, "eRotor_Dia_Proj_Int_Hor", "Proj:", "Number (4,1)"),
         campoDaDica(&v.diamProjExt, "eRotor_Dia_Proj_Ext_Hor", "Proj:", "Number (4,1)"),
         campoDaDica(&v.consumoAgua, "eResfriamento_Consumo_Agua_Hor", "Consumo total de água", "Number (3,0)"),
+        {&v.succao.diametro, "eFlange_Succao_Diam_Hor", "Diam.(mm) (Sucção)", numero::Campo::decimal()},
+        {&v.descarga.diametro, "eFlange_Descarga_Diam_Hor", "Diam.(mm) (Descarga)", numero::Campo::decimal()},
     };
 }
 
@@ -337,11 +339,11 @@ Verificacao verifica(const Valores& v, const Valores* carregados)
         {&v.viscosidadeUnidade, "eViscosidade_Unidade", "Viscosidade", 3},
         {&v.frequencia, "Edit1", "Frequência", 2},
         {&v.combinacao, "cbComb_Matls", "Combinação", 10},
-        {&v.succao.diametro, "eFlange_Succao_Diam_Hor", "Diam.(mm)", 10},
+        {&v.succao.diametro, "eFlange_Succao_Diam_Hor", "Diam.(mm) (Sucção)", 10},
         {&v.succao.norma, "eFlange_Succao_Norma_Hor", "Norma", 20},
         {&v.succao.classe, "eFlange_Succao_Classe_Hor", "Classe pressão", 20},
         {&v.succao.posicao, "eFlange_Succao_Posicao_Hor", "Posição", 20},
-        {&v.descarga.diametro, "eFlange_Descarga_Diam_Hor", "Diam.(mm)", 10},
+        {&v.descarga.diametro, "eFlange_Descarga_Diam_Hor", "Diam.(mm) (Descarga)", 10},
         {&v.descarga.norma, "eFlange_Descarga_Norma_Hor", "Norma", 20},
         {&v.descarga.classe, "eFlange_Descarga_Classe_Hor", "Classe pressão", 20},
         {&v.descarga.posicao, "eFlange_Descarga_Posicao_Hor", "Posição", 20},
@@ -419,11 +421,11 @@ Gravacao gravacao(const Valores& v, const Unidades& u)
         {QStringLiteral("MATL_EIXO_HOR"), texto(m.eixo)},
         {QStringLiteral("MATL_LUVA_PROTETORA_EIXO_HOR"), texto(m.luva)},
         {QStringLiteral("MATL_SOBREPOSTA_HOR"), texto(m.sobreposta)},
-        {QStringLiteral("FLANGE_SUCCAO_DIAM_HOR"), texto(v.succao.diametro)},
+        {QStringLiteral("FLANGE_SUCCAO_DIAM_HOR"), texto(textoDoNumero(v.succao.diametro))},
         {QStringLiteral("FLANGE_SUCCAO_NORMA_HOR"), texto(v.succao.norma)},
         {QStringLiteral("FLANGE_SUCCAO_CLASSE_HOR"), texto(v.succao.classe)},
         {QStringLiteral("FLANGE_SUCCAO_POSICAO_HOR"), texto(v.succao.posicao)},
-        {QStringLiteral("FLANGE_DESCARGA_DIAM_HOR"), texto(v.descarga.diametro)},
+        {QStringLiteral("FLANGE_DESCARGA_DIAM_HOR"), texto(textoDoNumero(v.descarga.diametro))},
         {QStringLiteral("FLANGE_DESCARGA_NORMA_HOR"), texto(v.descarga.norma)},
         {QStringLiteral("FLANGE_DESCARGA_CLASSE_HOR"), texto(v.descarga.classe)},
         {QStringLiteral("FLANGE_DESCARGA_POSICAO_HOR"), texto(v.descarga.posicao)},

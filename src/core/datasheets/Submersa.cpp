@@ -183,11 +183,13 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
     c.folhaExiste = true;
     const QSqlRecord& f = *l.familia;
     v.bocaRosqueada = guardado(f, "DIAM_BOCA_ROSQUEADA_SUBSA");
-    v.diamMinPoco = guardado(f, "DIAM_MIN_POCO_SUBSA");
+    // Numbers kept in text columns: shown in the interface language's format (a text that is no
+    // number, "6\"", as it stands).
+    v.diamMinPoco = numeroEmTexto(guardado(f, "DIAM_MIN_POCO_SUBSA"));
     v.diamRotorInterno = mostra(f, "DIAM_ROTOR_PROJETO");
     v.diamRotorExterno = mostra(f, "DIAM_ROTOR_EXT_SUBSA");
     v.comprimento = mostra(f, "COMPR_TOT_GRUPO_SUBSA");
-    v.diamMaxConjunto = guardado(f, "DIAM_MAX_CONJ_SUBSA");
+    v.diamMaxConjunto = numeroEmTexto(guardado(f, "DIAM_MAX_CONJ_SUBSA"));
     for (const DadosPeca& d : kDadosPecas)
         v.material(d.peca) = guardado(f, d.coluna);
     return c;
@@ -210,6 +212,8 @@ std::vector<CampoNumero> numeros(const Valores& v)
         {&v.npshDisponivel, "eNPSH_Disponivel", "NPSH Disponível", decimal},
         {&v.rendimento, "eRendimento_Nominal", "Rendimento", numero::Campo::decimal().entre(0, 100)},
         {&v.potencia, "ePotencia_Absorvida_Nominal", "Consumo no Eixo", decimal},
+        {&v.diamMinPoco, "eDiam_Min_Poco", "Diâm. Mínimo Requerido no Poço", decimal},
+        {&v.diamMaxConjunto, "eDia_Max_Conjunto", "Diâm. Máximo Externo do Grupo (**)", decimal},
         {&v.comprimento, "eCompr_Tot_Grupo", "Comprimento Total do Grupo", decimal},
         {&v.diamRotorInterno, "eDiam_Rotor_Projeto", "Diam. Rotor Interno", decimal},
         {&v.diamRotorExterno, "eDiam_Rotor_Projeto_ext", "Diam. Rotor Externo", decimal},
@@ -276,10 +280,12 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v, const Valores* carre
         g.linha.emplace_back(QStringLiteral("SENTIDO_ROTACAO"), sentido);
 
     g.familiaRow = {
-        {QStringLiteral("DIAM_MIN_POCO_SUBSA"), texto(v.diamMinPoco)},
+        // Numbers kept in text columns as every reader of them takes them ("1200", "152,5"); a
+        // stored text that is no number, shown and left as it was, stays as it is.
+        {QStringLiteral("DIAM_MIN_POCO_SUBSA"), texto(textoDoNumero(v.diamMinPoco))},
         {QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA"), texto(v.bocaRosqueada)},
         {QStringLiteral("COMPR_TOT_GRUPO_SUBSA"), numeroOuNulo(v.comprimento)},
-        {QStringLiteral("DIAM_MAX_CONJ_SUBSA"), texto(v.diamMaxConjunto)},
+        {QStringLiteral("DIAM_MAX_CONJ_SUBSA"), texto(textoDoNumero(v.diamMaxConjunto))},
         {QStringLiteral("DIAM_ROTOR_PROJETO"), numeroOuNulo(v.diamRotorInterno)},
         {QStringLiteral("DIAM_ROTOR_EXT_SUBSA"), numeroOuNulo(v.diamRotorExterno)},
     };

@@ -101,6 +101,39 @@ std::optional<QString> polosDaRotacao(const QString& rotacao, const QString& fre
     return p;
 }
 
+DadosAcionador acionadorDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tensao)
+{
+    DadosAcionador d;
+    const auto motor = db::first(db,
+                                 QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND "
+                                                "ACESSORIO_PARA_BOMBA = 'MOTOR'"),
+                                 {chave.numero, chave.versao, chave.linha, letra(kFamilia)});
+    if (!motor)
+        return d;
+    auto ca = [&](int n) { return guardado(*motor, QStringLiteral("CA%1").arg(n).toLatin1().constData()); };
+    d.potenciaNominal = escopo::numeroMostrado(ca(3));
+    d.modeloTipo = ca(6);
+    d.velocidadeAssincrona = escopo::numeroMostrado(ca(5));
+    d.numFases = ca(10);
+    d.enrolamento = ca(2);
+    d.classeProtecao = ca(8);
+    d.classeIsolacao = ca(9);
+    // The motor's catalogue row: its code (the row's item code, else CA6) and the line's voltage.
+    QString codigo = guardado(*motor, "CODIGO_SYMIX");
+    if (codigo.isEmpty())
+        codigo = d.modeloTipo;
+    if (const auto m = db::first(db,
+                                 QStringLiteral("SELECT * FROM MOTOR_SUBMERSIVEL WHERE CODIGO_MOTOR = ? AND TENSAO_OPERACAO = ?"),
+                                 {codigo, tensao.trimmed()})) {
+        d.corrente = escopo::numeroMostrado(guardado(*m, "CORRENTE_NOMINAL_100"));
+        d.eficiencia = escopo::numeroMostrado(guardado(*m, "EFICIENCIA_100"));
+        d.fatorPotencia = escopo::numeroMostrado(guardado(*m, "FATOR_POTENCIA_100"));
+        d.tipoCabo = guardado(*m, "TIPO_CABO_FORCA");
+    }
+    return d;
+}
+
 std::optional<int> linhaDoItem(const Folha& f)
 {
     return numeroDoItem(f.p1.item);
@@ -238,6 +271,7 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
     if (const auto polos = polosDaRotacao(p.rotacao, r.frequencia))
         r.numPolos = *polos;
     r.temperatura = p.temperatura;
+    r.acionador = acionadorDaLinha(db, chave, r.tensao);
     return f;
 }
 

@@ -70,11 +70,20 @@ struct Pagina2 {
     Escolha vedacaoSuperior, vedacaoInferior;
 };
 
+// The driver data the line holds and the sheet keeps nowhere: those of the motor its scope of supply
+// chose (the "MOTOR" row and the motor catalogue by its code and the line's voltage), as the printed
+// data sheet reads them. The page shows them and takes no typing there.
+struct DadosAcionador {
+    QString potenciaNominal, modeloTipo, velocidadeAssincrona, numFases, enrolamento;
+    QString corrente, eficiencia, fatorPotencia, classeIsolacao, classeProtecao, tipoCabo;
+};
+
 struct Pagina3 {
-    QString potenciaNominal, numPolos, tensao, frequencia, temperatura;
-    QString modeloTipo, velocidadeAssincrona, numFases, enrolamento, corrente, eficiencia, fatorPotencia;
-    QString classeIsolacao, classeProtecao, tipoCabo, tipoPartida;
-    QString matlCorpo, matlRotorBomba, matlRotorMotor, matlTampa, matlEixo, matlLuva, matlAnelO;
+    QString numPolos, tensao, frequencia, temperatura;
+    DadosAcionador acionador;
+    // Typed for a line without its SUBMERSIVEL row; once the row exists it is the scope's, shown only.
+    QString tipoPartida;
+    QString matlCorpo, matlRotorBomba, matlEixo, matlLuva;
 };
 
 struct Folha {
@@ -84,6 +93,10 @@ struct Folha {
     EstadoLinha estado = EstadoLinha::Nova; // the line row existed at load
     bool temFamilia = false;                // its SUBMERSIVEL row existed at load
 };
+
+// The driver data of line `chave` (DadosAcionador): empty without a "MOTOR" row. Numbers in the
+// interface language's format. Throws db::DbError.
+DadosAcionador acionadorDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tensao);
 
 // The line number of the item entry (nothing when it has none).
 std::optional<int> linhaDoItem(const Folha& f);

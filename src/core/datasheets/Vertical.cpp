@@ -240,8 +240,8 @@ void aplicaConstrutivos(const QSqlDatabase& db, Valores& v)
     const QSqlRecord c = construtivosDe(db, v.modelo, v.tamanho).value_or(QSqlRecord());
     v.peso = mostra(c, "CONSTRUTIVOS_PESO");
     v.gd2 = mostra(c, "GD2");
-    v.sucDiametro = guardado(c, "FLANGE_SUCCAO_DN1");
-    v.descDiametro = guardado(c, "FLANGE_DESCARGA_DN2");
+    v.sucDiametro = numeroEmTexto(guardado(c, "FLANGE_SUCCAO_DN1"));
+    v.descDiametro = numeroEmTexto(guardado(c, "FLANGE_DESCARGA_DN2"));
     v.sucNorma = guardado(c, "FLANGE_SUCCAO_NORMA_CON");
     v.descNorma = guardado(c, "FLANGE_DESCARGA_NORMA_CON");
     v.sucClasse = guardado(c, "FLANGE_SUCCAO_CLASSE_CON");
@@ -325,11 +325,11 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     v.matlLuva = guardado(f, "MATL_LUVA_VER");
     v.matlAnelCorpo = guardado(f, "MATL_ANEL_DESG_CORPO_VER");
     v.matlAnelRotor = guardado(f, "MATL_ANEL_DESG_ROTOR_VER");
-    v.sucDiametro = guardado(f, "FLANGE_SUC_DIA_VER");
+    v.sucDiametro = numeroEmTexto(guardado(f, "FLANGE_SUC_DIA_VER"));
     v.sucNorma = guardado(f, "FLANGE_SUC_NORMA_VER");
     v.sucClasse = guardado(f, "FLANGE_SUC_CLASS_VER");
     v.sucPosicao = guardado(f, "FLANGE_SUC_POSICAO_VER");
-    v.descDiametro = guardado(f, "FLANGE_DESC_DIA_VER");
+    v.descDiametro = numeroEmTexto(guardado(f, "FLANGE_DESC_DIA_VER"));
     v.descNorma = guardado(f, "FLANGE_DESC_NORMA_VER");
     v.descClasse = guardado(f, "FLANGE_DESC_CLASS_VER");
     v.descPosicao = guardado(f, "FLANGE_DESC_POSICAO_VER");
@@ -361,11 +361,11 @@ std::vector<CampoTexto> textos(const Valores& v)
     return {
         {&v.tag, "Edit17", "Tag", 30},
         {&v.liquido, "cbLiquido_Bombear", "Líquido a bombear", 60},
-        {&v.sucDiametro, "fDataSheetVert2/Edit5", "Diam.(mm)", 10},
+        {&v.sucDiametro, "fDataSheetVert2/Edit5", "Diam.(mm) (Sucção)", 10},
         {&v.sucNorma, "fDataSheetVert2/Edit40", "Norma", 20},
         {&v.sucClasse, "fDataSheetVert2/Edit42", "Classe pressão", 20},
         {&v.sucPosicao, "fDataSheetVert2/Edit44", "Posição", 20},
-        {&v.descDiametro, "fDataSheetVert2/Edit6", "Diam.(mm)", 10},
+        {&v.descDiametro, "fDataSheetVert2/Edit6", "Diam.(mm) (Descarga)", 10},
         {&v.descNorma, "fDataSheetVert2/Edit41", "Norma", 20},
         {&v.descClasse, "fDataSheetVert2/Edit43", "Classe pressão", 20},
         {&v.descPosicao, "fDataSheetVert2/Edit45", "Posição", 20},
@@ -436,6 +436,8 @@ std::vector<CampoNumero> numeros(const Valores& v)
         {&v.mancaisColuna, "fDataSheetVert2/Edit9", "N.mancais radiais na coluna", inteiro},
         {&v.comprCrivo, "fDataSheetVert2/Edit26", "Compr. do crivo de sucção", decimal},
         {&v.peso, "fDataSheetVert2/Edit19", "Peso total da bomba", decimal},
+        {&v.sucDiametro, "fDataSheetVert2/Edit5", "Diam.(mm) (Sucção)", decimal},
+        {&v.descDiametro, "fDataSheetVert2/Edit6", "Diam.(mm) (Descarga)", decimal},
     };
 }
 
@@ -517,11 +519,11 @@ Gravacao gravacao(const Valores& v)
         {QStringLiteral("MATL_LUVA_VER"), texto(v.matlLuva)},
         {QStringLiteral("MATL_ANEL_DESG_CORPO_VER"), texto(v.matlAnelCorpo)},
         {QStringLiteral("MATL_ANEL_DESG_ROTOR_VER"), texto(v.matlAnelRotor)},
-        {QStringLiteral("FLANGE_SUC_DIA_VER"), texto(v.sucDiametro)},
+        {QStringLiteral("FLANGE_SUC_DIA_VER"), texto(textoDoNumero(v.sucDiametro))},
         {QStringLiteral("FLANGE_SUC_NORMA_VER"), texto(v.sucNorma)},
         {QStringLiteral("FLANGE_SUC_CLASS_VER"), texto(v.sucClasse)},
         {QStringLiteral("FLANGE_SUC_POSICAO_VER"), texto(v.sucPosicao)},
-        {QStringLiteral("FLANGE_DESC_DIA_VER"), texto(v.descDiametro)},
+        {QStringLiteral("FLANGE_DESC_DIA_VER"), texto(textoDoNumero(v.descDiametro))},
         {QStringLiteral("FLANGE_DESC_NORMA_VER"), texto(v.descNorma)},
         {QStringLiteral("FLANGE_DESC_CLASS_VER"), texto(v.descClasse)},
         {QStringLiteral("FLANGE_DESC_POSICAO_VER"), texto(v.descPosicao)},

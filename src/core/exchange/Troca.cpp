@@ -6,6 +6,7 @@
 #include "exchange/Administracao.h"
 #include "exchange/Cp1252.h"
 #include "exchange/FormatoTroca.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "pricing/PrecoLinha.h"
 #include "proposals/Projeto.h"
 #include "text/Enumeracao.h"
@@ -160,6 +161,14 @@ Mensagem FalhaTroca::aviso() const
             .arg(linha)
             .arg(valor)
             .arg(coluna);
+    case Tipo::ValorAlemDoLimite:
+        return Mensagem("Arquivo %1, linha %2: o valor \"%3\" da coluna %4 passa do maior valor que o programa guarda, "
+                        "%5. Nada foi importado.")
+            .arg(arquivo)
+            .arg(linha)
+            .arg(valor)
+            .arg(coluna)
+            .arg(precos::textoLimiteDinheiro());
     case Tipo::VersaoSemCabecalho:
         return Mensagem("Arquivo %1, linha %2: a proposta %3 não tem cabeçalho desta versão.")
             .arg(arquivo)
@@ -542,6 +551,13 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const ResultadoExport
 
 namespace {
 
+// A money column of the proposal tables: a price, a line's value or a proposal's total ("VALOR_…"),
+// the discount figure of the status aside (a sum of parts, not an amount).
+bool colunaDeDinheiro(const QString& coluna)
+{
+    return coluna.startsWith(QLatin1String("VALOR_")) && coluna != QLatin1String("VALOR_DESCONTO");
+}
+
 // Checks and reads one file of a table into the set; with `esperada` (its entry of the control
 // list), the file read must hold the lines and the bytes the export wrote.
 std::optional<FalhaTroca> leArquivo(const QString& caminho, const QString& nome, const TabelaTroca& t,
@@ -597,6 +613,16 @@ std::optional<FalhaTroca> leArquivo(const QString& caminho, const QString& nome,
                 f.coluna = t.colunas.at(i);
                 f.valor = valores.at(i);
                 return f;
+            }
+            // Money is kept within the program's limit, here as on every road that stores it.
+            if (colunaDeDinheiro(t.colunas.at(i)) && !v->isNull()) {
+                const std::optional<Decimal> d = Decimal::deDouble(v->toDouble());
+                if (!d || precos::alemDoLimite(*d)) {
+                    FalhaTroca f = falha(FalhaTroca::Tipo::ValorAlemDoLimite, numeroLinha);
+                    f.coluna = t.colunas.at(i);
+                    f.valor = valores.at(i);
+                    return f;
+                }
             }
             l.valores << *v;
         }

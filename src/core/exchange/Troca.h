@@ -35,6 +35,7 @@ struct FalhaTroca {
         FimDeLinha,          // a line not ended by CR LF (a lone CR or LF, or a truncated last line)
         NumeroDeValores,     // a line with the wrong number of values for its table
         ValorIlegivel,       // a number or date that does not read
+        ValorAlemDoLimite,   // money (a price, a line's value, a total) beyond the program's limit
         VersaoSemCabecalho,  // lines of a version that has no PROPOSTA line
         ArquivoAusente,      // a file of a table's series is missing (file 1 of every table is always written)
         ArquivoIncompleto,   // a file followed by another of its table holds fewer lines than a full one

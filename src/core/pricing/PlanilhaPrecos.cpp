@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 
 namespace vortiga::precos {
 
@@ -246,12 +247,31 @@ bool calculavel(const PlanilhaPrecos& p)
     }
 }
 
+QString textoLimiteDinheiro()
+{
+    const numero::Separadores sep = numero::separadores();
+    return kValorMaximoDigitado.textoLocal(2, sep.decimal, sep.milhar);
+}
+
+bool alemDoLimite(const Decimal& valor)
+{
+    return valor > kValorMaximoDigitado || valor < -kValorMaximoDigitado;
+}
+
+numero::Campo campoDinheiro(bool sinal)
+{
+    const double limite = kValorMaximoDigitado.paraDouble();
+    if (sinal)
+        return numero::Campo::comSinal(2).entre(-limite, limite);
+    return numero::Campo::decimal(2).entre({}, limite);
+}
+
 numero::Campo campoNumero(TipoNumero tipo)
 {
     switch (tipo) {
     case TipoNumero::Quantidade: return numero::Campo::inteiro().entre(0, std::numeric_limits<int>::max());
-    case TipoNumero::Valor:
-        return numero::Campo::comSinal().entre(-kValorMaximoDigitado.paraDouble(), kValorMaximoDigitado.paraDouble());
+    // A price, a UPK or a rounding value takes the cents the sheet shows and prints, no more.
+    case TipoNumero::Valor: return campoDinheiro(true);
     case TipoNumero::Fator: return numero::Campo::comSinal();
     // A negative factor or percentage is refused by its limits, which the refusal names.
     case TipoNumero::FatorAplicado: return numero::Campo::comSinal();
@@ -317,8 +337,7 @@ Mensagem recusaValor(const NumeroDigitado& n, const QString& texto, const char* 
 {
     if (n.recusa != RecusaNumero::ForaDaFaixa)
         return Mensagem(naoNumero).arg(texto);
-    const numero::Separadores sep = numero::separadores();
-    const QString limite = kValorMaximoDigitado.textoLocal(2, sep.decimal, sep.milhar);
+    const QString limite = textoLimiteDinheiro();
     return Mensagem("O valor \"%1\" passa do limite: a planilha aceita valores de -%2 a %2.").arg(texto).arg(limite);
 }
 
@@ -336,6 +355,7 @@ std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, c
     if (!d.valor)
         return recusaDigitado(d, desconto, TipoNumero::Percentual, QStringLiteral("Desconto"));
     const std::vector<FolhaPrecos> antes = p.folhas;
+    const std::set<int> jaAlem = figurasAlemDoLimite(p);
     for (FolhaPrecos& folha : p.folhas)
         for (ItemPreco& i : folha.itens)
             if (!i.fator.ehZero()) {
@@ -346,7 +366,7 @@ std::optional<Mensagem> aplicaFatores(PlanilhaPrecos& p, const QString& fator, c
         p.folhas = antes;
         return Mensagem("Com o fator \"%1\" os totais ficariam grandes demais para o cálculo.").arg(fator);
     }
-    if (std::optional<Mensagem> m = totaisForaDoLimite(p, fator, QStringLiteral("Fator"))) {
+    if (std::optional<Mensagem> m = totaisForaDoLimite(p, fator, QStringLiteral("Fator"), jaAlem)) {
         p.folhas = antes;
         return m;
     }
@@ -378,10 +398,18 @@ std::optional<Mensagem> recusaGravacao(const PlanilhaPrecos& p)
             .arg(formataPercentual(percentuaisPadrao()[0]))
             .arg(formataPercentual(percentuaisPadrao()[1]))
             .arg(formataPercentual(percentuaisPadrao()[2]));
+    // No money figure is written beyond the limit the program holds: a line's total or set price,
+    // or the proposal's totals.
+    const std::set<int> alem = figurasAlemDoLimite(p);
     for (size_t n = 0; n < p.folhas.size(); ++n) {
         const FolhaPrecos& f = p.folhas[n];
         if (f.vazia())
             continue;
+        if (alem.count(int(n)))
+            return Mensagem("O total do item %1 passaria do maior valor que o programa guarda, %2: diminua um preço, "
+                            "uma quantidade ou um fator desse item. Nada foi gravado.")
+                .arg(f.linha)
+                .arg(textoLimiteDinheiro());
         if (f.encargosProprios())
             for (int k = 0; k < kEncargos; ++k)
                 if (!fracaoValida(f.encargos.percentuais[size_t(k)]))
@@ -400,6 +428,9 @@ std::optional<Mensagem> recusaGravacao(const PlanilhaPrecos& p)
         if (t.total < Decimal() || t.precoUnitario < Decimal())
             return Mensagem("O preço do item %1 ficaria negativo: nada foi gravado.").arg(f.linha);
     }
+    if (alem.count(-1))
+        return Mensagem("O total da proposta passaria do maior valor que o programa guarda, %1: nada foi gravado.")
+            .arg(textoLimiteDinheiro());
     return std::nullopt;
 }
 
@@ -659,28 +690,41 @@ std::optional<CelulaNumerica> celulaNumerica(const PlanilhaPrecos& p, int folha,
     return std::nullopt;
 }
 
-std::optional<Mensagem> totaisForaDoLimite(const PlanilhaPrecos& p, const QString& texto, const QString& rotulo)
+std::set<int> figurasAlemDoLimite(const PlanilhaPrecos& p)
 {
-    const auto fora = [](const Decimal& v) { return v > kValorMaximoDigitado || v < -kValorMaximoDigitado; };
-    bool alem = false;
-    try {
-        for (size_t i = 0; i < p.folhas.size() && !alem; ++i) {
+    std::set<int> alem;
+    for (size_t i = 0; i < p.folhas.size(); ++i) {
+        try {
             const TotaisFolha t = p.totais(int(i));
-            alem = fora(t.subTotal) || fora(t.total) || fora(t.precoUnitario) || fora(t.porBomba) ||
-                   fora(p.totalDaLinha(int(i)));
+            if (alemDoLimite(t.subTotal) || alemDoLimite(t.total) || alemDoLimite(t.precoUnitario) ||
+                alemDoLimite(t.porBomba) || alemDoLimite(p.totalDaLinha(int(i))))
+                alem.insert(int(i));
+        } catch (const Decimal::ForaDoAlcance&) {
+            alem.insert(int(i));
         }
-        alem = alem || fora(p.totalBasico()) || fora(p.totalAlternativo());
-    } catch (const Decimal::ForaDoAlcance&) {
-        alem = true;
     }
-    if (!alem)
+    try {
+        if (alemDoLimite(p.totalBasico()) || alemDoLimite(p.totalAlternativo()))
+            alem.insert(-1);
+    } catch (const Decimal::ForaDoAlcance&) {
+        alem.insert(-1);
+    }
+    return alem;
+}
+
+std::optional<Mensagem> totaisForaDoLimite(const PlanilhaPrecos& p, const QString& texto, const QString& rotulo,
+                                           const std::set<int>& jaAlem)
+{
+    // Only a figure the typed value takes beyond the limit is its fault: a figure stored beyond it
+    // (the write-back refuses it, naming the line) blames no value typed elsewhere.
+    const std::set<int> alem = figurasAlemDoLimite(p);
+    if (std::includes(jaAlem.begin(), jaAlem.end(), alem.begin(), alem.end()))
         return std::nullopt;
-    const numero::Separadores sep = numero::separadores();
     return Mensagem("\"%1\" não foi aceito: com \"%2\" um total da planilha passaria do maior valor que o programa "
                     "guarda, %3 (de um ou outro sinal).")
         .termo(rotulo)
         .arg(texto.trimmed())
-        .arg(kValorMaximoDigitado.textoLocal(2, sep.decimal, sep.milhar));
+        .arg(textoLimiteDinheiro());
 }
 
 namespace {
@@ -693,11 +737,12 @@ std::optional<Mensagem> editaCelula(PlanilhaPrecos& p, int folha, int linha, int
 {
     const FolhaPrecos antes = folha >= 0 && folha < int(p.folhas.size()) ? p.folhas[size_t(folha)] : FolhaPrecos{};
     const Percentuais percentuaisAntes = p.percentuais;
+    const std::set<int> jaAlem = figurasAlemDoLimite(p);
     std::optional<Mensagem> m = editaCelulaSemLimite(p, folha, linha, coluna, texto);
     // A value whose totals leave the money the program holds is refused, naming that limit.
     if (!m) {
         const std::optional<CelulaNumerica> c = celulaNumerica(p, folha, linha, coluna);
-        m = totaisForaDoLimite(p, texto, c ? c->rotulo : QString());
+        m = totaisForaDoLimite(p, texto, c ? c->rotulo : QString(), jaAlem);
         if (m) {
             p.folhas[size_t(folha)] = antes;
             p.percentuais = percentuaisAntes;

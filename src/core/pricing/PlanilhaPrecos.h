@@ -31,6 +31,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -175,8 +176,18 @@ std::optional<Decimal> leNumero(const QString& texto, TipoNumero tipo);
 Mensagem recusaNumero(const NumeroDigitado& n, const QString& texto, const char* naoNumero, const char* foraDaFaixa);
 
 // The largest amount a sheet takes typed (a price, a UPK, a rounding value), either sign: a number
-// beyond it is refused as beyond the limit (ForaDaFaixa), never as no number.
+// beyond it is refused as beyond the limit (ForaDaFaixa), never as no number. It is the money limit
+// of the program: every money figure (a price typed on any form, a line's total, a proposal's
+// totals) is checked against it where it is stored.
 inline constexpr Decimal kValorMaximoDigitado = Decimal::deMicros(999'999'999'999'990'000);
+// The money limit as a message names it, in the interface language's format ("999.999.999.999,99").
+QString textoLimiteDinheiro();
+// Whether an amount is beyond the money limit (either sign).
+bool alemDoLimite(const Decimal& valor);
+// A field of money typed by the user: the cents every page shows and prints, no more (a price of
+// "1.200,555" would show 1.200,56 and compute another total), within the money limit (from 0, or
+// either sign with `sinal`); a refusal names the field and the limit or the decimals.
+numero::Campo campoDinheiro(bool sinal = false);
 // The refusal of a typed amount (TipoNumero::Valor): the pattern `naoNumero` for no number, or
 // beyond the limit, which it names (as the weight field names its own).
 Mensagem recusaValor(const NumeroDigitado& n, const QString& texto, const char* naoNumero);
@@ -191,10 +202,15 @@ struct CelulaNumerica {
     QString rotulo;
 };
 std::optional<CelulaNumerica> celulaNumerica(const PlanilhaPrecos& p, int folha, int linha, int coluna);
+// The figures of the sheets (a row's sum, a line's total, a set's price, the proposal's totals) beyond
+// the money the program holds, kValorMaximoDigitado either sign, or beyond computing: the index of
+// each sheet holding one, -1 for the proposal's totals.
+std::set<int> figurasAlemDoLimite(const PlanilhaPrecos& p);
 // The refusal of a value typed as `texto` into the field `rotulo` when, taken, it leaves a figure of
-// the sheets (a row's sum, a line's total, a set's price, the proposal's totals) beyond the money
-// the program holds, kValorMaximoDigitado either sign; nothing when every figure is within it.
-std::optional<Mensagem> totaisForaDoLimite(const PlanilhaPrecos& p, const QString& texto, const QString& rotulo);
+// the sheets beyond that limit that was within it before (`jaAlem`, figurasAlemDoLimite before the
+// value was taken: a figure stored beyond it blames no value typed); nothing otherwise.
+std::optional<Mensagem> totaisForaDoLimite(const PlanilhaPrecos& p, const QString& texto, const QString& rotulo,
+                                           const std::set<int>& jaAlem = {});
 
 // Factor and discount on every item row whose factor is not 0. Both texts are checked first:
 // a text that is not a number, a factor that is not greater than 0 or a discount outside 0 to

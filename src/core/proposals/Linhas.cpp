@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 #include "pricing/Decimal.h"
+#include "pricing/PlanilhaPrecos.h"
 #include "proposals/Acesso.h"
 #include "proposals/Status.h"
 
@@ -104,6 +105,8 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
 {
     Decimal basica, alternativa, sobressalentes, sobressAlternativa;
     qint64 bombas = 0;
+    // The first line whose value passes the money limit, and that value.
+    std::optional<std::pair<QString, Decimal>> linhaAlem;
     {
         QSqlQuery q = db::exec(db,
                                QStringLiteral("SELECT TIPO_LINHA_PROPOSTA, TIPO_DATASHEET, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, "
@@ -113,6 +116,8 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
             const bool basicaLinha = q.value(0).toString() == QLatin1String("B");
             const QString linha = QStringLiteral("%1 / %2 / %3").arg(numero, versao, q.value(4).toString());
             const ValorDaLinha v = valorGuardadoDaLinha(q.value(1), q.value(2), q.value(3), linha);
+            if (!linhaAlem && precos::alemDoLimite(v.valor))
+                linhaAlem = std::make_pair(q.value(4).toString(), v.valor);
             try {
                 if (v.pecas) {
                     (basicaLinha ? sobressalentes : sobressAlternativa) += v.valor;
@@ -137,7 +142,9 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
     // parts. A proposal without a known status counts as open.
     const auto r = db::first(db,
                              QStringLiteral("SELECT STATUS, VALOR_ABERTO, VALOR_GANHO, VALOR_PERDIDO, VALOR_CANCELADO, "
-                                            "QTD_BOMBAS_ABERTO, QTD_BOMBAS_GANHO, QTD_BOMBAS_PERDIDO, QTD_BOMBAS_CANCELADO "
+                                            "QTD_BOMBAS_ABERTO, QTD_BOMBAS_GANHO, QTD_BOMBAS_PERDIDO, QTD_BOMBAS_CANCELADO, "
+                                            "VALOR_TOTAL_PROPOSTA, VALOR_TOTAL_ALTERNATIVA, VALOR_TOTAL_SOBRESSALENTES, "
+                                            "VALOR_TOTAL_SOBRESS_ALTERN "
                                             "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                              {numero, versao});
     const QString chave = numero + QStringLiteral(" / ") + versao;
@@ -176,6 +183,47 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
     } else {
         valores = propostas::mudaTotal(status, valores, valorTotal, true);
         pecas = propostas::mudaTotal(status, pecas, bombas, true);
+    }
+    // No money figure passes the limit the program keeps: a line's value, or a total. A proposal
+    // whose stored totals were beyond it already (written before the limit was kept) is not blocked.
+    bool guardadosDentro = true;
+    if (r)
+        for (int i : {1, 2, 3, 4, 9, 10, 11, 12}) {
+            const std::optional<double> v = db::finiteNumber(r->value(i), QStringLiteral("PROPOSTA"),
+                                                             r->fieldName(i), chave);
+            const std::optional<Decimal> d = Decimal::deDouble(v.value_or(0.0));
+            if (!d || precos::alemDoLimite(*d))
+                guardadosDentro = false;
+        }
+    if (guardadosDentro) {
+        const auto limite = [&](const Mensagem& m) {
+            return ValorAlemDoLimite(Mensagem("%1 passaria do maior valor que o programa guarda, %2: nada foi gravado.")
+                                         .parte(m)
+                                         .arg(precos::textoLimiteDinheiro()));
+        };
+        const auto texto = [](const Decimal& d) {
+            const numero::Separadores sep = numero::separadores();
+            return d.textoLocal(2, sep.decimal, sep.milhar);
+        };
+        if (linhaAlem)
+            throw limite(Mensagem("O valor do item %1 da proposta %2 revisão %3 (%4)")
+                             .arg(linhaAlem->first)
+                             .arg(numero)
+                             .arg(versao)
+                             .arg(texto(linhaAlem->second)));
+        const std::pair<const char*, Decimal> totais[] = {
+            {"O total da proposta %1 revisão %2 (%3)", valores.total},
+            {"O total das alternativas da proposta %1 revisão %2 (%3)", alternativa},
+            {"O total de sobressalentes da proposta %1 revisão %2 (%3)", sobressalentes},
+            {"O total de sobressalentes alternativos da proposta %1 revisão %2 (%3)", sobressAlternativa},
+            {"O valor em aberto da proposta %1 revisão %2 (%3)", valores.aberto},
+            {"O valor ganho da proposta %1 revisão %2 (%3)", valores.ganho},
+            {"O valor perdido da proposta %1 revisão %2 (%3)", valores.perdido},
+            {"O valor cancelado da proposta %1 revisão %2 (%3)", valores.cancelado},
+        };
+        for (const auto& [modelo, valor] : totais)
+            if (precos::alemDoLimite(valor.arredonda(2)))
+                throw limite(Mensagem(modelo).arg(numero).arg(versao).arg(texto(valor.arredonda(2))));
     }
     // A won-in-part proposal whose new total falls under its won part would be lost by a negative
     // figure: its status says how much was won, so it is updated first and the change refused.

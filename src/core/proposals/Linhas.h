@@ -32,6 +32,15 @@ public:
     ParteProposta parte;
 };
 
+// A change of a proposal's lines refused by the money limit: a line's value or a total of the
+// proposal would pass the largest amount the program keeps (precos::kValorMaximoDigitado), where
+// every figure was within it before. The message names the line or the total, its value and the
+// limit. Thrown inside the caller's transaction, which rolls back: nothing is changed.
+class ValorAlemDoLimite : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
+
 // What one stored line counts in its proposal's totals (Atualiza_Totais): a pump line (TIPO_DATASHEET
 // other than "P") its QTD_BOMBAS pumps of VALOR_UNIT_LIN_PROPOSTA each, a spare-parts line ("P") its
 // VALOR_UNIT_LIN_PROPOSTA; an empty value counts 0. `linha` names the line ("number / version /
@@ -53,7 +62,9 @@ ValorDaLinha valorGuardadoDaLinha(const QVariant& tipoDatasheet, const QVariant&
 // pump count are split as the proposal's status splits them (the status form's rule): open for
 // "RE" and "EM" (and an unknown status), won for "GT", lost for "PE", cancelled for "CA"; "GP"
 // keeps its won part and the rest is lost; "DE" keeps its parts. A proposal without lines gets
-// zeros. A split part that the new totals would change to a value below zero (the lost part of a
+// zeros. A line's value or a total beyond the money limit, where every stored total was within it,
+// is refused with ValorAlemDoLimite (a figure stored beyond it before blocks nothing). A split part
+// that the new totals would change to a value below zero (the lost part of a
 // "GP" whose total falls under the won part) is refused with StatusDesatualizado, before anything
 // is written; a part stored below zero and left as it is does not stop the recompute.
 // Every change of a proposal's lines recomputes its totals here, so the refusal covers them all.

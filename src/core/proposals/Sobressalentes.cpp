@@ -308,6 +308,20 @@ bool codigoDivergente(const QSqlDatabase& db, const NovaPeca& p)
     return p.material != material || p.descricao != descricao;
 }
 
+namespace {
+
+// The refusal of a part whose line's price, with the charges, would pass the money limit.
+Mensagem valorDaLinhaAlem(int linha)
+{
+    return Mensagem("\"%1\" não foi aceito: com esta peça, o valor do item %2 (com os encargos da proposta) passaria "
+                    "do maior valor que o programa guarda, %3. Nada foi gravado.")
+        .termo(QStringLiteral("Valor"))
+        .arg(linha)
+        .arg(precos::textoLimiteDinheiro());
+}
+
+} // namespace
+
 numero::Campo campoQuantidadePeca()
 {
     return numero::Campo::inteiro().exigido().entre(1, std::numeric_limits<int>::max());
@@ -425,16 +439,21 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
                             "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
              {referencia, letraTipo(peca.tipo), db::textNotNull(peca.observacao), peca.chave.numero, peca.chave.versao,
               peca.linha});
-    // The line's price is what the price build-up sheet writes for its parts: with the charges.
+    // The line's price is what the price build-up sheet writes for its parts: with the charges. It
+    // is a figure the program keeps, within the money limit.
+    bool valorAlem = false;
     try {
         precos::regravaPrecoDaLinha(db, peca.chave.numero, peca.chave.versao, peca.linha);
         if (const std::optional<precos::PrecoLinha> preco =
-                precos::precoDasLinhasGuardadas(db, peca.chave.numero, peca.chave.versao, peca.linha))
+                precos::precoDasLinhasGuardadas(db, peca.chave.numero, peca.chave.versao, peca.linha)) {
             r.valorLinha = preco->total;
+            valorAlem = precos::alemDoLimite(preco->total);
+        }
     } catch (const precos::PrecoForaDoAlcance&) {
-        throw PecaRecusada(RecusaPeca::Valor,
-                           Mensagem("A peça não foi gravada: o valor da linha %1 passa do maior valor aceito.").arg(peca.linha));
+        valorAlem = true;
     }
+    if (valorAlem)
+        throw PecaRecusada(RecusaPeca::Valor, valorDaLinhaAlem(peca.linha));
     if (bomba)
         grava(db, kLinhas,
                  QStringLiteral("UPDATE LINHA_PROPOSTA SET LINHA_VINCULO = ? WHERE NUM_PROPOSTA = ? AND "
@@ -444,6 +463,8 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
         Atualiza_Totais(db, peca.chave.numero, peca.chave.versao);
     } catch (const StatusDesatualizado&) {
         throw;
+    } catch (const ValorAlemDoLimite& e) {
+        throw PecaRecusada(RecusaPeca::Valor, Mensagem("\"%1\" não foi aceito: %2").termo(QStringLiteral("Valor")).parte(e.aviso()));
     } catch (const db::DbError& e) {
         throw e.noPasso(Mensagem("A peça não foi gravada (totais da proposta): %1"));
     }

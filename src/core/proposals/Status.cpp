@@ -1,6 +1,7 @@
 #include "proposals/Status.h"
 
 #include "db/Sql.h"
+#include "pricing/PlanilhaPrecos.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -235,7 +236,12 @@ QString textoValor(Decimal v)
 
 numero::Campo campoValor()
 {
-    return numero::Campo::comSinal(2);
+    return precos::campoDinheiro(true);
+}
+
+numero::Campo campoValorDigitado()
+{
+    return precos::campoDinheiro().exigido();
 }
 
 std::optional<Decimal> valorDigitado(const QString& texto)
@@ -359,6 +365,9 @@ Mensagem mensagemRecusa(RecusaSituacao r)
     case RecusaSituacao::ValoresNegativos: return Mensagem("Erro nos valores.");
     case RecusaSituacao::SemMotivo: return Mensagem("É necessário informar o Motivo.");
     case RecusaSituacao::StatusInvalido: return Mensagem("Escolha o status da proposta.");
+    case RecusaSituacao::AlemDoLimite:
+        return Mensagem("Um valor passa do maior valor que o programa guarda, %1: nada foi gravado.")
+            .arg(precos::textoLimiteDinheiro());
     }
     return {};
 }
@@ -369,6 +378,19 @@ void gravaSituacao(const QSqlDatabase& db, const Autor& autor, const NovaSituaca
         throw SituacaoRecusada(*r, mensagemRecusa(*r));
     const Status s = *statusDoCodigo(n.status);
     const QString motivo = n.motivo.left(2);
+    // Every value typed or split here is money the program keeps: within its limit, the field named
+    // (the spare-parts and alternatives totals are the stored ones, written back as read).
+    const std::pair<const char*, Decimal> figuras[] = {
+        {"Valor Total", n.valores.total},     {"Valor Ganho", n.valores.ganho},
+        {"Valor Aberto", n.valores.aberto},   {"Valor Cancelado", n.valores.cancelado},
+        {"Valor Perdido", n.valores.perdido},
+    };
+    for (const auto& [rotulo, valor] : figuras)
+        if (precos::alemDoLimite(valor))
+            throw SituacaoRecusada(RecusaSituacao::AlemDoLimite,
+                                   Mensagem("\"%1\" passa do maior valor que o programa guarda, %2: nada foi gravado.")
+                                       .termo(QString::fromUtf8(rotulo))
+                                       .arg(precos::textoLimiteDinheiro()));
     db::Transaction t(db);
     exigeVisivel(db, autor, n.chave.numero, n.chave.versao);
     const auto valor = [](Decimal d) { return QVariant(d.paraDouble()); };

@@ -83,8 +83,13 @@ Bombas mudaGanho(Status s, const Bombas& atual, std::int64_t ganho);
 // A value as the form shows it: two decimals, no thousands separator, the interface language's decimal
 // mark ("70000,00"; in English "70000.00").
 QString textoValor(Decimal v);
-// How the form's value fields read what is typed: money, two decimals at most.
+// How the form's value fields read what is typed: money, two decimals at most, within the money
+// limit (precos::campoDinheiro) either sign (a derived part may fall below zero, which the save
+// refuses as such).
 numero::Campo campoValor();
+// How the form reads the values the user types (the total and the won value): money from 0 within
+// the limit, required.
+numero::Campo campoValorDigitado();
 // A typed value, read by the one reader of typed numbers in the interface language's format
 // ("1.200,50" or "1200,5" in Portuguese, "1,200.50" in English); nothing for anything else.
 std::optional<Decimal> valorDigitado(const QString& texto);
@@ -142,6 +147,7 @@ enum class RecusaSituacao {
     ValoresNegativos, // the lost count or value below 0
     SemMotivo,        // a status other than "RE"/"EM" without a reason
     StatusInvalido,   // not one of the seven statuses
+    AlemDoLimite,     // a value beyond the money limit (the save names its field)
 };
 
 // A refused status save: nothing was written.

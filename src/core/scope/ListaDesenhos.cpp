@@ -64,10 +64,15 @@ bool ListaDesenhos::operator==(const ListaDesenhos& o) const
     return true;
 }
 
+numero::Campo campoQuantidadeDesenhos()
+{
+    return numero::Campo::inteiro().exigido().entre(0, 2147483647.0);
+}
+
 std::optional<int> quantidadeDesenhos(const QString& texto)
 {
     // Read as every typed number is, in the interface language.
-    const numero::Leitura l = numero::le(texto, numero::Campo::inteiro().exigido().entre(0, 2147483647.0));
+    const numero::Leitura l = numero::le(texto, campoQuantidadeDesenhos());
     if (!l.valor)
         return std::nullopt;
     return static_cast<int>(*l.valor);
@@ -77,12 +82,15 @@ std::optional<ListaRecusada> verificaQuantidades(const ListaDesenhos& l)
 {
     for (int i = 0; i < kNumDesenhos; ++i) {
         const ItemDesenho& item = l.itens[static_cast<size_t>(i)];
-        if (item.marcado && !quantidadeDesenhos(item.quantidade))
+        if (!item.marcado)
+            continue;
+        // The reader's own refusal: the kind named, and why (no number, a fraction, a sign, its limit).
+        const numero::Leitura lida = numero::le(item.quantidade, campoQuantidadeDesenhos());
+        if (!lida.lido())
             return ListaRecusada(RecusaDesenhos::Quantidade, i,
-                                 Mensagem("A quantidade \"%1\" de \"%2\" não é um número inteiro igual ou maior que 0: "
-                                          "nada foi gravado.")
-                                     .arg(item.quantidade)
-                                     .termo(desenhos()[static_cast<size_t>(i)].rotulo));
+                                 Mensagem("%1 Nada foi gravado.")
+                                     .parte(numero::recusa(lida, desenhos()[static_cast<size_t>(i)].rotulo,
+                                                           campoQuantidadeDesenhos())));
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 #include "proposals/Alteracao.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "text/Mensagem.h"
+#include "text/Numero.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -64,6 +65,8 @@ public:
     int indice; // the kind refused
 };
 
+// What the quantity of a kind takes: a whole number from 0 to 2.147.483.647, required.
+numero::Campo campoQuantidadeDesenhos();
 // The quantity of a ticked kind: a whole number of 0 or more (blanks around allowed); nothing otherwise.
 std::optional<int> quantidadeDesenhos(const QString& texto);
 

@@ -255,7 +255,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
             e.comprimentoCabo = numeroMostrado(ca(2));
         } else if (chave == QLatin1String("CHAVE BOIA") && serie == Serie::Fendrix) {
             e.chaveBoia = true;
-            e.tensaoChaveBoia = ca(3);
+            e.tensaoChaveBoia = numeroMostrado(ca(3));
+            e.tensaoChaveBoiaGuardada = e.tensaoChaveBoia;
             e.correnteChaveBoia = numeroMostrado(ca(5));
         }
     }
@@ -293,6 +294,9 @@ std::vector<CampoNumero> numeros(const EstadoPacote& e)
 {
     return {
         {&e.comprimentoCabo, "eCaboComp", "Comprimento", numero::Campo::decimal()},
+        // A text the row held, left as it was, is kept whole: only what is typed is read.
+        {&e.tensaoChaveBoia, "eChaveBTen", "Tensão", numero::Campo::decimal(),
+         e.tensaoChaveBoia.trimmed() != e.tensaoChaveBoiaGuardada.trimmed()},
         {&e.correnteChaveBoia, "eChaveBAmp", "Corrente", numero::Campo::decimal()},
     };
 }
@@ -385,7 +389,7 @@ std::vector<Reg_Aces> linhasAcessorio(const EstadoPacote& e, const std::optional
             r = novo("CHAVE BOIA");
             r.DESCRICAO = QStringLiteral("CHAVE BÓIA");
             r.QUANTIDADE = qtd;
-            r.CA3 = e.tensaoChaveBoia.trimmed();
+            r.CA3 = numeroGuardado(e.tensaoChaveBoia);
             r.CA5 = numeroGuardado(e.correnteChaveBoia);
             out.push_back(r);
         }

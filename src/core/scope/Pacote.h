@@ -67,6 +67,9 @@ struct EstadoPacote {
     QString comprimentoCabo;      // typed number, may be empty
     bool chaveBoia = false;
     QString tensaoChaveBoia, correnteChaveBoia;
+    // The float switch's voltage as its row held it when loaded: a stored text that is no number
+    // ("250V") is kept whole while left as it is.
+    QString tensaoChaveBoiaGuardada;
 };
 
 // The opening state: nothing chosen, nothing ticked, no line.

@@ -94,7 +94,7 @@ void poeMotor(Estado& e, const Motor& m)
 {
     e.p1.motor = m;
     e.p1.caboBitola = m.tipoCaboForca;
-    e.p2.chavePartidaCorrente = m.correnteNominal;
+    e.p2.chavePartidaCorrente = escopo::numeroMostrado(m.correnteNominal);
 }
 
 // The motor look-up of the choices, when speed, voltage and power are all filled in.
@@ -498,15 +498,18 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     q.chavePartidaMarca = ca("CHAVE DE PARTIDA", 2);
     q.chavePartidaPotencia = escopo::numeroMostrado(ca("CHAVE DE PARTIDA", 3));
     q.chavePartidaTensao = ca("CHAVE DE PARTIDA", 4);
-    q.chavePartidaCorrente = ca("CHAVE DE PARTIDA", 5);
+    q.chavePartidaCorrente = escopo::numeroMostrado(ca("CHAVE DE PARTIDA", 5));
+    q.chavePartidaCorrenteGuardada = q.chavePartidaCorrente;
     q.chavePartidaCodigo = ca("CHAVE DE PARTIDA", 6);
 
     q.chaveBoia = fornecDe(ca("CHAVE BOIA", 1));
     regraChaveBoia(q);
     q.chaveBoiaMarca = ca("CHAVE BOIA", 2);
-    q.chaveBoiaTensao = ca("CHAVE BOIA", 3);
+    q.chaveBoiaTensao = escopo::numeroMostrado(ca("CHAVE BOIA", 3));
+    q.chaveBoiaTensaoGuardada = q.chaveBoiaTensao;
     q.chaveBoiaTemperatura = escopo::numeroMostrado(ca("CHAVE BOIA", 4));
-    q.chaveBoiaCorrente = ca("CHAVE BOIA", 5);
+    q.chaveBoiaCorrente = escopo::numeroMostrado(ca("CHAVE BOIA", 5));
+    q.chaveBoiaCorrenteGuardada = q.chaveBoiaCorrente;
     q.chaveBoiaCodigo = ca("CHAVE BOIA", 6);
 
     q.sensorNivel = fornecDe(ca("SENSOR NIVEL OLEO", 1));
@@ -552,6 +555,15 @@ void gravaNaSessao(const Estado& e, Sessao& s)
 // ---------------------------------------------------------------------------------------------
 // Save
 
+namespace {
+
+bool mesmoTexto(const QString& a, const QString& b)
+{
+    return a.trimmed() == b.trimmed();
+}
+
+} // namespace
+
 std::vector<CampoNumero> numeros(const Estado& e)
 {
     const Pagina1& p = e.p1;
@@ -566,6 +578,13 @@ std::vector<CampoNumero> numeros(const Estado& e)
         {&p.mangueiraComprimento, "eMang_Qtd", "Comprimento (Mangueira)", metros},
         {&p.mangueiraDiametro, "eMang_Bit", "Diâmetro (Mangueira)", decimal},
         {&q.chavePartidaPotencia, "eChavep_Pot", "Potência (Chave de partida)", decimal},
+        // A text the row held, left as it was, is kept whole: only what is typed is read.
+        {&q.chavePartidaCorrente, "eChavep_Amp", "Corrente (Chave de partida)", decimal,
+         !mesmoTexto(q.chavePartidaCorrente, q.chavePartidaCorrenteGuardada)},
+        {&q.chaveBoiaTensao, "eChaveb_Vol", "Tensão (Chave bóia)", decimal,
+         !mesmoTexto(q.chaveBoiaTensao, q.chaveBoiaTensaoGuardada)},
+        {&q.chaveBoiaCorrente, "eChaveb_Amp", "Corrente (Chave bóia)", decimal,
+         !mesmoTexto(q.chaveBoiaCorrente, q.chaveBoiaCorrenteGuardada)},
         {&q.chaveBoiaTemperatura, "eChaveb_Tem", "Temperatura (Chave bóia)", numero::Campo::comSinal()},
     };
 }
@@ -686,7 +705,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         r.CA2 = q.chavePartidaMarca;
         r.CA3 = numeroGuardado(q.chavePartidaPotencia);
         r.CA4 = q.chavePartidaTensao;
-        r.CA5 = q.chavePartidaCorrente;
+        r.CA5 = numeroGuardado(q.chavePartidaCorrente);
         r.CA6 = q.chavePartidaCodigo;
         out.regs.push_back(r);
     }
@@ -694,9 +713,9 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         Reg_Aces r = novo("CHAVE BOIA", "CHAVE BOIA");
         r.CA1 = kIncluso;
         r.CA2 = q.chaveBoiaMarca;
-        r.CA3 = q.chaveBoiaTensao;
+        r.CA3 = numeroGuardado(q.chaveBoiaTensao);
         r.CA4 = numeroGuardado(q.chaveBoiaTemperatura);
-        r.CA5 = q.chaveBoiaCorrente;
+        r.CA5 = numeroGuardado(q.chaveBoiaCorrente);
         r.CA6 = q.chaveBoiaCodigo;
         out.regs.push_back(r);
     }

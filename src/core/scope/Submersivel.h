@@ -87,6 +87,9 @@ struct Pagina2 {
     QString chavePartidaMarca, chavePartidaPotencia, chavePartidaCorrente, chavePartidaTensao, chavePartidaCodigo;
     Fornec chaveBoia = Fornec::NaoIncluso;
     QString chaveBoiaMarca, chaveBoiaCorrente, chaveBoiaTensao, chaveBoiaTemperatura, chaveBoiaCodigo;
+    // The starter's current and the float switch's voltage and current as the line's rows held them
+    // when loaded: a stored text that is no number ("250V", "10A") is kept whole while left as it is.
+    QString chavePartidaCorrenteGuardada, chaveBoiaTensaoGuardada, chaveBoiaCorrenteGuardada;
     Fornec sensorUmidade = Fornec::NaoIncluso;
     QString sensorUmidadeCodigo;
     Fornec sensorTermico = Fornec::Incluso;

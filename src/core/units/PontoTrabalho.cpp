@@ -179,6 +179,25 @@ void PontoTrabalho::diferencialDoRecalque()
     poeDerivado(CampoPonto::Diferencial, Pressao_Dif_Base, fatores_.PR_Fator);
 }
 
+bool PontoTrabalho::recalqueAbaixoDaSuccao() const
+{
+    return Pressao_Rec_Base < Pressao_Suc_Base;
+}
+
+std::optional<FalhaPonto> PontoTrabalho::confere() const
+{
+    const QString recalque = texto(CampoPonto::PressaoRec).trimmed();
+    if (recalque.isEmpty() || !le(CampoPonto::PressaoRec, recalque) || !recalqueAbaixoDaSuccao())
+        return std::nullopt;
+    return FalhaPonto{CampoPonto::PressaoRec,
+                      Mensagem("\"%1\" (%2) é menor que \"%3\" (%4): a altura manométrica ficaria negativa. Digite "
+                               "uma pressão de recalque igual ou maior que a de sucção.")
+                          .termo(nomeCampo(CampoPonto::PressaoRec))
+                          .arg(recalque)
+                          .termo(nomeCampo(CampoPonto::PressaoSuc))
+                          .arg(texto(CampoPonto::PressaoSuc).trimmed())};
+}
+
 // The head that follows from the differential pressure.
 void PontoTrabalho::alturaDasPressoes(double rho)
 {
@@ -256,6 +275,10 @@ void PontoTrabalho::mudou(CampoPonto c, Origem origem)
         Pressao_Rec_Base = paraBase(*v, f.PR_Fator);
         if (origem == Origem::Programa)
             break; // written by the program (a family without pressures): nothing follows
+        // Below the suction pressure it would give a negative head: the head stays as it was, and
+        // leaving the edit says why.
+        if (recalqueAbaixoDaSuccao())
+            break;
         // Typed: the differential and the head follow at once; without a density the head waits for one.
         fonte_ = Fonte::Recalque;
         diferencialDoRecalque();
@@ -432,6 +455,9 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         const bool semDensidade = densidade(rho).has_value();
         if (derivado(CampoPonto::PressaoRec) && !semDensidade && densidadeVinculo_ == rho)
             return std::nullopt; // the discharge pressure the head gave, untouched
+        // A discharge pressure below the suction pressure would make the head negative.
+        if (recalqueAbaixoDaSuccao())
+            return confere();
         // The head follows the pressures.
         fonte_ = Fonte::Recalque;
         diferencialDoRecalque();
@@ -465,7 +491,8 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
             // same density changes nothing.
             if (*densidadeVinculo_ != rho)
                 alturaDasPressoes(rho);
-        } else if (fonte_ == Fonte::Recalque && le(CampoPonto::PressaoRec, texto(CampoPonto::PressaoRec).trimmed())) {
+        } else if (fonte_ == Fonte::Recalque && le(CampoPonto::PressaoRec, texto(CampoPonto::PressaoRec).trimmed()) &&
+                   !recalqueAbaixoDaSuccao()) {
             // No pressure belongs to the head yet: a discharge pressure typed gives the head;
             // otherwise the head stays and the pressures follow it.
             diferencialDoRecalque();

@@ -8,7 +8,8 @@
 // runs its exit rule. The texts the rules write are not read back: a derived value keeps its
 // exact base value, so that a figure does not drift by its last decimal when it is derived again.
 // Head, discharge pressure and differential pressure are derived from one another through the
-// liquid's relative density:
+// liquid's relative density (a discharge pressure below the suction pressure gives no head: it is
+// refused when its edit is left, naming both pressures, and the head stays as it was):
 //   rise (kgf/cm²) = density × head (m) / 10;  discharge = suction + rise;  differential = rise;
 //   head = 10 × (discharge − suction) / density.
 // The pressures shown always belong to the head shown: a head typed (or written by the total-head
@@ -107,6 +108,10 @@ public:
     // text the rules wrote, untouched since, changes nothing.
     std::optional<FalhaPonto> sai(CampoPonto c);
 
+    // What the selection run refuses of the duty point shown, before it runs: a discharge pressure
+    // below the suction pressure (a negative head), named as leaving its edit names it.
+    std::optional<FalhaPonto> confere() const;
+
     // The notice of the last exit rule that moved a head given before (a density change with the
     // pressures held): both heads with their unit, in one sentence. Taking it empties it; empty
     // when no rule moved a head since.
@@ -139,6 +144,8 @@ private:
     void pressoesDaAltura(double rho);
     void diferencialDoRecalque();
     void alturaDasPressoes(double rho);
+    // The discharge pressure typed is below the suction pressure: it would give a negative head.
+    bool recalqueAbaixoDaSuccao() const;
     std::optional<double> densidadeValida() const;
     static std::optional<double> le(CampoPonto c, const QString& texto);
     std::optional<FalhaPonto> falhaNumero(CampoPonto c, const QString& texto) const;
