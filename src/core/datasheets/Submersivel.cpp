@@ -238,6 +238,7 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
     if (const auto polos = polosDaRotacao(p.rotacao))
         r.numPolos = *polos;
     r.temperatura = p.temperatura;
+    arredondaCarregados(numeros(f));
     return f;
 }
 

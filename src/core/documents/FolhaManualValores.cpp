@@ -503,7 +503,7 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
         if (l.size() == linhasAntes && contadaNoPreco(r, familiaLinha, regra)) {
             const QString nome = nomeDoAcessorioImpresso(r, familiaLinha, regra, formato, traduz);
             if (!nome.isEmpty())
-                l << Capitaliza(nome);
+                l << nomeNaLista(nome);
         }
     }
     return e;
