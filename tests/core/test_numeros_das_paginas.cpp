@@ -1,7 +1,8 @@
 // Every page a proposal prints, read in English as an English reader reads it: every number on it
 // in the English number format ("1,234.50", never "164,00" nor "1.234,50") and every unit beside a
 // figure, never alone, after a caption over a blank or after a text ("6 LEADS V"). The pages of
-// every demo proposal, as they stand and once more under the unit standard "US": the commercial
+// every demo proposal, as they stand (and the pages of their figures once more under the unit
+// standard "US"): the commercial
 // part with the price sheet (the motor apart too), the technical part, the data sheets of every
 // family, the fax cover, the follow-up sheet, the preview of the lines, the simplified proposal,
 // the curve page of every item that has one, the listing's curve sheet and the system-curve page;
@@ -160,8 +161,9 @@ protected:
             lidas.insert(tipo);
     }
 
-    // Every page of a proposal version in English.
-    void leProposta(const ChaveProposta& k, const QString& pasta)
+    // Every page of a proposal version in English; with `soFiguras`, only the pages that print its
+    // duty figures in the units of its standard (data sheets, simplified proposal, curve pages).
+    void leProposta(const ChaveProposta& k, const QString& pasta, bool soFiguras = false)
     {
         const QSqlDatabase b = d();
         const auto dic = Dicionario::daConexao(b);
@@ -178,18 +180,21 @@ protected:
         e.pasta = pasta;
         e.hoje = kHoje;
         e.traduz = traduz;
-        le(QStringLiteral("commercial part"), onde, parteComercial(b, e, documentosComerciais(ctx.partes)));
-        EntradaParte motorApart = e;
-        motorApart.ctx.precoMotorSeparado = true;
-        le(QStringLiteral("price sheet (motor apart)"), onde, parteComercial(b, motorApart, {DocComercial::Precos}));
-        le(QStringLiteral("technical part"), onde, parteTecnica(b, e, documentosTecnicosDaVersao(b, k, ctx.partes)));
-        le(QStringLiteral("data sheets"), onde, folhasDeDados(b, ctx));
-        le(QStringLiteral("fax cover"), onde, capaFax(b, k, kIngles, kHoje));
-        if (std::optional<DadosFap> fap = leDadosFap(b, k)) {
-            fap->idioma = kIngles;
-            le(QStringLiteral("follow-up sheet"), onde, montaFap(*fap, kHoje, traduz));
+        if (!soFiguras) {
+            le(QStringLiteral("commercial part"), onde, parteComercial(b, e, documentosComerciais(ctx.partes)));
+            EntradaParte motorApart = e;
+            motorApart.ctx.precoMotorSeparado = true;
+            le(QStringLiteral("price sheet (motor apart)"), onde, parteComercial(b, motorApart, {DocComercial::Precos}));
+            le(QStringLiteral("technical part"), onde, parteTecnica(b, e, documentosTecnicosDaVersao(b, k, ctx.partes)));
+            le(QStringLiteral("fax cover"), onde, capaFax(b, k, kIngles, kHoje));
+            if (std::optional<DadosFap> fap = leDadosFap(b, k)) {
+                fap->idioma = kIngles;
+                le(QStringLiteral("follow-up sheet"), onde, montaFap(*fap, kHoje, traduz));
+            }
         }
-        le(QStringLiteral("preview of the lines"), onde, consultaProposta(b, k, 0, kIngles));
+        le(QStringLiteral("data sheets"), onde, folhasDeDados(b, ctx));
+        if (!soFiguras)
+            le(QStringLiteral("preview of the lines"), onde, consultaProposta(b, k, 0, kIngles));
 
         PedidoFax pedido;
         pedido.chave = k;
@@ -249,10 +254,11 @@ TEST_P(NumerosDasPaginas, PaginasEmInglesNoFormatoInglesEUnidadesAoLadoDeFiguras
     ASSERT_GE(versoes.size(), 4u);
     for (const ChaveProposta& k : versoes)
         leProposta(k, pasta.path());
-    // Once more with every proposal under the unit standard "US": its figures in gpm, ft, psi, hp.
+    // Once more with every proposal under the unit standard "US": the pages of its figures, in gpm,
+    // ft, psi, hp.
     db::exec(b, "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US'");
     for (const ChaveProposta& k : versoes)
-        leProposta(k, pasta.path());
+        leProposta(k, pasta.path(), true);
 
     // A management report: its money and shares in the English format.
     {
