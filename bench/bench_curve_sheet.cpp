@@ -47,14 +47,14 @@ curvas::CabecalhoFolhaCurva cabecalho(const curvas::ArgumentosFolhaSelecao& a)
     c.tag = QStringLiteral("P-101");
     c.projeto = QStringLiteral("ETA Vale Norte");
     c.bomba = a.modelo + QLatin1Char(' ') + a.tamanho;
-    c.vazao = QString::number(a.vazao);
+    c.vazao = a.vazao;
     c.unidadeVazao = QStringLiteral("m³/h");
-    c.altura = QString::number(a.altura);
+    c.altura = a.altura;
     c.unidadeAltura = QStringLiteral("m");
-    c.npsh = QStringLiteral("10");
+    c.npsh = 10.0;
     c.rotacao = QString::number(a.rotacaoImpressao);
     c.diametro = QStringLiteral("%1/%2").arg(a.diamExterno).arg(a.diamInterno);
-    c.viscosidade = QStringLiteral("1");
+    c.viscosidade = 1.0;
     c.unidadeViscosidade = QStringLiteral("cSt");
     return c;
 }

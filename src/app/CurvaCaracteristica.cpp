@@ -380,11 +380,9 @@ std::optional<selecao::FolhaCurva> TfCurvaCaracteristica::folhaImpressao()
         return std::nullopt;
     if (vazioOuZero(eDiametro_ext))
         eDiametro_ext->setText(ediametro->text().trimmed());
-    padrao(eTag, QStringLiteral("1"));
     if (!obrigatorio(eVazao, eVazao->text().trimmed().isEmpty(), QStringLiteral("Vazão obrigatória")))
         return std::nullopt;
     padrao(eVisc, QStringLiteral("1"));
-    padrao(eItem, QStringLiteral("1"));
     padrao(eNPSHr, QStringLiteral("10"), false);
     if (!obrigatorio(eRotacaoImpressao, eRotacaoImpressao->text().trimmed().isEmpty(),
                      QStringLiteral("Rotação Impres. obrigatória")))
@@ -407,10 +405,9 @@ std::optional<selecao::FolhaCurva> TfCurvaCaracteristica::folhaImpressao()
     if (!viscosidade) return std::nullopt;
     const auto npsh = ui::leValor(eNPSHr);
     if (!npsh) return std::nullopt;
-    const auto item = ui::leInteiro(eItem);
+    // An item and a tag left empty print nothing (the item identifies the sheet as 0).
+    const auto item = eItem->text().trimmed().isEmpty() ? std::optional<int>(0) : ui::leInteiro(eItem);
     if (!item) return std::nullopt;
-    // The header prints the figures read, in the number format of the page's language.
-    auto impresso = [this](double v) { return numero::mostra(v, -1, Idioma_Impressao); };
 
     const QString unidadeVisc = rgUnid_Visc->itemIndex() == 1 ? QStringLiteral("cSt") : QStringLiteral("SSU");
     const int divisor = RadioGroup2->itemIndex() == 1 ? 2 : 1;
@@ -419,18 +416,19 @@ std::optional<selecao::FolhaCurva> TfCurvaCaracteristica::folhaImpressao()
     h.origem = curvas::CabecalhoFolhaCurva::Origem::FormularioCaracteristica;
     h.nRef = eNref->text();
     h.sRef = eSref->text();
-    h.item = QString::number(*item);
+    h.item = eItem->text().trimmed().isEmpty() ? QString() : QString::number(*item);
     h.tag = eTag->text();
     h.projeto = eProjeto->text();
     h.bomba = cbModelo->currentText() + QLatin1Char(' ') + cbTamanho->currentText();
-    h.vazao = impresso(*vazao);
+    // The figures read: the sheet prints them in the number format of its language.
+    h.vazao = *vazao;
     h.unidadeVazao = lblQ1->text();
-    h.altura = impresso(*altura);
+    h.altura = *altura;
     h.unidadeAltura = lblH1->text();
-    h.npsh = impresso(*npsh);
+    h.npsh = *npsh;
     h.rotacao = QString::number(*rotacaoImpressao);
     h.diametro = QString::number(*diamExterno) + QLatin1Char('/') + QString::number(*diamInterno);
-    h.viscosidade = impresso(*viscosidade);
+    h.viscosidade = *viscosidade;
     h.unidadeViscosidade = unidadeVisc;
     h.idioma = Idioma_Impressao;
     h.divisor = divisor;

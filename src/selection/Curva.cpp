@@ -395,14 +395,16 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
     h.tag = s->Edit5->text();
     h.projeto = s->Edit23->text();
     h.bomba = c->modelo + QLatin1Char(' ') + c->tamanho;
-    h.vazao = cab_.Edit4->text().trimmed();
+    // The figures as numbers: the sheet prints them in its own language's number format.
+    h.vazao = *vazao;
     h.unidadeVazao = cab_.Label15->text();
-    h.altura = formataNumero(servico.altura.valor, 2);
+    h.altura = servico.altura.valor;
     h.unidadeAltura = cab_.Label16->text();
-    h.npsh = c->modelo.left(9) == QLatin1String("TORVEGOLT") ? QString() : formataNumero(c->npsh, 2);
+    if (c->modelo.left(9) != QLatin1String("TORVEGOLT"))
+        h.npsh = c->npsh;
     h.rotacao = QString::number(*rotacao);
     h.diametro = cab_.diametro->text();
-    h.viscosidade = textoVisc;
+    h.viscosidade = viscosidade;
     h.unidadeViscosidade = unidadeVisc;
     h.idioma = idioma;
     h.divisor = divisor;

@@ -119,7 +119,9 @@ TEST_P(DiametroBocalDocumentos, CadaFolhaImprimeOsMilimetros)
     for (const ContextoImpressao* c : {&ctx, &ctxManuais})
         for (const relatorio::Pagina& p : folhasDeDados(db, *c).paginas)
             for (const relatorio::ItemPosto& i : p.itens) {
-                if (kMarcado.match(i.texto).hasMatch())
+                // The lines of a scope list print a cable's or a hose's length in metres ("Cabo
+                // Força 10 m"): a length, no diameter.
+                if (kMarcado.match(i.texto).hasMatch() && !i.nome.startsWith(QLatin1String("qrlAce")))
                     marcados << i.nome + QStringLiteral(": ") + i.texto;
                 for (const ItemBocal& b : kItens)
                     if (i.nome == QLatin1String(b.item)) {

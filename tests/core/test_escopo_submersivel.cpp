@@ -681,7 +681,7 @@ TEST_P(EscopoSubmersivel, PotenciasDaLinhaNaUnidadeDoCatalogo)
     ASSERT_FALSE(e.p1.potencias.isEmpty());
     for (const QString& p : e.p1.potencias)
         EXPECT_GE(escopo::paraNumero(p).value_or(0), 5.95 * fp) << p.toStdString(); // 6 cv is 5,92 hp
-    EXPECT_EQ(e.p1.potencia, "7,24"); // 7,15 hp
+    EXPECT_EQ(e.p1.potencia, "7,25"); // 7,15 hp is 7,2492 cv: rounded, never cut
     e.p1.potencia = "7,5";
     grava(d(), kAdministrador, e);
     EXPECT_NEAR(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(),

@@ -529,6 +529,34 @@ TEST_P(Folha, LegendaNoIdiomaDeImpressao)
     }
 }
 
+// A duty flow beyond the chart's scale: the point is drawn nowhere, so its legend says so, in the
+// print language; within the chart the legend stays as it is. The NPSH scale is captioned with
+// its unit, as the head's scale is.
+TEST_P(Folha, PontoForaDoGraficoDitoNaLegendaEEscalaDoNpshComUnidade)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    constexpr double kGpm = 0.22712471, kPe = 0.3048;
+    ArgumentosFolhaSelecao a = argumentos();
+    a.padraoUnitario = QStringLiteral("US");
+    a.idioma = 2;
+    a.vazao = 100 / kGpm;
+    a.altura = 60 / kPe;
+    const CanvasGravador dentro = desenha(d, a);
+    EXPECT_NE(dentro.textoIgual("A = Operating point"), nullptr);
+    EXPECT_NE(dentro.textoIgual("A"), nullptr);
+    EXPECT_NE(dentro.textoIgual("NPSH = ft"), nullptr);
+    EXPECT_EQ(dentro.textoIgual("NPSH"), nullptr);
+
+    a.vazao = 2000 / kGpm; // far beyond the end of every curve of the size
+    ASSERT_TRUE(verificaFolhaSelecao(d, a).isEmpty());
+    const CanvasGravador fora = desenha(d, a);
+    EXPECT_EQ(fora.textoIgual("A"), nullptr) << "no point drawn";
+    EXPECT_NE(fora.textoIgual("A = Operating point (beyond the chart)"), nullptr);
+    a.idioma = 0;
+    EXPECT_NE(desenha(d, a).textoIgual("A = Ponto de operação (fora do gráfico)"), nullptr);
+}
+
 // The sheet of a selection whose duty point the viscosity correction moved: the design impeller
 // meets the corrected (water) point, drawn as A; the duty point in the liquid pumped is B; each is
 // captioned so, in the print language.
@@ -710,9 +738,10 @@ TEST_P(Folha, EscalasDoGraficoInferior)
     }
     const auto sup = numeros(g, true, Y0 + 80), inf = numeros(g, true, Y0i + 80);
     EXPECT_EQ(sup, inf);
-    EXPECT_NE(g.textoIgual("NPSH"), nullptr);
+    // With its unit, the head's.
+    ASSERT_NE(g.textoIgual("NPSH = m"), nullptr);
     // Above its numbers, as the head's caption stands above the upper chart's.
-    EXPECT_EQ(g.textoIgual("NPSH")->y1, Y0i - Hhi - 120);
+    EXPECT_EQ(g.textoIgual("NPSH = m")->y1, Y0i - Hhi - 120);
 }
 
 TEST_P(Folha, DiametrosDeProjetoNosLimites)
@@ -874,7 +903,7 @@ TEST_P(Folha, LinhaGravadaComUmOuDoisPontos)
             EXPECT_NEAR(l.q(bl->x1 - 30), 100, 0.2);
             EXPECT_NEAR(l.h(bl->y1 - 5), 55, 0.2);
         }
-        const Cmd* npsh = g.textoIgual("NPSH");
+        const Cmd* npsh = g.textoIgual("NPSH = m");
         ASSERT_NE(npsh, nullptr);
         EXPECT_EQ(npsh->y1, Y0i - Hhi - 120);
         for (const Cmd& cmd : g.comandos())
@@ -908,13 +937,13 @@ TEST_P(Folha, CabecalhoDosDoisChamadores)
     c.tag = "P-101";
     c.projeto = "ETA";
     c.bomba = "WQB-ETA 80-200";
-    c.vazao = "440.3";
+    c.vazao = 440.3;
     c.unidadeVazao = "gpm";
-    c.altura = "196.9";
+    c.altura = 196.9;
     c.unidadeAltura = "ft";
     c.rotacao = "3500";
     c.diametro = "195/195";
-    c.viscosidade = "100";
+    c.viscosidade = 100;
     c.unidadeViscosidade = "SSU";
     c.idioma = 1;
 
@@ -949,21 +978,21 @@ TEST_P(Folha, CabecalhoDosDoisChamadores)
                     {"100,00 SSU", 3520, 1100, false},
                     {"Diám.Rodete Proy.:", 3300, 950, false},
                     {"01", 2600, 520, true},
-                    {"440.3 gpm", 900, 950, true},
-                    {"196.9  ft", 900, 1100, true},
+                    {"440,3 gpm", 900, 950, true},
+                    {"196,90  ft", 900, 1100, true},
                     {"195/195mm", 4100, 950, true}});
     EXPECT_EQ(vista.textoIgual("NPSHR:"), nullptr);
     // With NPSH: its value in the head unit, as every figure of the header.
-    c.npsh = "14,81";
+    c.npsh = 14.81;
     CanvasGravador comNpsh;
     imprimeCabecalhoFolhaCurva(comNpsh, d, c);
     confere(comNpsh, {{"NPSHR:", 2100, 950, false}, {"14,81  ft", 2600, 950, true}});
-    c.npsh.clear();
+    c.npsh.reset();
 
-    // The characteristic-curve form, in English, with NPSHr.
+    // The characteristic-curve form, in English, with NPSHr: every figure in the English format.
     c.origem = CabecalhoFolhaCurva::Origem::FormularioCaracteristica;
     c.idioma = 2;
-    c.npsh = "10";
+    c.npsh = 10;
     CanvasGravador form;
     imprimeCabecalhoFolhaCurva(form, d, c);
     confere(form, {{"Our Ref.", 380, 520, false},
@@ -972,7 +1001,7 @@ TEST_P(Folha, CabecalhoDosDoisChamadores)
                    {"NPSHR", 2100, 950, false},
                    {"Design Imp. Diam.", 3300, 950, false},
                    {"Viscosity", 3300, 1100, false},
-                   {"10  ft", 2600, 950, true},
+                   {"10.00  ft", 2600, 950, true},
                    {"100.00 SSU", 3800, 1100, true},
                    {"195/195 mm", 4100, 950, true},
                    {"440.3  gpm", 900, 950, true}});

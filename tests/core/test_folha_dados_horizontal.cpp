@@ -187,12 +187,13 @@ protected:
     }
 
     // The sheet of `linhas` of `versao`, laid out in `idioma`.
-    relatorio::Documento folha(const std::vector<int>& linhas, quint8 idioma = 0, const QString& versao = "0")
+    relatorio::Documento folha(const std::vector<int>& linhas, quint8 idioma = 0, const QString& versao = "0",
+                               const QString& padrao = QStringLiteral("SI"))
     {
         ContextoImpressao c;
         c.chave = {kNumero, versao};
         c.idioma = idioma;
-        c.unidades = lePadraoUnidades(banco.db(), QStringLiteral("SI"));
+        c.unidades = lePadraoUnidades(banco.db(), padrao);
         c.moeda = QStringLiteral("R$");
         c.familias.horizontal = linhas;
         const AmbienteFolhas a = ambienteFolhas(banco.db(), c);
@@ -558,6 +559,46 @@ TEST_P(FolhaDadosHorizontal, RegrasDaPaginaCasoACaso)
             EXPECT_TRUE(p.procura("valLiquido")->fonte.negrito);
         }
     }
+}
+
+// The liquids the pump takes from outside (its sealing, its cooling): a line that has none prints
+// "Não Previsto" where the flow's caption stands, and no flow, pressure or unit (never "0 l/min /
+// 0 kgf/cm2" for what it does not have); a line that has them prints the pressure, kept in kgf/cm²,
+// in the pressure unit of its proposal's standard (psi on a US sheet), the flow in l/min.
+TEST_P(FolhaDadosHorizontal, LiquidosExternosSoDaLinhaQueOsTemNaUnidadeDoPadrao)
+{
+    if (!bancoDisponivel())
+        return;
+    LinhaH sem;
+    sem.linha = 1;
+    sem.horizontal = Colunas{{"VEDACAO_LIQ_EXT_HOR", "N"}, {"VEDACAO_VAZAO_HOR", 0.0}, {"VEDACAO_PRESSAO_HOR", 0.0},
+                             {"LIQ_REFRIG_BOMBA_VAZAO", 0.0}, {"LIQ_REFRIG_BOMBA_PRESSAO", 0.0}};
+    LinhaH com;
+    com.linha = 2;
+    com.horizontal = Colunas{{"VEDACAO_LIQ_EXT_HOR", "S"}, {"VEDACAO_VAZAO_HOR", 2.5}, {"VEDACAO_PRESSAO_HOR", 1.5},
+                             {"LIQ_REFRIG_BOMBA_VAZAO", 4.0}, {"LIQ_REFRIG_BOMBA_PRESSAO", 2.0}};
+    insereLinha(banco.db(), sem);
+    insereLinha(banco.db(), com);
+    const relatorio::Documento doc = folha({1, 2}, 2, QStringLiteral("0"), QStringLiteral("US"));
+    ASSERT_EQ(doc.paginas.size(), 2u);
+    for (const char* liquido : {"LiqVedacao", "Refrigeracao"}) {
+        SCOPED_TRACE(liquido);
+        const auto nome = [liquido](const char* parte) { return QString::fromLatin1(parte).arg(QLatin1String(liquido)); };
+        const relatorio::Pagina& p = doc.paginas[0];
+        EXPECT_EQ(p.texto(nome("val%1Vazao")), "Not Supplied");
+        ASSERT_NE(p.procura(nome("val%1Vazao")), nullptr);
+        EXPECT_NEAR(p.procura(nome("val%1Vazao"))->x, 63.2 + 10, 1e-9); // where the flow's caption stands
+        for (const char* parte : {"lbl%1Vazao", "uni%1Vazao", "lbl%1Pressao", "val%1Pressao", "uni%1Pressao"})
+            EXPECT_EQ(p.texto(nome(parte)), "") << parte;
+        const relatorio::Pagina& q = doc.paginas[1];
+        EXPECT_EQ(q.texto(nome("uni%1Vazao")), "l/min");
+        EXPECT_EQ(q.texto(nome("uni%1Pressao")), "psi");
+    }
+    const relatorio::Pagina& q = doc.paginas[1];
+    EXPECT_EQ(q.texto("valLiqVedacaoVazao"), "2.5");
+    EXPECT_EQ(q.texto("valLiqVedacaoPressao"), "21.34"); // 1,5 kgf/cm²
+    EXPECT_EQ(q.texto("valRefrigeracaoVazao"), "4");
+    EXPECT_EQ(q.texto("valRefrigeracaoPressao"), "28.45"); // 2 kgf/cm²
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -181,6 +181,8 @@ TEST_P(FolhaDadosPolpa, ItensNasPosicoesEFontes)
     if (!bancoDisponivel())
         return;
     linha(1);
+    // The absorbed power the line holds: its unit beside it (a unit prints only beside a figure).
+    db::exec(banco.db(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 20.55 WHERE NUM_PROPOSTA = ?", {kNumero});
     insereEscopo(banco.db(), "0", 1, {"BASE", {}, {"AO LADO"}});
     const relatorio::Documento doc = folha({1});
     ASSERT_EQ(doc.paginas.size(), 1u);

@@ -178,7 +178,6 @@ TEST_P(FolhaDadosSubmersa, ValoresNasPosicoesComAsUnidadesDoPadrao)
         {"vTensao", "380", 66.2, 160.8},
         {"uTensao", "V", 89.4, 160.8},
         {"vMetodoPartida", "DIRETA", 155.2, 165.4},
-        {"uAbracadeiras", "Pol", 89.0, 191.9},
         {"rNota4", "(**) Inclusive Cabo Terminal com Proteção", 30.2, 247.5},
         {"rPesoBomba", "Bomba", 13.0, 224.6},
         {"uPesoBomba", "Kg", 56.0, 224.6},
@@ -190,6 +189,8 @@ TEST_P(FolhaDadosSubmersa, ValoresNasPosicoesComAsUnidadesDoPadrao)
         EXPECT_NEAR(i->x, c.x, 1e-6) << c.item;
         EXPECT_NEAR(i->y, c.y, 1e-6) << c.item;
     }
+    // Clamps the line has none of: no diameter, so no unit beside the blank.
+    EXPECT_EQ(p.procura("uAbracadeiras"), nullptr);
     EXPECT_EQ(p.procura("qrlTitulo")->fonte, relatorio::fonte(14, true));
     EXPECT_EQ(p.procura("rSecao1")->fonte, relatorio::fonte(12, true, false, true));
     EXPECT_EQ(p.procura("rModelo")->fonte, relatorio::fonte(12, true));
@@ -332,13 +333,16 @@ TEST_P(FolhaDadosSubmersa, PaginaReduzidaEDepoisCompleta)
     const char* const ocultos[] = {
         "rNpshReq", "vNpshReq", "uNpshReq", "rNpshDisp", "vNpshDisp", "uNpshDisp", "rRendimento", "vRendimento",
         "uRendimento", "rCorrente100", "vCorrente100", "uCorrente100", "rRendimento100", "vRendimento100",
-        "uRendimento100", "rFPotencia100", "vFPotencia100", "rEnrolamento", "vEnrolamento", "rMetodoPartida",
+        "rFPotencia100", "vFPotencia100", "rEnrolamento", "vEnrolamento", "rMetodoPartida",
         "vMetodoPartida", "rEmenda", "rPresilhas", "rRele", "rCabo", "rEletrodos", "rFio", "vPesoBomba", "rPesoMotor",
         "vPesoMotor", "uPesoMotor", "rConjunto", "uConjunto", "rNota1", "rNota2", "rNota3", "rNota4"};
     for (const char* nome : ocultos) {
         EXPECT_EQ(r.procura(nome), nullptr) << nome;
         EXPECT_NE(c.procura(nome), nullptr) << nome;
     }
+    // The efficiency the motor row keeps is a text here ("MONOFÁSICA"): no "%" beside it.
+    EXPECT_EQ(r.procura("uRendimento100"), nullptr);
+    EXPECT_EQ(c.procura("uRendimento100"), nullptr);
     for (const char* fica : {"rPotConsumida", "vPotConsumida", "uPotConsumida", "rBombeador", "rMotorEletrico",
                              "rMatCorpoBomba", "rMatRotores", "rMatEixoBomba", "vMatEixoBomba", "rMatDifusores",
                              "rMatBuchaMancal", "rMatLuvaMancal", "rMatCorpoMotor", "rMatCamisaEstator", "rMatEixoMotor",

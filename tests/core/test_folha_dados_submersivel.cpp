@@ -151,13 +151,13 @@ TEST_P(FolhaDadosSubmersivel, TextoDeCadaTipoDaLista)
         const char* texto;
     };
     const std::vector<Caso> casos{
-        {"CHAVE DE PARTIDA", {{"CA3", "10"}, {"CA4", "380"}, {"CA5", "15"}}, "Chave de Partida 10CV 380V 15A"},
-        {"MANGUEIRA", {{"CA2", "20"}}, "Mangueira 20m"},
+        {"CHAVE DE PARTIDA", {{"CA3", "10"}, {"CA4", "380"}, {"CA5", "15"}}, "Chave de Partida 10 CV 380 V 15 A"},
+        {"MANGUEIRA", {{"CA2", "20"}}, "Mangueira 20 m"},
         {"KIT", {{"CA2", "FIXA"}}, "Kit para Instalação FIXA"},
-        {"CABO", {{"CA2", "10"}, {"CA3", "4 mm²"}}, "Cabo Força 10 4 mm²"},
+        {"CABO", {{"CA2", "10"}, {"CA3", "4 mm²"}}, "Cabo Força 10 m 4 mm²"},
         {"CABO CONTROLE", {}, "Cabo Controle"},
         // The chain (not an electric current, which "Corrente" alone would read in another language).
-        {"CORRENTE", {{"CA2", "5"}}, "Corrente de Içamento 5"},
+        {"CORRENTE", {{"CA2", "5"}}, "Corrente de Içamento 5 m"},
         {"CHAVE BOIA", {{"CA3", "Inferior"}, {"CA4", "x"}, {"CA5", "NA"}}, "Chave Bóia Inferior NA"},
         {"SENSOR NIVEL OLEO", {}, "Sensor de Nível de Óleo"},
         {"SENSOR DE UMIDADE", {}, "Sensor de Umidade"},
@@ -185,6 +185,36 @@ TEST_P(FolhaDadosSubmersivel, TextoDeCadaTipoDaLista)
     }
 }
 
+// A unit prints only beside a figure: an operating voltage kept as a code ("460T") or a winding
+// kept as a text ("TRIFÁSICO 6 PONTAS", "THREE-PHASE 6 LEADS" in English) prints without "V"; a
+// voltage and a winding that are figures print with it. In the list, each figure of a scope row
+// prints with its unit (a cable's length in metres, a float switch's voltage and current).
+TEST_P(FolhaDadosSubmersivel, UnidadeSoAoLadoDeUmaFigura)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    submersivel(1, {{"TENSAO_OPERACAO", QStringLiteral("460T")}});
+    escopo(1, QStringLiteral("MOTOR"), {{"CA2", QStringLiteral("TRIFÁSICO 6 PONTAS")}});
+    escopo(1, QStringLiteral("CABO"), {{"CA2", QStringLiteral("15")}});
+    escopo(1, QStringLiteral("CHAVE BOIA"), {{"CA3", QStringLiteral("220")}, {"CA5", QStringLiteral("5")}});
+    linha(2);
+    submersivel(2, {{"TENSAO_OPERACAO", QStringLiteral("380")}});
+    escopo(2, QStringLiteral("MOTOR"), {{"CA2", QStringLiteral("380/660")}});
+    const relatorio::Documento doc = imprime({1, 2}, 2);
+    ASSERT_EQ(doc.paginas.size(), 2u);
+    const relatorio::Pagina& texto = doc.paginas[0];
+    EXPECT_EQ(texto.texto("valTensao"), "460T");
+    EXPECT_EQ(texto.texto("valEnrolamento"), ingles(QStringLiteral("TRIFÁSICO 6 PONTAS")));
+    EXPECT_EQ(texto.procura("uniTensao"), nullptr);
+    EXPECT_EQ(texto.procura("uniEnrolamento"), nullptr);
+    EXPECT_EQ(texto.texto(lista(1)), ingles(QStringLiteral("Cabo Força")) + " 15 m");
+    EXPECT_EQ(texto.texto(lista(2)), ingles(QStringLiteral("Chave Bóia")) + " 220 V 5 A");
+    const relatorio::Pagina& figuras = doc.paginas[1];
+    EXPECT_EQ(figuras.texto("uniTensao"), "V");
+    EXPECT_EQ(figuras.texto("uniEnrolamento"), "V");
+}
+
 TEST_P(FolhaDadosSubmersivel, ListaNaOrdemDaChaveSegueNaSegundaColunaAposDoze)
 {
     if (!bancoDisponivel())
@@ -200,9 +230,9 @@ TEST_P(FolhaDadosSubmersivel, ListaNaOrdemDaChaveSegueNaSegundaColunaAposDoze)
         escopo(1, QString::fromLatin1(t),
                {{"DESCRICAO", QString::fromLatin1(t).toLower()}, {"CA2", QStringLiteral("2")},
                 {"CA3", QStringLiteral("3")}, {"CA4", QStringLiteral("4")}, {"CA5", QStringLiteral("5")}});
-    QStringList esperado{"Cabo Força 2 3",       "Cabo Controle",     "Chave Bóia 3 5",
-                         "Chave de Partida 3CV 4V 5A", "Corrente de Içamento 2",  "Jogo de Desenhos",
-                         "Kit para Instalação 2", "Mangueira 2m",     "outros1",
+    QStringList esperado{"Cabo Força 2 m 3",     "Cabo Controle",     "Chave Bóia 3 V 5 A",
+                         "Chave de Partida 3 CV 4 V 5 A", "Corrente de Içamento 2 m", "Jogo de Desenhos",
+                         "Kit para Instalação 2", "Mangueira 2 m",    "outros1",
                          "outros2",              "Sensor de Umidade", "Sensor de Nível de Óleo",
                          "Sensor Térmico",       "Testes e Ensaios"};
     {
@@ -488,9 +518,9 @@ TEST_P(FolhaDadosSubmersivel, ValoresTraduzidosNaListaENaPagina)
     const relatorio::Pagina& p = doc.paginas[0];
     ASSERT_NE(ingles("Mangueira"), "");
     ASSERT_NE(ingles("Testes e Ensaios"), "");
-    EXPECT_EQ(p.texto("qrlAceB01"), ingles("Chave de Partida") + " 10CV 380V 15A");
-    EXPECT_EQ(p.texto("qrlAceB02"), "Lifting Chain 5");
-    EXPECT_EQ(p.texto("qrlAceB03"), ingles("Mangueira") + " 20m");
+    EXPECT_EQ(p.texto("qrlAceB01"), ingles("Chave de Partida") + " 10 CV 380 V 15 A");
+    EXPECT_EQ(p.texto("qrlAceB02"), "Lifting Chain 5 m");
+    EXPECT_EQ(p.texto("qrlAceB03"), ingles("Mangueira") + " 20 m");
     EXPECT_EQ(p.texto("qrlAceB04"), ingles("Testes e Ensaios"));
     EXPECT_EQ(p.texto("valLiquido"), ingles("Coluna"));
     EXPECT_EQ(p.texto("MATL_CORPO_SUBVEL"), ingles("Coluna"));

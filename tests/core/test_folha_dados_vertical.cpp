@@ -10,6 +10,8 @@
 #include <QSqlDatabase>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -328,6 +330,38 @@ TEST_P(FolhaDadosVertical, CabecalhoValoresEFormatosNasPosicoes)
     EXPECT_EQ(p.procura("lblCliente")->fonte, relatorio::fonte(10, true));
     EXPECT_EQ(p.procura("lblSecao1")->fonte, relatorio::fonte(12, true, false, true, QStringLiteral("MS Sans Serif")));
     EXPECT_EQ(p.procura("qrsCabecalho")->caneta, 3);
+}
+
+// Every figure of the construction data with its unit, and no unit without a figure: the column
+// pipes' length in millimetres ("1500 mm", never "1500" alone), a length kept as a text that names
+// its own unit ("2 x 3000 mm") without a second one, a weight or a diameter not stored without "Kg"
+// or "mm".
+TEST_P(FolhaDadosVertical, ComprimentoDosTubosComSuaUnidadeENenhumaUnidadeSemFigura)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    verticais(1, {{"TUBOS_COL_COMPR", QStringLiteral("1500")}, {"PESO_TOTAL_VER", 1250.5},
+                  {"DIA_ROTOR_PROJ_VER", 280}});
+    linha(2);
+    verticais(2, {{"TUBOS_COL_COMPR", QStringLiteral("2 x 3000 mm")}});
+    const relatorio::Documento doc = imprime({1, 2}, 2);
+    ASSERT_EQ(doc.paginas.size(), 2u);
+    // The unit at the column pipes' length: the ninth of the section's units.
+    const auto unidadeEm = [](const relatorio::Pagina& p, double x, double y) {
+        for (const relatorio::ItemPosto& i : p.itens)
+            if (std::abs(i.x - x) < 1e-6 && std::abs(i.y - y) < 1e-6 && i.nome.startsWith(QLatin1String("uni2_")))
+                return i.texto;
+        return QString();
+    };
+    EXPECT_EQ(doc.paginas[0].texto("TUBOS_COL_COMPR"), "1500");
+    EXPECT_EQ(unidadeEm(doc.paginas[0], 79.8, 158.2), "mm");
+    EXPECT_EQ(unidadeEm(doc.paginas[0], 79.8, 153.9), "Kg");
+    EXPECT_EQ(unidadeEm(doc.paginas[0], 79.8, 127.1), "mm");
+    EXPECT_EQ(doc.paginas[1].texto("TUBOS_COL_COMPR"), "2 x 3000 mm");
+    EXPECT_EQ(unidadeEm(doc.paginas[1], 79.8, 158.2), "");
+    EXPECT_EQ(unidadeEm(doc.paginas[1], 79.8, 153.9), "");
+    EXPECT_EQ(unidadeEm(doc.paginas[1], 79.8, 127.1), "");
 }
 
 TEST_P(FolhaDadosVertical, SoAsLinhasDaVersaoEscolhida)

@@ -210,7 +210,7 @@ TEST(FolhaManualEscopo, LinhasDeCadaChaveEmOrdem)
     };
     const EscopoFolha e = escopoFolhaManual(QLatin1Char('H'), rows, QStringLiteral("60"), QStringLiteral("40-250"), {});
     EXPECT_EQ(e.linhas, (QStringList{"Bomba", "Motor WEG", "Carcaça:100L Form.Con:B3", "Proteção:IP55 Isolação:F",
-                                     "Tensão:380 Freq:60", "Plano Pintura:PADRÃO", "Vedação do Eixo: Selo Mecânico",
+                                     "Tensão:380 V Freq:60 Hz", "Plano Pintura:PADRÃO", "Vedação do Eixo: Selo Mecânico",
                                      "Fabricante: JOHN", "Plano Selagem: 11"}));
 }
 
@@ -224,7 +224,8 @@ TEST(FolhaManualEscopo, CamposDoMotorSubmersivel)
         escopo("CHAVE BOIA", {{2, "FLYGT"}, {3, "220"}, {5, "10"}}),
     };
     const EscopoFolha b = escopoFolhaManual(QLatin1Char('B'), rows, {}, QStringLiteral("D65-140"), {});
-    EXPECT_EQ(b.linhas, (QStringList{"Bomba + Motor", "Chave Bóia: Fabricante:FLYGT Tensão:220 Corr:10"}));
+    // Each figure with its unit.
+    EXPECT_EQ(b.linhas, (QStringList{"Bomba + Motor", "Chave Bóia: Fabricante:FLYGT Tensão:220 V Corr:10 A"}));
     EXPECT_EQ(b.campos.value("Tamanho"), QStringLiteral("D65-140 / TRIFÁSICO"));
     EXPECT_EQ(b.campos.value("Instalacao"), QStringLiteral("MÓVEL"));
     EXPECT_EQ(b.campos.value("MotorPotencia"), QStringLiteral("10 CV"));

@@ -546,6 +546,25 @@ TEST_P(FolhaPolpa, GravaDeNovoMantemRotacaoERolamentos)
 // A line loaded after another shows nothing of the one before: a line without POLPA row has empty
 // slurry, sieve, operating and design fields and the default sieve labels; a line without any row
 // is empty but for the proposal.
+// A pressure or power the program worked out or converted ("7,06567609361989") shows to six
+// decimals at most, never fifteen digits; the line saved untouched keeps the stored figure whole.
+TEST_P(FolhaPolpa, FigurasCalculadasMostradasComSeisCasas)
+{
+    insereLinha(2);
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET PRESSAO_DESCARGA = 7.06567609361989, POTENCIA_ABSORVIDA_NOMINAL = 12.345678901 "
+                  "WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2",
+             {kNum});
+    const Valores carregados = carrega(2);
+    Valores v = carregados;
+    EXPECT_EQ(v.pressaoDescarga, QStringLiteral("7,065676"));
+    EXPECT_EQ(v.potenciaAbsorvida, QStringLiteral("12,345679"));
+    EXPECT_EQ(v.vazao, QStringLiteral("50"));
+    v.tag = QStringLiteral("P-2B");
+    grava(d(), kAdministrador, v, &carregados);
+    EXPECT_EQ(linha(2)->value("PRESSAO_DESCARGA").toDouble(), 7.06567609361989);
+    EXPECT_EQ(linha(2)->value("POTENCIA_ABSORVIDA_NOMINAL").toDouble(), 12.345678901);
+}
+
 TEST_P(FolhaPolpa, NadaPassaDeUmaLinhaParaAOutra)
 {
     insereMateriais();

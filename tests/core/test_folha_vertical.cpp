@@ -499,6 +499,41 @@ TEST_P(FolhaVerticalBanco, LinhaDaSelecaoGravadaDeNovo)
     EXPECT_TRUE(lido->horario);
 }
 
+// The figures the selection worked out ("22,685408593762826" hp of a US line's powers, a head, an
+// NPSH) are shown to six decimals at most, never fifteen digits cut in a narrow field; the line saved
+// untouched keeps them whole, and a figure typed over one is stored as typed.
+TEST_P(FolhaVerticalBanco, FigurasCalculadasMostradasComSeisCasasEGuardadasInteiras)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d, "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    db::exec(d,
+             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
+             "TAMANHO, TAG, QTD_BOMBAS, FREQUENCIA, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, NPSH_DISPONIVEL, NPSH_REQUERIDO, "
+             "POTENCIA_ABSORVIDA_NOMINAL, COMB_MATLS, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN) VALUES (?, ?, 2, 'V', 'A', ?, ?, "
+             "'SEL-2', 2, '60', 2201.5, 98.4, 26.2, 6.5944753528205525, 22.685408593762826, 'VT1', 'B', 2)",
+             {kNum, kVer, kModelo, kTamanho});
+    db::exec(d,
+             "INSERT INTO VERTICAIS (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, ALTURA_MANOM_NOMINAL, "
+             "POTENCIA_ABSORVIDA_TOTAL) VALUES (?, ?, 2, 'V', 146.78037250152, 23.000408593762826)",
+             {kNum, kVer});
+    const Valores carregados = carrega(d, kAdministrador, kNum, kVer, 2);
+    Valores v = carregados;
+    EXPECT_EQ(v.npshRequerido, QStringLiteral("6,594475"));
+    EXPECT_EQ(v.potenciaBombeador, QStringLiteral("22,685409"));
+    EXPECT_EQ(v.alturaNominal, QStringLiteral("146,780373"));
+    EXPECT_EQ(v.potenciaTotal, QStringLiteral("23,000409"));
+    EXPECT_EQ(v.vazao, QStringLiteral("2201,5")); // a figure of fewer decimals as it is
+
+    v.tag = QStringLiteral("SEL-2B");
+    v.potenciaTotal = QStringLiteral("23,5");
+    grava(d, kAdministrador, v, &carregados);
+    EXPECT_EQ(n(linha(2), "NPSH_REQUERIDO"), 6.5944753528205525);
+    EXPECT_EQ(n(linha(2), "POTENCIA_ABSORVIDA_NOMINAL"), 22.685408593762826);
+    EXPECT_EQ(n(verticais(2), "ALTURA_MANOM_NOMINAL"), 146.78037250152);
+    EXPECT_EQ(n(verticais(2), "POTENCIA_ABSORVIDA_TOTAL"), 23.5);
+}
+
 // A database refusing the VERTICAIS row: no line, totals unchanged, a message naming the table.
 TEST_P(FolhaVerticalBanco, RecusaDaFamiliaDesfazTudo)
 {

@@ -100,6 +100,24 @@ TEST(MotorRegras, CorteEmDuasCasas)
     EXPECT_EQ(motor::corteDuasCasas(std::numeric_limits<double>::quiet_NaN()), "");
 }
 
+// A line's power turned into the catalogue's unit is rounded to the hundredth, never cut: 6,64 kW
+// (standard "SI l/s") is 9,0279 cv and shows 9,03; 7,15 hp ("US") 7,2492 cv, 7,25. One kept in the
+// catalogue's unit shows as it stands.
+TEST(MotorRegras, PotenciaConvertidaArredondadaNaoCortada)
+{
+    const struct {
+        double fator;
+        const char* daLinha;
+        const char* noCatalogo;
+    } casos[] = {{1.3596216, "6,64", "9,03"}, {1.0138697, "7,15", "7,25"}, {1.3596216, "10", "13,6"},
+                 {1.0, "45,678", "45,678"}, {1.3596216, "", ""}};
+    for (const auto& c : casos) {
+        motor::PotenciasDaLinha p;
+        p.fator = c.fator;
+        EXPECT_EQ(p.noCatalogoTexto(QString::fromLatin1(c.daLinha)), QString::fromLatin1(c.noCatalogo)) << c.daLinha;
+    }
+}
+
 TEST_P(Motores, FabricantesEmOrdemDeTexto)
 {
     if (!bancoDisponivel())

@@ -272,6 +272,29 @@ TEST_P(FaxFamilias, SubmersivelPorModelo)
     }
 }
 
+// The operating voltage prints with its unit when it is a figure ("380 V"), alone when it is kept
+// as a text ("460T", "380V MOTOR"): a unit only beside a figure.
+TEST_P(FaxFamilias, TensaoDeOperacaoComSuaUnidade)
+{
+    if (!d.isOpen())
+        return;
+    const struct {
+        const char* modelo;
+        const char* tensao; // SUBMERSIVEL.TENSAO_OPERACAO, or a drainage model's motor row CA4
+        const char* unidade;
+    } casos[] = {{"ZOQ", "380", "V"}, {"ZOQ 2", "460T", ""}, {"ZOQ FENDRIX", "220", "V"}, {"TORVEGOLT FENDRIX", "380V MOTOR", ""}};
+    int linha = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tensao);
+        insereSubmersivel(++linha, QString::fromUtf8(c.modelo));
+        db::exec(d, "UPDATE SUBMERSIVEL SET TENSAO_OPERACAO = ? WHERE LINHA_PROPOSTA = ?", {QString::fromUtf8(c.tensao), linha});
+        insereAcessorio(linha, QStringLiteral("B"), QStringLiteral("MOTOR"), {{4, QString::fromUtf8(c.tensao)}});
+        const auto r = desenha(linha);
+        EXPECT_EQ(r->valor(2450), QString::fromUtf8(c.tensao));
+        EXPECT_EQ(r->unidade(2450), QString::fromUtf8(c.unidade));
+    }
+}
+
 // A line without a motor row names no motor after its model: no stray "/".
 TEST_P(FaxFamilias, SubmersivelSemLinhaDeMotorSemBarra)
 {

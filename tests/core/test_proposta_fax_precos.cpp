@@ -883,6 +883,11 @@ TEST(EscopoFax, LinhasDeCemCaracteresQueQuebramSemCortar)
          false, {"Bomba, Motor elétrico, Abraçadeiras, Emenda para cabo, Corrente de içamento"}},
         {"sem descricao: tipo que a tabela nao conhece", "L", {semDescricao("ROTOR RESERVA", "L")}, false,
          {"Rotor reserva"}},
+        // A word that holds a digit keeps its letters: a motor frame, a power, a gauge never read
+        // small ("carc.200m" reads 200 metres).
+        {"carcaca e potencia como guardadas", "H",
+         {escopo("BASE", "BASE ESTRUTURAL PERFIL U ATÉ CARC.200M"), escopo("CABO", "CABO 3X10MM2 10CV")}, false,
+         {"Base estrutural perfil u até CARC.200M, Cabo 3X10MM2 10CV"}},
         // The list that runs over two lines keeps the comma between its items at the break.
         {"a lista que segue na linha seguinte termina a linha com virgula", "H",
          {escopo("BOMBA", "BOMBA CENTRÍFUGA"), escopo("ACIONADOR", "MOTOR ELÉTRICO"),

@@ -427,6 +427,49 @@ TEST(SelecaoRecusas, MotorFixoMenorQueONecessarioRecusa)
     }
 }
 
+// The heads a rule allows are said in the head unit of the standard: a package size ("TORVEGOLT",
+// impeller not trimmed) delivering more than 15 m above the duty head, and an NPSH required beyond
+// 0 to 40 m, read in ft under "US" (49,21 ft, 131,23 ft), never in metres.
+TEST(SelecaoRecusas, LimitesDeAlturaNaUnidadeDoPadrao)
+{
+    const struct {
+        const char* nome;
+        double hFator;
+        const char* unidade;
+        const char* excessiva;
+        const char* faixa;
+    } casos[] = {
+        {"SI", 1, "m", "Altura mais de 15 m acima do ponto de trabalho", "NPSH requerido fora da faixa de 0 a 40 m"},
+        {"US", 0.3048, "ft", "Altura mais de 49,21 ft acima do ponto de trabalho",
+         "NPSH requerido fora da faixa de 0 a 131,23 ft"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ParametrosSelecao p = parametros(80, 20); // the largest impeller gives 47,2 m at 80 m³/h
+        p.fatores.H_Fator = c.hFator;
+        p.unidadeAltura = QString::fromUtf8(c.unidade);
+        catalogo::Tamanho fixo = tamanho("FIXO", {160, 180, 200});
+        fixo.construtivo->rotorRebaixavel = QStringLiteral("N");
+        catalogo::Serie pacote = serie({fixo});
+        pacote.modelo = QStringLiteral("TORVEGOLT");
+        const ResultadoSelecao ra = calculaSelecao(pacote, p, kSemViscosidade);
+        const Candidato& a = linha(ra, "FIXO");
+        EXPECT_EQ(a.recusa, Recusa::AlturaExcessiva);
+        EXPECT_EQ(a.mensagemRecusa().texto(), QString::fromUtf8(c.excessiva));
+
+        catalogo::Tamanho alto = tamanho("ALTO", {160, 180, 200});
+        alto.npsh = {plana(160, 45, 150), plana(200, 45, 150)};
+        p = parametros(80, 45);
+        p.fatores.H_Fator = c.hFator;
+        p.unidadeAltura = QString::fromUtf8(c.unidade);
+        p.npshDisponivel = 100;
+        const ResultadoSelecao rb = calculaSelecao(serie({alto}), p, kSemViscosidade);
+        const Candidato& b = linha(rb, "ALTO");
+        EXPECT_EQ(b.recusa, Recusa::NPSHForaFaixa);
+        EXPECT_EQ(b.mensagemRecusa().texto(), QString::fromUtf8(c.faixa));
+    }
+}
+
 // The design impeller's head curve passes through the duty point; its first point is interpolated
 // like every other (no mean of the two shut-off heads).
 TEST(SelecaoRecusas, CurvaDeProjetoPassaPeloPontoDeTrabalho)
@@ -852,6 +895,8 @@ TEST_P(SelecaoRecusasBanco, MotivosEMensagensTraduzidos)
     textos.push_back(QString::fromUtf8(kAvisoViscosidade));
     textos.push_back(QString::fromUtf8(kRecusaNpshFiguras));
     textos.push_back(QString::fromUtf8(kRecusaMotorFiguras));
+    textos.push_back(QString::fromUtf8(kRecusaAlturaFiguras));
+    textos.push_back(QString::fromUtf8(kRecusaNpshFaixaFiguras));
     ResultadoSelecao vazio;
     vazio.ok = true;
     vazio.modelo = QStringLiteral("X");

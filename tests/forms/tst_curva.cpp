@@ -11,6 +11,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
+#include "support/NumerosImpressos.h"
 #include "text/Numero.h"
 #include "text/Texto.h"
 #include "ui/Janela.h"
@@ -357,6 +358,35 @@ private slots:
         QCOMPARE(botao(v, "BitBtn4")->text(), QString("&Ok"));
     }
 
+    // A duty typed in US units with the interface in Portuguese, the sheet printed in English: every
+    // figure of its header and of its charts in the English number format (the head and NPSHR as the
+    // stored line's sheet prints them, "164.00"; never "164,00" beside "1.00 cSt"), every unit
+    // beside a figure.
+    void folhaEmInglesNoFormatoDaPagina()
+    {
+        EntradaSelecao e = pontoWqbEta();
+        e.padraoUnitario = "US";
+        e.vazao = "440,3";    // 100 m³/h
+        e.altura = "164,04";  // 50 m
+        e.npshDisponivel = "32,81";
+        Tfcurva* v = abreVista(e);
+        QVERIFY(v);
+        v->findChild<ui::RadioGroup*>("rgIdioma")->setItemIndex(2);
+        const auto f = v->folhaImpressao();
+        QVERIFY2(f, qPrintable(mensagens.value(0).second));
+        curvas::CanvasGravador g;
+        g.defineMedida(teste::medidaAproximada);
+        desenhaFolhaCurva(g, banco->db(), *f);
+        const QStringList faltas =
+            teste::faltasDeNumeros(teste::textosImpressos(g, teste::medidaAproximada, {curvas::kAreaPadrao}), 2,
+                                   QStringLiteral("curve sheet"));
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
+        QVERIFY(g.textoIgual("440.3 gpm"));
+        QVERIFY(g.textoIgual("1.00 cSt"));
+        const hidraulica::Candidato* c = v->candidato();
+        QVERIFY(g.textoIgual(QString::number(c->npsh, 'f', 2) + "  ft"));
+    }
+
     void valoresDaFolha()
     {
         Tfcurva* v = abreVista();
@@ -379,13 +409,14 @@ private slots:
         QCOMPARE(h.projeto, QString("Estação Norte"));
         QCOMPARE(h.tag, QString("B-101"));
         QCOMPARE(h.bomba, c->modelo + " " + c->tamanho);
-        QCOMPARE(h.vazao, QString("100"));
+        QCOMPARE(h.vazao, 100.0);
         QCOMPARE(h.unidadeVazao, QString("m³/h"));
-        QCOMPARE(h.altura, formataNumero(c->hcalc, 2));
-        QCOMPARE(h.npsh, formataNumero(c->npsh, 2));
+        QCOMPARE(h.altura, c->hcalc);
+        QVERIFY(h.npsh);
+        QCOMPARE(*h.npsh, c->npsh);
         QCOMPARE(h.rotacao, QString("3500"));
         QCOMPARE(h.diametro, texto(v, "eRotor_Projeto"));
-        QCOMPARE(h.viscosidade, QString("1")); // none typed: water
+        QCOMPARE(h.viscosidade, 1.0); // none typed: water
         QCOMPARE(h.unidadeViscosidade, QString("cSt"));
         QCOMPARE(h.idioma, 1);
         QCOMPARE(h.divisor, 2);
@@ -485,17 +516,17 @@ private slots:
         const auto f = v->folhaImpressao();
         QVERIFY2(f, qPrintable(mensagens.value(0).second));
         const hidraulica::Candidato* c = v->candidato();
-        QCOMPARE(f->cabecalho.vazao, QString("440"));
+        QCOMPARE(f->cabecalho.vazao, 440.0);
         QCOMPARE(f->cabecalho.unidadeVazao, QString("gpm"));
         QCOMPARE(f->cabecalho.unidadeAltura, QString("ft"));
         // The head in the liquid pumped: the water head HCALC times the head factor.
         const double FH = ctx->resultado.Fatores_Viscosidade[2];
-        QCOMPARE(f->cabecalho.altura, formataNumero(c->hcalc * FH / 0.3048, 2));
-        QCOMPARE(texto(v, "Edit5"), f->cabecalho.altura); // screen and paper agree
+        QVERIFY(std::abs(f->cabecalho.altura - c->hcalc * FH / 0.3048) < 1e-9);
+        QCOMPARE(texto(v, "Edit5"), formataNumero(f->cabecalho.altura, 2)); // screen and paper agree
         QVERIFY(std::abs(f->argumentos.altura - c->hcalc * FH / 0.3048) < 1e-9);
         QCOMPARE(f->argumentos.vazao, 440.0);
         QCOMPARE(f->argumentos.padraoUnitario, QString("US"));
-        QCOMPARE(f->cabecalho.viscosidade, QString("100"));
+        QCOMPARE(f->cabecalho.viscosidade, 100.0);
         QCOMPARE(f->cabecalho.unidadeViscosidade, QString("SSU"));
         QCOMPARE(f->argumentos.viscosidade, 100.0);
         // The correction of the run: the factors of its base flow and head.
@@ -568,9 +599,9 @@ private slots:
         // The sheet: the same duty in its header and as B, A at the corrected point.
         const auto f = v->folhaImpressao();
         QVERIFY2(f, qPrintable(mensagens.value(0).second));
-        QCOMPARE(f->cabecalho.vazao, texto(v, "Edit4"));
+        QCOMPARE(f->cabecalho.vazao, Q);
         // The same head figure: the view writes it as the interface does, the sheet as it prints.
-        QCOMPARE(f->cabecalho.altura, formataNumero(c->hcalc * FH, 2));
+        QVERIFY(qAbs(f->cabecalho.altura - c->hcalc * FH) < 1e-9);
         QCOMPARE(numero::le(texto(v, "Edit5")).valor, numero::le(numero::mostra(c->hcalc * FH, 2)).valor);
         QCOMPARE(f->argumentos.vazao, 100.0);
         QVERIFY(qAbs(f->argumentos.altura - c->hcalc * FH) < 1e-9);
@@ -670,7 +701,7 @@ private slots:
         QCOMPARE(v->candidato()->modelo, QString("TORVEGOLT"));
         const auto f = v->folhaImpressao();
         QVERIFY2(f, qPrintable(mensagens.value(0).second));
-        QVERIFY(f->cabecalho.npsh.isEmpty());
+        QVERIFY(!f->cabecalho.npsh);
     }
 
     void associacaoSoComAssociacao()

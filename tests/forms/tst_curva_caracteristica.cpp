@@ -357,23 +357,26 @@ private slots:
             const auto folha = f->folhaImpressao();
             QVERIFY2(folha, qPrintable(textos().join(" | ")));
             QCOMPARE(f->eDiametro_ext->text(), QString(c.esperadoExterno));
-            QCOMPARE(f->eTag->text(), QString("1"));
-            QCOMPARE(f->eItem->text(), QString("1"));
+            // A tag and an item left empty stay so and print nothing: never a "1" nobody typed.
+            QCOMPARE(f->eTag->text(), QString());
+            QCOMPARE(f->eItem->text(), QString());
+            QCOMPARE(folha->cabecalho.tag, QString());
+            QCOMPARE(folha->cabecalho.item, QString());
             QCOMPARE(f->eVisc->text(), QString("1"));
             QCOMPARE(f->eNPSHr->text(), QString("10"));
             QCOMPARE(folha->cabecalho.diametro, QString(c.esperadoExterno) + "/160");
             QCOMPARE(folha->argumentos.diamExterno, QString(c.esperadoExterno).toInt());
-            QCOMPARE(folha->argumentos.linha, 1);
+            QCOMPARE(folha->argumentos.linha, 0);
             QCOMPARE(folha->argumentos.viscosidade, 1.0);
             delete f.data();
         }
         // A check that fails afterwards keeps the defaults already given.
         abre();
         preenche();
-        f->eTag->clear();
+        f->eVisc->clear();
         f->eRotacaoImpressao->clear();
         QVERIFY(!f->folhaImpressao());
-        QCOMPARE(f->eTag->text(), QString("1"));
+        QCOMPARE(f->eVisc->text(), QString("1"));
     }
 
     void numeroInvalidoNomeadoAntesDaImpressao_data()
@@ -443,14 +446,14 @@ private slots:
         QCOMPARE(h.tag, QString("B-201"));
         QCOMPARE(h.projeto, QString("Adutora Sul"));
         QCOMPARE(h.bomba, QString("WQB-ETA 32-160"));
-        QCOMPARE(h.vazao, QString("20"));
+        QCOMPARE(h.vazao, 20.0);
         QCOMPARE(h.unidadeVazao, QString("gpm"));
-        QCOMPARE(h.altura, QString("30"));
+        QCOMPARE(h.altura, 30.0);
         QCOMPARE(h.unidadeAltura, QString("ft"));
-        QCOMPARE(h.npsh, QString("3"));
+        QCOMPARE(h.npsh, std::optional<double>(3.0));
         QCOMPARE(h.rotacao, QString("3450"));
         QCOMPARE(h.diametro, QString("165/160"));
-        QCOMPARE(h.viscosidade, QString("1"));
+        QCOMPARE(h.viscosidade, 1.0);
         QCOMPARE(h.unidadeViscosidade, QString("cSt"));
         QCOMPARE(h.idioma, 2);
         QCOMPARE(h.divisor, divisor);
@@ -505,7 +508,11 @@ private slots:
         sessao().Idioma_Sistema = 0;
         QVERIFY2(folha, qPrintable(textos().join(" | ")));
         QCOMPARE(folha->argumentos.vazao, lida);
-        QCOMPARE(folha->cabecalho.vazao, impressa);
+        QCOMPARE(folha->cabecalho.vazao, lida);
+        // The header prints it in the page's format, followed by its unit.
+        curvas::CanvasGravador g;
+        curvas::imprimeCabecalhoFolhaCurva(g, db::database(), folha->cabecalho);
+        QVERIFY2(g.textoIgual(impressa + "  " + folha->cabecalho.unidadeVazao), qPrintable(impressa));
     }
 
     void viscosidadeCorrigidaNoPontoEmUnidadesBase()

@@ -26,6 +26,7 @@
 #include "support/FormasEscopo.h"
 #include "support/Leiaute.h"
 #include "support/LinhasManuais.h"
+#include "support/NumerosImpressos.h"
 #include "text/Texto.h"
 #include "translation/Dicionario.h"
 
@@ -502,7 +503,8 @@ private slots:
     // with litres per second, in the three print languages: the simplified proposal's page with its
     // curve box, the complete proposal's curve page, the listing's curve sheet and the sheet of the
     // characteristic-curve form. Every text of the charts (axis numbers and captions, legends,
-    // factors, impeller diameters) stands clear of the others and of the page around it.
+    // factors, impeller diameters) stands clear of the others and of the page around it; in English
+    // every number reads in the English format and every unit stands beside a figure.
     void paginasDeCurvasSemTextosSobrepostos()
     {
         // A database of its own; the other tests read the demo database as shipped again.
@@ -589,6 +591,22 @@ private slots:
                 selecao::desenhaFolhaCurva(caracteristica.tela(), b, *folha);
                 achados << teste::faltasDeLeiaute(caracteristica.pagina(0), impressao::medidaTela(),
                                                   QStringLiteral("characteristic curve ") + onde);
+                // In English every number of the four pages reads in the English format, every unit
+                // beside a figure (the charts' own captions apart).
+                if (idioma == 2) {
+                    const struct {
+                        const char* nome;
+                        const PaginasGravadas* g;
+                        curvas::Retangulo grafico;
+                    } paginas[] = {{"fax", &fax, curvas::kAreaFax},
+                                   {"curve page", &completa, curvas::kAreaPadrao},
+                                   {"listing", &listagem, curvas::kAreaPadrao},
+                                   {"characteristic curve", &caracteristica, curvas::kAreaPadrao}};
+                    for (const auto& p : paginas)
+                        achados << teste::faltasDeNumeros(
+                            teste::textosImpressos(p.g->pagina(0), impressao::medidaTela(), {p.grafico}), idioma,
+                            QLatin1String(p.nome) + QLatin1Char(' ') + onde);
+                }
 
                 if (!qEnvironmentVariableIsEmpty("VORTIGA_CAPTURAS")) {
                     const QString nome = QStringLiteral("curvas-%1-%2").arg(n).arg(QLatin1String(kIdiomas[idioma]));

@@ -1,5 +1,7 @@
 #include "curves/Canvas.h"
 
+#include "documents/Valor.h"
+
 #include <algorithm>
 
 namespace vortiga::curvas {
@@ -87,7 +89,10 @@ void escreveLinhaCampos(Canvas& c, int y, const std::vector<CampoLinha>& campos,
                                                  : std::min(f.xLegenda, f.xValor - kFolgaTexto - c.larguraTexto(f.legenda));
         poe(xLegenda, f.legenda, Normal, i);
         poe(f.xValor, f.valor, Negrito, i);
-        poe(f.xUnidade, f.unidade, f.unidadeNegrito ? Negrito : Normal, i);
+        // A unit only beside a figure: none after a text or a blank value. A figure written in the
+        // unit's place (a value in the regular style, after no value) is no unit.
+        if (documentos::ehFigura(f.valor) || (f.valor.isEmpty() && documentos::ehFigura(f.unidade)))
+            poe(f.xUnidade, f.unidade, f.unidadeNegrito ? Negrito : Normal, i);
     }
     // The last field of a line that runs past the limit moves left, as far as the field before it allows.
     if (!postos.empty() && postos.back().fim() > limite) {

@@ -161,7 +161,8 @@ struct CampoLinha {
 inline constexpr int kFolgaTexto = 30;
 
 // Writes the fields of one line at height y, left to right: the caption in the regular style, the
-// value in bold, the unit in the regular style (unless bold), in the canvas's font name and size,
+// value in bold, the unit in the regular style (unless bold) and only beside a figure
+// (documentos::ehFigura: none after a text or a blank value), in the canvas's font name and size,
 // measured with the canvas. A caption that would reach its value ends the space before it (a
 // longer translation grows to the left); a text that would begin before the text before it ends
 // (and the space) moves right: no text of the line runs into another. When the line then ends

@@ -442,9 +442,19 @@ void curvasCatalogo(Canvas& tela, Escritos& escritos, const GraficoSuperior& g, 
     tela.defineEstiloFonte(f.linha() ? Negrito : Normal);
 }
 
-// The short piece of the design curve scaled through B, point B and the two-line legend.
+// The legend line of a point, in the print language; a point beyond the chart, drawn nowhere,
+// says so: "A = Ponto de operação (fora do gráfico)".
+QString legendaPonto(const QSqlDatabase& db, const QString& legenda, bool desenhado, const Folha& f)
+{
+    const quint8 idioma = static_cast<quint8>(f.idioma);
+    const QString t = Traduz(db, legenda, idioma);
+    return desenhado ? t : t + QLatin1Char(' ') + Traduz(db, QString::fromUtf8(kForaDoGrafico), idioma);
+}
+
+// The short piece of the design curve scaled through B, point B and the two-line legend (A drawn
+// or not: `aDesenhado`).
 void pontoB(Canvas& tela, Escritos& escritos, const QSqlDatabase& db, const GraficoSuperior& g, const CurvaProjeto& p,
-            const Folha& f)
+            const Folha& f, bool aDesenhado)
 {
     const CaixaGrafico& c = g.caixa;
     caneta(tela, 3, cores::Vermelho);
@@ -458,8 +468,8 @@ void pontoB(Canvas& tela, Escritos& escritos, const QSqlDatabase& db, const Graf
         // Below A's letter when the two points stand that close.
         escritos.escreve(b.x + 30, b.y + 5, QStringLiteral("B"), kFonte, Desvio::Abaixo);
     }
-    escritos.escreve(c.X0, c.Y0 + 300, Traduz(db, kLegendaPontoCorrigido, static_cast<quint8>(f.idioma)), kFonte);
-    escritos.escreve(c.X0, c.Y0 + 400, Traduz(db, kLegendaPontoLiquido, static_cast<quint8>(f.idioma)), kFonte);
+    escritos.escreve(c.X0, c.Y0 + 300, legendaPonto(db, kLegendaPontoCorrigido, aDesenhado, f), kFonte);
+    escritos.escreve(c.X0, c.Y0 + 400, legendaPonto(db, kLegendaPontoLiquido, dentroDaCaixa(c, b), f), kFonte);
 }
 
 void pontoOperacao(Canvas& tela, Escritos& escritos, const QSqlDatabase& db, const GraficoSuperior& g,
@@ -471,7 +481,8 @@ void pontoOperacao(Canvas& tela, Escritos& escritos, const QSqlDatabase& db, con
     const Pixel a = g.pixel(f.Q2, hidraulica::valorSpline(p.pontos, f.Q2));
     caneta(tela, 5, cores::Preto);
     tela.defineTamanhoFonte(kFonte);
-    if (dentroDaCaixa(c, a)) {
+    const bool aDesenhado = dentroDaCaixa(c, a);
+    if (aDesenhado) {
         tracosMarcador(tela, a);
         escritos.escreve(a.x + 30, a.y - 20, QStringLiteral("A"), kFonte);
     }
@@ -486,11 +497,10 @@ void pontoOperacao(Canvas& tela, Escritos& escritos, const QSqlDatabase& db, con
     const bool umPonto = std::fabs(f.Q1 - f.Q2) <= 1e-9 * std::max(1.0, std::fabs(f.Q2));
     if (umPonto) {
         tela.defineEstiloFonte(Normal);
-        escritos.escreve(c.X0, c.Y0 + 300, Traduz(db, QStringLiteral("A = Ponto de operação"), static_cast<quint8>(f.idioma)),
-                         kFonte);
+        escritos.escreve(c.X0, c.Y0 + 300, legendaPonto(db, QStringLiteral("A = Ponto de operação"), aDesenhado, f), kFonte);
         return;
     }
-    pontoB(tela, escritos, db, g, p, f);
+    pontoB(tela, escritos, db, g, p, f, aDesenhado);
 }
 
 // --- lower chart --------------------------------------------------------------------------------
@@ -575,8 +585,9 @@ void graficoInferior(Canvas& tela, Escritos& escritos, const QSqlDatabase& db, c
 
     // The flow's caption right of the legend where the chart area is too narrow for both.
     escritos.escreve(c.X0 + c.W / 2, c.Y0 + 200, QStringLiteral("Q = ") + f.padrao.Q_ORIGEM, kFonte, Desvio::Direita);
-    // Each scale's caption above its numbers, as the head's is.
-    escritos.escreve(c.X0 - 200, c.Y0 - c.Hh - 120, QStringLiteral("NPSH"), kFonte);
+    // Each scale's caption above its numbers, as the head's is, with its unit: the NPSHr is a
+    // height, in the head unit.
+    escritos.escreve(c.X0 - 200, c.Y0 - c.Hh - 120, QStringLiteral("NPSH = ") + f.padrao.H_ORIGEM, kFonte);
     escritos.escreve(c.X0 + c.W + 100, c.Y0 - c.Hh - 120, QStringLiteral("%"), kFonte);
 
     // NPSHr curve.
@@ -761,14 +772,15 @@ void imprimeCabecalhoFolhaCurva(Canvas& tela, const QSqlDatabase& db, const Cabe
     rotulo(2100, 520, vista ? "Revisão" : "S/Ref.");
     rotulo(2100, 660, vista ? "Tag num." : "Tag");
     rotulo(2100, 810, "Projeto");
-    if (!c.npsh.isEmpty())
+    if (c.npsh)
         rotulo(2100, 950, "NPSHR");
     rotulo(2100, 1100, "Rotação");
     tela.texto(2900, 1100, QStringLiteral("rpm"));
     rotulo(3300, 950, vista ? "Diam.Rotor Projeto" : "Diâm. Rotor Projeto");
-    // The viscosity as every sheet of a line prints it ("1,00 cSt"), in the print language.
-    const QString viscosidade =
-        documentos::textoViscosidade(c.viscosidade, c.unidadeViscosidade, documentos::Formato::doIdioma(c.idioma));
+    // Every figure in the print language's number format, as on every page; the viscosity as every
+    // sheet of a line prints it ("1.00 cSt" in English).
+    const documentos::Formato numeros = documentos::Formato::doIdioma(static_cast<quint8>(c.idioma));
+    const QString viscosidade = documentos::textoViscosidade(c.viscosidade, c.unidadeViscosidade, numeros);
     if (vista) {
         tela.texto(3520, 1100, viscosidade);
         tela.texto(3300, 1100, Traduz(db, QStringLiteral("Visc.:"), static_cast<quint8>(c.idioma)));
@@ -781,13 +793,13 @@ void imprimeCabecalhoFolhaCurva(Canvas& tela, const QSqlDatabase& db, const Cabe
     tela.texto(900, 520, c.nRef);
     tela.texto(900, 660, c.item);
     tela.texto(900, 810, c.bomba);
-    tela.texto(900, 950, c.vazao + (vista ? QStringLiteral(" ") : doisEspacos) + c.unidadeVazao);
-    tela.texto(900, 1100, c.altura + doisEspacos + c.unidadeAltura);
+    tela.texto(900, 950, numeros.gravado(c.vazao) + (vista ? QStringLiteral(" ") : doisEspacos) + c.unidadeVazao);
+    tela.texto(900, 1100, numeros.figura(c.altura, QStringLiteral("#0.00")) + doisEspacos + c.unidadeAltura);
     tela.texto(2600, 520, c.sRef);
     tela.texto(2600, 660, c.tag);
     tela.texto(2600, 810, c.projeto);
-    if (!c.npsh.isEmpty())
-        tela.texto(2600, 950, c.npsh + doisEspacos + c.unidadeAltura); // a height, in the head unit
+    if (c.npsh) // a height, in the head unit
+        tela.texto(2600, 950, numeros.figura(*c.npsh, QStringLiteral("#0.00")) + doisEspacos + c.unidadeAltura);
     tela.texto(2600, 1100, c.rotacao);
     tela.texto(4100, 950, c.diametro + (vista ? QStringLiteral("mm") : QStringLiteral(" mm")));
     if (!vista)

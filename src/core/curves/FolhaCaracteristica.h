@@ -107,20 +107,25 @@ inline constexpr const char* kTextoSemCurva =
 
 // The identification block above the chart area, as printed by the pump-curve view and by the
 // characteristic-curve form: the box (200, 500)-(4650, 1300) with the captions in the print
-// language and the values in bold. The flow, head and NPSHR are followed by the unit standard's
-// captions given here; the NPSHR caption and value are left out when `npsh` is empty. The
-// viscosity prints as on every sheet (documentos::textoViscosidade).
+// language and the values in bold. Its figures print in the print language's number format
+// (documentos::Formato, as every page): the flow with the digits typed, the head and the NPSHR
+// with two decimals ("164.00" on an English page, "164,00" on a Portuguese one), each followed by
+// the unit standard's caption given here; the NPSHR caption and value are left out when `npsh` is
+// nothing. The viscosity prints as on every sheet (documentos::textoViscosidade).
 struct CabecalhoFolhaCurva {
     enum class Origem { VistaCurva, FormularioCaracteristica } origem = Origem::VistaCurva;
     QString nRef, sRef;              // "N/Ref." and "S/Ref." (the view prints the version as "Revisão")
-    QString item, tag, projeto;
+    QString item, tag, projeto;      // as typed; an empty one prints nothing
     QString bomba;                   // series and size
-    QString vazao, unidadeVazao;     // as typed, with the standard's caption
-    QString altura, unidadeAltura;
-    QString npsh;                    // empty: NPSHR not printed (series without NPSH data)
+    double vazao = 0;                // in the standard's flow unit, as typed
+    QString unidadeVazao;            // the standard's caption
+    double altura = 0;               // in the standard's head unit
+    QString unidadeAltura;
+    std::optional<double> npsh;      // in the head unit; nothing: NPSHR not printed (series without NPSH data)
     QString rotacao;                 // print speed
     QString diametro;                // "265/260"
-    QString viscosidade, unidadeViscosidade; // "SSU" or "cSt"
+    double viscosidade = 1;
+    QString unidadeViscosidade;      // "SSU" or "cSt"
     int idioma = 0;
     int divisor = 1;
 };

@@ -163,6 +163,8 @@ Pixel legenda(const QuadroTela& q, int linha);
 // corrected for viscosity), B the duty point itself, in the liquid pumped.
 inline const QString kLegendaPontoCorrigido = QStringLiteral("A = Ponto corrigido em função da viscosidade");
 inline const QString kLegendaPontoLiquido = QStringLiteral("B = Ponto de operação para o líquido bombeado");
+// After the legend of a point the chart cannot show (a flow or head beyond its scales).
+inline constexpr const char* kForaDoGrafico = "(fora do gráfico)";
 
 // ---------------------------------------------------------------------------------------------
 // Curves as polylines

@@ -261,6 +261,20 @@ QString arredondado(const QString& guardado, int casas)
     return numero::mostra(*d, casas);
 }
 
+void arredondaCarregados(const std::vector<CampoNumero>& campos)
+{
+    const QChar marca = numero::separadores().decimal;
+    for (const CampoNumero& c : campos) {
+        if (!c.texto)
+            continue;
+        // The fields point into values the caller owns (numeros of them), not into constants.
+        QString& t = const_cast<QString&>(*c.texto);
+        const qsizetype virgula = t.indexOf(marca);
+        if (virgula >= 0 && t.size() - virgula - 1 > kCasasMostradas && numeroDigitado(t))
+            t = arredondado(t, kCasasMostradas);
+    }
+}
+
 QString lidoArredondado(const QString& campo, const QString& guardado, int casas)
 {
     return campo == arredondado(guardado, casas) ? guardado : campo;

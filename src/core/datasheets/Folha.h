@@ -178,6 +178,17 @@ QString comCasas(const QSqlRecord& r, const char* coluna, int casas);
 // decimals, as the printed sheet shows it ("4,581585316583696" -> "4,58", "62" -> "62,00"), in the
 // interface language's format; an empty text or one that is no number as it stands.
 QString arredondado(const QString& guardado, int casas);
+// The most decimals a loaded figure shows: no duty, pressure, power or dimension a sheet records is
+// known to more; more come only from a figure the program worked out, converted or imported
+// ("22,685408593762826"), never from one a user typed.
+inline constexpr int kCasasMostradas = 6;
+// Shows the numbers of values just loaded as a user reads them: a stored figure with more than
+// kCasasMostradas decimals is shown rounded to them (arredondado: "22,685409"), never with fifteen
+// digits a field cannot show whole; one with fewer shows every digit it holds ("30,366"). The
+// fields are `campos` of values the caller owns and changes here (a family's numeros of them).
+// An untouched save keeps the stored figure whole: it writes only what differs from the values as
+// loaded (Gravacao::comCarregada).
+void arredondaCarregados(const std::vector<CampoNumero>& campos);
 // What a field shown rounded (arredondado of `guardado`) gives back: `guardado` itself while the
 // field still shows it so, whatever digits it holds beyond the shown ones (a line saved untouched
 // keeps them); otherwise the text typed.

@@ -282,6 +282,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& ch
         v.resfPedestal = marcado("RESF_PEDESTAL_HOR");
         v.consumoAgua = mostra(h, "RESFRIAMENTO_CONSUMO_AGUA_HOR");
     }
+    arredondaCarregados(numeros(v));
     return v;
 }
 

@@ -336,6 +336,7 @@ Valores carregaLinha(const QSqlDatabase& db, const Autor& autor, const Valores& 
     leMateriais(db, v);
     if (lida.familia)
         lePolpa(*lida.familia, v);
+    arredondaCarregados(numeros(v));
     return v;
 }
 

@@ -178,8 +178,10 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
 
     // The well data and materials come from the SUBMERSA row; without one they are empty.
     v.comprimento.clear();
-    if (!l.familia)
+    if (!l.familia) {
+        arredondaCarregados(numeros(v));
         return c;
+    }
     c.folhaExiste = true;
     const QSqlRecord& f = *l.familia;
     v.bocaRosqueada = guardado(f, "DIAM_BOCA_ROSQUEADA_SUBSA");
@@ -192,6 +194,7 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
     v.diamMaxConjunto = numeroEmTexto(guardado(f, "DIAM_MAX_CONJ_SUBSA"));
     for (const DadosPeca& d : kDadosPecas)
         v.material(d.peca) = guardado(f, d.coluna);
+    arredondaCarregados(numeros(v));
     return c;
 }
 

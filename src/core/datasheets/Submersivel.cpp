@@ -272,6 +272,7 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
         r.numPolos = *polos;
     r.temperatura = p.temperatura;
     r.acionador = acionadorDaLinha(db, chave, r.tensao);
+    arredondaCarregados(numeros(f));
     return f;
 }
 

@@ -306,6 +306,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
         const Escolha s = Escolha::de(listaSentido(), guardado(l, "SENTIDO_ROTACAO"));
         if (s.indice >= 0)
             v.sentido = s;
+        arredondaCarregados(numeros(v));
         return v;
     }
     const QSqlRecord& f = *lida.familia;
@@ -348,6 +349,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     v.comprHaste = mostra(f, "TOTAL_HASTE_COMPR_VER");
     v.alturaNominal = mostra(f, "ALTURA_MANOM_NOMINAL");
     v.potenciaTotal = mostra(f, "POTENCIA_ABSORVIDA_TOTAL");
+    arredondaCarregados(numeros(v));
     return v;
 }
 

@@ -138,18 +138,19 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
                    quantidadeDaLinha(l.value(QStringLiteral("TIPO_DATASHEET")), l.value(QStringLiteral("QTD_BOMBAS")), f, traduz);
     p.tag = tr("Tag:") + blank + v(linha, "TAG");
 
-    p.vazao = v(linha, "VAZAO_NOMINAL") + blank + u.q;
-    p.amt = v(linha, "ALTURA_MANOMETRICA_TOTAL") + blank + u.h;
-    p.npsh = v(linha, "NPSH_REQUERIDO") + blank + u.h;
-    p.rendimento = v(linha, "RENDIMENTO_NOMINAL") + QStringLiteral(" %");
+    // Each figure with its unit; a value the line does not hold prints neither (comUnidade).
+    p.vazao = comUnidade(v(linha, "VAZAO_NOMINAL"), u.q);
+    p.amt = comUnidade(v(linha, "ALTURA_MANOMETRICA_TOTAL"), u.h);
+    p.npsh = comUnidade(v(linha, "NPSH_REQUERIDO"), u.h);
+    p.rendimento = comUnidade(v(linha, "RENDIMENTO_NOMINAL"), QStringLiteral("%"));
     p.liquido = v(linha, "LIQUIDO_BOMBEAR");
-    p.temperatura = temperaturaImpressa(l, f) + QStringLiteral(" C");
+    p.temperatura = comUnidade(temperaturaImpressa(l, f), QStringLiteral("C"));
     const FiguraComUnidade densidade = pesoEspecificoImpresso(l, u, f);
-    p.densidade = densidade.figura + blank + densidade.unidade;
-    p.velocidade = v(linha, "ROTACAO_NOMINAL") + QStringLiteral(" rpm");
-    p.viscosidade = v(linha, "VISCOSIDADE") + blank + v(linha, "VISCOSIDADE_UNIDADE");
-    p.potencia = potenciaAbsorvidaImpressa(l, f) + blank + u.p;
-    p.motor = v(linha, "MOTOR_RECOMENDADO") + blank + u.p;
+    p.densidade = comUnidade(densidade.figura, densidade.unidade);
+    p.velocidade = comUnidade(v(linha, "ROTACAO_NOMINAL"), QStringLiteral("rpm"));
+    p.viscosidade = comUnidade(v(linha, "VISCOSIDADE"), v(linha, "VISCOSIDADE_UNIDADE"));
+    p.potencia = comUnidade(potenciaAbsorvidaImpressa(l, f), u.p);
+    p.motor = comUnidade(v(linha, "MOTOR_RECOMENDADO"), u.p);
 
     const QString modelo = v(linha, "MODELO"), tamanho = v(linha, "TAMANHO");
     const auto constr = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),

@@ -58,7 +58,8 @@ struct CorpoFax {
 
 // Column scheme of the operating, construction and material rows: caption at 250 and ":" at
 // 1080 in 11 regular, value at 1130 in 10 bold italic, unit at 1550 in 11 regular. Captions are
-// translated; values are drawn as given. A caption that reaches its colon moves the colon, and
+// translated; values are drawn as given; the unit only beside a figure (ehFigura: none after a
+// text or a blank value). A caption that reaches its colon moves the colon, and
 // the colon the value, the room of a blank to the right: the row's value x is kept (xDoValor).
 void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor, const QString& unidade = {});
 // Where the value of the row at `y` begins: after its caption's colon (linhaFax), else 1130. A

@@ -115,9 +115,10 @@ void textoSolto(PaginaFax& p, int x, int y, int tamanho, int estilo, const QStri
 // The viscosity row: its unit is the line's own, after the value in 10 regular.
 void linhaViscosidade(PaginaFax& p)
 {
-    linhaFax(p, 2250, QStringLiteral("Viscosidade"), p.formato.printf(p.registro.value(QStringLiteral("VISCOSIDADE")), QStringLiteral("%7.2f")));
+    const QString viscosidade = p.formato.printf(p.registro.value(QStringLiteral("VISCOSIDADE")), QStringLiteral("%7.2f"));
+    linhaFax(p, 2250, QStringLiteral("Viscosidade"), viscosidade);
     const QString u = linha(p, QStringLiteral("VISCOSIDADE_UNIDADE"));
-    if (!u.isEmpty())
+    if (!u.isEmpty() && ehFigura(viscosidade))
         textoSolto(p, kXUnidade, 2250, 10, curvas::Normal, u);
 }
 
@@ -177,7 +178,8 @@ CorpoFax corpoSubmersivel(PaginaFax& p)
     liquidoAViscosidade(p);
     if (temPotenciaAbsorvida(p.registro))
         linhaFax(p, 2350, QStringLiteral("Pot.Consumida"), potenciaAbsorvidaImpressa(p.registro, p.formato), potencia);
-    linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? p.impresso(motor, "CA4") : p.impresso(f, "TENSAO_OPERACAO"));
+    linhaFax(p, 2450, QStringLiteral("Tensão Operação"), drenagem ? p.impresso(motor, "CA4") : p.impresso(f, "TENSAO_OPERACAO"),
+             QStringLiteral("V"));
     const PotenciaImpressa potenciaMotor = potenciaDoAcionador(p.registro, motor, potencia, p.formato, p.traduz);
     linhaFax(p, 2550, QStringLiteral("Potência do Motor"), potenciaMotor.valor, potenciaMotor.unidade);
 
@@ -258,13 +260,13 @@ CorpoFax corpoSubmersa(PaginaFax& p)
         linhaFax(p, 3300, QStringLiteral("Motor"), p.impresso(motor, "CA6"));
         const QString tensao = p.impresso(motor, "CA7");
         linhaFax(p, 3400, QStringLiteral("Tensão Operação"),
-                 tensao.isEmpty() ? p.impresso(f, "TENSAO_OPERACAO_SUBSA") : tensao);
+                 tensao.isEmpty() ? p.impresso(f, "TENSAO_OPERACAO_SUBSA") : tensao, QStringLiteral("V"));
         linhaFax(p, 3500, QStringLiteral("Corrente"), p.impresso(motor, "CA8"));
         linhaFax(p, 3600, QStringLiteral("Proteção"), p.impresso(motor, "CA9"));
         linhaFax(p, 3700, QStringLiteral("Potência"), potenciaDoMotor.texto());
     } else {
         linhaFax(p, 3300, QStringLiteral("Potência Motor"), potenciaDoMotor.valor, potenciaDoMotor.unidade);
-        linhaFax(p, 3400, QStringLiteral("Tensão Operação"), p.impresso(f, "TENSAO_OPERACAO_SUBSA"));
+        linhaFax(p, 3400, QStringLiteral("Tensão Operação"), p.impresso(f, "TENSAO_OPERACAO_SUBSA"), QStringLiteral("V"));
         linhaFax(p, 3500, QStringLiteral("Corrente"), traduzido(p, QStringLiteral("TRIFÁSICA")));
         linhaFax(p, 3600, QStringLiteral("Frequência"), p.impresso(p.registro, "FREQUENCIA"), QStringLiteral("Hz"));
         linhaFax(p, 3700, QStringLiteral("Enrolamento"), p.impresso(f, "ENROLAMENTO_SUBSA"));

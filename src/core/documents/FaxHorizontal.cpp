@@ -113,10 +113,12 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     const FiguraComUnidade densidade = pesoEspecificoImpresso(l, padraoUnidades(p.unidades), f);
     linhaFax(p, 2050, QStringLiteral("Densidade"), densidade.figura, densidade.unidade);
     linhaFax(p, 2150, QStringLiteral("Velocidade"), numero("ROTACAO_NOMINAL", "%d"), QStringLiteral("rpm"));
-    linhaFax(p, 2250, QStringLiteral("Viscosidade"), numero("VISCOSIDADE", "%7.2f"));
+    const QString viscosidade = numero("VISCOSIDADE", "%7.2f");
+    linhaFax(p, 2250, QStringLiteral("Viscosidade"), viscosidade);
     if (temPotenciaAbsorvida(l))
         linhaFax(p, 2350, QStringLiteral("Potência Consumida"), potenciaAbsorvidaImpressa(l, f), potencia);
-    textoFax(p, 1550, 2250, valor(l, "VISCOSIDADE_UNIDADE"), 10, Normal);
+    if (ehFigura(viscosidade))
+        textoFax(p, 1550, 2250, valor(l, "VISCOSIDADE_UNIDADE"), 10, Normal);
 
     // Construction data: the captions, then what the scope rows give, then the values.
     const char* legendas[] = {"Diam. Sucção",   "Posição",    "Classe Pressão", "Norma",

@@ -210,7 +210,7 @@ EscopoFax escopoDaLinha(const std::vector<QSqlRecord>& acessorios, const QString
         const QString nome = nomeDoAcessorioImpresso(r, familia, regra, formato, traduz);
         if (nome.isEmpty())
             continue;
-        acrescenta(e, Capitaliza(nome), 100, largura);
+        acrescenta(e, nomeNaLista(nome), 100, largura);
     }
     if (sobressalentes)
         acrescenta(e, traduz ? traduz(QStringLiteral("Sobressalentes")) : QStringLiteral("Sobressalentes"), 110, largura);
@@ -243,8 +243,8 @@ QStringList itensADefinirForaDoPreco(const QSqlRecord& linha, const std::vector<
             continue;
         // Named as the scope lists it; a row the scope does not list is not named either.
         const QString nome = nomeDoAcessorioImpresso(r, familia, regra, formato, traduz);
-        if (!nome.isEmpty() && !itens.contains(Capitaliza(nome)))
-            itens << Capitaliza(nome);
+        if (!nome.isEmpty() && !itens.contains(nomeNaLista(nome)))
+            itens << nomeNaLista(nome);
     }
     return itens;
 }

@@ -9,6 +9,8 @@
 #include "db/Sql.h"
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -460,8 +462,13 @@ private:
         const QString nomeDaVedacao = nomeVedacao(vedacao);
         poe("valVedacao", tr(nomeDaVedacao).toUpper());
         poe("valVedacaoMaterial", vedacao == VedacaoEixo::Gaxeta ? familia("GAXETA_MAT_HOR") : QString());
-        poe("valLiqVedacaoVazao", familia("VEDACAO_VAZAO_HOR"));
-        poe("valLiqVedacaoPressao", familia("VEDACAO_PRESSAO_HOR"));
+        // The external sealing liquid: the line's when its scope says so ("Com"), or, where nothing
+        // says, when it keeps a flow or pressure.
+        const QString comLiquido = codigo(d_.familia, "VEDACAO_LIQ_EXT_HOR");
+        liquidoAuxiliar("LiqVedacao",
+                        comLiquido == QLatin1String("S") ||
+                            (comLiquido.trimmed().isEmpty() && temFigura({"VEDACAO_VAZAO_HOR", "VEDACAO_PRESSAO_HOR"})),
+                        "VEDACAO_VAZAO_HOR", "VEDACAO_PRESSAO_HOR");
         auto simNao = [this](const char* c) { return tr(codigo(d_.construtivos, c) == QLatin1String("N") ? "NÃO" : "SIM"); };
         poe("valRespiro", simNao("CONEXAO_AUX_RESPIRO"));
         poe("valDreno", simNao("CONEXAO_AUX_DRENO"));
@@ -474,8 +481,44 @@ private:
         if (!norma.isEmpty())
             pintura += QLatin1Char(' ') + tr("NORMA") + QLatin1Char(' ') + norma;
         poe("valPintura", pintura);
-        poe("valRefrigeracaoVazao", familia("LIQ_REFRIG_BOMBA_VAZAO"));
-        poe("valRefrigeracaoPressao", familia("LIQ_REFRIG_BOMBA_PRESSAO"));
+        liquidoAuxiliar("Refrigeracao", temFigura({"LIQ_REFRIG_BOMBA_VAZAO", "LIQ_REFRIG_BOMBA_PRESSAO"}),
+                        "LIQ_REFRIG_BOMBA_VAZAO", "LIQ_REFRIG_BOMBA_PRESSAO");
+    }
+
+    // Whether the family row keeps a figure other than 0 in one of `colunas` (the scope stores 0
+    // for a flow or pressure left empty).
+    bool temFigura(std::initializer_list<const char*> colunas) const
+    {
+        return std::any_of(colunas.begin(), colunas.end(), [this](const char* c) {
+            const std::optional<double> v = d_.familia ? Formato::numero(valorDe(*d_.familia, c)) : std::nullopt;
+            return v && *v != 0.0;
+        });
+    }
+
+    // A liquid the pump takes from outside (its sealing, its cooling; items "lbl", "val" and "uni" of
+    // `nome` + "Vazao" and "Pressao"): for a line that has it, the flow in l/min as stored and the
+    // pressure, kept in kgf/cm², in the pressure unit of the proposal's standard (figuraDaBase); for
+    // one that has not, "Não Previsto" where the flow's caption stands, no flow or pressure, no
+    // unit (a package set's page leaves the row out: deixaDeFora).
+    void liquidoAuxiliar(const char* nome, bool tem, const char* vazao, const char* pressao)
+    {
+        const auto item = [this, nome](const char* parte) {
+            return std::ref(b_.item(QString::fromLatin1(parte).arg(QLatin1String(nome))));
+        };
+        if (tem) {
+            item("val%1Vazao").get().texto = familia(vazao);
+            const FiguraComUnidade p =
+                figuraDaBase(d_.familia ? valorDe(*d_.familia, pressao) : QVariant(), Grandeza::Pressao,
+                             a_.contexto.unidades, a_.formato, QStringLiteral("#0.00"));
+            item("val%1Pressao").get().texto = p.figura;
+            item("uni%1Pressao").get().texto = p.unidade;
+            return;
+        }
+        for (const char* parte : {"lbl%1Vazao", "uni%1Vazao", "lbl%1Pressao", "val%1Pressao", "uni%1Pressao"})
+            item(parte).get().texto.clear();
+        relatorio::Item& v = item("val%1Vazao");
+        v.texto = ehTorvegolt(campo(d_.linha, QStringLiteral("MODELO"))) ? QString() : tr("Não Previsto");
+        v.x = item("lbl%1Vazao").get().x;
     }
 
     void acessorios()

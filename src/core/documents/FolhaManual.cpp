@@ -102,6 +102,8 @@ public:
             submersa();
             break;
         }
+        // A unit only beside a figure, as on every data sheet.
+        unidadesSoComFiguras(b_);
         return b_;
     }
 

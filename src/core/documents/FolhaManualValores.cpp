@@ -349,6 +349,8 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
             continue;
         // An attribute as every stored value prints (valorImpresso).
         auto ca = [&](int n) { return valorImpresso(r.value(QStringLiteral("CA%1").arg(n)), formato, traduz); };
+        // An attribute that is a figure with its unit (a length in metres, a voltage, a current).
+        auto caEm = [&](int n, const char* unidade) { return comUnidade(ca(n), QString::fromUtf8(unidade)); };
         const QString k = semEspacos(campo(r, QStringLiteral("ACESSORIO_PARA_BOMBA")));
         auto e_ = [&k](const char* chave) { return k == QLatin1String(chave); };
         QStringList& l = e.linhas;
@@ -366,8 +368,8 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
                          T(QStringLiteral("Form.Con:")) + ca(3)
                   << T(QStringLiteral("Proteção")) + QLatin1Char(':') + ca(4) + QLatin1Char(' ') +
                          T(QStringLiteral("Isolação")) + QLatin1Char(':') + ca(7)
-                  << T(QStringLiteral("Tensão")) + QLatin1Char(':') + ca(8) + QLatin1Char(' ') + T(QStringLiteral("Freq")) +
-                         QLatin1Char(':') + frequencia
+                  << T(QStringLiteral("Tensão")) + QLatin1Char(':') + caEm(8, "V") + QLatin1Char(' ') + T(QStringLiteral("Freq")) +
+                         QLatin1Char(':') + comUnidade(frequencia, QStringLiteral("Hz"))
                   << T(QStringLiteral("Plano Pintura")) + QLatin1Char(':') + ca(15);
             else if (e_("BASE"))
                 l << T(QStringLiteral("Base")) + doisPontos + baseImpressa(ca(1), T);
@@ -441,22 +443,22 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
             } else if (b && e_("KIT"))
                 e.campos.insert(QStringLiteral("Instalacao"), U(ca(2)));
             else if (e_("CABO"))
-                l << T(QStringLiteral("Cabo Elétrico")) + doisPontos + compr + ca(2) + abrev("Bit") + ca(3) +
+                l << T(QStringLiteral("Cabo Elétrico")) + doisPontos + compr + caEm(2, "m") + abrev("Bit") + ca(3) +
                          abrev("Diam") + ca(6);
             else if (e_("CHAVE BOIA"))
                 l << T(QStringLiteral("Chave Bóia")) + doisPontos + T(QStringLiteral("Fabricante")) + QLatin1Char(':') +
-                         ca(2) + QLatin1Char(' ') + T(QStringLiteral("Tensão")) + QLatin1Char(':') + ca(3) +
-                         abrev("Corr") + ca(5);
+                         ca(2) + QLatin1Char(' ') + T(QStringLiteral("Tensão")) + QLatin1Char(':') + caEm(3, "V") +
+                         abrev("Corr") + caEm(5, "A");
             else if (e_("CHAVE DE PARTIDA"))
                 l << T(QStringLiteral("Chave de Partida")) + doisPontos + T(QStringLiteral("Fabricante:")) + ca(2) +
                          abrev("Pot") + ca(3) + QLatin1Char(' ') + T(QStringLiteral("Tensão")) +
-                         QLatin1Char(':') + ca(4) + abrev("Corr") + ca(5);
+                         QLatin1Char(':') + caEm(4, "V") + abrev("Corr") + caEm(5, "A");
             else if (b && e_("CORRENTE"))
-                l << T(QStringLiteral("Corrente")) + doisPontos + compr + ca(2) + abrev("Mat") + ca(3);
+                l << T(QStringLiteral("Corrente")) + doisPontos + compr + caEm(2, "m") + abrev("Mat") + ca(3);
             else if (e_("DESENHOS"))
                 l << desenhos;
             else if (e_("MANGUEIRA"))
-                l << T(QStringLiteral("Mangueira")) + doisPontos + compr + ca(2) + abrev("Diam") + ca(3) +
+                l << T(QStringLiteral("Mangueira")) + doisPontos + compr + caEm(2, "m") + abrev("Diam") + caEm(3, "mm") +
                          abrev("Mat") + ca(4);
             else if (e_("PINTURA"))
                 l << T(QStringLiteral("Pintura Especial"));
@@ -467,7 +469,7 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
             else if (b && e_("SENSOR TERMICO"))
                 l << T(QStringLiteral("Sensor Térmico"));
             else if (b && e_("CABO CONTROLE"))
-                l << T(QStringLiteral("Cabo Controle")) + doisPontos + compr + ca(1) + abrev("Bit") + ca(2) +
+                l << T(QStringLiteral("Cabo Controle")) + doisPontos + compr + caEm(1, "m") + abrev("Bit") + ca(2) +
                          abrev("Diam") + ca(3);
             else if (b && e_("SUPMONTAGEM"))
                 l << T(QStringLiteral("Supervisão de Montagem"));
@@ -503,7 +505,7 @@ EscopoFolha escopoFolhaManual(QChar letra, const std::vector<QSqlRecord>& acesso
         if (l.size() == linhasAntes && contadaNoPreco(r, familiaLinha, regra)) {
             const QString nome = nomeDoAcessorioImpresso(r, familiaLinha, regra, formato, traduz);
             if (!nome.isEmpty())
-                l << Capitaliza(nome);
+                l << nomeNaLista(nome);
         }
     }
     return e;

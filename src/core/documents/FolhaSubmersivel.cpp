@@ -253,24 +253,35 @@ std::optional<QString> textoDaLista(const AmbienteFolhas& a, const QSqlRecord& r
     if (tipo == QLatin1String("OUTROS1") || tipo == QLatin1String("OUTROS2"))
         return nomeDoAcessorioImpresso(r, QStringLiteral("B"), regra, a.formato, a.traduz);
     const auto ca = [&a, &r](int n) { return a.valor(r, QStringLiteral("CA%1").arg(n)); };
-    const QChar sp = QLatin1Char(' ');
-    // The attributes after the name, by kind.
-    QString atributos;
-    if (tipo == QLatin1String("KIT") || tipo == QLatin1String("CORRENTE"))
-        atributos = sp + ca(2);
-    else if (tipo == QLatin1String("CABO"))
-        atributos = sp + ca(2) + sp + ca(3);
-    else if (tipo == QLatin1String("MANGUEIRA"))
-        atributos = sp + ca(2) + QLatin1Char('m');
-    else if (tipo == QLatin1String("CHAVE DE PARTIDA"))
-        atributos = sp + ca(3) + QStringLiteral("CV ") + ca(4) + QStringLiteral("V ") + ca(5) + QLatin1Char('A');
-    else if (tipo == QLatin1String("CHAVE BOIA"))
-        atributos = sp + ca(3) + sp + ca(5);
-    else if (tipo != QLatin1String("CABO CONTROLE") && tipo != QLatin1String("SENSOR NIVEL OLEO") &&
+    // The attributes after the name, by kind: each figure with its unit (a length in metres, a
+    // power, a voltage, a current), a text as it is, none left empty.
+    QStringList partes;
+    const auto poe = [&partes](const QString& parte) {
+        if (!parte.trimmed().isEmpty())
+            partes << parte.trimmed();
+    };
+    if (tipo == QLatin1String("KIT"))
+        poe(ca(2));
+    else if (tipo == QLatin1String("CORRENTE"))
+        poe(comUnidade(ca(2), QStringLiteral("m")));
+    else if (tipo == QLatin1String("CABO")) {
+        poe(comUnidade(ca(2), QStringLiteral("m")));
+        poe(ca(3));
+    } else if (tipo == QLatin1String("MANGUEIRA"))
+        poe(comUnidade(ca(2), QStringLiteral("m")));
+    else if (tipo == QLatin1String("CHAVE DE PARTIDA")) {
+        poe(comUnidade(ca(3), QStringLiteral("CV")));
+        poe(comUnidade(ca(4), QStringLiteral("V")));
+        poe(comUnidade(ca(5), QStringLiteral("A")));
+    } else if (tipo == QLatin1String("CHAVE BOIA")) {
+        poe(comUnidade(ca(3), QStringLiteral("V")));
+        poe(comUnidade(ca(5), QStringLiteral("A")));
+    } else if (tipo != QLatin1String("CABO CONTROLE") && tipo != QLatin1String("SENSOR NIVEL OLEO") &&
              tipo != QLatin1String("SENSOR DE UMIDADE") && tipo != QLatin1String("SENSOR TERMICO") &&
              tipo != QLatin1String("DESENHOS") && tipo != QLatin1String("TESTES E ENSAIOS"))
         return std::nullopt;
-    return folhasVB::traduzido(a.traduz, nomeDoTipo(tipo)) + atributos;
+    partes.prepend(folhasVB::traduzido(a.traduz, nomeDoTipo(tipo)));
+    return partes.join(QLatin1Char(' '));
 }
 
 // What the page of a FENDRIX package set (pump and motor one item) leaves out (deixaDeFora): the

@@ -213,6 +213,7 @@ Banda desenhoVertical(const PadraoUnidades& p)
     } unidades2[] = {
         {"mm", 69.8, 117.1},  {"mm", 69.8, 130.3},  {"mm", 162.4, 130.3}, {"mm", 162.4, 134.9},
         {"mm", 69.8, 139.2},  {"mm", 162.4, 139.2}, {"Kg", 69.8, 143.9},  {kUnidadeGd2, 162.4, 143.9},
+        {"mm", 69.8, 148.2},
     };
     n = 0;
     for (const auto& u : unidades2)

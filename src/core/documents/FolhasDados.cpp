@@ -86,8 +86,25 @@ bool ehNumero(const QString& t)
 
 } // namespace
 
+void unidadesSoComFiguras(relatorio::Banda& b)
+{
+    constexpr double kMesmaLinha = 2.0; // mm between the tops of items on one line
+    for (relatorio::Item& u : b.itens) {
+        if (!ehTextoDeUmaLinha(u) || !u.visivel || !ehUnidade(u.texto))
+            continue;
+        const relatorio::Item* antes = nullptr;
+        for (const relatorio::Item& o : b.itens)
+            if (&o != &u && ocupa(o) && o.tipo != relatorio::TipoItem::Figura && o.tipo != relatorio::TipoItem::TextoRico &&
+                std::abs(o.y - u.y) < kMesmaLinha && o.x < u.x && (!antes || o.x > antes->x))
+                antes = &o;
+        if (!antes || !ehFigura(antes->texto))
+            u.visivel = false;
+    }
+}
+
 void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Opcoes& opcoes)
 {
+    unidadesSoComFiguras(b);
     constexpr double kMesmaLinha = 2.0; // mm between the tops of items on one line
     constexpr double kMinima = 2.0;     // the narrowest box given
     // The printable width of an A4 page with the sheets' margins: the limit outside every frame.

@@ -51,6 +51,7 @@ struct AmbienteFolhas {
 AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& contexto);
 
 // Keeps every one-line caption and value of a filled page inside its room, whatever the language
+// (after leaving out the units beside no figure: unidadesSoComFiguras)
 // and the length of the text: a text without a box of its own gets one that ends before the next
 // visible item on its line, or before the right side of the innermost frame it lies in (2 mm),
 // whichever comes first: a caption 1 mm before its value and a figure 1 mm before its unit, any
@@ -61,6 +62,11 @@ AmbienteFolhas ambienteFolhas(const QSqlDatabase& db, const ContextoImpressao& c
 // with the options' measure (the default measure when none) in the print language (a caption as
 // the options translate it). Items count as on one line when their tops are less than 2 mm apart.
 void limitaAosVizinhos(relatorio::Banda& b, const relatorio::Opcoes& opcoes = {});
+// A unit only beside a figure, on every data sheet: a unit of a filled page (ehUnidade) whose text
+// to its left on its line (the nearest visible text whose top is less than 2 mm from its own) is no
+// figure (ehFigura: a text such as "460T", a caption over a blank value) or that has none is left
+// out. limitaAosVizinhos applies it first.
+void unidadesSoComFiguras(relatorio::Banda& b);
 // The room limitaAosVizinhos leaves (mm): between a caption and its value, between a text and the
 // next column, between a text and its frame's side. A page that sets a column's box itself leaves the same.
 inline constexpr double kFolgaValor = 1.0;

@@ -304,7 +304,9 @@ void linhaFax(PaginaFax& p, int y, const QString& legenda, const QString& valor,
     const int xUnidade =
         valor.isEmpty() ? 1550 : std::max(1550, xValor + largura(valor, 10, Negrito | Italico) + kFolgaTexto);
     texto(p.tela, xValor, y, valor, 10, Negrito | Italico);
-    texto(p.tela, xUnidade, y, unidade, 11, Normal);
+    // A unit only beside a figure: none after a text ("460T") or a blank.
+    if (ehFigura(valor))
+        texto(p.tela, xUnidade, y, unidade, 11, Normal);
 }
 
 int xDoValor(const PaginaFax& p, int y)

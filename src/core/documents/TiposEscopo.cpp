@@ -3,7 +3,11 @@
 #include "db/Sql.h"
 #include "pricing/PlanilhaPrecos.h"
 
+#include "text/Texto.h"
+
 #include <QHash>
+
+#include <algorithm>
 
 namespace vortiga::documentos {
 
@@ -104,6 +108,27 @@ QString nomeDoItemImpresso(const QSqlRecord& acessorio, const Formato& f, const 
     if (!descricao.toString().trimmed().isEmpty())
         return valorImpresso(descricao, f, traduz);
     return valorImpresso(nomeDoTipo(db::text(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA"))), f, traduz);
+}
+
+QString nomeNaLista(const QString& nome)
+{
+    const QString minusculas = Capitaliza(nome);
+    QString r;
+    r.reserve(nome.size());
+    // Words run between blanks; a word with a digit keeps its stored letters.
+    qsizetype i = 0;
+    while (i < nome.size()) {
+        qsizetype fim = i;
+        while (fim < nome.size() && !nome.at(fim).isSpace())
+            ++fim;
+        const QString palavra = nome.mid(i, fim - i);
+        const bool comDigito = std::any_of(palavra.begin(), palavra.end(), [](QChar c) { return c.isDigit(); });
+        r += comDigito ? palavra : minusculas.mid(i, fim - i);
+        while (fim < nome.size() && nome.at(fim).isSpace())
+            r += nome.at(fim++);
+        i = fim;
+    }
+    return r;
 }
 
 } // namespace vortiga::documentos

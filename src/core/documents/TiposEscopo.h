@@ -33,4 +33,10 @@ QString nomeDoAcessorioImpresso(const QSqlRecord& acessorio, const QString& fami
 // named so on the pages that list it his.
 QString nomeDoItemImpresso(const QSqlRecord& acessorio, const Formato& f, const Tradutor& traduz);
 
+// A scope row's name as the lists of the simplified proposal and the one-page sheets print it:
+// its first letter a capital and its other letters small (Capitaliza), but every word that holds
+// a digit as it stands, so that a frame, a power or a gauge keeps its letters ("BASE DOBRADA ATÉ
+// CARC.200M" prints "Base dobrada até CARC.200M", never "carc.200m", which reads 200 metres).
+QString nomeNaLista(const QString& nome);
+
 } // namespace vortiga::documentos

@@ -3,6 +3,9 @@
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 
 namespace vortiga::documentos {
 
@@ -124,6 +127,38 @@ QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tra
     if (valor.typeId() == QMetaType::QString && !valor.isNull())
         return valorImpresso(db::apoio::bocalEmMilimetros(valor.toString()), f, traduz);
     return valorImpresso(valor, f, traduz);
+}
+
+bool ehFigura(const QString& impresso)
+{
+    static const QRegularExpression figura(QStringLiteral("^[-+]?\\d[\\d.,]*(\\s*[/ ]\\s*[-+]?\\d[\\d.,]*)*$"));
+    return figura.match(impresso.trimmed()).hasMatch();
+}
+
+bool ehUnidade(const QString& impresso)
+{
+    static const QSet<QString> unidades{
+        QStringLiteral("m"),       QStringLiteral("mca"),     QStringLiteral("m3/h"),    QStringLiteral("m³/h"),
+        QStringLiteral("l/s"),     QStringLiteral("gpm"),     QStringLiteral("GPM"),     QStringLiteral("ft"),
+        QStringLiteral("kgf/cm2"), QStringLiteral("kgf/cm²"), QStringLiteral("psi"),     QStringLiteral("bar"),
+        QStringLiteral("cv"),      QStringLiteral("CV"),      QStringLiteral("hp"),      QStringLiteral("HP"),
+        QStringLiteral("kW"),      QStringLiteral("V"),       QStringLiteral("A"),       QStringLiteral("Hz"),
+        QStringLiteral("rpm"),     QStringLiteral("mm"),      QStringLiteral("Kg"),      QStringLiteral("kg"),
+        QStringLiteral("°C"),      QStringLiteral("C"),       QStringLiteral("%"),       QStringLiteral("Cst"),
+        QStringLiteral("cSt"),     QStringLiteral("cst"),     QStringLiteral("SSU"),     QStringLiteral("t/m3"),
+        QStringLiteral("t/h"),     QStringLiteral("m/s"),     QStringLiteral("l/min"),   QStringLiteral("g/m³"),
+        QStringLiteral("kg·m²"),   QStringLiteral("lb/ft³"),  QStringLiteral("Kgf/dm3"), QStringLiteral("Kg/dm3"),
+        QStringLiteral("kgf/dm³"), QStringLiteral("mcl"),     QStringLiteral("ppm"),     QStringLiteral("mícrons"),
+        QStringLiteral("Pol"),     QStringLiteral("h/dia"),   QStringLiteral("L")};
+    return unidades.contains(impresso.trimmed());
+}
+
+QString comUnidade(const QString& impresso, const QString& unidade)
+{
+    const QString v = impresso.trimmed();
+    if (v.isEmpty() || unidade.isEmpty() || !ehFigura(v))
+        return v;
+    return v + QLatin1Char(' ') + unidade;
 }
 
 QString unidadeMilimetros(const QVariant& valor)

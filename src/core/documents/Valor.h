@@ -41,6 +41,19 @@ QString diametroBocalImpresso(const QVariant& valor, const Formato& f, const Tra
 // nothing after a value that names its own unit or is no number.
 QString unidadeMilimetros(const QVariant& valor);
 
+// Whether a printed value is a figure a unit may follow: a number in either number format, or
+// numbers joined by "/" or a blank ("165/160", "1.1/2", "1 1/2"), a sign allowed. A text ("460T", "TRIFÁSICO 6
+// PONTAS", "a definir") or nothing is none. Every page prints a unit only beside a figure: a row
+// whose value is a text or blank prints no unit (the page writers: linhaFax, escreveLinhaCampos,
+// unidadesSoComFiguras).
+bool ehFigura(const QString& impresso);
+// Whether a printed text is one of the units the pages print beside their figures (the unit
+// standards' captions, "mm", "rpm", "V", "A", "Hz", "%", "°C", "Kg" and the like).
+bool ehUnidade(const QString& impresso);
+// A printed value with its unit, as a text that joins both: "15 m"; a value that is no figure as it
+// is, without the unit; nothing for nothing.
+QString comUnidade(const QString& impresso, const QString& unidade);
+
 // A fixed Portuguese text of a document (a line of a letter, a caption written by the code) in the
 // print language: looked up without the blanks around it, which stay around its translation; a
 // text the dictionary does not hold prints as it stands.

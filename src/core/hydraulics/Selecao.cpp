@@ -398,7 +398,7 @@ struct Avaliador {
                 c.rpMaior = c.rpMenor = d.intMenor;
                 c.rpMenorExt = c.rpMaiorExt = d.extMenor;
             }
-            if (serie.modelo.left(9).toUpper() == QLatin1String("TORVEGOLT") && Hc + 15 < Hmax)
+            if (serie.modelo.left(9).toUpper() == QLatin1String("TORVEGOLT") && Hc + kAlturaAcimaPacote < Hmax)
                 recusa(c, Recusa::AlturaExcessiva);
         }
         // Shut-off head of the chosen impeller at the typed speed. A trimmed impeller's lies between
@@ -484,7 +484,7 @@ struct Avaliador {
             c.npsh = npshr + kMargemNpsh;
             if (!submersa && p.npshDisponivel < c.npsh)
                 recusa(c, Recusa::NPSHAcimaDisponivel);
-            else if (npshr < 0 || npshr > 40)
+            else if (npshr < 0 || npshr > kNpshRequeridoMaximo)
                 recusa(c, Recusa::NPSHForaFaixa);
         } else {
             npshr = lo;
@@ -492,7 +492,7 @@ struct Avaliador {
                 c.npsh = npshr + kMargemNpsh;
                 if (!submersa && p.npshDisponivel < c.npsh)
                     recusa(c, Recusa::NPSHAcimaDisponivel);
-                else if (npshr > 40)
+                else if (npshr > kNpshRequeridoMaximo)
                     recusa(c, Recusa::NPSHForaFaixa);
             } else {
                 c.npsh = -10;
@@ -909,6 +909,16 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
                                                           daBase(c.motorFixo, p.fatores.P_Fator), 2);
             auto figura = [&](const QString& numero) { return (numero + QLatin1Char(' ') + p.unidadePotencia).trimmed(); };
             c.detalheRecusa = Mensagem(kRecusaMotorFiguras).arg(figura(f.menor)).arg(figura(f.maior));
+        } else if (c.recusa == Recusa::AlturaExcessiva || c.recusa == Recusa::NPSHForaFaixa) {
+            // The heads a rule allows, said in the head unit of the standard (15 m is 49,21 ft).
+            auto altura = [&](double metros) {
+                return (numeroMensagem(std::round(daBase(metros, p.fatores.H_Fator) * 100.0) / 100.0) + QLatin1Char(' ') +
+                        p.unidadeAltura)
+                    .trimmed();
+            };
+            c.detalheRecusa = c.recusa == Recusa::AlturaExcessiva
+                                  ? Mensagem(kRecusaAlturaFiguras).arg(altura(kAlturaAcimaPacote))
+                                  : Mensagem(kRecusaNpshFaixaFiguras).arg(numeroMensagem(0)).arg(altura(kNpshRequeridoMaximo));
         }
     }
     return r;

@@ -88,6 +88,14 @@ inline constexpr const char* kRecusaNpshFiguras = "NPSH requerido de %1 acima do
 // A package size refused for its motor: the motor of its pump codes and the motor it needs (its
 // power with the reserve), each with its unit.
 inline constexpr const char* kRecusaMotorFiguras = "Motor do conjunto de %1 abaixo dos %2 necessários";
+// The most a package size's impeller may deliver above the duty head (m), and the range of NPSH
+// required a size may have (m): the refusals say them in the head unit of the standard.
+inline constexpr double kAlturaAcimaPacote = 15.0;
+inline constexpr double kNpshRequeridoMaximo = 40.0;
+// A package size refused for delivering more than that above the duty head: the figure with its unit.
+inline constexpr const char* kRecusaAlturaFiguras = "Altura mais de %1 acima do ponto de trabalho";
+// A size refused for an NPSH required outside the range: both ends, the second with its unit.
+inline constexpr const char* kRecusaNpshFaixaFiguras = "NPSH requerido fora da faixa de %1 a %2";
 
 // One candidate row (the columns of TEMPORAL) and what the run knew about it.
 struct Candidato {

@@ -297,7 +297,8 @@ QString PotenciasDaLinha::noCatalogoTexto(const QString& daLinha) const
     const std::optional<double> v = noCatalogo(daLinha);
     if (!v)
         return {};
-    return fator == 1.0 ? numero::mostra(*v) : corteDuasCasas(*v);
+    // A converted power is rounded to the hundredth (6,64 kW is 9,0279 cv: 9,03, never 9,02).
+    return fator == 1.0 ? numero::mostra(*v) : numero::mostra(std::round(*v * 100.0) / 100.0);
 }
 
 double PotenciasDaLinha::naLinha(double doCatalogo) const

@@ -51,9 +51,9 @@ struct PotenciasDaLinha {
     // catalogue's unit; nothing for an empty text or one the number reader does not read.
     std::optional<double> noCatalogo(const QString& daLinha) const;
     double noCatalogo(double daLinha) const;
-    // The same, as the pages show a power they list or offer: a converted one cut after two
-    // decimals (corteDuasCasas), one in the catalogue's unit as it stands; in the interface
-    // language's format; empty for nothing.
+    // The same, as the pages show a power they list or offer: a converted one rounded to two
+    // decimals (as naLinha rounds the way back), one in the catalogue's unit as it stands; in the
+    // interface language's format; empty for nothing.
     QString noCatalogoTexto(const QString& daLinha) const;
     // A catalogue power (a motor chosen on a page) in the line's unit, as the line keeps it: a
     // converted one to two decimals, one in the catalogue's unit as it stands.
