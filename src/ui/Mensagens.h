@@ -76,7 +76,8 @@ void limpaEncerramento();
 // for the whole program.
 void instalaCursorDeEspera();
 
-// Opens a work form: the main window is disabled until the form is closed and destroyed.
+// Opens a work form, translated into the interface language: the main window is disabled until the
+// form is closed and destroyed.
 void abreFormTrabalho(QWidget* principal, QWidget* form);
 
 } // namespace vortiga::ui
