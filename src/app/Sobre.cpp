@@ -116,8 +116,9 @@ TSobre_::TSobre_(QWidget* pai) : QDialog(pai)
     topo->addWidget(ProgramIcon);
     topo->addLayout(nomes, 1);
     g->addLayout(topo);
-    auto* Copyright = new QLabel(QStringLiteral("WQB Bombas Centrífugas Ltda."), painel);
+    auto* Copyright = new QLabel(painel);
     Copyright->setObjectName(QStringLiteral("Copyright"));
+    ui::defineValor(Copyright, QStringLiteral("WQB Bombas Centrífugas Ltda.")); // the maker's name, in every language
     auto* Comments = new QLabel(QStringLiteral("Desenvolvido pela Área de Sistemas (Outubro/1999)"), painel);
     Comments->setObjectName(QStringLiteral("Comments"));
     Comments->setWordWrap(true);

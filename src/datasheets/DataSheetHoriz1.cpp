@@ -316,7 +316,7 @@ void TfDataSheetHoriz1::escolheProposta(const QString& numero, const QString& ve
 void TfDataSheetHoriz1::escolheVersao(const QString& versao)
 {
     const QSqlDatabase db = db::database();
-    const QString numero = cbNum_Proposta->currentText();
+    const QString numero = ui::valorDaLista(cbNum_Proposta);
     QStringList itens;
     linhas_.clear();
     const bool lida = executa([&] {
@@ -345,7 +345,7 @@ void TfDataSheetHoriz1::escolheLinha(const QString& item)
     const auto n = numeroDoItem(item);
     if (!n)
         return;
-    const ChaveLinha chave{cbNum_Proposta->currentText(), eVersao_Proposta->currentText(), *n, letra(Familia::Horizontal)};
+    const ChaveLinha chave{ui::valorDaLista(cbNum_Proposta), ui::valorDaLista(eVersao_Proposta), *n, letra(Familia::Horizontal)};
     hz::Valores v;
     try {
         v = hz::carrega(db::database(), propostas::autorDaSessao(), chave);
@@ -429,9 +429,9 @@ void TfDataSheetHoriz1::showEvent(QShowEvent* e)
 
 ValoresCabecalho TfDataSheetHoriz1::cabecalho() const
 {
-    return ValoresCabecalho{cbNum_Proposta->currentText(), eVersao_Proposta->currentText(), cbLinha_Proposta->currentText(),
+    return ValoresCabecalho{ui::valorDaLista(cbNum_Proposta), ui::valorDaLista(eVersao_Proposta), ui::valorDaLista(cbLinha_Proposta),
                             eQtd_Bombas->text(),           eNome_Fantasia->text(),           eTag->text(),
-                            cbModelo->currentText(),       cbTamanho->currentText()};
+                            ui::valorDaLista(cbModelo),       ui::valorDaLista(cbTamanho)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -457,17 +457,17 @@ void mostra(ui::RadioGroup* g, const Escolha& e)
 hz::Valores TfDataSheetHoriz1::valores() const
 {
     hz::Valores v;
-    v.numero = cbNum_Proposta->currentText();
-    v.versao = eVersao_Proposta->currentText();
-    v.linha = cbLinha_Proposta->currentText();
+    v.numero = ui::valorDaLista(cbNum_Proposta);
+    v.versao = ui::valorDaLista(eVersao_Proposta);
+    v.linha = ui::valorDaLista(cbLinha_Proposta);
     v.basica = rgTipo_Linha_Proposta->itemIndex() != 1;
     v.linhaRefAltern = eLinha_Ref_Altern->text();
     v.tag = eTag->text();
     v.qtdBombas = eQtd_Bombas->text();
-    v.modelo = cbModelo->currentText();
-    v.tamanho = cbTamanho->currentText();
+    v.modelo = ui::valorDaLista(cbModelo);
+    v.tamanho = ui::valorDaLista(cbTamanho);
     v.servico = eServico->text();
-    v.liquido = cbLiquido_Bombear->currentText();
+    v.liquido = ui::valorDaLista(cbLiquido_Bombear);
     v.temperatura = eTemperatura_Operacao->text();
     v.pesoEspecifico = ePeso_Especifico->text();
     v.viscosidade = eViscosidade->text();
@@ -517,7 +517,7 @@ hz::Valores TfDataSheetHoriz1::valores() const
         const auto caixas = p->conexoes();
         for (size_t i = 0; i < caixas.size(); ++i)
             v.conexoes[i] = caixas[i]->isChecked();
-        v.combinacao = p->cbComb_Matls->currentText();
+        v.combinacao = ui::valorDaLista(p->cbComb_Matls);
         v.materiais = {p->eMatl_Corpo_Hor->text(),
                        p->eMatl_Rotor_Hor->text(),
                        p->eMatl_Anel_Desgaste_Corpo_Hor->text(),

@@ -76,7 +76,7 @@ void TfDataSheetHoriz3::cbComb_MatlsChange(const QString& combinacao)
         return;
     horizontal::Materiais m;
     try {
-        m = horizontal::materiais(db::database(), p1->cbModelo->currentText(), combinacao);
+        m = horizontal::materiais(db::database(), ui::valorDaLista(p1->cbModelo), combinacao);
     } catch (const db::DbError& e) {
         mostraFalha(e);
         return;

@@ -34,7 +34,7 @@ propostas::Autor autor()
 // The text of an editable or drop-down list.
 QString texto(const QComboBox* c)
 {
-    return c->currentText().trimmed();
+    return ui::valorDaLista(c).trimmed();
 }
 
 } // namespace
@@ -72,7 +72,7 @@ void TfDataSheetPolpa1::liga()
 {
     connect(dblcbNum_Proposta, &QComboBox::activated, this, [this] { escolheProposta(texto(dblcbNum_Proposta)); });
     connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(texto(eVersao_Proposta)); });
-    connect(dblcbLinha_Proposta, &QComboBox::activated, this, [this] { escolheLinha(dblcbLinha_Proposta->currentText()); });
+    connect(dblcbLinha_Proposta, &QComboBox::activated, this, [this] { escolheLinha(ui::valorDaLista(dblcbLinha_Proposta)); });
     connect(cbNome_Padrao_Unitario, &QComboBox::currentTextChanged, this, [this] {
         if (!preenchendo_)
             mudaPadrao();
@@ -98,7 +98,7 @@ void TfDataSheetPolpa1::ativada()
 {
     // The unit standards read again, the one shown kept.
     const QScopedValueRollback<bool> r(preenchendo_, true);
-    const QString padrao = cbNome_Padrao_Unitario->currentText();
+    const QString padrao = ui::valorDaLista(cbNome_Padrao_Unitario);
     try {
         recarrega(cbNome_Padrao_Unitario, padroesUnitarios(db::database()));
     } catch (const db::DbError& e) {
@@ -286,7 +286,7 @@ QString TfDataSheetPolpa1::versao() const
 
 QString TfDataSheetPolpa1::item() const
 {
-    const std::optional<int> n = numeroDoItem(dblcbLinha_Proposta->currentText());
+    const std::optional<int> n = numeroDoItem(ui::valorDaLista(dblcbLinha_Proposta));
     return n ? QString::number(*n) : QString();
 }
 
@@ -295,7 +295,7 @@ polpa::Valores TfDataSheetPolpa1::valores() const
     polpa::Valores v = atual_;
     v.numero = numero();
     v.versao = versao();
-    v.linha = numeroDoItem(dblcbLinha_Proposta->currentText()).value_or(0);
+    v.linha = numeroDoItem(ui::valorDaLista(dblcbLinha_Proposta)).value_or(0);
     v.padraoUnitario = texto(cbNome_Padrao_Unitario);
     v.moeda = texto(cbMoeda);
     v.cliente = eNome_Fantasia->text();

@@ -40,7 +40,7 @@ QComboBox* opcoes(QWidget* pai, const char* nome, const ListaCodigos& l, int lar
 
 QString texto(const QComboBox* c)
 {
-    return c->currentText().trimmed();
+    return ui::valorDaLista(c).trimmed();
 }
 
 // Caption, field and unit in a grid row.
@@ -254,14 +254,14 @@ void TfDataSheetPolpa2::mostraCabecalho()
     if (!p1)
         return;
     cabecalho.mostra(ValoresCabecalho{p1->numero(), p1->versao(), p1->item(), p1->eQtd_Bombas->text(),
-                                      p1->eNome_Fantasia->text(), p1->eTag->text(), p1->cbModelo->currentText(),
-                                      p1->cbTamanho->currentText()});
-    eNome_Padrao_Unitario->setText(p1->cbNome_Padrao_Unitario->currentText());
-    eMoeda->setText(p1->cbMoeda->currentText());
+                                      p1->eNome_Fantasia->text(), p1->eTag->text(), ui::valorDaLista(p1->cbModelo),
+                                      ui::valorDaLista(p1->cbTamanho)});
+    eNome_Padrao_Unitario->setText(ui::valorDaLista(p1->cbNome_Padrao_Unitario));
+    eMoeda->setText(ui::valorDaLista(p1->cbMoeda));
     // The minimum continuous flow and the gland-water pressure, figures of the line, in the units of
     // the proposal's standard.
     try {
-        const Unidades u = unidadesDoPadrao(db::database(), p1->cbNome_Padrao_Unitario->currentText());
+        const Unidades u = unidadesDoPadrao(db::database(), ui::valorDaLista(p1->cbNome_Padrao_Unitario));
         if (auto* l = findChild<QLabel*>(QStringLiteral("lblVazao_Minima_Un")))
             ui::defineValor(l, u.q);
         if (auto* l = findChild<QLabel*>(QStringLiteral("lblPressao_Agua_Un")))
@@ -314,7 +314,7 @@ void TfDataSheetPolpa2::Le_Materiais()
 void TfDataSheetPolpa2::le(polpa::Valores& v) const
 {
     v.succaoPosicao = texto(cbFlange_Succao_Posicao_Polp);
-    v.descargaPosicao = cbFlange_Descarga_Posicao_Polp->currentText();
+    v.descargaPosicao = ui::valorDaLista(cbFlange_Descarga_Posicao_Polp);
     v.rotorDiametro = eRotor_Diametro->text();
     v.tipoVedacao = texto(cbTipo_Vedacao);
     v.tipoSelo = texto(cbTipo_Selo);

@@ -214,8 +214,8 @@ void TfDataSheetSubm1::montaTela()
 
 void TfDataSheetSubm1::liga()
 {
-    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { escolheProposta(DBLookupComboBox1->currentText()); });
-    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(eVersao_Proposta->currentText()); });
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { escolheProposta(ui::valorDaLista(DBLookupComboBox1)); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(ui::valorDaLista(eVersao_Proposta)); });
     connect(DBLookupComboBox2, &QComboBox::activated, this, &TfDataSheetSubm1::escolheLinha);
     connect(cbModelo, &QComboBox::activated, this, &TfDataSheetSubm1::escolheModelo);
     connect(cbTamanho, &QComboBox::activated, this, &TfDataSheetSubm1::escolheTamanho);
@@ -261,11 +261,7 @@ void TfDataSheetSubm1::abre()
     ui::mostraMotivoPropostas(DBLookupComboBox1, lida);
     mostraGuardado(cbModelo, series, QString(), true);
     {
-        const QSignalBlocker b(cbLiquido_Bombear);
-        cbLiquido_Bombear->clear();
-        cbLiquido_Bombear->addItems(liquidos);
-        cbLiquido_Bombear->setCurrentIndex(-1);
-        cbLiquido_Bombear->setEditText(QString());
+        ui::defineItens(cbLiquido_Bombear, liquidos);
     }
     // The session's current line: its proposal and version chosen and, when it is a submersible
     // line, loaded.
@@ -309,7 +305,7 @@ void TfDataSheetSubm1::escolheVersao(const QString& versao)
         DBLookupComboBox2->clear();
     }
     sub::Folha f;
-    f.p1.numero = DBLookupComboBox1->currentText();
+    f.p1.numero = ui::valorDaLista(DBLookupComboBox1);
     f.p1.versao = versao;
     linhas_.clear();
     executa([&] {
@@ -327,7 +323,7 @@ void TfDataSheetSubm1::escolheVersao(const QString& versao)
 
 void TfDataSheetSubm1::recarregaLinhas()
 {
-    escolheVersao(eVersao_Proposta->currentText());
+    escolheVersao(ui::valorDaLista(eVersao_Proposta));
 }
 
 void TfDataSheetSubm1::escolheLinha(int indice)
@@ -359,7 +355,7 @@ void TfDataSheetSubm1::escolheModelo()
 {
     QStringList tamanhos;
     try {
-        tamanhos = sub::tamanhos(db::database(), cbModelo->currentText());
+        tamanhos = sub::tamanhos(db::database(), ui::valorDaLista(cbModelo));
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -394,8 +390,8 @@ void TfDataSheetSubm1::proxima()
         QString texto;
         const char* legenda;
     } exigidos[] = {{eQtd_Bombas, eQtd_Bombas->text(), "Qtde"},
-                    {cbModelo, cbModelo->currentText(), "Modelo"},
-                    {cbTamanho, cbTamanho->currentText(), "Tamanho"},
+                    {cbModelo, ui::valorDaLista(cbModelo), "Modelo"},
+                    {cbTamanho, ui::valorDaLista(cbTamanho), "Tamanho"},
                     {eVazao_Nominal, eVazao_Nominal->text(), "Vazão nominal"},
                     {eAltura_Manometrica_Total, eAltura_Manometrica_Total->text(), "Altura monométrica total"},
                     {eRotacao_Nominal, eRotacao_Nominal->text(), "Rotação nominal"}};
@@ -413,31 +409,31 @@ ChaveLinha TfDataSheetSubm1::chave() const
 {
     const int indice = DBLookupComboBox2->currentIndex();
     const int linha = indice < 0 ? 0 : numeroDoItem(DBLookupComboBox2->itemText(indice)).value_or(0);
-    return {DBLookupComboBox1->currentText(), eVersao_Proposta->currentText(), linha, letra(Familia::Submersivel)};
+    return {ui::valorDaLista(DBLookupComboBox1), ui::valorDaLista(eVersao_Proposta), linha, letra(Familia::Submersivel)};
 }
 
 ValoresCabecalho TfDataSheetSubm1::valoresCabecalho() const
 {
-    const QString item = DBLookupComboBox2->currentIndex() < 0 ? QString() : DBLookupComboBox2->currentText().section(QLatin1Char(' '), 0, 0);
-    return {DBLookupComboBox1->currentText(), eVersao_Proposta->currentText(), item, eQtd_Bombas->text(), eNome_Fantasia->text(),
-            eTag->text(), cbModelo->currentText(), cbTamanho->currentText()};
+    const QString item = DBLookupComboBox2->currentIndex() < 0 ? QString() : ui::valorDaLista(DBLookupComboBox2).section(QLatin1Char(' '), 0, 0);
+    return {ui::valorDaLista(DBLookupComboBox1), ui::valorDaLista(eVersao_Proposta), item, eQtd_Bombas->text(), eNome_Fantasia->text(),
+            eTag->text(), ui::valorDaLista(cbModelo), ui::valorDaLista(cbTamanho)};
 }
 
 sub::Folha TfDataSheetSubm1::leFolha() const
 {
     sub::Folha f = carregada_;
     sub::Pagina1& p = f.p1;
-    p.numero = DBLookupComboBox1->currentText();
-    p.versao = eVersao_Proposta->currentText();
-    p.item = DBLookupComboBox2->currentIndex() < 0 ? QString() : DBLookupComboBox2->currentText();
+    p.numero = ui::valorDaLista(DBLookupComboBox1);
+    p.versao = ui::valorDaLista(eVersao_Proposta);
+    p.item = DBLookupComboBox2->currentIndex() < 0 ? QString() : ui::valorDaLista(DBLookupComboBox2);
     p.alternativa = RadioGroup1->itemIndex() == 1;
     p.referencia = Edit3->text();
     p.nomeFantasia = eNome_Fantasia->text();
     p.tag = eTag->text();
     p.qtd = eQtd_Bombas->text();
-    p.modelo = cbModelo->currentText();
-    p.tamanho = cbTamanho->currentText();
-    p.liquido = cbLiquido_Bombear->currentText();
+    p.modelo = ui::valorDaLista(cbModelo);
+    p.tamanho = ui::valorDaLista(cbTamanho);
+    p.liquido = ui::valorDaLista(cbLiquido_Bombear);
     p.larguraSolidos = eLargura_Solidos->text();
     p.temperatura = eTemperatura_Operacao->text();
     p.pesoEspecifico = ePeso_Especifico->text();
@@ -482,11 +478,8 @@ void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
     mostraGuardado(cbModelo, series, p.modelo, true);
     mostraGuardado(cbTamanho, tamanhos, p.tamanho, true);
     {
-        const QSignalBlocker b(cbLiquido_Bombear);
-        const int i = cbLiquido_Bombear->findText(p.liquido);
-        cbLiquido_Bombear->setCurrentIndex(i);
         ui::admiteTextoInteiro(cbLiquido_Bombear, p.liquido);
-        cbLiquido_Bombear->setEditText(p.liquido);
+        ui::mostraValor(cbLiquido_Bombear, p.liquido);
     }
     ui::mostraTextoInteiro(eLargura_Solidos, p.larguraSolidos);
     ui::mostraTextoInteiro(eTemperatura_Operacao, p.temperatura);

@@ -71,8 +71,7 @@ void TfDataSheetSubm3::montaTela()
     eNum_Polos = novo("eNum_Polos");
     formata(eNum_Polos, QStringLiteral("Number (2,0)"), 3);
     cbTensao_Operacao = ui::novoCombo(gbAcionador, "cbTensao_Operacao", true);
-    cbTensao_Operacao->addItems(sub::tensoes());
-    cbTensao_Operacao->setCurrentIndex(-1);
+    ui::defineItens(cbTensao_Operacao, sub::tensoes());
     cbTensao_Operacao->lineEdit()->setMaxLength(10);
     cbTensao_Operacao->setFixedWidth(110);
     eFrequencia = novo("eFrequencia");
@@ -206,7 +205,7 @@ void TfDataSheetSubm3::le(sub::Folha& f) const
     // The driver data and the materials no column keeps are shown only: only what the save stores is read.
     sub::Pagina3& r = f.p3;
     r.numPolos = eNum_Polos->text();
-    r.tensao = cbTensao_Operacao->currentText();
+    r.tensao = ui::valorDaLista(cbTensao_Operacao);
     r.frequencia = eFrequencia->text();
     r.temperatura = eTemperatura->text();
     r.tipoPartida = eTipo_Partida->text();

@@ -130,7 +130,7 @@ void TfDataSheetSubmersas1::escolheVersao(const QString& versao)
     original_ = Valores{};
     escolhe(eVersao_Proposta, versao);
     Valores v;
-    v.numero = cbNum_Proposta->currentText();
+    v.numero = ui::valorDaLista(cbNum_Proposta);
     v.versao = versao;
     const bool lida = executa([&] {
         const Cabecalho cab = leCabecalho(banco(), propostas::autorDaSessao(), v.numero, versao);
@@ -164,7 +164,7 @@ void TfDataSheetSubmersas1::mostraUnidades()
 void TfDataSheetSubmersas1::escolheLinha(int linha)
 {
     escolhe(cbLinha_Proposta, QString::number(linha));
-    const ChaveLinha c{cbNum_Proposta->currentText(), eVersao_Proposta->currentText(), linha, QStringLiteral("S")};
+    const ChaveLinha c{ui::valorDaLista(cbNum_Proposta), ui::valorDaLista(eVersao_Proposta), linha, QStringLiteral("S")};
     try {
         const submersa::Carga carga = submersa::carrega(banco(), propostas::autorDaSessao(), c);
         recarrega(cbModelo, carga.modelos);
@@ -195,8 +195,8 @@ void TfDataSheetSubmersas1::escolheLinha(int linha)
 void TfDataSheetSubmersas1::cbModeloChange()
 {
     try {
-        recarrega(cbTamanho, submersa::tamanhos(banco(), cbModelo->currentText()));
-        recarrega(cbComb_Matls, submersa::combinacoes(banco(), cbModelo->currentText()));
+        recarrega(cbTamanho, submersa::tamanhos(banco(), ui::valorDaLista(cbModelo)));
+        recarrega(cbComb_Matls, submersa::combinacoes(banco(), ui::valorDaLista(cbModelo)));
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -215,7 +215,7 @@ void TfDataSheetSubmersas1::cbComb_MatlsChange()
 {
     try {
         Valores v = leTela();
-        submersa::aplica(v, submersa::materiais(banco(), cbModelo->currentText(), cbComb_Matls->currentText()));
+        submersa::aplica(v, submersa::materiais(banco(), ui::valorDaLista(cbModelo), ui::valorDaLista(cbComb_Matls)));
         for (size_t i = 0; i < materiais.size(); ++i)
             ui::mostraTextoInteiro(materiais[i], v.materiais[i]);
     } catch (const db::DbError& e) {
@@ -241,8 +241,8 @@ void TfDataSheetSubmersas1::BitBtn2Click()
 
 ChaveLinha TfDataSheetSubmersas1::chave() const
 {
-    const auto n = numeroDoItem(cbLinha_Proposta->currentText());
-    return {cbNum_Proposta->currentText(), eVersao_Proposta->currentText(), n ? *n : 0, QStringLiteral("S")};
+    const auto n = numeroDoItem(ui::valorDaLista(cbLinha_Proposta));
+    return {ui::valorDaLista(cbNum_Proposta), ui::valorDaLista(eVersao_Proposta), n ? *n : 0, QStringLiteral("S")};
 }
 
 void TfDataSheetSubmersas1::btnGravareAcessoriosClick(bool segue)
@@ -303,9 +303,9 @@ Valores TfDataSheetSubmersas1::leTela() const
     v.referencia = eLinha_Ref_Altern->text();
     v.tag = eTag->text();
     v.qtd = eQtd_Bombas->text();
-    v.modelo = cbModelo->currentText();
-    v.tamanho = cbTamanho->currentText();
-    v.liquido = cbLiquido_Bombear->currentText();
+    v.modelo = ui::valorDaLista(cbModelo);
+    v.tamanho = ui::valorDaLista(cbTamanho);
+    v.liquido = ui::valorDaLista(cbLiquido_Bombear);
     v.pesoEspecifico = ePeso_Especifico->text();
     v.temperatura = eTemperatura_Operacao->text();
     v.vazao = eVazao_Nominal->text();
@@ -322,7 +322,7 @@ Valores TfDataSheetSubmersas1::leTela() const
     v.diamRotorExterno = eDiam_Rotor_Projeto_ext->text();
     v.rotacao = eRotacao_Nominal->text();
     v.frequencia = eFrequencia->text();
-    v.combinacao = cbComb_Matls->currentText();
+    v.combinacao = ui::valorDaLista(cbComb_Matls);
     for (size_t i = 0; i < materiais.size(); ++i)
         v.materiais[i] = materiais[i]->text();
     return v;

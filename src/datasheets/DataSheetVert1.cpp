@@ -117,9 +117,8 @@ QComboBox* lista(QWidget* pai, const char* nome, int largura = 0)
 // Puts the entries into a list and chooses `texto` (no choice when it is not there).
 void preenche(QComboBox* c, const QStringList& itens, const QString& texto = {})
 {
-    c->clear();
-    c->addItems(itens);
-    c->setCurrentIndex(texto.isEmpty() ? -1 : c->findText(texto));
+    ui::defineItens(c, itens);
+    c->setCurrentIndex(texto.isEmpty() ? -1 : ui::indiceDoValor(c, texto));
 }
 
 // Chooses `texto`, adding it when the list lacks it (a stored value is shown as it is).
@@ -129,10 +128,11 @@ void escolheOuAcrescenta(QComboBox* c, const QString& texto)
         c->setCurrentIndex(-1);
         return;
     }
-    int i = c->findText(texto);
+    int i = ui::indiceDoValor(c, texto);
     if (i < 0) {
-        c->addItem(texto);
+        c->addItem(QString());
         i = c->count() - 1;
+        ui::defineValorDoItem(c, i, texto);
     }
     c->setCurrentIndex(i);
 }
@@ -330,7 +330,7 @@ void TfDataSheetVert1::FormShow()
 
 void TfDataSheetVert1::cbNum_PropostaClick(const QString& versao)
 {
-    const QString numero = cbNum_Proposta->currentText();
+    const QString numero = ui::valorDaLista(cbNum_Proposta);
     sessao().Num_Proposta_Atual = numero;
     QStringList versoes;
     try {
@@ -355,7 +355,7 @@ void TfDataSheetVert1::leProposta()
     cabecalho_ = Cabecalho{};
     limpaTodos();
     preenche(cbLinha_Proposta, {});
-    const QString numero = cbNum_Proposta->currentText(), versao = eVersao_Proposta->currentText();
+    const QString numero = ui::valorDaLista(cbNum_Proposta), versao = ui::valorDaLista(eVersao_Proposta);
     if (numero.isEmpty() || versao.isEmpty())
         return;
     const QSqlDatabase d = db::database();
@@ -369,12 +369,12 @@ void TfDataSheetVert1::leProposta()
     atual_.nomeFantasia = cabecalho_.nomeFantasia;
     atual_.padraoUnitario = cabecalho_.padraoUnitario;
     ui::mostraTextoInteiro(eNome_Fantasia, cabecalho_.nomeFantasia);
-    lblPadrao_Unitario->setText(cabecalho_.padraoUnitario.isEmpty() ? QStringLiteral("?") : cabecalho_.padraoUnitario);
+    ui::defineValor(lblPadrao_Unitario, cabecalho_.padraoUnitario.isEmpty() ? QStringLiteral("?") : cabecalho_.padraoUnitario);
 }
 
 void TfDataSheetVert1::recarregaLinhas()
 {
-    const QString escolhida = cbLinha_Proposta->currentText();
+    const QString escolhida = ui::valorDaLista(cbLinha_Proposta);
     QStringList itens;
     linhas_.clear();
     if (!cabecalho_.numero.isEmpty())
@@ -386,13 +386,13 @@ void TfDataSheetVert1::recarregaLinhas()
 
 void TfDataSheetVert1::cbLinha_PropostaClick()
 {
-    const auto linha = numeroDoItem(cbLinha_Proposta->currentText());
+    const auto linha = numeroDoItem(ui::valorDaLista(cbLinha_Proposta));
     limpaTodos();
     if (!linha)
         return;
     try {
-        const Valores v = carrega(db::database(), propostas::autorDaSessao(), cbNum_Proposta->currentText(),
-                                  eVersao_Proposta->currentText(), *linha);
+        const Valores v = carrega(db::database(), propostas::autorDaSessao(), ui::valorDaLista(cbNum_Proposta),
+                                  ui::valorDaLista(eVersao_Proposta), *linha);
         mostraTodos(v);
         original_ = v;
         RadioGroup1->setFocus();
@@ -407,7 +407,7 @@ void TfDataSheetVert1::cbLinha_PropostaClick()
 void TfDataSheetVert1::cbModeloClick()
 {
     try {
-        preenche(cbTamanho, tamanhos(db::database(), cbModelo->currentText()));
+        preenche(cbTamanho, tamanhos(db::database(), ui::valorDaLista(cbModelo)));
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -450,16 +450,16 @@ void TfDataSheetVert1::BitBtn2Click()
 
 ValoresCabecalho TfDataSheetVert1::valoresCabecalho() const
 {
-    return ValoresCabecalho{cbNum_Proposta->currentText(), eVersao_Proposta->currentText(),
-                            cbLinha_Proposta->currentText(), Edit8->text(),
+    return ValoresCabecalho{ui::valorDaLista(cbNum_Proposta), ui::valorDaLista(eVersao_Proposta),
+                            ui::valorDaLista(cbLinha_Proposta), Edit8->text(),
                             eNome_Fantasia->text(),          Edit17->text(),
-                            cbModelo->currentText(),         cbTamanho->currentText()};
+                            ui::valorDaLista(cbModelo),         ui::valorDaLista(cbTamanho)};
 }
 
 QStringList TfDataSheetVert1::combinacoes() const
 {
     try {
-        return vertical::combinacoes(db::database(), cbModelo->currentText());
+        return vertical::combinacoes(db::database(), ui::valorDaLista(cbModelo));
     } catch (const db::DbError&) {
         return {};
     }
@@ -496,18 +496,18 @@ void TfDataSheetVert1::mostraValores(const Valores& v)
 
 void TfDataSheetVert1::leValores(Valores& v) const
 {
-    v.numero = cbNum_Proposta->currentText();
-    v.versao = eVersao_Proposta->currentText();
-    v.linha = cbLinha_Proposta->currentText();
+    v.numero = ui::valorDaLista(cbNum_Proposta);
+    v.versao = ui::valorDaLista(eVersao_Proposta);
+    v.linha = ui::valorDaLista(cbLinha_Proposta);
     v.alternativa = RadioGroup1->itemIndex() == 1;
     v.linhaRefAltern = eLinha_Ref_Altern->text();
     v.nomeFantasia = eNome_Fantasia->text();
     v.tag = Edit17->text();
     v.qtd = Edit8->text();
-    v.modelo = cbModelo->currentText();
-    v.tamanho = cbTamanho->currentText();
-    v.liquido = cbLiquido_Bombear->currentText();
-    v.frequencia = cbfreq->currentText();
+    v.modelo = ui::valorDaLista(cbModelo);
+    v.tamanho = ui::valorDaLista(cbTamanho);
+    v.liquido = ui::valorDaLista(cbLiquido_Bombear);
+    v.frequencia = ui::valorDaLista(cbfreq);
     QString* textos[] = {&v.solidos,       &v.temperatura,       &v.pesoEspecifico,  &v.viscosidade,
                          &v.vazao,         &v.alturaNominal,     &v.perdas,          &v.alturaTotal,
                          &v.npshRequerido, &v.npshDisponivel,    &v.rotacao,         &v.rendimento,
@@ -542,8 +542,8 @@ void TfDataSheetVert1::limpaTodos()
     Valores v = atual_;
     limpa(v);
     original_ = valoresIniciais(); // nothing loaded: a save writes every column
-    v.numero = cbNum_Proposta->currentText();
-    v.versao = eVersao_Proposta->currentText();
+    v.numero = ui::valorDaLista(cbNum_Proposta);
+    v.versao = ui::valorDaLista(eVersao_Proposta);
     v.linha.clear();
     mostraTodos(v);
     cbLinha_Proposta->setCurrentIndex(-1);

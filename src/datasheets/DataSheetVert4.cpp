@@ -6,6 +6,7 @@
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -127,7 +128,7 @@ void TfDataSheetVert4::atualiza()
 
 void TfDataSheetVert4::carregaCombinacoes()
 {
-    const QString texto = cbComb_Matls->currentText();
+    const QString texto = ui::valorDaLista(cbComb_Matls);
     const QStringList itens = primeira() ? primeira()->combinacoes() : QStringList();
     cbComb_Matls->clear();
     cbComb_Matls->addItems(itens);
@@ -142,7 +143,7 @@ void TfDataSheetVert4::cbComb_MatlsChange()
         return;
     try {
         Valores v;
-        aplicaMateriais(v, materiais(db::database(), p1->cbModelo->currentText(), cbComb_Matls->currentText()));
+        aplicaMateriais(v, materiais(db::database(), ui::valorDaLista(p1->cbModelo), ui::valorDaLista(cbComb_Matls)));
         mostraMateriais(v);
     } catch (const db::DbError& e) {
         mostraFalha(e);
@@ -190,7 +191,7 @@ void TfDataSheetVert4::leValores(Valores& v) const
     }
     if (rgSentido_Rotacao->itemIndex() >= 0)
         v.sentido.indice = rgSentido_Rotacao->itemIndex();
-    v.combinacao = cbComb_Matls->currentText();
+    v.combinacao = ui::valorDaLista(cbComb_Matls);
     v.matlCorpo = eMatl_Corpo_Ver->text();
     v.matlRotor = eMatl_Rotor_Ver->text();
     v.matlEixo = eMatl_Eixo_Ver->text();

@@ -163,10 +163,12 @@ void TfCompleta::montaTela()
     painel->addWidget(BitBtn1, 8, 1);
     pCompleta->adjustSize();
     pCompleta->setVisible(false);
-    // The panel is shown over the form at (140, 14): the form never gets smaller than that.
-    centro->setMinimumSize(140 + pCompleta->width() + 8, 14 + pCompleta->height() + 8);
+    // The panel is shown over the form at (140, 14): the form never gets smaller than that, nor than
+    // its captions and lists need in the interface's language.
+    centro->setMinimumHeight(14 + pCompleta->height() + 8);
 
     auto* coluna = new QVBoxLayout(centro);
+    coluna->addStrut(140 + pCompleta->width() + 8);
     coluna->addLayout(topo);
     coluna->addWidget(DBGrid1, 1);
     coluna->addLayout(escolhas);

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCollator>
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFrame>
@@ -210,21 +211,36 @@ namespace {
 
 // A control that takes a number is a numeric field: the save reads it through the one reader
 // (numeroDigitado), and it types and shows numbers in the interface language's format.
-void declaraSeNumero(QLineEdit* e, const Controle& c)
+// A field captioned by a sign alone is named by `anterior`, the caption before it.
+void declaraSeNumero(QLineEdit* e, const Controle& c, const QString& anterior)
 {
     if (const std::optional<numero::Campo> campo = campoNumericoManual(c.nome)) {
         QString rotulo = c.rotulo;
         rotulo.remove(QLatin1Char('&'));
         if (rotulo.endsWith(QLatin1Char(':')))
             rotulo.chop(1);
+        if (std::none_of(rotulo.cbegin(), rotulo.cend(), [](QChar l) { return l.isLetter(); }))
+            rotulo = anterior;
         ui::declaraNumero(e, *campo, rotulo.trimmed());
     }
+}
+
+// The caption of `c` when it has a word, else `anterior`.
+QString legendaComPalavra(const Controle& c, const QString& anterior)
+{
+    QString rotulo = c.rotulo;
+    rotulo.remove(QLatin1Char('&'));
+    if (rotulo.endsWith(QLatin1Char(':')))
+        rotulo.chop(1);
+    return std::any_of(rotulo.cbegin(), rotulo.cend(), [](QChar l) { return l.isLetter(); }) ? rotulo.trimmed() : anterior;
 }
 
 } // namespace
 
 QWidget* EditorManual::criaCampo(const Controle& c, QWidget* pai)
 {
+    // Whatever the control, its caption names the numeric fields captioned by a sign after it.
+    const auto guardaLegenda = qScopeGuard([this, &c] { ultimaLegenda_ = legendaComPalavra(c, ultimaLegenda_); });
     const QByteArray nome = c.nome.toUtf8();
     QWidget* w = nullptr;
     switch (c.tipo) {
@@ -232,7 +248,7 @@ QWidget* EditorManual::criaCampo(const Controle& c, QWidget* pai)
         QLineEdit* e = ui::novoEdit(pai, c.nome);
         if (c.maxLen > 0)
             e->setMaxLength(c.maxLen);
-        declaraSeNumero(e, c);
+        declaraSeNumero(e, c, ultimaLegenda_);
         w = e;
         break;
     }
@@ -244,7 +260,7 @@ QWidget* EditorManual::criaCampo(const Controle& c, QWidget* pai)
         if (c.maxLen > 0 && cb->lineEdit())
             cb->lineEdit()->setMaxLength(c.maxLen);
         if (cb->lineEdit())
-            declaraSeNumero(cb->lineEdit(), c);
+            declaraSeNumero(cb->lineEdit(), c, ultimaLegenda_);
         w = cb;
         break;
     }
@@ -286,8 +302,9 @@ void EditorManual::liga(const Controle& c, QWidget* campo)
         break;
     }
     case TipoControle::Combo:
-        connect(static_cast<QComboBox*>(campo), &QComboBox::currentTextChanged, this, [this, nome, temReacao](const QString& t) {
-            estado_.textos.insert(nome, t);
+        // The value of the item shown (its stored value, whatever language shows it), or what is typed.
+        connect(static_cast<QComboBox*>(campo), &QComboBox::currentTextChanged, this, [this, campo, nome, temReacao] {
+            estado_.textos.insert(nome, ui::valorDaLista(static_cast<QComboBox*>(campo)));
             if (temReacao)
                 reage(nome);
         });
@@ -295,7 +312,7 @@ void EditorManual::liga(const Controle& c, QWidget* campo)
     case TipoControle::ComboLista: {
         auto* cb = static_cast<QComboBox*>(campo);
         connect(cb, &QComboBox::currentIndexChanged, this, [this, cb, nome, temReacao] {
-            estado_.textos.insert(nome, cb->currentText());
+            estado_.textos.insert(nome, ui::valorDaLista(cb));
             if (temReacao)
                 reage(nome);
         });
@@ -381,21 +398,26 @@ void EditorManual::atualizaCampo(const Widgets& w)
         const QStringList lista = listaDoCombo(c, estado_);
         const QString t = estado_.texto(c.nome);
         if (cb->property(kItensAtuais).toStringList() != lista || !cb->property(kItensAtuais).isValid()) {
+            // Each item a value shown in the interface language where the dictionary translates it.
             cb->clear();
-            cb->addItems(lista);
+            for (int i = 0; i < lista.size(); ++i) {
+                cb->addItem(QString());
+                ui::defineValorDoItem(cb, i, lista[i]);
+            }
             cb->setProperty(kItensAtuais, lista);
             cb->setCurrentIndex(-1);
         }
         if (c.tipo == TipoControle::Combo) {
             ui::admiteTextoInteiro(cb, t);
-            if (cb->currentText() != t) {
-                const int i = cb->findText(t, Qt::MatchExactly);
+            if (ui::valorDaLista(cb) != t) {
+                const int i = ui::indiceDoValor(cb, t);
                 cb->setCurrentIndex(i);
-                cb->setEditText(t);
+                if (i < 0)
+                    cb->setEditText(t);
             }
         } else {
             // A pick-only list shows nothing for a text that is not one of its items.
-            const int i = cb->findText(t, Qt::MatchExactly);
+            const int i = ui::indiceDoValor(cb, t);
             if (cb->currentIndex() != i)
                 cb->setCurrentIndex(i);
         }

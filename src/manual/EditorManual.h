@@ -76,6 +76,9 @@ private:
 
     void montaPaginaDados(const Pagina& p, int indice);
     QWidget* criaCampo(const Controle& c, QWidget* pai);
+    // The caption of the last control made whose caption has a word: it names a numeric field whose
+    // own caption is a sign ("/" between the inner and outer diameters).
+    QString ultimaLegenda_;
     void montaPrecos();
     void montaImpressao();
     void liga(const Controle& c, QWidget* campo);

@@ -500,6 +500,12 @@ void TfPropSimples::LimpaProp()
 
 void TfPropSimples::LimpaLinha()
 {
+    // A cleared item is a basic one: no alternative shows a reference it does not have.
+    {
+        const QSignalBlocker b(rgTipo_Linha_Proposta);
+        rgTipo_Linha_Proposta->setItemIndex(0);
+    }
+    eLinha_Ref_Altern->setEnabled(false);
     eLinha_Ref_Altern->setText(QStringLiteral("0"));
     eTag->clear();
     eQtd_Bombas->clear();

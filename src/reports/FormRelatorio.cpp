@@ -49,7 +49,9 @@ ui::Escolha perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p)
         ui::avisa(pai, p.recusa);
     if (perguntador())
         return {perguntador()(p), false};
-    return ui::textoDigitado(pai, QStringLiteral("AEP-D"), ui::traduzida(p.mensagem),
+    // Titled by the report that asks, as its form is captioned in the interface language.
+    const QString titulo = pai ? pai->window()->windowTitle() : QString();
+    return ui::textoDigitado(pai, titulo, ui::traduzida(p.mensagem),
                              p.recusa.vazia() ? QStringLiteral("1") : p.digitado);
 }
 

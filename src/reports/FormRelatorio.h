@@ -33,8 +33,8 @@ class RadioGroup;
 
 namespace vortiga::relatorios {
 
-// The factor question: an input box captioned "AEP-D" asking the question in the interface
-// language, with the default answer "1"; nothing when cancelled, or when `pai` was asked to close
+// The factor question: an input box captioned as the report form that asks it (in the interface
+// language), asking the question in the interface language, with the default answer "1"; nothing when cancelled, or when `pai` was asked to close
 // while it ran (donoSaiu: the run stops). Tests answer through definePerguntadorFator (nullptr
 // restores the box).
 ui::Escolha perguntaFator(QWidget* pai, const gerencial::PerguntaFator& p);

@@ -26,7 +26,7 @@ namespace {
 
 QString texto(const QComboBox* c)
 {
-    return c->currentText();
+    return ui::valorDaLista(c);
 }
 
 // The index of a choice in its radio group, and back.
@@ -244,17 +244,17 @@ void TfAcesHoriz1::descarregaLinha()
 
 QString TfAcesHoriz1::numero() const
 {
-    return cbNum_Proposta->currentText();
+    return ui::valorDaLista(cbNum_Proposta);
 }
 
 QString TfAcesHoriz1::versao() const
 {
-    return eVersao_Proposta->currentText();
+    return ui::valorDaLista(eVersao_Proposta);
 }
 
 QString TfAcesHoriz1::linha() const
 {
-    return cbLinha_Proposta->currentText();
+    return ui::valorDaLista(cbLinha_Proposta);
 }
 
 void TfAcesHoriz1::leTela()

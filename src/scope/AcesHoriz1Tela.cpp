@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -54,8 +55,7 @@ void TfAcesHoriz1::montaTela()
     cbMotor_Protecao = lista(gbAcionador, "cbMotor_Protecao", 80);
     cbCarcaca = lista(gbAcionador, "cbCarcaca", 80);
     cbMotor_Voltagem = lista(gbAcionador, "cbMotor_Voltagem", 70);
-    cbMotor_Voltagem->addItems(voltagensMotor());
-    cbMotor_Voltagem->setCurrentIndex(-1);
+    ui::defineItens(cbMotor_Voltagem, voltagensMotor());
     cbIsolacao = lista(gbAcionador, "cbIsolacao", 60);
     cbForma_Construtiva = lista(gbAcionador, "cbForma_Construtiva", 80);
     eNum_Polos = campoExibido(gbAcionador, "eNum_Polos", 40);
@@ -120,8 +120,7 @@ void TfAcesHoriz1::montaTela()
     lblEspacador = ui::novoRotulo(gbLuva, QStringLiteral("Tamanho do espaçador"), "lblEspacador", Edit3);
     lblMm = ui::novoRotulo(gbLuva, QStringLiteral("mm"), "lblMm");
     ComboBox2 = lista(gbLuva, "ComboBox2", 110);
-    ComboBox2->addItems(materiaisProtetor());
-    ComboBox2->setCurrentIndex(-1);
+    ui::defineItens(ComboBox2, materiaisProtetor());
     lblMaterialProtetor = ui::novoRotulo(gbLuva, QStringLiteral("Material do protetor"), "lblMaterialProtetor", ComboBox2);
     g->addWidget(RadioGroup1, 0, 0, 3, 1);
     g->addWidget(RadioGroup2, 0, 1);

@@ -97,10 +97,10 @@ void TfAcesHoriz2::leTela()
         return;
     Pagina2& p = p1->estado().p2;
     p.vedacao = rgVedacao->itemIndex() == 1 ? Vedacao::SeloMecanico : Vedacao::Gaxeta;
-    p.materialGaxeta = cbMaterial_Gaxeta->currentText();
-    p.execucaoGaxeta = cbExecucao_Gaxeta->currentText();
+    p.materialGaxeta = ui::valorDaLista(cbMaterial_Gaxeta);
+    p.execucaoGaxeta = ui::valorDaLista(cbExecucao_Gaxeta);
     p.tipoSelo = seloDe(rgTipo_Selo->itemIndex());
-    p.fichaTecSelo = cbFicha_Tec_Selo->currentText();
+    p.fichaTecSelo = ui::valorDaLista(cbFicha_Tec_Selo);
     p.fabricanteSelo = eFabricante_Selo->text();
     p.tipoSeloTexto = eTipo_Selo->text();
     p.materialSelo = eMaterial_Selo->text();

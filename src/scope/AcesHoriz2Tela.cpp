@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -44,8 +45,7 @@ void TfAcesHoriz2::montaTela()
     auto* gbVedacao = grupo(this, "gbVedacao", QString(), &g);
     rgVedacao = ui::novoGrupo(gbVedacao, "rgVedacao", QStringLiteral("Vedação"), textos({"Gaxeta", "Selo Mecanico"}), 1, 0);
     cbMaterial_Gaxeta = lista(gbVedacao, "cbMaterial_Gaxeta", 150, true);
-    cbMaterial_Gaxeta->addItems(materiaisGaxeta());
-    cbMaterial_Gaxeta->setCurrentIndex(-1);
+    ui::defineItens(cbMaterial_Gaxeta, materiaisGaxeta());
     cbExecucao_Gaxeta = lista(gbVedacao, "cbExecucao_Gaxeta", 60, true);
     cbExecucao_Gaxeta->setMaxVisibleItems(30);
     mTexto_Gaxeta = new QPlainTextEdit(gbVedacao);

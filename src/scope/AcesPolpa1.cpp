@@ -40,9 +40,9 @@ TfAcesPolpa2* TfAcesPolpa1::pagina2() const
 
 void TfAcesPolpa1::liga()
 {
-    connect(dblcbNum_Proposta, &QComboBox::activated, this, [this] { escolheProposta(dblcbNum_Proposta->currentText()); });
-    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(eVersao_Proposta->currentText()); });
-    connect(dblcbLinha_Proposta, &QComboBox::activated, this, [this] { escolheLinha(dblcbLinha_Proposta->currentText()); });
+    connect(dblcbNum_Proposta, &QComboBox::activated, this, [this] { escolheProposta(ui::valorDaLista(dblcbNum_Proposta)); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(ui::valorDaLista(eVersao_Proposta)); });
+    connect(dblcbLinha_Proposta, &QComboBox::activated, this, [this] { escolheLinha(ui::valorDaLista(dblcbLinha_Proposta)); });
 
     const std::pair<ui::RadioGroup*, polpa::Mudanca> grupos[] = {
         {RadioGroup8, polpa::Mudanca::Fornecimento}, {RadioGroup5, polpa::Mudanca::Acionador}, {RadioGroup1, polpa::Mudanca::Transmissao},
@@ -205,9 +205,9 @@ void TfAcesPolpa1::zeraCampos()
     mostraAmbas();
 }
 
-QString TfAcesPolpa1::numero() const { return dblcbNum_Proposta->currentText(); }
-QString TfAcesPolpa1::versao() const { return eVersao_Proposta->currentText(); }
-QString TfAcesPolpa1::linha() const { return dblcbLinha_Proposta->currentText(); }
+QString TfAcesPolpa1::numero() const { return ui::valorDaLista(dblcbNum_Proposta); }
+QString TfAcesPolpa1::versao() const { return ui::valorDaLista(eVersao_Proposta); }
+QString TfAcesPolpa1::linha() const { return ui::valorDaLista(dblcbLinha_Proposta); }
 
 void TfAcesPolpa1::leTela()
 {
@@ -218,11 +218,11 @@ void TfAcesPolpa1::leTela()
     p.rotacao = Edit2->text();
     p.potenciaConsumida = Edit7->text();
     p.frequencia = Edit14->text();
-    p.fabricante = ComboBox4->currentText();
-    p.potencia = ComboBox3->currentText();
-    p.protecao = ComboBox6->currentText();
-    p.carcaca = ComboBox8->currentText();
-    p.voltagem = ComboBox7->currentText();
+    p.fabricante = ui::valorDaLista(ComboBox4);
+    p.potencia = ui::valorDaLista(ComboBox3);
+    p.protecao = ui::valorDaLista(ComboBox6);
+    p.carcaca = ui::valorDaLista(ComboBox8);
+    p.voltagem = ui::valorDaLista(ComboBox7);
     p.fases = Edit11->text();
     p.polos = Edit1->text();
     p.isolacao = Edit4->text();
@@ -233,9 +233,9 @@ void TfAcesPolpa1::leTela()
     p.comEspacador = RadioGroup2->itemIndex() == 0;
     p.comProtetor = RadioGroup3->itemIndex() == 0;
     p.tamanhoEspacador = Edit3->text();
-    p.materialProtetor = ComboBox2->currentText();
-    p.luvaFabricante = ComboBox9->currentText();
-    p.luvaModelo = ComboBox1->currentText();
+    p.materialProtetor = ui::valorDaLista(ComboBox2);
+    p.luvaFabricante = ui::valorDaLista(ComboBox9);
+    p.luvaModelo = ui::valorDaLista(ComboBox1);
     p.pesoLuva = Edit13->text();
     p.polias = {ePol_Mot_Diam->text(), ePol_Mot_Can->text(), ePol_Mot_Perf->text(),
                 ePol_Mov_Diam->text(), ePol_Mov_Can->text(), ePol_Mov_Perf->text()};

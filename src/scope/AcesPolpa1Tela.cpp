@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -135,8 +136,7 @@ void TfAcesPolpa1::montaTela()
     lblEspacador = ui::novoRotulo(gbTransmissao, QStringLiteral("Tam. espaçador"), "lblEspacador", Edit3);
     lblMm = ui::novoRotulo(gbTransmissao, QStringLiteral("mm"), "lblMm");
     ComboBox2 = lista(gbTransmissao, "ComboBox2", 110);
-    ComboBox2->addItems(materiaisProtetor());
-    ComboBox2->setCurrentIndex(-1);
+    ui::defineItens(ComboBox2, materiaisProtetor());
     lblMaterialProtetor = ui::novoRotulo(gbTransmissao, QStringLiteral("Material protetor"), "lblMaterialProtetor", ComboBox2);
     g->addWidget(RadioGroup1, 0, 0, 3, 1);
     g->addWidget(RadioGroup2, 0, 1);

@@ -47,8 +47,8 @@ TfAcesSubm2* TfAcesSubm1::pagina2() const
 
 void TfAcesSubm1::liga()
 {
-    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { escolheProposta(DBLookupComboBox1->currentText()); });
-    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(eVersao_Proposta->currentText()); });
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { escolheProposta(ui::valorDaLista(DBLookupComboBox1)); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(ui::valorDaLista(eVersao_Proposta)); });
     connect(DBLookupComboBox2, &QComboBox::activated, this, [this](int i) { escolheLinha(DBLookupComboBox2->itemData(i).toInt()); });
 
     auto motor = [this] {
@@ -189,8 +189,8 @@ void TfAcesSubm1::zeraCampos()
     mostraAmbas();
 }
 
-QString TfAcesSubm1::numero() const { return DBLookupComboBox1->currentText(); }
-QString TfAcesSubm1::versao() const { return eVersao_Proposta->currentText(); }
+QString TfAcesSubm1::numero() const { return ui::valorDaLista(DBLookupComboBox1); }
+QString TfAcesSubm1::versao() const { return ui::valorDaLista(eVersao_Proposta); }
 QString TfAcesSubm1::linha() const
 {
     return DBLookupComboBox2->currentIndex() < 0 ? QString() : DBLookupComboBox2->currentData().toString();
@@ -199,8 +199,8 @@ QString TfAcesSubm1::linha() const
 void TfAcesSubm1::leTela()
 {
     sub::Pagina1& p = estado_.p1;
-    p.potencia = cbMotor_Recomendado->currentText();
-    p.tensao = cbTensao_Operacao->currentText();
+    p.potencia = ui::valorDaLista(cbMotor_Recomendado);
+    p.tensao = ui::valorDaLista(cbTensao_Operacao);
     p.seguranca = RadioGroup1->itemIndex() == 1 ? sub::Seguranca::Explosao : sub::Seguranca::Standard;
     p.kit = fornecDe(rgExec_Forn->itemIndex());
     p.tipoKit = rgExec_Tipo->itemIndex() == 0 ? sub::TipoKit::Fixa : rgExec_Tipo->itemIndex() == 1 ? sub::TipoKit::Movel : sub::TipoKit::Nenhum;

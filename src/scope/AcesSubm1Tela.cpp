@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -76,8 +77,7 @@ void TfAcesSubm1::montaTela()
     eFrequencia->hide();
     cbMotor_Recomendado = lista(gbMotor, "cbMotor_Recomendado", 90, true);
     cbTensao_Operacao = lista(gbMotor, "cbTensao_Operacao", 90, true);
-    cbTensao_Operacao->addItems(submersivel::tensoes());
-    cbTensao_Operacao->setCurrentIndex(-1);
+    ui::defineItens(cbTensao_Operacao, submersivel::tensoes());
     cbTensao_Operacao->lineEdit()->setMaxLength(10);
     eModelo_Tipo = campoExibido(gbMotor, "eModelo_Tipo", 140);
     RadioGroup1 = ui::novoGrupo(gbMotor, "RadioGroup1", QStringLiteral("Segurança"), textos({"Standard", "Explosão"}), 2, 0);

@@ -109,8 +109,8 @@ void TfAcesSubm2::leTela()
     q.sensorTermicoCodigo = eSen_Ter_Cod->text();
     q.sensorNivel = fornecDe(rgSen_Niv->itemIndex());
     q.sensorNivelCodigo = eSen_Niv_Cod->text();
-    q.outros[0] = {cbOutro1->currentText(), eCod_Outro1->text()};
-    q.outros[1] = {cbOutro2->currentText(), eCod_Outro2->text()};
+    q.outros[0] = {ui::valorDaLista(cbOutro1), eCod_Outro1->text()};
+    q.outros[1] = {ui::valorDaLista(cbOutro2), eCod_Outro2->text()};
     q.pintura = rgPintura->itemIndex() == 1 ? Pintura::Especial : Pintura::Padrao;
     q.supervisao = RadioGroup1->itemIndex() == 0;
     q.testes = rgTestes->itemIndex() == 0;

@@ -48,8 +48,8 @@ bool TfAcesSubmersa1::modoProjeto() const
 
 void TfAcesSubmersa1::liga()
 {
-    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { escolheProposta(DBLookupComboBox1->currentText()); });
-    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(eVersao_Proposta->currentText()); });
+    connect(DBLookupComboBox1, &QComboBox::activated, this, [this] { escolheProposta(ui::valorDaLista(DBLookupComboBox1)); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(ui::valorDaLista(eVersao_Proposta)); });
     connect(DBLOOKUPCOMBOBOX2, &QComboBox::activated, this, [this](int i) {
         const QVariant linha = DBLOOKUPCOMBOBOX2->itemData(i);
         if (linha.isValid())
@@ -207,20 +207,20 @@ void TfAcesSubmersa1::zeraCampos()
 
 QString TfAcesSubmersa1::numero() const
 {
-    return DBLookupComboBox1->currentText();
+    return ui::valorDaLista(DBLookupComboBox1);
 }
 
 QString TfAcesSubmersa1::versao() const
 {
-    return eVersao_Proposta->currentText();
+    return ui::valorDaLista(eVersao_Proposta);
 }
 
 void TfAcesSubmersa1::leTela()
 {
     submersa::EstadoSubmersa& e = estado_;
-    e.potencia = cbPotencia_Nominal->currentText();
-    e.partida = submersa::partidaDe(cbMetodo_Partida->currentText());
-    e.tensao = cbTensao->currentText();
+    e.potencia = ui::valorDaLista(cbPotencia_Nominal);
+    e.partida = submersa::partidaDe(ui::valorDaLista(cbMetodo_Partida));
+    e.tensao = ui::valorDaLista(cbTensao);
     auto incluso = [](const ui::RadioGroup* g) { return g->itemIndex() == 0; };
     e.abracadeiras = {incluso(rgBra_For), eBra_Qtd->text(), eBra_Dia->text()};
     e.presilhas = {incluso(rgPre_For), ePre_Qtd->text()};
@@ -232,8 +232,8 @@ void TfAcesSubmersa1::leTela()
     e.supervisao = rgSupMont->itemIndex() == 0;
     e.testes = rgTestes->itemIndex() == 0;
     e.desenhos = rgDesenhos->itemIndex() == 0;
-    e.outros[0] = {cbOutro1->currentText(), eCod_Outro1->text()};
-    e.outros[1] = {cbOutro2->currentText(), eCod_Outro2->text()};
+    e.outros[0] = {ui::valorDaLista(cbOutro1), eCod_Outro1->text()};
+    e.outros[1] = {ui::valorDaLista(cbOutro2), eCod_Outro2->text()};
 }
 
 void TfAcesSubmersa1::mostraTela()

@@ -6,6 +6,7 @@
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,8 +54,7 @@ void TfAcesSubmersa1::montaTela()
     auto* gbMotor = grupo(this, "gbMotor", QStringLiteral("Motor"), &g);
     cbPotencia_Nominal = lista(gbMotor, "cbPotencia_Nominal", 70);
     cbMetodo_Partida = lista(gbMotor, "cbMetodo_Partida", 170);
-    cbMetodo_Partida->addItems(submersa::metodosPartida());
-    cbMetodo_Partida->setCurrentIndex(-1);
+    ui::defineItens(cbMetodo_Partida, submersa::metodosPartida());
     cbTensao = lista(gbMotor, "cbTensao", 70);
     eRotacao_Nominal = campoExibido(gbMotor, "eRotacao_Nominal", 60);
     eFrequencia = campoExibido(gbMotor, "eFrequencia", 40);

@@ -99,7 +99,7 @@ void TfAcesTorve::abre(const QString& numero, const QString& versao, int linha)
 void TfAcesTorve::leTela()
 {
     estado_.fases = fasesDoIndice(rgFases->itemIndex());
-    estado_.tensao = cbTensao->currentText();
+    estado_.tensao = ui::valorDaLista(cbTensao);
     estado_.desenhos = cbxDesenhos->isChecked();
     estado_.testes = cbxTestes->isChecked();
     estado_.cabo = cbxCabo->isChecked();

@@ -121,9 +121,9 @@ void TfAcesVert1::leTela()
     q.conjugacao = rgConjugacao->itemIndex() == 0;
     q.luva = fornecDe(rgFornLuva);
     q.comProtetor = rgProtetor->itemIndex() == 0;
-    q.materialProtetor = cbMatProt->currentText();
-    q.luvaFabricante = cbFabrLuva->currentText();
-    q.luvaModelo = cbModLuva->currentText();
+    q.materialProtetor = ui::valorDaLista(cbMatProt);
+    q.luvaFabricante = ui::valorDaLista(cbFabrLuva);
+    q.luvaModelo = ui::valorDaLista(cbModLuva);
     q.pesoLuva = ePesoLuva->text();
     q.pintura = rgPintura->itemIndex() == 1 ? Pintura::Especial : Pintura::Padrao;
     q.normaPintura = eNormaPin->text();

@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -130,8 +131,7 @@ void TfAcesVert1::montaTela()
     rgFornLuva = ui::novoGrupo(gbLuva, "rgFornLuva", QStringLiteral("Fornecimento"), opcoesFornec(), 1, 2);
     rgProtetor = ui::novoGrupo(gbLuva, "rgProtetor", QStringLiteral("Protetor"), comSem(), 2, 1);
     cbMatProt = lista(gbLuva, "cbMatProt", 120);
-    cbMatProt->addItems(materiaisProtetor());
-    cbMatProt->setCurrentIndex(-1);
+    ui::defineItens(cbMatProt, materiaisProtetor());
     g->addWidget(rgFornLuva, 0, 0, 2, 1);
     g->addWidget(rgProtetor, 0, 1);
     g->addLayout(rotulado(gbLuva, "Material do protetor", cbMatProt, &camposMatProt), 0, 2);
@@ -140,8 +140,7 @@ void TfAcesVert1::montaTela()
     gbLuvaModelo = grupo(gbLuva, "gbLuvaModelo", QStringLiteral("Luva"), &gl);
     cbFabrLuva = lista(gbLuvaModelo, "cbFabrLuva", 150);
     cbModLuva = lista(gbLuvaModelo, "cbModLuva", 150);
-    cbModLuva->addItems(vertical::modelosLuvaIniciais());
-    cbModLuva->setCurrentIndex(-1);
+    ui::defineItens(cbModLuva, vertical::modelosLuvaIniciais());
     ePesoLuva = campo(gbLuvaModelo, "ePesoLuva", 60);
     gl->addLayout(rotulado(gbLuvaModelo, "Fabricante", cbFabrLuva, &camposLuva), 0, 0);
     gl->addLayout(rotulado(gbLuvaModelo, "Modelo", cbModLuva, &camposLuva), 0, 1);

@@ -50,9 +50,9 @@ TfAcesVert1* TfAcesVert2::tela2() const
 
 void TfAcesVert2::liga()
 {
-    connect(cbNum_Proposta, &QComboBox::activated, this, [this] { escolheProposta(cbNum_Proposta->currentText()); });
-    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(eVersao_Proposta->currentText()); });
-    connect(cbLinha_Proposta, &QComboBox::activated, this, [this] { escolheLinha(cbLinha_Proposta->currentText()); });
+    connect(cbNum_Proposta, &QComboBox::activated, this, [this] { escolheProposta(ui::valorDaLista(cbNum_Proposta)); });
+    connect(eVersao_Proposta, &QComboBox::activated, this, [this] { escolheVersao(ui::valorDaLista(eVersao_Proposta)); });
+    connect(cbLinha_Proposta, &QComboBox::activated, this, [this] { escolheLinha(ui::valorDaLista(cbLinha_Proposta)); });
     const std::pair<QComboBox*, vt::Mudanca> listas[] = {
         {cbFabr_Mot, vt::Mudanca::Fabricante}, {cbPotencia, vt::Mudanca::Potencia}, {cbProtecao, vt::Mudanca::Protecao},
         {cbCarcaca, vt::Mudanca::Carcaca},     {cbVoltagem, vt::Mudanca::Voltagem}, {cbEixoMot, vt::Mudanca::EixoMotor}};
@@ -174,9 +174,9 @@ void TfAcesVert2::zeraCampos()
     mostraAmbas();
 }
 
-QString TfAcesVert2::numero() const { return cbNum_Proposta->currentText(); }
-QString TfAcesVert2::versao() const { return eVersao_Proposta->currentText(); }
-QString TfAcesVert2::linha() const { return cbLinha_Proposta->currentText(); }
+QString TfAcesVert2::numero() const { return ui::valorDaLista(cbNum_Proposta); }
+QString TfAcesVert2::versao() const { return ui::valorDaLista(eVersao_Proposta); }
+QString TfAcesVert2::linha() const { return ui::valorDaLista(cbLinha_Proposta); }
 
 void TfAcesVert2::leTela()
 {
@@ -186,17 +186,17 @@ void TfAcesVert2::leTela()
     p.classArea = eClaArea->text();
     p.rotacao = eRotacao->text().trimmed();
     p.frequencia = eFrequencia->text().trimmed();
-    p.fabricante = cbFabr_Mot->currentText();
-    p.potencia = cbPotencia->currentText();
-    p.protecao = cbProtecao->currentText();
-    p.carcaca = cbCarcaca->currentText();
-    p.voltagem = cbVoltagem->currentText();
+    p.fabricante = ui::valorDaLista(cbFabr_Mot);
+    p.potencia = ui::valorDaLista(cbPotencia);
+    p.protecao = ui::valorDaLista(cbProtecao);
+    p.carcaca = ui::valorDaLista(cbCarcaca);
+    p.voltagem = ui::valorDaLista(cbVoltagem);
     p.fases = eFases->text();
     p.polos = ePolos->text();
     p.isolacao = eIsolacao->text();
     p.forma = eFconstr->text();
     p.pesoMotor = ePesoMot->text();
-    p.eixo = cbEixoMot->currentText();
+    p.eixo = ui::valorDaLista(cbEixoMot);
     p.bombaGraxa = fornecDe(rgBombaGr);
     p.fabrBG = eFabrBG->text();
     p.tipoBG = eTipoBG->text();

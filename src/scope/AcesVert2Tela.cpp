@@ -5,6 +5,7 @@
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -96,12 +97,10 @@ void TfAcesVert2::montaTela()
     eIsolacao = campo(gbMotor, "eIsolacao", 40);
     eFconstr = campo(gbMotor, "eFconstr", 60);
     cbVoltagem = lista(gbMotor, "cbVoltagem", 90);
-    cbVoltagem->addItems(vertical::voltagens());
-    cbVoltagem->setCurrentIndex(-1);
+    ui::defineItens(cbVoltagem, vertical::voltagens());
     ePesoMot = campo(gbMotor, "ePesoMot", 60);
     cbEixoMot = lista(gbMotor, "cbEixoMot", 80);
-    cbEixoMot->addItems(vertical::eixosMotor());
-    cbEixoMot->setCurrentIndex(-1);
+    ui::defineItens(cbEixoMot, vertical::eixosMotor());
     poe(g, gbMotor, 0, 1, "Potência consumida", ePot_Abs, &camposMotor, "");
     poe(g, gbMotor, 0, 3, "Fabricante", cbFabr_Mot, &camposMotor);
     poe(g, gbMotor, 0, 5, "Potência", cbPotencia, &camposMotor, "cv");

@@ -59,18 +59,13 @@ QGroupBox* grupo(QWidget* pai, const char* nome, const QString& titulo, QGridLay
 
 void recarrega(QComboBox* c, const QStringList& itens)
 {
-    const QSignalBlocker b(c);
-    c->clear();
-    c->addItems(itens);
-    c->setCurrentIndex(-1);
-    if (c->isEditable())
-        c->setEditText(QString());
+    ui::defineItens(c, itens);
 }
 
 void escolhe(QComboBox* c, const QString& texto)
 {
     const QSignalBlocker b(c);
-    const int i = c->findText(texto);
+    const int i = texto.isEmpty() ? c->findText(texto) : ui::indiceDoValor(c, texto);
     c->setCurrentIndex(i);
     if (c->isEditable() && i < 0) {
         // A stored text is shown whole, whatever the box's typing limit.
@@ -81,7 +76,7 @@ void escolhe(QComboBox* c, const QString& texto)
 
 namespace {
 
-// Roles of the items that escolheGuardado touched: the item's own text while it shows a stored
+// Roles of the items that escolheGuardado touched: the item's own value while it shows a stored
 // spelling, and the mark of an item added for a stored value the list lacks.
 constexpr int kTextoProprio = Qt::UserRole + 71;
 constexpr int kAcrescentado = Qt::UserRole + 72;
@@ -93,7 +88,7 @@ void restauraItens(QComboBox* c)
         if (c->itemData(i, kAcrescentado).toBool()) {
             c->removeItem(i);
         } else if (const QVariant proprio = c->itemData(i, kTextoProprio); proprio.isValid()) {
-            c->setItemText(i, proprio.toString());
+            ui::defineValorDoItem(c, i, proprio.toString());
             c->setItemData(i, QVariant(), kTextoProprio);
         }
     }
@@ -105,22 +100,22 @@ void escolheGuardado(QComboBox* c, const QString& texto)
 {
     const QSignalBlocker b(c);
     restauraItens(c);
-    if (c->isEditable() || texto.trimmed().isEmpty() || c->findText(texto) >= 0) {
+    if (c->isEditable() || texto.trimmed().isEmpty() || ui::indiceDoValor(c, texto) >= 0) {
         escolhe(c, texto);
         return;
     }
     int i = -1;
     for (int j = 0; j < c->count() && i < 0; ++j)
-        if (mesmoCodigo(texto, c->itemText(j)))
+        if (mesmoCodigo(texto, ui::valorDoItem(c, j)))
             i = j;
     if (i >= 0) {
-        c->setItemData(i, c->itemText(i), kTextoProprio);
-        c->setItemText(i, texto);
+        c->setItemData(i, ui::valorDoItem(c, i), kTextoProprio);
     } else {
-        c->addItem(texto);
+        c->addItem(QString());
         i = c->count() - 1;
         c->setItemData(i, true, kAcrescentado);
     }
+    ui::defineValorDoItem(c, i, texto);
     c->setCurrentIndex(i);
 }
 
@@ -132,7 +127,7 @@ void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhid
     }
     QStringList atuais;
     for (int i = 0; i < c->count(); ++i)
-        atuais << c->itemText(i);
+        atuais << ui::valorDoItem(c, i);
     if (atuais != itens)
         recarrega(c, itens);
     escolheGuardado(c, escolhido);
@@ -192,7 +187,9 @@ QGroupBox* grupoProposta(QWidget* pai, QWidget* numero, QWidget* versao, QWidget
     for (const auto& [titulo, valor] : cabecalho) {
         g->addWidget(ui::novoRotulo(gbProposta, QString::fromUtf8(titulo), QStringLiteral("lblTitulo%1").arg(++n)), 0,
                      coluna++);
-        valor->setMinimumWidth(valor == r.cliente ? 160 : 60);
+        // Room for the value before there is one, and never less than its text (a long model or
+        // client widens the header, never cut).
+        g->setColumnMinimumWidth(coluna, valor == r.cliente ? 160 : 60);
         valor->setStyleSheet(QStringLiteral("font-weight: bold;"));
         g->addWidget(valor, 0, coluna++);
     }
@@ -245,7 +242,7 @@ QGroupBox* grupoOutros(QWidget* pai, LinhasOutros& linhas, const NomesOutros& no
 void leOutros(const LinhasOutros& linhas, std::array<OutroItem, 3>& itens)
 {
     for (size_t i = 0; i < linhas.size(); ++i)
-        itens[i] = {linhas[i].quantidade->text(), linhas[i].descricao->currentText(), linhas[i].codigo->text()};
+        itens[i] = {linhas[i].quantidade->text(), ui::valorDaLista(linhas[i].descricao), linhas[i].codigo->text()};
 }
 
 void mostraOutros(const LinhasOutros& linhas, const std::array<OutroItem, 3>& itens, const QStringList& oferecidos)

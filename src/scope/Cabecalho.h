@@ -30,16 +30,19 @@ QComboBox* lista(QWidget* pai, const char* nome, int largura = 0, bool editavel 
 // A group box named `nome` with a grid layout.
 QGroupBox* grupo(QWidget* pai, const char* nome, const QString& titulo, QGridLayout** grade);
 
-// The items of a list box, replaced (nothing selected, no text), with no change signal.
+// The items of a list box, replaced (nothing selected, no text), with no change signal. Each item is
+// a value shown in the interface language where the dictionary translates it (ui::defineItens): the
+// pages read a list by ui::valorDaLista, so that the value kept is the stored one in any language.
 void recarrega(QComboBox* c, const QStringList& itens);
 
-// Selects `texto` in the list (typed into an editable box when not listed, whole whatever the box's
-// typing limit) without a change signal.
+// Selects the item of value `texto` in the list (typed into an editable box when not listed, whole
+// whatever the box's typing limit) without a change signal.
 void escolhe(QComboBox* c, const QString& texto);
 
 // A value that a stored row gave the list box, shown as stored: selected when listed; otherwise
 // shown in the place of the item it means (mesmoCodigo: "AÇO CARBONO" in the place of "Aço Carbono"),
-// else added to the list, so that reading the box gives the stored text back and an untouched save
+// else added to the list, so that reading the box (ui::valorDaLista) gives the stored text back and
+// an untouched save
 // writes it unchanged. The box's own items come back at its next choice or reload. An editable box
 // takes the text as escolhe does.
 void escolheGuardado(QComboBox* c, const QString& texto);

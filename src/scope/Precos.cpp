@@ -219,7 +219,8 @@ TfPrecos::TfPrecos(QWidget* pai) : QWidget(pai, Qt::Window)
 
     auto* baixo = new QHBoxLayout;
     auto* lblIcmsTitulo = ui::novoRotulo(this, QStringLiteral("Fator de ICMS não incluso"), QStringLiteral("Label10"));
-    lblIcms = ui::novoRotulo(this, QStringLiteral("0,0"), QStringLiteral("lblIcms"));
+    lblIcms = ui::novoRotulo(this, QString(), QStringLiteral("lblIcms"));
+    ui::defineValor(lblIcms, numero::mostra(0.0, 1));
     btnAplicaFator = ui::novoBotao(this, QStringLiteral("Aplicar Fatores"), QStringLiteral("btnAplicaFator"));
     eFator = ui::novoEdit(this, QStringLiteral("eFator"), 70);
     eFator->setText(QStringLiteral("1"));
@@ -408,7 +409,7 @@ void TfPrecos::limpaFolhas()
     m_planilha = PlanilhaPrecos();
     for (QLineEdit* e : {eMoeda, Edit3, Edit6, Edit5, Edit1, Edit4, Edit2})
         e->clear();
-    lblIcms->setText(QStringLiteral("0,0"));
+    ui::defineValor(lblIcms, numero::mostra(0.0, 1));
     mostraSemPreco();
 }
 
@@ -438,7 +439,7 @@ void TfPrecos::constroi()
     eMoeda->setText(m_planilha.moeda);
     Edit3->setText(m_planilha.cliente);
     if (m_planilha.fatorIcms)
-        lblIcms->setText(m_planilha.fatorIcms->textoLocal(5, numero::separadores().decimal));
+        ui::defineValor(lblIcms, numero::mostra(*m_planilha.fatorIcms, 5));
 
     const QFontMetrics fm(fonteDe(Estilo::Normal));
     const double caractere = fm.horizontalAdvance(QStringLiteral("0000000000")) / 10.0;
@@ -514,11 +515,12 @@ void TfPrecos::mostraCabecalho()
     Edit5->setText(f.modelo);
     Edit6->setText(f.tag);
     Edit1->setText(f.tamanho);
-    Edit4->setText(f.potencia);
-    Edit2->setText(f.rotacao);
+    // Figures kept as text, shown in the interface language's format.
+    Edit4->setText(numero::mostraGuardado(f.potencia));
+    Edit2->setText(numero::mostraGuardado(f.rotacao));
     // Power and speed show for a driver that has a power; lines of the families without a driver
     // row keep them shown and empty.
-    const bool familiaComAcionador = QStringList{"H", "S", "B", "V"}.contains(f.tipoDatasheet);
+    const bool familiaComAcionador = QStringList{"H", "S", "B", "V", "L"}.contains(f.tipoDatasheet);
     const bool mostraAcionador = !familiaComAcionador || !f.potencia.isEmpty();
     for (const char* nome : {"Label8", "Label9"})
         if (auto* l = findChild<QLabel*>(QLatin1String(nome)))
@@ -526,7 +528,9 @@ void TfPrecos::mostraCabecalho()
     Edit4->setVisible(mostraAcionador);
     Edit2->setVisible(mostraAcionador);
     if (!f.coluna.isEmpty())
-        lblColuna->setText(f.coluna);
+        ui::defineValor(lblColuna, f.coluna);
+    else
+        ui::defineLegenda(lblColuna, QStringLiteral("Col:"));
 }
 
 bool TfPrecos::grava(bool* gravou)

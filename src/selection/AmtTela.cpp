@@ -365,11 +365,14 @@ QWidget* TfAmt::montaFormula()
     pontos->addWidget(ui::novoRotulo(pFormula, QStringLiteral("Altura (m)"), "lAlturaPontos"), 0, 2);
     for (int i = 0; i < 6; ++i) {
         eQ_Perda[i] = ui::novoEdit(pFormula, QStringLiteral("eQ_Perda%1").arg(i + 1), 110);
-        ui::declaraNumero(eQ_Perda[i], numero::Campo::inteiro().entre(0, 9999999), QStringLiteral("Vazão (m3/h)"));
-        eQ_Perda[i]->setAccessibleName(QStringLiteral("Vazão %1").arg(i + 1));
+        // Each field named by its point, in its refusal and for screen readers.
+        const QString vazao = QStringLiteral("Vazão do ponto %1 (m3/h)").arg(i + 1);
+        const QString altura = QStringLiteral("Altura do ponto %1 (m)").arg(i + 1);
+        ui::declaraNumero(eQ_Perda[i], numero::Campo::inteiro().entre(0, 9999999), vazao);
+        eQ_Perda[i]->setAccessibleName(ui::tr_(vazao));
         eH_Perda[i] = ui::novoEdit(pFormula, QStringLiteral("eH_Perda%1").arg(i + 1), 110);
-        ui::declaraNumero(eH_Perda[i], numero::Campo::comSinal(), QStringLiteral("Altura (m)"));
-        eH_Perda[i]->setAccessibleName(QStringLiteral("Altura %1").arg(i + 1));
+        ui::declaraNumero(eH_Perda[i], numero::Campo::comSinal(), altura);
+        eH_Perda[i]->setAccessibleName(ui::tr_(altura));
         eH_Perda[i]->setEnabled(false);
         pontos->addWidget(ui::novoRotulo(pFormula, QString::number(i + 1), qPrintable(QStringLiteral("lPonto%1").arg(i + 1))), i + 1, 0);
         pontos->addWidget(eQ_Perda[i], i + 1, 1);

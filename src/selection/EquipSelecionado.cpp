@@ -9,6 +9,7 @@
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 #include "ui/Ajuda.h"
 #include "ui/Dialogos.h"
@@ -50,8 +51,7 @@ QComboBox* combo(QWidget* pai, const char* nome, const QStringList& itens, int l
     c->setObjectName(QLatin1String(nome));
     c->setEditable(true); // any text may be typed besides the items
     c->setInsertPolicy(QComboBox::NoInsert);
-    c->addItems(itens);
-    c->setCurrentIndex(-1);
+    ui::defineItens(c, itens); // values shown in the interface language
     c->setMinimumWidth(largura);
     return c;
 }
@@ -73,11 +73,13 @@ void mostraInteiro(QLineEdit* e, const QString& texto)
         e->setMaxLength(texto.size());
 }
 
+// Shows a stored value: its item chosen (in the interface language), or the value as it stands.
 void defineTexto(QComboBox* c, const QString& texto)
 {
     mostraInteiro(c->lineEdit(), texto);
-    c->setCurrentIndex(c->findText(texto));
-    if (c->currentText() != texto)
+    const int i = ui::indiceDoValor(c, texto);
+    c->setCurrentIndex(i);
+    if (i < 0 || ui::valorDaLista(c) != texto)
         c->setEditText(texto);
 }
 
@@ -382,6 +384,14 @@ void TfEquipSelecionado::restauraTela()
     for (QWidget* w : visiveis)
         w->setVisible(true);
     pTorveJet->setVisible(false);
+    // The captions the family blocks change, as the form has them before a family is known.
+    const std::pair<QLabel*, const char*> legendas[] = {
+        {lbCor, "Corpo"}, {lbRot, "Rotor"}, {lblEix, "Eixo"}, {lblLuv, "Luva do eixo"}, {lblAdc, "Anel de desgaste corpo"},
+        {lblAdr, "Anel de desgaste rotor"}, {lbClasse_Pressao, "Classe pressão"}, {lbSuccao, "Sucção"},
+        {lbDescarga, "Descarga"}};
+    for (const auto& [rotulo, texto] : legendas)
+        ui::defineLegenda(rotulo, QString::fromUtf8(texto), false);
+    ui::defineTitulo(gbFlange, QStringLiteral("Flanges"));
     for (QLineEdit* e : findChildren<QLineEdit*>()) {
         if (qobject_cast<QComboBox*>(e->parent()))
             continue;
@@ -464,16 +474,17 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
     // Family block: captions, hidden controls and suggested materials.
     const catalogo::BlocoFamilia bloco = catalogo::blocoFamilia(s.Tipo_Datasheet_Atual, s.Modelo_Atual);
     if (bloco.familia != catalogo::Familia::Nenhuma) {
+        // The family's captions, in the interface language.
         QLabel* legendas[] = {lbCor, lbRot, lblEix, lblLuv, lblAdc, lblAdr};
         for (size_t i = 0; i < bloco.legendas.size(); ++i)
             if (!bloco.legendas[i].isEmpty())
-                legendas[i]->setText(bloco.legendas[i]);
-        lbClasse_Pressao->setText(bloco.legendaClasse);
-        gbFlange->setTitle(bloco.legendaFlanges);
+                ui::defineLegenda(legendas[i], bloco.legendas[i]);
+        ui::defineLegenda(lbClasse_Pressao, bloco.legendaClasse);
+        ui::defineTitulo(gbFlange, bloco.legendaFlanges);
         if (!bloco.legendaSuccao.isEmpty())
-            lbSuccao->setText(bloco.legendaSuccao);
+            ui::defineLegenda(lbSuccao, bloco.legendaSuccao);
         if (!bloco.legendaDescarga.isEmpty())
-            lbDescarga->setText(bloco.legendaDescarga);
+            ui::defineLegenda(lbDescarga, bloco.legendaDescarga);
         if (bloco.pacote) {
             btnGravarSelec->setText(ui::tr_(QStringLiteral("Gravar e Selec. Motor"))); // in the interface language
             const QList<QWidget*> ocultos{btnGravar, eNpshReq, lblNpshReq, lblUnNpshReq, eRendimento, lblRendimento,
@@ -507,19 +518,21 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
     pFator_ = pFator;
     const catalogo::FigurasCandidato figuras = catalogo::figurasCandidato(c, r.Fatores_Unidade_, padrao);
     eRendimento->setText(QString::number(catalogo::rendimentoExibido(figuras.rendimento.valor)));
-    eNpshReq->setText(formataNumero(figuras.npsh.valor, 2));
-    ePotCons->setText(formataNumero(figuras.potencia.valor, 2)); // as the candidate list and the line keep it
+    eNpshReq->setText(numero::mostra(figuras.npsh.valor, 2));
+    ePotCons->setText(numero::mostra(figuras.potencia.valor, 2)); // as the candidate list and the line keep it
     eDiamRot->setText(QString::number(c.diamInterno));
 
     // Motor power: the shaft power with the reserve of its band.
     const catalogo::PotenciaMotor motor =
         catalogo::potenciaMotor(catalogo::carregaFaixasReserva(db, s.Modelo_Atual), c.potencia, pFator);
     reserva_ = motor.reserva;
-    ePotRec->setText(formataNumero(motor.potencia, 2));
+    ePotRec->setText(numero::mostra(motor.potencia, 2));
 
     // The duty point as the duty-point form holds it.
     Edit9->setText(entrada.densidade);
-    const QString liquido = nomeLiquido();
+    // The liquid's name in the interface language; saved as stored unless the user types another.
+    liquido_ = nomeLiquido();
+    const QString liquido = ui::tr_(liquido_);
     mostraInteiro(eLiquido_Bombear, liquido);
     eLiquido_Bombear->setText(liquido);
     Edit12->setText(!entrada.rotacao.trimmed().isEmpty() || r.Rotacao_Digitada == 0 ? entrada.rotacao
@@ -537,10 +550,10 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
 
     // The peripheral speed of the accepted candidate, and the viscosity factors of the run.
     const catalogo::ValorComUnidade velocidade = catalogo::velocidadeExibida(c.velocidadePeriferica, padrao);
-    eVelPer->setText(formataNumero(velocidade.valor, 2));
-    Edit11->setText(formataNumero(r.Fatores_Viscosidade[0], 3));
-    Edit2->setText(formataNumero(r.Fatores_Viscosidade[2], 3));
-    Edit5->setText(formataNumero(r.Fatores_Viscosidade[1], 3));
+    eVelPer->setText(numero::mostra(velocidade.valor, 2));
+    Edit11->setText(numero::mostra(r.Fatores_Viscosidade[0], 3));
+    Edit2->setText(numero::mostra(r.Fatores_Viscosidade[2], 3));
+    Edit5->setText(numero::mostra(r.Fatores_Viscosidade[1], 3));
 
     // Everything is read-only but the liquid's name.
     for (QLineEdit* e : findChildren<QLineEdit*>())
@@ -556,10 +569,10 @@ void TfEquipSelecionado::carrega(const hidraulica::Candidato& c)
     Carga_Flange();
     defineTexto(cbPosicao_suc, construtivo_.posicaoSuccao);
     defineTexto(cbPosicao_Des, construtivo_.posicaoDescarga);
-    if (catalogo::corpoDeAco(cbCor->currentText())) {
+    if (catalogo::corpoDeAco(ui::valorDaLista(cbCor))) {
         const catalogo::Flanges f = catalogo::flangesDeAco(
-            construtivo_, {cbNorma_Suc->currentText(), cbClasse_Suc->currentText(), cbNorma_Des->currentText(),
-                           cbClasse_Des->currentText(), eDiam_Suc->text(), eDiam_Des->text()});
+            construtivo_, {ui::valorDaLista(cbNorma_Suc), ui::valorDaLista(cbClasse_Suc), ui::valorDaLista(cbNorma_Des),
+                           ui::valorDaLista(cbClasse_Des), eDiam_Suc->text(), eDiam_Des->text()});
         defineTexto(cbNorma_Suc, f.normaSuccao);
         defineTexto(cbClasse_Suc, f.classeSuccao);
         defineTexto(cbNorma_Des, f.normaDescarga);
@@ -643,7 +656,7 @@ propostas::LinhaSelecao TfEquipSelecionado::linhaParaGravar(const hidraulica::Ca
     l.combMatl = e.combMatl;
     l.qtdBombas = Edit8->text();
     l.frequencia = e.frequencia;
-    l.liquido = eLiquido_Bombear->text();
+    l.liquido = eLiquido_Bombear->text() == ui::tr_(liquido_) ? liquido_ : eLiquido_Bombear->text();
     l.temperatura = e.temperatura;
     l.pesoEspecifico = duty ? duty->Densidade_Liquido : 0.0;
     l.densidade = e.densidade;
@@ -668,11 +681,11 @@ propostas::LinhaSelecao TfEquipSelecionado::linhaParaGravar(const hidraulica::Ca
     l.motorRecomendado = ePotRec->text();
     l.roscada = rgRoscada_Flangeada->itemIndex() == 1;
     l.combMatlBomba = eComb_Matl->text();
-    l.materiais = {cbCor->currentText(), cbRot->currentText(), cbEix->currentText(),
-                   cbLuv->currentText(), cbAdc->currentText(), cbAdr->currentText()};
-    l.succao = {eDiam_Suc->text(), cbNorma_Suc->currentText(), cbClasse_Suc->currentText(), cbPosicao_suc->currentText()};
-    l.descarga = {eDiam_Des->text(), cbNorma_Des->currentText(), cbClasse_Des->currentText(),
-                  cbPosicao_Des->currentText()};
+    l.materiais = {ui::valorDaLista(cbCor), ui::valorDaLista(cbRot), ui::valorDaLista(cbEix),
+                   ui::valorDaLista(cbLuv), ui::valorDaLista(cbAdc), ui::valorDaLista(cbAdr)};
+    l.succao = {eDiam_Suc->text(), ui::valorDaLista(cbNorma_Suc), ui::valorDaLista(cbClasse_Suc), ui::valorDaLista(cbPosicao_suc)};
+    l.descarga = {eDiam_Des->text(), ui::valorDaLista(cbNorma_Des), ui::valorDaLista(cbClasse_Des),
+                  ui::valorDaLista(cbPosicao_Des)};
 
     // The accepted candidate with the run's values.
     l.candidato = c;
@@ -798,7 +811,7 @@ QString TfEquipSelecionado::nomeLiquido() const
         return {};
     QWidget* w = contexto_->fSelecaoEquip->findChild<QWidget*>(QStringLiteral("DBLookupComboBox1"));
     if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
+        return ui::valorDaLista(c);
     if (auto* e = qobject_cast<QLineEdit*>(w))
         return e->text();
     return {};

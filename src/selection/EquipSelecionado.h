@@ -66,6 +66,7 @@ private:
     double reserva_ = 0;
     double pFator_ = 0; // power unit of the standard -> cv, of the loaded candidate
     bool carregando_ = false;
+    QString liquido_; // the liquid's name as the duty-point form's list keeps it
 
     QLineEdit *eNum_Proposta = nullptr, *eVersao_Proposta = nullptr, *eLinha_Proposta = nullptr;
     QLineEdit *Edit8 = nullptr, *Edit21 = nullptr, *Edit22 = nullptr, *eLiquido_Bombear = nullptr;

@@ -8,6 +8,7 @@
 #include "selection/EquipSelecionado.h"
 #include "selection/SelecaoEquip.h"
 #include "session/Sessao.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 #include "ui/Ajuda.h"
 #include "ui/Janela.h"
@@ -239,12 +240,12 @@ void Tfselecaocurva::preencheGrade()
             return;
         }
         const catalogo::FigurasCandidato f = catalogo::figurasCandidato(c, r.Fatores_Unidade_, padrao_);
-        dbgSelecao->setItem(l, 2, celula(formataNumero(f.rendimento.valor, 2), true));
-        dbgSelecao->setItem(l, 4, celula(formataNumero(f.potencia.valor, 2), true));
-        dbgSelecao->setItem(l, 5, celula(formataNumero(f.npsh.valor, 2), true));
+        dbgSelecao->setItem(l, 2, celula(numero::mostra(f.rendimento.valor, 2), true));
+        dbgSelecao->setItem(l, 4, celula(numero::mostra(f.potencia.valor, 2), true));
+        dbgSelecao->setItem(l, 5, celula(numero::mostra(f.npsh.valor, 2), true));
         dbgSelecao->setItem(l, 6, celula(QString::number(c.diamInterno), true));
         dbgSelecao->setItem(l, 7, celula(QString::number(c.diamExt), true));
-        dbgSelecao->setItem(l, 8, celula(formataNumero(f.altura.valor, 2), true));
+        dbgSelecao->setItem(l, 8, celula(numero::mostra(f.altura.valor, 2), true));
     };
     if (vista_ == Vista::VelocidadePeriferica) {
         for (const hidraulica::Candidato& c : r.linhas)

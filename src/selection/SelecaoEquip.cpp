@@ -224,10 +224,14 @@ bool TfSelecaoEquip::leInteiroDoCampo(QLineEdit* e)
 void TfSelecaoEquip::preencheCombo(QComboBox* combo, const QStringList& itens, bool manterTexto)
 {
     carregando_ = true;
-    const QString anterior = combo->currentText();
+    const QString anterior = ui::valorDaLista(combo);
     combo->clear();
-    combo->addItems(itens);
-    const int i = manterTexto ? combo->findText(anterior) : -1;
+    // Each item a value shown in the interface language where the dictionary translates it.
+    for (int j = 0; j < itens.size(); ++j) {
+        combo->addItem(QString());
+        ui::defineValorDoItem(combo, j, itens[j]);
+    }
+    const int i = manterTexto ? ui::indiceDoValor(combo, anterior) : -1;
     combo->setCurrentIndex(i);
     if (combo->isEditable() && manterTexto && i < 0)
         combo->setEditText(anterior);
@@ -516,7 +520,7 @@ void TfSelecaoEquip::ComboBox2Enter()
         // The unit standard the user chose stays; the proposal's is taken when none is chosen yet,
         // and always once the proposal has lines (a figure shown in another standard is then
         // converted, and the form says so).
-        const QString escolhido = cbNome_Padrao_Unitario->currentText();
+        const QString escolhido = ui::valorDaLista(cbNome_Padrao_Unitario);
         const QStringList padroes = nomesPadroesUnitarios(banco);
         const Instalacao inst = carregaInstalacao(banco, sessao().Nome_Instalacao);
         const bool comLinhas = !catalogo::linhasDaProposta(banco, numero, versao).isEmpty();
@@ -533,8 +537,8 @@ void TfSelecaoEquip::ComboBox2Enter()
 
 void TfSelecaoEquip::ComboBox2Change()
 {
-    Linha_Ref_Altern_Atual = ComboBox2->currentText();
-    sessao().Linha_Proposta_Atual = ComboBox2->currentText();
+    Linha_Ref_Altern_Atual = ui::valorDaLista(ComboBox2);
+    sessao().Linha_Proposta_Atual = ui::valorDaLista(ComboBox2);
 }
 
 void TfSelecaoEquip::Edit2Change()
@@ -581,7 +585,7 @@ void TfSelecaoEquip::cbNome_Padrao_UnitarioChange()
 // standard that is not found leaves the captions empty and the factors 0.
 void TfSelecaoEquip::cargaPadraoUnitario()
 {
-    const auto p = Carga_Padrao_Unitario(db::database(), cbNome_Padrao_Unitario->currentText());
+    const auto p = Carga_Padrao_Unitario(db::database(), ui::valorDaLista(cbNome_Padrao_Unitario));
     const PadraoUnitario padrao = p.value_or(PadraoUnitario{});
     ui::defineLegenda(Label38, padrao.Q_ORIGEM);
     ui::defineLegenda(Label39, padrao.H_ORIGEM);
@@ -594,7 +598,7 @@ void TfSelecaoEquip::cargaPadraoUnitario()
     ui::defineLegenda(Label26, padrao.V_ORIGEM);
     Fatores_Unidade_ = padrao.fatores;
     // The figures shown are converted into the new standard's units, and the form says so.
-    const Mensagem aviso = ponto.definePadrao(cbNome_Padrao_Unitario->currentText(), padrao.fatores, padrao.H_ORIGEM);
+    const Mensagem aviso = ponto.definePadrao(ui::valorDaLista(cbNome_Padrao_Unitario), padrao.fatores, padrao.H_ORIGEM);
     sincronizaCampos();
     if (!aviso.vazia())
         ui::informa(this, aviso);
@@ -624,7 +628,7 @@ void TfSelecaoEquip::novoPonto()
 void TfSelecaoEquip::cbAplicacaoClick()
 {
     protegido([&] {
-        preencheCombo(cbModelo, catalogo::ordenada(catalogo::modelosDaAplicacao(db::database(), cbAplicacao->currentText())),
+        preencheCombo(cbModelo, catalogo::ordenada(catalogo::modelosDaAplicacao(db::database(), ui::valorDaLista(cbAplicacao))),
                       false);
     });
 }
@@ -634,7 +638,7 @@ void TfSelecaoEquip::cbModeloClick()
     pAlerta->setVisible(false);
     protegido([&] {
         const QSqlDatabase banco = db::database();
-        const QString modelo = cbModelo->currentText();
+        const QString modelo = ui::valorDaLista(cbModelo);
         const catalogo::SerieInfo s = catalogo::serie(banco, modelo);
         if (catalogo::mostraAlerta(s, sessao().Num_Proposta_Atual))
             mostraAlerta();
@@ -660,13 +664,16 @@ void TfSelecaoEquip::cbModeloChange()
 void TfSelecaoEquip::CargaLiquido()
 {
     protegido([&] {
-        const QList<catalogo::Liquido> liquidos = catalogo::liquidosDaSerie(db::database(), cbModelo->currentText());
+        const QList<catalogo::Liquido> liquidos = catalogo::liquidosDaSerie(db::database(), ui::valorDaLista(cbModelo));
         carregando_ = true;
-        const QString anterior = DBLookupComboBox1->currentText();
+        const QString anterior = ui::valorDaLista(DBLookupComboBox1);
         DBLookupComboBox1->clear();
-        for (const catalogo::Liquido& l : liquidos)
-            DBLookupComboBox1->addItem(l.descricao, l.codigo);
-        DBLookupComboBox1->setCurrentIndex(DBLookupComboBox1->findText(anterior));
+        // Each liquid by its name as stored, shown in the interface language.
+        for (const catalogo::Liquido& l : liquidos) {
+            DBLookupComboBox1->addItem(QString(), l.codigo);
+            ui::defineValorDoItem(DBLookupComboBox1, DBLookupComboBox1->count() - 1, l.descricao);
+        }
+        DBLookupComboBox1->setCurrentIndex(ui::indiceDoValor(DBLookupComboBox1, anterior));
         carregando_ = false;
         // A box holds what it shows: a liquid the series does not pump is no longer shown, nor held.
         if (DBLookupComboBox1->currentIndex() < 0) {
@@ -680,9 +687,9 @@ void TfSelecaoEquip::CargaCombMat()
 {
     protegido([&] {
         const QList<catalogo::CombinacaoMateriais> combinacoes =
-            catalogo::combinacoesMateriais(db::database(), cbModelo->currentText(), Cod_Liquido_Selecao);
+            catalogo::combinacoesMateriais(db::database(), ui::valorDaLista(cbModelo), Cod_Liquido_Selecao);
         carregando_ = true;
-        const QString anterior = dblcbComb_Matl->currentText();
+        const QString anterior = ui::valorDaLista(dblcbComb_Matl);
         dblcbComb_Matl->clear();
         for (const catalogo::CombinacaoMateriais& c : combinacoes) {
             dblcbComb_Matl->addItem(c.codigo);
@@ -698,7 +705,7 @@ void TfSelecaoEquip::CargaCombMat()
         if (unica)
             dblcbComb_MatlClick();
         else
-            sessao().Comb_Matl_Atual = dblcbComb_Matl->currentText();
+            sessao().Comb_Matl_Atual = ui::valorDaLista(dblcbComb_Matl);
     });
 }
 
@@ -706,7 +713,7 @@ void TfSelecaoEquip::cbModeloExit()
 {
     BitBtn3->setEnabled(true);
     protegido([&] {
-        const QString tipo = catalogo::serie(db::database(), cbModelo->currentText()).tipoDatasheet;
+        const QString tipo = catalogo::serie(db::database(), ui::valorDaLista(cbModelo)).tipoDatasheet;
         mostraPressoes(true, true, true);
         if (sessao().Tipo_Datasheet_Atual == QLatin1String("B")) {
             ePressao_Suc->setText(QStringLiteral("0"));
@@ -722,7 +729,7 @@ void TfSelecaoEquip::cbModeloExit()
 void TfSelecaoEquip::DBLookupComboBox1CloseUp()
 {
     protegido([&] {
-        const catalogo::Liquido l = catalogo::liquidoPorNome(db::database(), DBLookupComboBox1->currentText());
+        const catalogo::Liquido l = catalogo::liquidoPorNome(db::database(), ui::valorDaLista(DBLookupComboBox1));
         Cod_Liquido_Selecao = l.codigo;
         Densidade_Liquido = l.densidade;
         CargaCombMat();
@@ -738,9 +745,9 @@ void TfSelecaoEquip::DBLookupComboBox1CloseUp()
 void TfSelecaoEquip::dblcbComb_MatlClick()
 {
     protegido([&] {
-        sessao().Comb_Matl_Atual = dblcbComb_Matl->currentText();
+        sessao().Comb_Matl_Atual = ui::valorDaLista(dblcbComb_Matl);
         const catalogo::MateriaisCombinacao m =
-            catalogo::materiaisDaCombinacao(db::database(), cbModelo->currentText(), sessao().Comb_Matl_Atual);
+            catalogo::materiaisDaCombinacao(db::database(), ui::valorDaLista(cbModelo), sessao().Comb_Matl_Atual);
         ui::defineLegenda(lblMatCorpo, m.corpo);
         ui::defineLegenda(lblMatRotor, m.rotor);
         ui::defineLegenda(lblMatEixo, m.eixo);
@@ -834,7 +841,7 @@ void TfSelecaoEquip::cbRotacaoEnter()
     sessao().Frequencia_Atual = QString::number(frequencia);
     protegido([&] {
         QStringList itens;
-        for (int r : catalogo::rotacoes(db::database(), cbModelo->currentText(), frequencia))
+        for (int r : catalogo::rotacoes(db::database(), ui::valorDaLista(cbModelo), frequencia))
             itens << QString::number(r);
         preencheCombo(cbRotacao, itens, false);
         cbRotacao->setEditText(QString());
@@ -942,11 +949,11 @@ void TfSelecaoEquip::BitBtn3Click()
     Sessao& s = sessao();
     hidraulica::EntradaSelecao e;
     e.login = s.Usuario_Logado;
-    e.modelo = cbModelo->currentText();
-    e.combMatl = dblcbComb_Matl->currentText();
+    e.modelo = ui::valorDaLista(cbModelo);
+    e.combMatl = ui::valorDaLista(dblcbComb_Matl);
     hidraulica::pontoNaEntrada(ponto, e);
     e.viscosidadeSSU = RadioButton3->isChecked();
-    e.rotacao = cbRotacao->currentText();
+    e.rotacao = ui::valorDaLista(cbRotacao);
     e.frequencia = rb50->isChecked() ? 50 : 60;
     e.profundidadePoco = PROFU_POCO->text();
     e.comCrivo = RadioGroup2->itemIndex() != 1;

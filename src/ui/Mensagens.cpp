@@ -236,6 +236,9 @@ void abreFormTrabalho(QWidget* principal, QWidget* form)
 {
     ++ultimoErro().acoes;
     form->setAttribute(Qt::WA_DeleteOnClose);
+    // Every work form opens in the interface's language, whether or not it translates itself again
+    // as it shows.
+    Traduz_Form(form);
     if (principal) {
         principal->setEnabled(false);
         // Disabling the main window disables its child windows too; the work form is the one

@@ -81,7 +81,8 @@ void instalaCursorDeEspera();
 // Goes through the handler of the dialogs where tests set one.
 bool perguntaEspera(int segundos, const std::function<bool()>& respondeu);
 
-// Opens a work form: the main window is disabled until the form is closed and destroyed.
+// Opens a work form, translated into the interface language: the main window is disabled until the
+// form is closed and destroyed.
 void abreFormTrabalho(QWidget* principal, QWidget* form);
 
 } // namespace vortiga::ui

@@ -14,6 +14,9 @@
 #include <QTranslator>
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -32,6 +35,8 @@ const char* const kOriginal = "vortiga_pt";
 const char* const kValor = "vortiga_valor"; // a label that shows a value, not a caption
 const char* const kDica = "vortiga_dica_pt";  // the Portuguese original of a fixed tip
 const char* const kDicaNome = "vortiga_dica_nome"; // the tip is also the control's accessible name
+const char* const kPlaceholder = "vortiga_placeholder_pt"; // the Portuguese original of a fixed placeholder
+constexpr int kValorItem = Qt::UserRole + 78; // the value a list item keeps (defineItens)
 
 // The Portuguese original of a text, remembered on first translation.
 QString original(QObject* o, const char* chave, const QString& atual)
@@ -104,10 +109,20 @@ void traduzLista(QListWidget* lista, const Tradutor& t)
 
 } // namespace
 
+QLocale localeDoIdioma(quint8 idioma)
+{
+    return idioma == 1   ? QLocale(QLocale::Spanish, QLocale::Spain)
+           : idioma == 2 ? QLocale(QLocale::English, QLocale::UnitedStates)
+                         : QLocale(QLocale::Portuguese, QLocale::Brazil);
+}
+
 void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
 {
     if (!form)
         return;
+    // The form speaks the interface's language in what Qt writes for it too: a calendar's month and
+    // day names.
+    form->setLocale(localeDoIdioma(idioma));
     // The dictionary in memory, also while the connection is closed or lost: a form opened then
     // speaks the interface's language too, and what it reads next says why it is empty.
     const Tradutor t{Dicionario::daInterface(db), idioma};
@@ -136,6 +151,14 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
             botao->setText(t(original(o, kOriginal, botao->text())));
         } else if (auto* lista = qobject_cast<QListWidget*>(o)) {
             traduzLista(lista, t);
+        } else if (auto* combo = qobject_cast<QComboBox*>(o)) {
+            const QSignalBlocker bloqueio(combo);
+            for (int i = 0; i < combo->count(); ++i)
+                if (const QVariant v = combo->itemData(i, kValorItem); v.isValid())
+                    combo->setItemText(i, t(v.toString()));
+        } else if (auto* campo = qobject_cast<QLineEdit*>(o)) {
+            if (const QVariant v = campo->property(kPlaceholder); v.isValid())
+                campo->setPlaceholderText(t(v.toString()));
         } else if (auto* grade = qobject_cast<QTableView*>(o)) {
             traduzGrade(grade, t);
         } else if (auto* menu = qobject_cast<QMenuBar*>(o)) {
@@ -180,10 +203,7 @@ bool carregaTraducaoQt(quint8 idioma)
         QCoreApplication::removeTranslator(traducao);
     else
         traducao = new QTranslator(app);
-    const QLocale local = idioma == 1   ? QLocale(QLocale::Spanish, QLocale::Spain)
-                          : idioma == 2 ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                        : QLocale(QLocale::Portuguese, QLocale::Brazil);
-    if (!traducao->load(local, QStringLiteral("qt"), QStringLiteral("_"),
+    if (!traducao->load(localeDoIdioma(idioma), QStringLiteral("qt"), QStringLiteral("_"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         return false;
     QCoreApplication::installTranslator(traducao);
@@ -202,6 +222,68 @@ void defineDica(QWidget* controle, const QString& dica, bool nomeAcessivel)
     controle->setProperty(kDica, dica);
     controle->setProperty(kDicaNome, nomeAcessivel);
     mostraDica(controle, tr_(dica));
+}
+
+void definePlaceholder(QLineEdit* campo, const QString& texto)
+{
+    campo->setProperty(kPlaceholder, texto);
+    campo->setPlaceholderText(tr_(texto));
+}
+
+void defineItens(QComboBox* lista, const QStringList& valores)
+{
+    const QSignalBlocker bloqueio(lista);
+    lista->clear();
+    for (int i = 0; i < valores.size(); ++i) {
+        lista->addItem(QString());
+        defineValorDoItem(lista, i, valores[i]);
+    }
+    lista->setCurrentIndex(-1);
+    if (lista->isEditable())
+        lista->setEditText(QString());
+}
+
+void defineValorDoItem(QComboBox* lista, int i, const QString& valor)
+{
+    lista->setItemData(i, valor, kValorItem);
+    lista->setItemText(i, tr_(valor));
+}
+
+QString valorDoItem(const QComboBox* lista, int i)
+{
+    if (i < 0 || i >= lista->count())
+        return {};
+    const QVariant v = lista->itemData(i, kValorItem);
+    return v.isValid() ? v.toString() : lista->itemText(i);
+}
+
+QString valorDaLista(const QComboBox* lista)
+{
+    const int i = lista->currentIndex();
+    if (!lista->isEditable())
+        return valorDoItem(lista, i);
+    const QString mostrado = lista->currentText();
+    if (i >= 0 && lista->itemText(i) == mostrado)
+        return valorDoItem(lista, i);
+    const int j = lista->findText(mostrado, Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    return j >= 0 ? valorDoItem(lista, j) : mostrado;
+}
+
+int indiceDoValor(const QComboBox* lista, const QString& valor)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (valorDoItem(lista, i) == valor)
+            return i;
+    return -1;
+}
+
+void mostraValor(QComboBox* lista, const QString& valor)
+{
+    const QSignalBlocker bloqueio(lista);
+    const int i = valor.isEmpty() ? -1 : indiceDoValor(lista, valor);
+    lista->setCurrentIndex(i);
+    if (lista->isEditable() && i < 0)
+        lista->setEditText(valor);
 }
 
 void defineValor(QLabel* rotulo, const QString& valor)

@@ -1,17 +1,26 @@
 #pragma once
 // Translation of a form's captions into the interface language.
+#include <QLocale>
 #include <QSqlDatabase>
 #include <QWidget>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 
 namespace vortiga::ui {
 
+// The locale of the interface language 0 Portuguese, 1 Spanish, 2 English.
+QLocale localeDoIdioma(quint8 idioma);
+
 // Translates the window title and every caption of the form: labels, group boxes and radio groups
 // (title and items), buttons, radio buttons, check boxes, the items of checkable lists, grid column
-// titles, the main menu over three levels and the tips given with defineDica. The Portuguese
-// original of each text is kept, so that a form can be translated again into any language.
+// titles, the placeholders given with definePlaceholder, the list items given with defineItens, the
+// main menu over three levels and the tips given with defineDica. The Portuguese
+// original of each text is kept, so that a form can be translated again into any language. The form
+// takes the interface language's locale, so that what Qt itself writes in it (a calendar's month and
+// day names) speaks that language too.
 void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma);
 
 // Traduz_Form into the session's interface language, on the "vortiga" connection.
@@ -41,6 +50,30 @@ bool carregaTraducaoQt(quint8 idioma);
 // shown in the session's interface language and translated with the form by Traduz_Form. A tip set
 // from code that changes as the form is used (a reason, a date) is set as it is, not through here.
 void defineDica(QWidget* controle, const QString& dica, bool nomeAcessivel = false);
+
+// A fixed placeholder of an edit ("dd/mm/aa"): kept as its Portuguese original, shown in the
+// session's interface language and translated with the form by Traduz_Form. A placeholder that
+// says why a list is empty is set as it is (ui::mostraMotivo), not through here.
+void definePlaceholder(QLineEdit* campo, const QString& texto);
+
+// Lists of values of the system (a liquid, a material, an item's key word, a reason): each item
+// shows its value's translation in the interface language (the value itself where the dictionary has
+// no row for it) and keeps the value as stored, which is what the program reads, compares and saves
+// (valorDaLista), whatever language the list shows. Traduz_Form shows them again in the language it
+// translates into. The list's items are replaced, none chosen, without a change signal.
+void defineItens(QComboBox* lista, const QStringList& valores);
+// Item `i` of the list keeps `valor` and shows its translation.
+void defineValorDoItem(QComboBox* lista, int i, const QString& valor);
+// The value of item `i` of the list: the value it keeps, or its text for an item of another kind.
+QString valorDoItem(const QComboBox* lista, int i);
+// The value the list shows: the value of the item chosen; in a box the user may type into, the value
+// of the item whose text the box shows, else the text as typed.
+QString valorDaLista(const QComboBox* lista);
+// The item that keeps `valor` (-1: none).
+int indiceDoValor(const QComboBox* lista, const QString& valor);
+// Shows `valor` in the list: its item chosen; a box the user may type into shows a value no item
+// keeps as it stands, any other list chooses nothing. Without a change signal.
+void mostraValor(QComboBox* lista, const QString& valor);
 
 // A value shown in a label (a tag, a client's name, a quantity): shown as it is and never
 // translated by the form's translation.

@@ -13,6 +13,7 @@
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
+#include "ui/Traducao.h"
 #include "ui/RadioGroup.h"
 #include "ui/TextoInteiro.h"
 #include "vendas/Abertura.h"
@@ -440,8 +441,8 @@ void TfCadFap::rgTipoDatasheetClick()
 void TfCadFap::Muda_Tipo_Datasheet()
 {
     const bool pecas = rgTipoDatasheet->itemIndex() == 1;
-    lblModelo->setText(pecas ? QStringLiteral("Para Modelo") : QStringLiteral("Modelo"));
-    lblTamanho->setText(pecas ? QStringLiteral("Para Tamanho") : QStringLiteral("Tamanho"));
+    ui::defineLegenda(lblModelo, pecas ? QStringLiteral("Para Modelo") : QStringLiteral("Modelo"));
+    ui::defineLegenda(lblTamanho, pecas ? QStringLiteral("Para Tamanho") : QStringLiteral("Tamanho"));
     lblLinha_Vinculo->setVisible(pecas);
     eLinha_Vinculo->setVisible(pecas);
     lblQtd_Bombas->setVisible(!pecas);

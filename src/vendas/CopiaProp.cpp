@@ -30,7 +30,6 @@ QLabel* negrito(QWidget* pai, const QString& nome)
     QFont f = l->font();
     f.setBold(true);
     l->setFont(f);
-    l->setMinimumWidth(60);
     return l;
 }
 
@@ -61,6 +60,9 @@ QGroupBox* grupo(QWidget* pai, const QString& titulo, const char* nome, QComboBo
     }
     l->setColumnStretch(1, 1);
     l->setColumnStretch(3, 1);
+    // Room for the values before there are any; a value is never narrower than its text.
+    l->setColumnMinimumWidth(1, 60);
+    l->setColumnMinimumWidth(3, 60);
     return g;
 }
 

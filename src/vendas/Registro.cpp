@@ -234,7 +234,7 @@ void TfRegistro::montaTela()
     meData_Vencimento = campo(tsProposta, "meData_Vencimento", 10);
     meData_Vencimento->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9/]*")), meData_Vencimento));
-    meData_Vencimento->setPlaceholderText(QStringLiteral("dd/mm/aa"));
+    ui::definePlaceholder(meData_Vencimento, QStringLiteral("dd/mm/aa"));
     meData_Vencimento->setMaximumWidth(110);
     eQuantidade_Itens = campoNumerico(tsProposta, "eQuantidade_Itens", QStringLiteral("Quantidade de ítens da proposta"));
     eQtd_Itens_Sobre =
@@ -275,10 +275,10 @@ void TfRegistro::montaTela()
     // Page 3: the decline.
     QWidget* tsDeclinio = novaPagina("tsDeclinio");
     cbMotivo_Perda_Cancelamento = ui::novoCombo(tsDeclinio, "cbMotivo_Perda_Cancelamento", false);
-    cbMotivo_Perda_Cancelamento->addItems(
-        {QStringLiteral("00 - Não possuimos equipamento adequado às condições propostas."),
-         QStringLiteral("01 - Não possuimos tempo hábil para a elaboração da proposta")});
-    cbMotivo_Perda_Cancelamento->setCurrentIndex(-1);
+    // The reasons in the interface language; the choice is read by its place (the stored code).
+    ui::defineItens(cbMotivo_Perda_Cancelamento,
+                    {QStringLiteral("00 - Não possuimos equipamento adequado às condições propostas."),
+                     QStringLiteral("01 - Não possuimos tempo hábil para a elaboração da proposta")});
     btnDeclinio = ui::novoBotao(tsDeclinio, QStringLiteral("Declinar"), QStringLiteral("btnDeclinio"));
     btnCarta_Dec = ui::novoBotao(tsDeclinio, QStringLiteral("&Impr. carta declinio "), QStringLiteral("btnCarta_Dec"));
     btnCarta_Dec->setEnabled(false);

@@ -1,5 +1,9 @@
 #include "text/Numero.h"
 
+#include "exchange/Troca.h"
+#include "proposals/Versoes.h"
+#include "session/Sessao.h"
+#include "text/Texto.h"
 #include "translation/Dicionario.h"
 
 #include <gtest/gtest.h>
@@ -177,4 +181,43 @@ TEST(Numero, RecusaDizOCampoEOMotivoNasTresLinguas)
         EXPECT_EQ(texto.toStdString(), c.esperado);
     }
     EXPECT_TRUE(numero::recusa(numero::le("5", Campo::decimal(), PT), "Vazão", Campo::decimal(), PT).vazia());
+}
+
+// Every figure a message of the interface names is written in the interface language's format: the
+// figures of the selection's notices (numeroMensagem, figurasComparadas), the amounts of the import's
+// completion and of the copy's question (numero::quantia, with thousands separators) and a number a
+// column keeps as text ("7,5") as a form shows it (numero::mostraGuardado).
+TEST(Numero, MensagensNoFormatoDoIdioma)
+{
+    const struct {
+        int idioma;
+        const char* figura;     // numeroMensagem(40.625, 1)
+        const char* maior;      // figurasComparadas(3.4, 3.38, 1).maior
+        const char* quantia;    // quantia(24289)
+        const char* guardado;   // mostraGuardado("7,5")
+        const char* importacao; // the part of the import's notice with the amounts
+        const char* mantido;    // the line a copy keeps the price of
+    } casos[] = {
+        {PT, "40,6", "3,40", "24.289,00", "7,5", "gravado 21.100,00, pela planilha 21.600,00", "1 (9.870,00)"},
+        {ES, "40,6", "3,40", "24.289,00", "7,5", "gravado 21.100,00, pela planilha 21.600,00", "1 (9.870,00)"},
+        {EN, "40.6", "3.40", "24,289.00", "7.5", "gravado 21,100.00, pela planilha 21,600.00", "1 (9,870.00)"},
+    };
+    const quint8 antes = sessao().Idioma_Sistema;
+    for (const auto& c : casos) {
+        sessao().Idioma_Sistema = quint8(c.idioma);
+        EXPECT_EQ(numeroMensagem(40.625, 1), QString::fromUtf8(c.figura)) << c.idioma;
+        EXPECT_EQ(figurasComparadas(3.4, 3.38, 1).maior, QString::fromUtf8(c.maior)) << c.idioma;
+        EXPECT_EQ(numero::quantia(Decimal(24289), 2), QString::fromUtf8(c.quantia)) << c.idioma;
+        EXPECT_EQ(numero::mostraGuardado(QStringLiteral("7,5")), QString::fromUtf8(c.guardado)) << c.idioma;
+        EXPECT_EQ(numero::mostraGuardado(QStringLiteral("46,0")), c.idioma == EN ? QStringLiteral("46.0") : QStringLiteral("46,0"));
+        EXPECT_EQ(numero::mostraGuardado(QStringLiteral("B3D")), QStringLiteral("B3D"));
+        troca::ResultadoImportacao r;
+        r.outroPreco.push_back({{QStringLiteral("0"), 1}, QVariant(21100.0), Decimal(21600)});
+        ASSERT_TRUE(r.avisoPrecos());
+        EXPECT_TRUE(r.avisoPrecos()->texto().contains(QString::fromUtf8(c.importacao))) << r.avisoPrecos()->texto().toStdString();
+        const std::optional<Mensagem> mantido = propostas::avisoPrecosMantidos({{1, QVariant(9870.0), false}});
+        ASSERT_TRUE(mantido);
+        EXPECT_TRUE(mantido->texto().contains(QString::fromUtf8(c.mantido))) << mantido->texto().toStdString();
+    }
+    sessao().Idioma_Sistema = antes;
 }

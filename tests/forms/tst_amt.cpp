@@ -609,6 +609,15 @@ private slots:
         QCOMPARE(textos(), QStringList{"Altura do ponto 3 inválida."});
         QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 0);
         mensagens.clear();
+        // A figure the reader refuses is named by its point.
+        a->eH_Perda[2]->setText("0");
+        a->eQ_Perda[3]->setText("1,5");
+        a->btnCoordClick();
+        QCOMPARE(textos().size(), 1);
+        QVERIFY2(textos().first().contains("\"Vazão do ponto 4 (m3/h)\""), qPrintable(textos().first()));
+        QCOMPARE(conta("SELECT COUNT(*) FROM CURVA_PERDA_CARGA"), 0);
+        mensagens.clear();
+        a->eQ_Perda[3]->setText(QString::number(vazoes[3]));
         const char* alturas[] = {"20", "21,5", "24", "29", "35,75", "44"};
         for (int i = 0; i < 6; ++i)
             a->eH_Perda[i]->setText(alturas[i]);

@@ -24,6 +24,8 @@
 #include "ui/RadioGroup.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QTimer>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -250,6 +252,29 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());
         QVERIFY(!d->lblConcluido->isVisible());
+    }
+
+    // The factor question is titled by the report that asks it, in the interface language.
+    void perguntaDoFatorComOTituloDoRelatorio()
+    {
+        abreBanco("sqlite");
+        sessao().Idioma_Sistema = 2;
+        auto* d = abre<relatorios::TfAPVPD>(&relatorios::abreApvpD);
+        QVERIFY(d);
+        relatorios::definePerguntadorFator(nullptr);
+        QString titulo;
+        QTimer::singleShot(0, this, [&titulo] {
+            if (auto* caixa = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                titulo = caixa->windowTitle();
+                caixa->reject();
+            }
+        });
+        gerencial::PerguntaFator p;
+        p.mensagem = Mensagem("Digite o Fator de Conversão de %1 para %2.").arg(QStringLiteral("US$")).arg(QStringLiteral("R$"));
+        relatorios::perguntaFator(d, p);
+        sessao().Idioma_Sistema = 0;
+        QCOMPARE(titulo, d->windowTitle());
+        QCOMPARE(titulo, QStringLiteral("Sales x Proposals Performance Analysis - Division"));
     }
 
     // A direct print per language: one question per foreign currency, two Letter landscape pages.

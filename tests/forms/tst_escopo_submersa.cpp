@@ -240,12 +240,12 @@ private slots:
 
         // The line again: everything back.
         escolhe(p->DBLOOKUPCOMBOBOX2, "1 - S");
-        QCOMPARE(p->cbMetodo_Partida->currentText(), QString("ESTRELA/TRIANGULO"));
+        QCOMPARE(ui::valorDaLista(p->cbMetodo_Partida), QString("ESTRELA/TRIANGULO"));
         QCOMPARE(p->cbTensao->currentText(), QString("380T"));
         QCOMPARE(grupo(p, "rgCab_For")->itemIndex(), 0);
         QCOMPARE(p->eCab_Qtd->text(), QString("2"));
         QCOMPARE(p->eEme_Tip->text(), QString("3"));
-        QCOMPARE(p->cbOutro1->currentText(), QString("QUADRO"));
+        QCOMPARE(ui::valorDaLista(p->cbOutro1), QString("QUADRO"));
 
         // "&Sair" releases the page with the companions and gives the main window back.
         QPointer<QWidget> pg = p, pcq = conjunto()->fPCQAX.data(), des = conjunto()->fDesenhosa.data();

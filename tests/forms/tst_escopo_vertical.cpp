@@ -294,7 +294,7 @@ private slots:
         QCOMPARE(t2->cbModLuva->placeholderText(), QString());
         QCOMPARE(t2->cbMatProt->currentIndex(), -1);
         grupo(t2, "rgProtetor")->botao(0)->click();
-        QCOMPARE(t2->cbMatProt->currentText(), QString("Aço Carbono"));
+        QCOMPARE(ui::valorDaLista(t2->cbMatProt), QString("Aço Carbono"));
         botao(t2, "BitBtn4")->click();
         QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
         QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "LUVA ELASTICA", "MOTOR", "PROTETOR"}));

@@ -11,6 +11,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "ui/Mensagens.h"
+#include "ui/Traducao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -28,9 +29,10 @@ class TstEstrada : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     QStringList mensagens;
 
+    // The entry of value `texto` (a list of values shows them in the interface language).
     static void escolhe(QComboBox* c, const QString& texto)
     {
-        const int i = c->findText(texto);
+        const int i = ui::indiceDoValor(c, texto);
         QVERIFY2(i >= 0, qPrintable(c->objectName() + ": " + texto));
         c->setCurrentIndex(i);
     }

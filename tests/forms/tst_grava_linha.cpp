@@ -20,6 +20,7 @@
 #include "text/Texto.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlRecord>
 #include <QTimer>
 #include <QtTest>
@@ -809,6 +811,43 @@ private slots:
         QVERIFY(equip()->isVisible());
         fora = teste::foraDaTela(equip(), "equip_selecionado_vertical_1366");
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
+    }
+
+    // In English the duty point's liquids, the selected pump's liquid and its part captions are
+    // English, its figures in the English format; the line keeps the liquid's name as the catalogue
+    // stores it.
+    void liquidoNoIdiomaGravadoComoGuardado()
+    {
+        sessao().Idioma_Sistema = 2;
+        auto volta = qScopeGuard([] { sessao().Idioma_Sistema = 0; });
+        insereProposta(kNum, 1);
+        abre(kNum, "1");
+        TfSelecaoEquip* f = duty();
+        for (int i = 0; i < f->cbAplicacao->count() && f->cbModelo->findText("WQB-ETA") < 0; ++i) {
+            f->cbAplicacao->setCurrentIndex(i);
+            emit f->cbAplicacao->activated(i);
+        }
+        const int serie = f->cbModelo->findText("WQB-ETA");
+        QVERIFY(serie >= 0);
+        f->cbModelo->setCurrentIndex(serie);
+        emit f->cbModelo->activated(serie);
+        f->cbModeloExit();
+        const int agua = ui::indiceDoValor(f->DBLookupComboBox1, QStringLiteral("Água limpa"));
+        QVERIFY(agua >= 0);
+        QCOMPARE(f->DBLookupComboBox1->itemText(agua), QString("Clean water"));
+        f->DBLookupComboBox1->setCurrentIndex(agua);
+        selecionaEAceita(pontoWqbEta());
+        QVERIFY(equip()->isVisible());
+        QCOMPARE(em(equip(), "eLiquido_Bombear")->text(), QString("Clean water"));
+        QCOMPARE(em<QLabel>(equip(), "lbCor")->text(), QString("Casing"));
+        QCOMPARE(em<QLabel>(equip(), "lbClasse_Pressao")->text(), QString("Pressure class"));
+        QVERIFY2(!em(equip(), "ePotCons")->text().contains(','), qPrintable(em(equip(), "ePotCons")->text()));
+        QVERIFY2(em(equip(), "Edit11")->text() == QString("1.000"), qPrintable(em(equip(), "Edit11")->text()));
+        botao(equip(), "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        const auto r = linhaDe("LINHA_PROPOSTA", 1);
+        QVERIFY(r);
+        QCOMPARE(r->value("LIQUIDO_BOMBEAR").toString(), QString("Água limpa"));
     }
 
     void construcaoEmIngles()

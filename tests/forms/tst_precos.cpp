@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QTabWidget>
 #include <QTableView>
@@ -94,6 +95,46 @@ private slots:
         QCOMPARE(resumo->model()->rowCount(), 5); // three lines, basic and alternative totals
         QCOMPARE(teste::foraDaTela(form, "precos"), QString());
         QVERIFY(mensagens.isEmpty());
+    }
+
+    // In English the header and the footer show their figures in the English format, a slurry
+    // line's tab its driver's power and speed like every family with a driver, and the rows named by
+    // a key word the dictionary holds show its translation.
+    void cabecalhoNoIdioma()
+    {
+        const QSqlDatabase d = banco->db();
+        QSqlQuery q = db::exec(d, "SELECT L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA FROM LINHA_PROPOSTA L JOIN "
+                                  "ACESSORIO_LIN_PROPOSTA A ON A.NUM_PROPOSTA = L.NUM_PROPOSTA AND A.VERSAO_PROPOSTA = "
+                                  "L.VERSAO_PROPOSTA AND A.LINHA_PROPOSTA = L.LINHA_PROPOSTA WHERE L.TIPO_DATASHEET = 'L' "
+                                  "AND A.ACESSORIO_PARA_BOMBA = 'ACIONADOR' AND A.CA9 <> '' ORDER BY 1, 2, 3");
+        QVERIFY(q.next());
+        const QString polpa = q.value(0).toString(), versao = q.value(1).toString();
+        const int linha = q.value(2).toInt();
+        q.finish();
+        db::exec(d, "UPDATE ACESSORIO_LIN_PROPOSTA SET CA9 = '7,5' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                    "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'ACIONADOR'",
+                 {polpa, versao, linha});
+        delete form;
+        sessao().Idioma_Sistema = 2;
+        auto voltaAoPortugues = qScopeGuard([] { sessao().Idioma_Sistema = 0; });
+        form = qobject_cast<TfPrecos*>(abrePrecos(polpa, versao, linha));
+        QVERIFY(form);
+        auto* potencia = form->findChild<QLineEdit*>(QStringLiteral("Edit4"));
+        auto* rotacao = form->findChild<QLineEdit*>(QStringLiteral("Edit2"));
+        QVERIFY(potencia && rotacao);
+        QCOMPARE(form->abas()->tabText(form->abas()->currentIndex()), QStringLiteral("Item %1").arg(linha));
+        QVERIFY(potencia->isVisibleTo(form) && rotacao->isVisibleTo(form));
+        QCOMPARE(potencia->text(), QStringLiteral("7.5"));
+        QVERIFY(!rotacao->text().isEmpty());
+        const QString icms = form->findChild<QLabel*>(QStringLiteral("lblIcms"))->text();
+        QVERIFY2(!icms.contains(QLatin1Char(',')) && icms.contains(QLatin1Char('.')), qPrintable(icms));
+        auto* folha = qobject_cast<QTableView*>(form->abas()->currentWidget());
+        QVERIFY(folha);
+        QStringList descricoes;
+        for (int r = 0; r < folha->model()->rowCount(); ++r)
+            descricoes << folha->model()->index(r, 1).data().toString();
+        QVERIFY2(descricoes.contains(QStringLiteral("DRIVER")) && !descricoes.contains(QStringLiteral("ACIONADOR")),
+                 qPrintable(descricoes.join(QStringLiteral(" | "))));
     }
 
     void editaAtualizaEGrava()

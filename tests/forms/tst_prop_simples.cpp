@@ -116,6 +116,9 @@ class TstPropSimples : public QObject {
         QCOMPARE(f.eTag->text(), QString());
         QCOMPARE(f.eQtd_Bombas->text(), QString());
         QCOMPARE(f.eLinha_Ref_Altern->text(), QStringLiteral("0"));
+        // Cleared, the item is a basic one: an alternative's reference is not left as "0".
+        QCOMPARE(f.rgTipo_Linha_Proposta->itemIndex(), 0);
+        QVERIFY(!f.eLinha_Ref_Altern->isEnabled());
         QCOMPARE(f.cbModelo->currentIndex(), -1);
         QCOMPARE(f.cbTamanho->currentIndex(), -1);
     }
@@ -260,7 +263,8 @@ private slots:
         QCOMPARE(recebidos[1].tag, QStringLiteral("B-1R"));
         QCOMPARE(recebidos[1].tamanho, QStringLiteral("80-200"));
         QVERIFY(referenciaHabilitada[1]);
-        QCOMPARE(f->rgTipo_Linha_Proposta->itemIndex(), 1);
+        // Left, the editor leaves the item cleared: never "Alternativa" with the reference "0".
+        itemVazio(*f);
 
         // A click on the caption "Modelo" loads the item again and reopens its editor.
         QTest::mouseClick(f->lblModelo, Qt::LeftButton);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -291,6 +292,32 @@ private slots:
     }
 
     // The menu's command opens the form.
+    // The calendar speaks the interface's language: its month and day names, opened from the menu.
+    void calendarioNoIdioma_data() { teste::linhasIdioma(); }
+    void calendarioNoIdioma()
+    {
+        QFETCH(int, idioma);
+        abreBanco("sqlite");
+        sessao().Idioma_Sistema = quint8(idioma);
+        QWidget principal;
+        principal.show();
+        QVERIFY(relatorios::abreComando(QStringLiteral("RAPS1"), &principal));
+        auto* f = principal.findChild<relatorios::TfRAPS*>();
+        QVERIFY(f);
+        f->Calendar1->setSelectedDate(QDate(2005, 3, 17));
+        f->Calendar1->show();
+        QCoreApplication::processEvents();
+        const QLocale lingua = idioma == 2 ? QLocale(QLocale::English) : idioma == 1 ? QLocale(QLocale::Spanish)
+                                                                                      : QLocale(QLocale::Portuguese);
+        sessao().Idioma_Sistema = 0;
+        QCOMPARE(f->Calendar1->locale().language(), lingua.language());
+        auto* mes = f->Calendar1->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(mes);
+        QCOMPARE(mes->text(), lingua.standaloneMonthName(3));
+        f->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
     void abreDoMenu_data() { teste::linhasBanco(); }
     void abreDoMenu()
     {

@@ -12,6 +12,7 @@
 #include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,9 +66,10 @@ class TstSelecaoEquip : public QObject {
         return f;
     }
 
+    // The entry of value `texto` (a list of values shows them in the interface language).
     static void escolhe(QComboBox* c, const QString& texto)
     {
-        const int i = c->findText(texto);
+        const int i = ui::indiceDoValor(c, texto);
         QVERIFY2(i >= 0, qPrintable(c->objectName() + ": " + texto));
         c->setCurrentIndex(i);
     }

@@ -55,10 +55,11 @@ inline void escolhe(QComboBox* c, int i)
     emit c->activated(i);
 }
 
-// Chooses the entry `texto` of a list as the user does; false when there is none.
+// Chooses the entry `texto` of a list as the user does (the entry that keeps that value, in a list of
+// values shown in the interface language); false when there is none.
 inline bool tentaEscolher(QComboBox* c, const QString& texto)
 {
-    const int i = c->findText(texto);
+    const int i = ui::indiceDoValor(c, texto);
     if (i < 0)
         return false;
     escolhe(c, i);

@@ -10,6 +10,7 @@
 #include "pricing/PrecoLinha.h"
 #include "proposals/Projeto.h"
 #include "text/Enumeracao.h"
+#include "text/Numero.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -1166,7 +1167,7 @@ namespace {
 QString textoPreco(const QVariant& v)
 {
     const std::optional<Decimal> d = v.isNull() ? Decimal() : Decimal::deDouble(v.toDouble());
-    return d ? d->arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.')) : v.toString();
+    return d ? numero::quantia(*d, 2) : v.toString();
 }
 
 Mensagem itemDaVersao(const LinhaImportada& l)
@@ -1193,7 +1194,7 @@ std::optional<Mensagem> ResultadoImportacao::avisoPrecos() const
             l.push_back(Mensagem("%1: gravado %2, pela planilha %3")
                             .parte(itemDaVersao(p.linha))
                             .arg(textoPreco(p.guardado))
-                            .arg(p.planilha.arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.'))));
+                            .arg(numero::quantia(p.planilha, 2)));
         partes.push_back(Mensagem(l.size() == 1 ? "A Composição de Preços dará a este item outro preço que o gravado: %1."
                                                 : "A Composição de Preços dará a estes itens outro preço que o gravado: %1.")
                              .parte(enumeracao(l)));

@@ -455,8 +455,12 @@ std::optional<Mensagem> avisoSemPreco(const PlanilhaPrecos& p, const Tradutor& t
     if (s.empty())
         return std::nullopt;
     QStringList partes;
-    for (const SemPreco& l : s)
-        partes << traduz(tr, Mensagem("Item %1").arg(l.linha)) + QStringLiteral(": ") + l.itens.join(QStringLiteral(", "));
+    for (const SemPreco& l : s) {
+        QStringList itens; // each named as the sheet shows it
+        for (const QString& i : l.itens)
+            itens << traduz(tr, i);
+        partes << traduz(tr, Mensagem("Item %1").arg(l.linha)) + QStringLiteral(": ") + itens.join(QStringLiteral(", "));
+    }
     return Mensagem("Itens sem preço no catálogo, somados como 0 (digite o preço na planilha): %1.")
         .arg(partes.join(QStringLiteral("; ")));
 }
@@ -557,7 +561,9 @@ std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tra
     for (const ItemPreco& i : f.itens) {
         LinhaGrade l = linha();
         l[0] = num(formataQuantidade(i.quantidade), Estilo::Normal, true);
-        l[1] = Celula{i.descricao, Estilo::Normal, false, true};
+        // A description the dictionary holds in the sheet's language (the row's key word, a standard
+        // item's name); edited as stored.
+        l[1] = Celula{traduz(tr, i.descricao), Estilo::Normal, false, true};
         l[2] = num(formataValor(i.preco), Estilo::Normal, true);
         l[3] = num(formataFator(i.fator), Estilo::Normal, true);
         l[4] = num(formataPercentual(i.desconto), Estilo::Normal, true);
@@ -902,7 +908,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
                                                         "ORDER BY ACESSORIO_PARA_BOMBA"),
                                          chaveLinha);
         QString potencia;
-        if (f.tipoDatasheet == QLatin1String("H"))
+        if (f.tipoDatasheet == QLatin1String("H") || f.tipoDatasheet == QLatin1String("L"))
             potencia = db::text(acionador, QStringLiteral("CA9"));
         else if (f.tipoDatasheet == QLatin1String("S") || f.tipoDatasheet == QLatin1String("B"))
             potencia = db::text(acionador, QStringLiteral("CA3"));

@@ -7,6 +7,7 @@
 #include "proposals/Linhas.h"
 #include "proposals/Tabelas.h"
 #include "text/Enumeracao.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <QSqlDriver>
@@ -301,13 +302,13 @@ std::vector<PrecoMantido> precosMantidos(const QSqlDatabase& db, const Chave& ch
 
 namespace {
 
-// "1 (93.800,00)": a line and the price it keeps.
+// "1 (93.800,00)": a line and the price it keeps, in the interface language's format.
 QString itemComPreco(const PrecoMantido& p)
 {
     const std::optional<Decimal> v = p.total.isNull() ? Decimal() : Decimal::deDouble(p.total.toDouble());
     return QStringLiteral("%1 (%2)")
         .arg(p.linha)
-        .arg(v ? v->arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.')) : p.total.toString());
+        .arg(v ? numero::quantia(*v, 2) : p.total.toString());
 }
 
 } // namespace

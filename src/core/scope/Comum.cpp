@@ -176,13 +176,7 @@ QString textoMostrado(const QVariant& v)
 
 QString numeroMostrado(const QString& guardado)
 {
-    const std::optional<double> v = numeroLido(guardado);
-    if (!v)
-        return guardado;
-    // The decimals as stored: a decimal comma, or a point (as an earlier edition wrote some).
-    const QString t = guardado.trimmed();
-    const QChar marca = t.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
-    return numero::mostra(*v, casasEscritas(t, marca));
+    return numero::mostraGuardado(guardado);
 }
 
 void ordena(QStringList& l)
@@ -384,7 +378,8 @@ std::optional<Decimal> precoDe(const QString& texto)
     return v ? Decimal::deDouble(*v) : std::nullopt;
 }
 
-QString formataPreco(Decimal v) { return v.arredonda(2).textoLocal(2, QLatin1Char(','), QLatin1Char('.')); }
+// A price as a message of the interface names it.
+QString formataPreco(Decimal v) { return numero::quantia(v, 2); }
 
 // q x antes / agora; nothing when it leaves the range.
 std::optional<Decimal> porProporcao(Decimal q, Decimal antes, Decimal agora)
@@ -396,7 +391,7 @@ std::optional<Decimal> porProporcao(Decimal q, Decimal antes, Decimal agora)
     }
 }
 
-QString formataQuantidade(Decimal v) { return v.textoCurto().replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString formataQuantidade(Decimal v) { return numero::mostra(v, -1); }
 
 } // namespace
 

@@ -1024,7 +1024,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
             p.potencias = potenciasMotor(db, filtroMotor(p), p.potenciasDaLinha.noCatalogoTexto(p.potenciaConsumida),
                                          p.potenciasDaLinha.noCatalogo(p.potenciaRecomendada))
                               .potencias;
-        p.potencia = ca(*r, 9);
+        p.potencia = numeroMostrado(ca(*r, 9));
         auto lista = [&](ColunaMotor col, QStringList& itens, QString& valor, const QString& guardado, bool carrega) {
             if (carrega)
                 itens = listaMotor(db, col, filtroMotor(p));
@@ -1044,7 +1044,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
               cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao, &p.carcaca, &p.voltagem, &p.isolacao}));
         // The code is the stored one.
         p.codSymixMotor = p.fornecMotor == FornecMotor::MotorWQB ? db::text(*r, QStringLiteral("CODIGO_SYMIX")) : QString();
-        p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : ca(*r, 13);
+        p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : numeroMostrado(ca(*r, 13));
         p.numPolos = ca(*r, 11);
         p.classArea = ca(*r, 14);
     } else if (gravadaAntes) {

@@ -119,10 +119,10 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         r.CA6 = textoFornecMotor(p.fornecMotor);
         r.CA7 = p.isolacao;
         r.CA8 = p.voltagem;
-        r.CA9 = p.potencia;
+        r.CA9 = numeroGuardado(p.potencia);
         r.CA11 = p.numPolos;
         r.CA12 = p.rotacao;
-        r.CA13 = p.pesoMotor;
+        r.CA13 = numeroGuardado(p.pesoMotor);
         r.CA14 = p.classArea;
         out.regs.push_back(r);
     }

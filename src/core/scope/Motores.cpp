@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "scope/Comum.h"
+#include "text/Numero.h"
 #include "units/Unidades.h"
 
 #include <QLocale>
@@ -17,9 +18,10 @@ namespace vortiga::escopo::motor {
 
 namespace {
 
+// A motor power as the lists show it, in the interface language's format.
 QString comVirgula(double v)
 {
-    return QString::number(v, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+    return numero::mostra(v);
 }
 
 QStringList ordenada(QSqlQuery q)

@@ -538,7 +538,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.potencias.clear();
         if (cheio({&p.frequencia, &p.fabricante}))
             p.potencias = motor::potencias(db, filtro(p), p.potenciaBase, p.potenciaRecomendada).potencias;
-        p.potencia = ca(*r, 9);
+        p.potencia = numeroMostrado(ca(*r, 9));
         garanteNaLista(p.potencias, p.potencia);
         using Lista = QStringList (*)(const QSqlDatabase&, const motor::Filtro&);
         auto lista = [&](Lista col, QStringList& itens, QString& valor, const QString& guardado, bool carrega) {
@@ -728,7 +728,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.CA6 = textoFornecMotor(p.fornecimento);
         r.CA7 = p.isolacao;
         r.CA8 = p.voltagem;
-        r.CA9 = p.potencia;
+        r.CA9 = numeroGuardado(p.potencia);
         r.CA10 = p.fases;
         r.CA11 = p.polos;
         r.CA12 = numeroGuardado(p.rotacao);

@@ -376,7 +376,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
             r.VALOR_UNITARIO = QStringLiteral("0");
         }
         r.CA1 = textoFornec(p.fornecMotor);
-        r.CA2 = p.potencia;
+        r.CA2 = numeroGuardado(p.potencia);
         r.CA3 = p.voltagem;
         r.CA4 = p.fabricante;
         r.CA5 = numeroGuardado(p.rotacao);
@@ -671,7 +671,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     if (const auto r = linhaDe("MOTOR")) {
         p.fornecMotor = fornecDe(ca(*r, 1));
-        p.potencia = ca(*r, 2);
+        p.potencia = numeroMostrado(ca(*r, 2));
         p.voltagem = ca(*r, 3);
         p.fabricante = ca(*r, 4);
         if (!ca(*r, 5).trimmed().isEmpty())

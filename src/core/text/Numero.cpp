@@ -284,4 +284,38 @@ QString mostra(const Decimal& valor, int casas)
     return mostra(valor, casas, sessao().Idioma_Sistema);
 }
 
+QString mostraGuardado(const QString& guardado, int idioma)
+{
+    const QString t = guardado.trimmed();
+    // As the columns keep it: a decimal comma, else a point; no thousands separators.
+    const QChar marca = t.contains(QLatin1Char(',')) ? QLatin1Char(',') : QLatin1Char('.');
+    QString ponto = t;
+    ponto.replace(marca, QLatin1Char('.'));
+    bool ok = false;
+    const double v = ponto.toDouble(&ok);
+    if (t.isEmpty() || !ok || !std::isfinite(v))
+        return guardado;
+    const qsizetype i = t.lastIndexOf(marca);
+    int casas = 0;
+    for (qsizetype j = i + 1; i >= 0 && j < t.size() && digito(t[j]); ++j)
+        ++casas;
+    return mostra(v, casas, idioma);
+}
+
+QString mostraGuardado(const QString& guardado)
+{
+    return mostraGuardado(guardado, sessao().Idioma_Sistema);
+}
+
+QString quantia(const Decimal& valor, int casas, int idioma)
+{
+    const Separadores s = separadores(idioma);
+    return valor.arredonda(casas).textoLocal(casas, s.decimal, s.milhar);
+}
+
+QString quantia(const Decimal& valor, int casas)
+{
+    return quantia(valor, casas, sessao().Idioma_Sistema);
+}
+
 } // namespace vortiga::numero

@@ -90,4 +90,15 @@ QString mostra(double valor, int casas = -1);
 QString mostra(const Decimal& valor, int casas, int idioma);
 QString mostra(const Decimal& valor, int casas);
 
+// A number kept as text in a column (with a decimal comma, or a point as an earlier edition wrote
+// some: "7,5", "46,0", "1.5") as a form shows it: in the interface language's format with the decimals
+// stored ("7,5" shows "7.5" in English). A text that is no number shows as it stands.
+QString mostraGuardado(const QString& guardado, int idioma);
+QString mostraGuardado(const QString& guardado);
+
+// An amount as a message names it (a price, a total): the interface language's thousands separator
+// and decimal mark, `casas` decimals ("24.289,00" in Portuguese and Spanish, "24,289.00" in English).
+QString quantia(const Decimal& valor, int casas, int idioma);
+QString quantia(const Decimal& valor, int casas = 2);
+
 } // namespace vortiga::numero

@@ -1,6 +1,7 @@
 #include "text/Texto.h"
 
 #include "db/Sql.h"
+#include "text/Numero.h"
 
 #include <QHash>
 #include <QLocale>
@@ -119,16 +120,7 @@ QString formataNumero(double valor, int casas)
 
 QString numeroMensagem(double valor, int casas)
 {
-    if (casas >= 0)
-        return formataNumero(valor, casas);
-    if (valor == 0.0)
-        return QStringLiteral("0"); // no "-0"
-    // Fifteen significant digits in plain notation: every digit a stored number holds, none of the
-    // noise of a figure worked out in binary (30,366000000000003 is 30,366).
-    QString t = QString::number(valor, 'g', 15);
-    if (t.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-        t = QString::number(valor, 'f', QLocale::FloatingPointShortest);
-    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return numero::mostra(valor, casas);
 }
 
 FigurasComparadas figurasComparadas(double maior, double menor, int casasMaior, int casasMenor)
@@ -136,13 +128,13 @@ FigurasComparadas figurasComparadas(double maior, double menor, int casasMaior, 
     casasMaior = std::max(0, casasMaior);
     casasMenor = std::max(0, casasMenor);
     if (!std::isfinite(maior) || !std::isfinite(menor) || !(maior > menor))
-        return {formataNumero(maior, casasMaior), formataNumero(menor, casasMenor)};
+        return {numeroMensagem(maior, casasMaior), numeroMensagem(menor, casasMenor)};
     // Each rounded to the nearest at its decimals, and read back as written.
     for (int mais = 0; mais <= kCasasAMaisComparadas; ++mais) {
         const QString a = QString::number(maior, 'f', casasMaior + mais);
         const QString b = QString::number(menor, 'f', casasMenor + mais);
         if (a.toDouble() > b.toDouble())
-            return {formataNumero(maior, casasMaior + mais), formataNumero(menor, casasMenor + mais)};
+            return {numeroMensagem(maior, casasMaior + mais), numeroMensagem(menor, casasMenor + mais)};
     }
     // Closer than the last decimals tell: the larger rounded up, the smaller down (one step apart
     // at least, should the two meet at that scale).
@@ -156,7 +148,7 @@ FigurasComparadas figurasComparadas(double maior, double menor, int casasMaior, 
     };
     const double baixo = passo(menor, [](double x) { return std::floor(x); });
     const double cima = std::max(passo(maior, [](double x) { return std::ceil(x); }), baixo + 1);
-    return {formataNumero(cima / escala, casas), formataNumero(baixo / escala, casas)};
+    return {numeroMensagem(cima / escala, casas), numeroMensagem(baixo / escala, casas)};
 }
 
 std::optional<int> lerInteiro(const QString& texto)

@@ -44,15 +44,15 @@ std::optional<int> lerInteiro(const QString& texto);
 // As lerNumero, but a text that is not a number counts as 0.
 double paraNumero(const QString& texto);
 
-// A number written back into an edit: three decimals, decimal comma.
+// A number as a text column keeps it (and as the demo writes one): `casas` decimals, decimal comma,
+// whatever the interface language. A form shows a number through numero::mostra.
 QString formataNumero(double valor, int casas = 3);
 
-// A number as a message of the interface writes it, in the number format of its fields and grids:
-// decimal comma, no thousands separator, `casas` decimals (-1: as many as the value needs, in plain
-// notation, to fifteen significant digits: every digit a stored number holds and none of the noise
-// a figure worked out in binary carries beyond them, 30,366000000000003 reading 30,366). The one
-// form in which every field shows a stored number (the data sheets, the manual line editors, the
-// scope pages).
+// A number as a message of the interface writes it, in the number format of its fields and grids
+// (numero::mostra in the interface language): its decimal mark, no thousands separator, `casas`
+// decimals (-1: as many as the value needs, in plain notation, to fifteen significant digits: every
+// digit a stored number holds and none of the noise a figure worked out in binary carries beyond
+// them, 30,366000000000003 reading 30,366 in Portuguese, 30.366 in English).
 QString numeroMensagem(double valor, int casas = -1);
 
 // The two figures of a sentence saying that one value lies above the other ("x above y"), in the
