@@ -280,7 +280,7 @@ void TfDataSheetPolpa2::cbTipo_SeloChange()
     // The gland water in the pressure unit of the proposal's standard, as the discharge pressure.
     Unidades u;
     try {
-        u = unidadesDoPadrao(db::database(), p1->cbNome_Padrao_Unitario->currentText());
+        u = unidadesDoPadrao(db::database(), ui::valorDaLista(p1->cbNome_Padrao_Unitario));
     } catch (const db::DbError& e) {
         mostraFalha(e);
         return;
