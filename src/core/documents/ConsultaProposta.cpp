@@ -6,6 +6,7 @@
 #include "documents/ValoresLinha.h"
 #include "proposals/Fornecimento.h"
 #include "translation/Dicionario.h"
+#include "units/Unidades.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -149,7 +150,6 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     p.velocidade = v(linha, "ROTACAO_NOMINAL") + QStringLiteral(" rpm");
     p.viscosidade = v(linha, "VISCOSIDADE") + blank + v(linha, "VISCOSIDADE_UNIDADE");
     p.potencia = potenciaAbsorvidaImpressa(l, f) + blank + u.p;
-    p.motor = v(linha, "MOTOR_RECOMENDADO") + blank + u.p;
 
     const QString modelo = v(linha, "MODELO"), tamanho = v(linha, "TAMANHO");
     const auto constr = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
@@ -167,15 +167,23 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
         }
 
     QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CA1, CA6 FROM ACESSORIO_LIN_PROPOSTA WHERE "
+                           QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE "
                                           "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY ") +
                                ordemAcessorios(db),
                            {l.value(QStringLiteral("NUM_PROPOSTA")), l.value(QStringLiteral("VERSAO_PROPOSTA")),
                             l.value(QStringLiteral("LINHA_PROPOSTA"))});
     // The maker's scope: what the client supplies (or what is not included) is not in it.
-    while (q.next())
+    std::optional<QSqlRecord> acionador;
+    while (q.next()) {
+        const QString chave = q.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
+        if (!acionador && (chave.trimmed() == QLatin1String("ACIONADOR") || chave.trimmed() == QLatin1String("MOTOR")))
+            acionador = q.record();
         if (!propostas::foraDoFornecimento(q.record()))
-            p.escopo << q.value(0).toString();
+            p.escopo << chave;
+    }
+    // The line's motor as every page prints it: the set's driver in the unit its row keeps it in,
+    // the line's motor where it has none.
+    p.motor = potenciaDoAcionador(l, acionador, u.p, f, traduz).texto();
     return p;
 }
 

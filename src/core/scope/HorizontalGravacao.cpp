@@ -343,22 +343,15 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw falha(QStringLiteral("HORIZONTAL"), erro);
     }
     try {
-        // An empty motor power leaves the recommended motor as it was; a chosen one (in the
-        // catalogue's unit) is the line's recommended motor in its own unit.
-        if (const std::optional<double> potencia = paraNumero(p.potencia))
-            db::exec(db,
-                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ?, MOTOR_RECOMENDADO = ? WHERE NUM_PROPOSTA = ? "
-                                    "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                     {db::textNotNull(codBomba), motor::potenciasDaProposta(db, chave.numero, chave.versao).naLinha(*potencia),
-                      chave.numero, chave.linha, chave.versao});
-        else
-            db::exec(db,
-                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                    "AND VERSAO_PROPOSTA = ?"),
-                     {db::textNotNull(codBomba), chave.numero, chave.linha, chave.versao});
+        db::exec(db,
+                 QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                "AND VERSAO_PROPOSTA = ?"),
+                 {db::textNotNull(codBomba), chave.numero, chave.linha, chave.versao});
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
+    // The motor chosen is the line's ("Sem Motor" leaves no power chosen).
+    gravaMotorEscolhido(db, chave, paraNumero(p.potencia));
     precosDaLinha.atualiza();
     Gravacao g = gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
     // A motor or coupling left to choose is said, as its pages print it: "a definir".
