@@ -97,7 +97,7 @@ TEST_P(ConsultaPropostaTeste, UmaPaginaPorLinhaDaVersaoEscolhida)
     EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlNRef")), "N/Ref.: K0801-1");
     // Values as stored, with the captions of the unit standard; no conversion.
     EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlVazao")), "123,25 gpm");
-    EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlTemperatura")), "45,5 C");
+    EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlTemperatura")), "45,5 °C");
     // A family without a block: empty model line, fixed captions in Portuguese.
     EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlModelo")), "");
     EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlVazaoLeg")), "Vazão");

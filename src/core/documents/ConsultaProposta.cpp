@@ -144,7 +144,7 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     p.npsh = v(linha, "NPSH_REQUERIDO") + blank + u.h;
     p.rendimento = v(linha, "RENDIMENTO_NOMINAL") + QStringLiteral(" %");
     p.liquido = v(linha, "LIQUIDO_BOMBEAR");
-    p.temperatura = temperaturaImpressa(l, f) + QStringLiteral(" C");
+    p.temperatura = temperaturaImpressa(l, f) + QLatin1Char(' ') + QString::fromUtf8(kUnidadeTemperatura);
     const FiguraComUnidade densidade = pesoEspecificoImpresso(l, u, f);
     p.densidade = densidade.figura + blank + densidade.unidade;
     p.velocidade = v(linha, "ROTACAO_NOMINAL") + QStringLiteral(" rpm");

@@ -5,6 +5,7 @@
 #include "documents/TiposEscopo.h"
 #include "documents/ValoresLinha.h"
 #include "proposals/Acionador.h"
+#include "units/Unidades.h"
 
 #include "db/Sql.h"
 
@@ -460,8 +461,8 @@ private:
         const QString nomeDaVedacao = nomeVedacao(vedacao);
         poe("valVedacao", tr(nomeDaVedacao).toUpper());
         poe("valVedacaoMaterial", vedacao == VedacaoEixo::Gaxeta ? familia("GAXETA_MAT_HOR") : QString());
-        poe("valLiqVedacaoVazao", familia("VEDACAO_VAZAO_HOR"));
-        poe("valLiqVedacaoPressao", familia("VEDACAO_PRESSAO_HOR"));
+        liquidoExterno("LiqVedacaoVazao", "VEDACAO_VAZAO_HOR", false);
+        liquidoExterno("LiqVedacaoPressao", "VEDACAO_PRESSAO_HOR", true);
         auto simNao = [this](const char* c) { return tr(codigo(d_.construtivos, c) == QLatin1String("N") ? "NÃO" : "SIM"); };
         poe("valRespiro", simNao("CONEXAO_AUX_RESPIRO"));
         poe("valDreno", simNao("CONEXAO_AUX_DRENO"));
@@ -474,8 +475,26 @@ private:
         if (!norma.isEmpty())
             pintura += QLatin1Char(' ') + tr("NORMA") + QLatin1Char(' ') + norma;
         poe("valPintura", pintura);
-        poe("valRefrigeracaoVazao", familia("LIQ_REFRIG_BOMBA_VAZAO"));
-        poe("valRefrigeracaoPressao", familia("LIQ_REFRIG_BOMBA_PRESSAO"));
+        liquidoExterno("RefrigeracaoVazao", "LIQ_REFRIG_BOMBA_VAZAO", false);
+        liquidoExterno("RefrigeracaoPressao", "LIQ_REFRIG_BOMBA_PRESSAO", true);
+    }
+
+    // An external liquid's flow (kept in l/min) or pressure (kgf/cm²), "val" and "uni" items of
+    // `nome`, as the scope page shows it: in the unit of the proposal's standard (unidadesGuardadas).
+    void liquidoExterno(const char* nome, const char* coluna, bool pressao)
+    {
+        const PadraoUnidades& pu = a_.contexto.unidades;
+        const UnidadesGuardadas us = unidadesGuardadas(pu.fq, pu.q, pu.fpr, pu.pr, pu.fl, pu.l, pu.fh, pu.h);
+        const UnidadeGuardada& u = pressao ? us.pressao : us.vazaoLiquido;
+        const QString valor = QStringLiteral("val") + QLatin1String(nome);
+        if (u.convertida()) {
+            const std::optional<double> guardado = d_.familia ? Formato::numero(valorDe(*d_.familia, coluna)) : std::nullopt;
+            b_.item(valor).texto =
+                guardado ? a_.formato.figura(*guardado * u.porGuardada, QStringLiteral("#0.000")) : familia(coluna);
+            b_.item(QStringLiteral("uni") + QLatin1String(nome)).texto = u.legenda;
+        } else {
+            b_.item(valor).texto = familia(coluna);
+        }
     }
 
     void acessorios()

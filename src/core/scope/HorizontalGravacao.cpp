@@ -269,10 +269,6 @@ QString codigoBombaGravacao(const QSqlDatabase& db, const EstadoEscopo& e)
     return p.codSymixBomba;
 }
 
-// A number of the pages for the database: empty counts as 0.
-// A typed number as its column stores it: 0 when empty.
-double numeroOuZero(const QString& s) { return numeroDigitado(s).value_or(0); }
-
 } // namespace
 
 std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoEscopo& e)
@@ -316,6 +312,13 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
     const bool selo = q.vedacao == Vedacao::SeloMecanico;
+    // The external liquids' figures typed in the units shown, kept in l/min and kgf/cm²; one nobody
+    // changed as it was stored.
+    const UnidadeGuardada* const unidadesLiquidos[] = {&e.linha.unidades.vazaoLiquido, &e.linha.unidades.pressao,
+                                                       &e.linha.unidades.vazaoLiquido, &e.linha.unidades.pressao};
+    const auto liquido = [&](const QString& mostrado, size_t i) {
+        return figuraAGuardar(*unidadesLiquidos[i], mostrado, q.liquidosCarregados[i]).value_or(0);
+    };
     try {
         // A line without its HORIZONTAL row (made before the row was written with the line) gets
         // one, so that sealing, painting, tests and drawings are not lost.
@@ -335,8 +338,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
                   db::textNotNull(codBomba), selo ? QStringLiteral("M") : QStringLiteral("G"),
                   selo ? QStringLiteral(" ") : db::textNotNull(q.materialGaxeta),
                   selo ? QStringLiteral(" ") : db::textNotNull(q.execucaoGaxeta),
-                  q.liqExtVedacao ? QStringLiteral("S") : QStringLiteral("N"), numeroOuZero(q.vedacaoVazao),
-                  numeroOuZero(q.vedacaoPressao), numeroOuZero(q.liqRefrigVazao), numeroOuZero(q.liqRefrigPressao),
+                  q.liqExtVedacao ? QStringLiteral("S") : QStringLiteral("N"), liquido(q.vedacaoVazao, 0),
+                  liquido(q.vedacaoPressao, 1), liquido(q.liqRefrigVazao, 2), liquido(q.liqRefrigPressao, 3),
                   q.testes ? QStringLiteral("S") : QStringLiteral("N"), q.desenhos ? QStringLiteral("S") : QStringLiteral("N"),
                   chave.numero, chave.linha, chave.versao});
     } catch (const db::DbError& erro) {
