@@ -1,9 +1,12 @@
 // Every figure of a "US" line on every form that shows it: the lines of every family the selection
 // saves from a duty typed in "US" (those whose printed pages test_figuras_folhas reads) and the
 // lines written by hand on the same proposal, opened on each family's data sheet, scope pages and
-// manual editor, and a duty typed in "US" walked through the duty point, the candidates and the
-// selected pump. Each figure is read beside its caption: the caption names a unit of its quantity,
-// and the figure times that unit's factor is the figure worked out by hand in base units.
+// manual editor, and a duty typed in "US" walked through the duty point, the candidates, the curve
+// view and the selected pump. Each figure is read beside its caption: the caption names a unit of its
+// quantity, the standard's own where the standard has one for that quantity (gpm, ft, psi, hp, ft/s:
+// also for a figure the program keeps in a fixed unit, a well depth, a sealing liquid, a vertical
+// pump's losses), and the figure times that unit's factor is the figure worked out by hand in base
+// units; a temperature in °C, a specific weight in kgf/dm³, as typed and kept.
 #include "catalogue/DadosBombaSelecionada.h"
 #include "datasheets/ConjuntoFolhas.h"
 #include "db/Sql.h"
