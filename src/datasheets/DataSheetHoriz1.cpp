@@ -12,6 +12,7 @@
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
+#include "units/Unidades.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -170,7 +171,7 @@ void TfDataSheetHoriz1::montaTela()
     const Linha esquerda[] = {
         {"Serviço", "lblServico", eServico, nullptr, nullptr},
         {"Líquido a bombear", "lblLiquido_Bombear", cbLiquido_Bombear, nullptr, nullptr},
-        {"Temperatura de operação", "lblTemperatura_Operacao", eTemperatura_Operacao, "C", nullptr},
+        {"Temperatura de operação", "lblTemperatura_Operacao", eTemperatura_Operacao, kUnidadeTemperatura, nullptr},
         {"Peso específico", "lblPeso_Especifico", ePeso_Especifico, nullptr, &unidadesPE},
         {"Viscosidade", "lblViscosidade", eViscosidade, nullptr, nullptr, eViscosidade_Unidade},
         {"Vazão nominal", "lblVazao_Nominal", eVazao_Nominal, nullptr, &unidadesQ},

@@ -5,6 +5,8 @@
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+#include "units/Unidades.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -131,7 +133,9 @@ void TfDataSheetPolpa1::montaTela()
     linha(g, 1, "D50", "lblD50", eD50, "mícrons");
     linha(g, 2, "Densidade real dos sólidos", "lblDensidade_Solidos", eDensidade_Solidos, "t/m3");
     linha(g, 3, "Tamanho máximo da partícula", "lblTam_Max", eTam_Max_Particula, "mm");
-    linha(g, 4, "Densidade do fluido", "lblPeso_Especifico", ePeso_Especifico, "t/m3");
+    linha(g, 4, "Densidade do fluido", "lblPeso_Especifico", ePeso_Especifico, "");
+    // The line's specific weight in the unit it is typed and kept in, as every form shows it.
+    ui::defineValor(findChild<QLabel*>(QStringLiteral("lblPeso_Especifico_Un")), QString::fromUtf8(kUnidadePesoEspecifico));
     linha(g, 5, "Viscosidade do fluido", "lblViscosidade", eViscosidade);
     g->addWidget(cbViscosidade_Unidade, 5, 3);
     linha(g, 6, "Densidade da polpa", "lblDensidade_Polpa", eDensidade_Polpa, "t/m3");
@@ -182,7 +186,7 @@ void TfDataSheetPolpa1::montaTela()
     ePress_Max_Carc = campo(gbOperacao, "ePress_Max_Carc", 80, 12);
     linha(g, 0, "Ciclo de trabalho", "lblCiclo", eCiclo_Trab, "h/dia");
     linha(g, 1, "Serviço", "lblServico", cbServico);
-    linha(g, 2, "Temperatura", "lblTemperatura", eTemperatura_Operacao, "C");
+    linha(g, 2, "Temperatura", "lblTemperatura", eTemperatura_Operacao, kUnidadeTemperatura);
     linha(g, 3, "Potenc.abs.", "lblPotencia", ePotencia_Absorvida_Nominal, "CV");
     linha(g, 4, "Pressão de sucção", "lblPressao_Succao", ePressao_Succao, "kgf/cm2");
     linha(g, 5, "Pressão de descarga", "lblPressao_Descarga", ePressao_Descarga, "kgf/cm2");

@@ -11,6 +11,7 @@
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
+#include "units/Unidades.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -169,8 +170,8 @@ void TfDataSheetSubm1::montaTela()
     linha(gs, gbServico, 0, "Líquido a bombear", "cbLiquido_Bombear", cbLiquido_Bombear);
     gs->addWidget(cbLiquido_Bombear, 0, 1, 1, 2);
     linha(gs, gbServico, 1, "Diâmetro máximo de sólidos", "eLargura_Solidos", eLargura_Solidos, "mm");
-    linha(gs, gbServico, 2, "Temperatura de operação", "eTemperatura_Operacao", eTemperatura_Operacao, "C");
-    linha(gs, gbServico, 3, "Densidade", "ePeso_Especifico", ePeso_Especifico);
+    linha(gs, gbServico, 2, "Temperatura de operação", "eTemperatura_Operacao", eTemperatura_Operacao, kUnidadeTemperatura);
+    linha(gs, gbServico, 3, "Densidade", "ePeso_Especifico", ePeso_Especifico, kUnidadePesoEspecifico);
     lblUn_Viscosidade = linha(gs, gbServico, 4, "Viscosidade", "eViscosidade", eViscosidade, "cst");
     lblUn_Vazao_Nominal = linha(gs, gbServico, 5, "Vazão nominal", "eVazao_Nominal", eVazao_Nominal, "m3/h");
     lblUn_Altura = linha(gs, gbServico, 6, "Altura monométrica total", "eAltura_Manometrica_Total", eAltura_Manometrica_Total, "m");

@@ -7,6 +7,7 @@
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
+#include "units/Unidades.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -101,7 +102,7 @@ void TfDataSheetSubm3::montaTela()
         {"Numero de pólos", eNum_Polos, nullptr},
         {"Tensão de operação", cbTensao_Operacao, "V"},
         {"Frequência", eFrequencia, "Hz"},
-        {"Temperatura de operação", eTemperatura, "C"},
+        {"Temperatura de operação", eTemperatura, kUnidadeTemperatura},
         {"Tipo (DKN)", eModelo_tipo, nullptr},
         {"Rotação assíncrona", eVelocidade_Assincrona, "rpm"},
         {"Número de fases", eNum_Fases, nullptr},

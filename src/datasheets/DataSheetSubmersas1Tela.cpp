@@ -5,6 +5,8 @@
 #include "scope/Cabecalho.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+#include "units/Unidades.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -121,10 +123,13 @@ void TfDataSheetSubmersas1::montaTela()
         QWidget* campo;
         QLabel* unidade;
     };
+    // The specific weight in the unit it is typed and kept in, whatever the standard.
+    QLabel* unidadePesoEspecifico = unidade(gbServico, "", QStringLiteral("lblUnPeso_Especifico"));
+    ui::defineValor(unidadePesoEspecifico, QString::fromUtf8(kUnidadePesoEspecifico));
     const Linha esquerda[] = {
         {"Líquido a bombear", cbLiquido_Bombear, nullptr},
-        {"Peso Específico", ePeso_Especifico, nullptr},
-        {"Temperatura de Operação", eTemperatura_Operacao, unidade(gbServico, "ºC", QStringLiteral("lblUnTemperatura"))},
+        {"Peso Específico", ePeso_Especifico, unidadePesoEspecifico},
+        {"Temperatura de Operação", eTemperatura_Operacao, unidade(gbServico, kUnidadeTemperatura, QStringLiteral("lblUnTemperatura"))},
         {"Vazão Nominal", eVazao_Nominal, lblUnVazao},
         {"Altura Manométrica(*)", eAltura_Manometrica_Total, lblUnAltura},
         {"NPSH Requerido", eNPSH_Requerido, lblUnNPSH_Requerido},

@@ -10,6 +10,7 @@
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
+#include "units/Unidades.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -85,14 +86,14 @@ struct LinhaServico {
 
 const LinhaServico kServico[] = {
     {"Sólidos em suspensão", &TfDataSheetVert1::eSolido_Suspensao, "eSolido_Suspensao", 8, "PPM"},
-    {"Temperatura de operação", &TfDataSheetVert1::eTemperatura_Operacao, "eTemperatura_Operacao", 5, "C"},
+    {"Temperatura de operação", &TfDataSheetVert1::eTemperatura_Operacao, "eTemperatura_Operacao", 5, kUnidadeTemperatura},
     {"Peso específico", &TfDataSheetVert1::ePeso_Especifico, "ePeso_Especifico", 7, "PE"},
     {"Viscosidade", &TfDataSheetVert1::eViscosidade, "eViscosidade", 7, "cst"},
     {"Vazão nominal", &TfDataSheetVert1::eVazao_Nominal, "eVazao_Nominal", 7, "Q"},
     {"Altura monométrica nominal", &TfDataSheetVert1::eAltura_Manom_Nominal, "eAltura_Manom_Nominal", 7, "H"},
-    // The losses a line keeps in metres whatever its standard (as the selection works them out);
-    // every page prints them in the head unit of the heads beside them.
-    {"Perdas no crivo, coluna, curva", &TfDataSheetVert1::ePerda_Coluna_Crivo, "ePerda_Coluna_Crivo", 7, "m"},
+    // The losses a line keeps in metres whatever its standard (as the selection works them out),
+    // shown as every page prints them: in the head unit of the heads beside them.
+    {"Perdas no crivo, coluna, curva", &TfDataSheetVert1::ePerda_Coluna_Crivo, "ePerda_Coluna_Crivo", 7, "H"},
     {"Altura manométrica total", &TfDataSheetVert1::eAltura_Manometrica_Total, "eAltura_Manometrica_Total", 7, "H"},
     {"NPSH requerido", &TfDataSheetVert1::eNpsh_Requerido, "eNpsh_Requerido", 5, "H"},
     {"NPSH disponível", &TfDataSheetVert1::eNpsh_Disponivel, "eNpsh_Disponivel", 5, "H"},

@@ -143,6 +143,15 @@ void TfAcesHoriz2::mostraTela()
     eVedacao_Pressao_Hor->setText(p.vedacaoPressao);
     eLiq_Refrig_Bomba_Vazao->setText(p.liqRefrigVazao);
     eLiq_Refrig_Bomba_Pressao->setText(p.liqRefrigPressao);
+    // The external liquids' figures in the units of the proposal's standard.
+    const std::pair<const char*, const QString*> unidades[] = {
+        {"lblVedacao_Vazao_Un", &e.linha.unidades.vazaoLiquido.legenda},
+        {"lblVedacao_Pressao_Un", &e.linha.unidades.pressao.legenda},
+        {"lblRefrig_Vazao_Un", &e.linha.unidades.vazaoLiquido.legenda},
+        {"lblRefrig_Pressao_Un", &e.linha.unidades.pressao.legenda}};
+    for (const auto& [nome, legenda] : unidades)
+        if (auto* l = findChild<QLabel*>(QLatin1String(nome)))
+            ui::defineValor(l, *legenda);
     RadioGroup4->setItemIndex(indice(p.manometro));
     RadioGroup5->setItemIndex(indice(p.manovacuometro));
     RadioGroup6->setItemIndex(p.supervisao ? 0 : 1);

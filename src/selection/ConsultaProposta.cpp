@@ -202,7 +202,7 @@ void Tconsulta::Pesquisa_Propostas()
     dbgProposta->setRowCount(static_cast<int>(lista_.size()));
     for (int r = 0; r < static_cast<int>(lista_.size()); ++r) {
         const propostas::ResumoProposta& p = lista_[static_cast<size_t>(r)];
-        const QStringList celulas{p.nomeFantasia, textoData(p.dataProposta), textoData(p.dataVencimento), p.numero, p.versao,
+        const QStringList celulas{p.nomeFantasia, textoData(p.data()), textoData(p.dataVencimento), p.numero, p.versao,
                                   p.motivo};
         for (int c = 0; c < celulas.size(); ++c)
             dbgProposta->setItem(r, c, new QTableWidgetItem(celulas[c]));

@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "documents/Estradas.h"
+#include "install/Instalacao.h"
 #include "proposals/Projeto.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/SelecaoEquip.h"
@@ -210,6 +211,8 @@ void TfRegPropCliente::btnAvancarClick()
     try {
         // The values are checked before anything is asked.
         r = propostas::validaProjeto(banco, p);
+        // The project is typed and kept in the unit standard the installation is configured with.
+        p.padraoUnitario = carregaInstalacao(banco, s.Nome_Instalacao).padraoUnitario;
         if (!r.recusado()) {
             // The login's earlier project is replaced; its saved lines only when the user says so.
             bool substitui = false;

@@ -39,6 +39,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace vortiga::selecao {
 
 namespace {
@@ -597,6 +599,17 @@ void TfSelecaoEquip::cargaPadraoUnitario()
     ui::defineLegenda(lblUnidPot, padrao.P_ORIGEM);
     ui::defineLegenda(Label26, padrao.V_ORIGEM);
     Fatores_Unidade_ = padrao.fatores;
+    // The well depth, kept in mm, in the standard's length unit; a depth shown goes into the new unit.
+    const UnidadeGuardada poco = unidadesGuardadas(p).profundidade;
+    if (poco.legenda != unidadePoco_.legenda || poco.porGuardada != unidadePoco_.porGuardada) {
+        const std::optional<double> mm = unidadePoco_.guarda(PROFU_POCO->text(), numero::Campo::decimal());
+        unidadePoco_ = poco;
+        ui::declaraNumero(PROFU_POCO, poco.convertida() ? numero::Campo::decimal(3) : numero::Campo::inteiro(),
+                          QStringLiteral("Profundidade do Poço"));
+        if (mm)
+            PROFU_POCO->setText(poco.mostra(poco.convertida() ? *mm : std::round(*mm)));
+    }
+    ui::defineLegenda(Label19, poco.legenda);
     // The figures shown are converted into the new standard's units, and the form says so.
     const Mensagem aviso = ponto.definePadrao(ui::valorDaLista(cbNome_Padrao_Unitario), padrao.fatores, padrao.H_ORIGEM);
     sincronizaCampos();
@@ -946,6 +959,11 @@ void TfSelecaoEquip::BitBtn3Click()
     for (QLineEdit* campo : {Edit2, cbRotacao->lineEdit(), PROFU_POCO})
         if (!leInteiroDoCampo(campo))
             return;
+    // The well depth in the unit shown, as the run takes it: whole millimetres.
+    QString profundidade = PROFU_POCO->text();
+    if (unidadePoco_.convertida())
+        if (const std::optional<double> mm = unidadePoco_.guarda(profundidade, numero::Campo::decimal()))
+            profundidade = QString::number(std::lround(*mm));
     Sessao& s = sessao();
     hidraulica::EntradaSelecao e;
     e.login = s.Usuario_Logado;
@@ -955,7 +973,7 @@ void TfSelecaoEquip::BitBtn3Click()
     e.viscosidadeSSU = RadioButton3->isChecked();
     e.rotacao = ui::valorDaLista(cbRotacao);
     e.frequencia = rb50->isChecked() ? 50 : 60;
-    e.profundidadePoco = PROFU_POCO->text();
+    e.profundidadePoco = profundidade;
     e.comCrivo = RadioGroup2->itemIndex() != 1;
 
     hidraulica::SelecaoPedida p = hidraulica::pedeSelecao(db::database(), std::move(e));
@@ -967,7 +985,7 @@ void TfSelecaoEquip::BitBtn3Click()
     if (p.mostrar.rotacao)
         cbRotacao->setEditText(*p.mostrar.rotacao);
     if (p.mostrar.profundidadePoco)
-        PROFU_POCO->setText(*p.mostrar.profundidadePoco);
+        PROFU_POCO->setText(unidadePoco_.mostra(paraNumero(*p.mostrar.profundidadePoco)));
     if (p.mostrar.npshDisponivel)
         Edit25->setText(*p.mostrar.npshDisponivel);
     if (p.mostrar.viscosidade)

@@ -158,6 +158,7 @@ public:
     double Densidade_Liquido = 0;    // DENSIDADE of the chosen liquid
     QString Linha_Ref_Altern_Atual;  // the line an alternative line refers to
     Fatores_Unidade Fatores_Unidade_{}; // factors of the chosen unit standard
+    UnidadeGuardada unidadePoco_ = UnidadesGuardadas{}.profundidade; // the well depth's unit shown (kept in mm)
     PontoTrabalho ponto;             // duty-point values in base units (Vazao_Base, Altura_Base, ...)
 
     // ---- Event handlers ---------------------------------------------------------------------------

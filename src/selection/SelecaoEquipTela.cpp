@@ -9,6 +9,7 @@
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
+#include "units/Unidades.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -313,7 +314,7 @@ void TfSelecaoEquip::monta()
         d->addWidget(Label39, r++, 2);
         d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("Temperatura"), "lblTemperatura", Edit14), r, 0);
         d->addWidget(Edit14, r, 1);
-        d->addWidget(ui::novoRotulo(GroupBox1, QStringLiteral("C"), "lblUnidTemperatura"), r, 2);
+        d->addWidget(ui::novoRotulo(GroupBox1, QString::fromUtf8(kUnidadeTemperatura), "lblUnidTemperatura"), r, 2);
         d->addWidget(BitBtn5, r++, 3, Qt::AlignLeft);
         d->addWidget(Label20, r, 0);
         d->addWidget(ePressao_Suc, r, 1);

@@ -98,7 +98,7 @@ TEST_P(ConsultaPropostaTeste, UmaPaginaPorLinhaDaVersaoEscolhida)
     EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlNRef")), "N/Ref.: K0801-1");
     // Values as stored, with the captions of the unit standard; no conversion.
     EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlVazao")), "123,25 gpm");
-    EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlTemperatura")), "45,5 C");
+    EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlTemperatura")), "45,5 °C");
     // A family without a block: empty model line, fixed captions in Portuguese.
     EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlModelo")), "");
     EXPECT_EQ(todas.paginas[0].texto(QStringLiteral("qrlVazaoLeg")), "Vazão");
@@ -174,6 +174,34 @@ TEST_P(ConsultaPropostaTeste, EscopoPorLinhaEmDuasColunas)
     EXPECT_NEAR(vigesimoSexto->y, primeiro->y, 1e-9);
     EXPECT_GT(vigesimoSexto->x, primeiro->x + 50);
     EXPECT_EQ(d.paginas[2].texto(QStringLiteral("qrlEscopo30")), "ITEM29");
+}
+
+// The line's motor is the motor its scope chose, as every page prints it (the set's driver in the
+// catalogue's cv), never the recommended motor the selection stored beside it; a line without a
+// driver row prints its own motor in the standard's unit.
+TEST_P(ConsultaPropostaTeste, MotorDoEscopoComoEmTodaPagina)
+{
+    linha(kChave.versao, 1, "V");
+    linha(kChave.versao, 2, "H");
+    linha(kChave.versao, 3, "E");
+    db::exec(banco.db(), "UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = 6.83 WHERE NUM_PROPOSTA = ?", {kChave.numero});
+    const auto acionador = [&](int n, const char* tipo, const char* coluna, const char* potencia) {
+        teste::insere(banco.db(), QStringLiteral("ACESSORIO_LIN_PROPOSTA"),
+                      {{QStringLiteral("NUM_PROPOSTA"), kChave.numero},
+                       {QStringLiteral("VERSAO_PROPOSTA"), kChave.versao},
+                       {QStringLiteral("LINHA_PROPOSTA"), n},
+                       {QStringLiteral("TIPO_DATASHEET"), n == 1 ? QStringLiteral("V") : QStringLiteral("H")},
+                       {QStringLiteral("ACESSORIO_PARA_BOMBA"), QString::fromLatin1(tipo)},
+                       {QStringLiteral("CA1"), QStringLiteral("WQB")},
+                       {QString::fromLatin1(coluna), QString::fromLatin1(potencia)}});
+    };
+    acionador(1, "MOTOR", "CA2", "7,5");
+    acionador(2, "ACIONADOR", "CA9", "20");
+    const relatorio::Documento d = doc();
+    ASSERT_EQ(d.paginas.size(), 3u);
+    EXPECT_EQ(d.paginas[0].texto(QStringLiteral("qrlMotor")), "7,5 cv");
+    EXPECT_EQ(d.paginas[1].texto(QStringLiteral("qrlMotor")), "20 cv");
+    EXPECT_EQ(d.paginas[2].texto(QStringLiteral("qrlMotor")), "6,83 hp");
 }
 
 // Beyond 50 rows every row still prints, each in its own place.

@@ -859,6 +859,52 @@ TEST_P(EscopoHorizontal, VazoesVaziasGravadasComoZero)
     EXPECT_EQ(r.p2.liqRefrigVazao, "0");
 }
 
+// Under "US" the external liquids' figures, kept in l/min and kgf/cm², are shown and typed in gpm
+// and psi; a figure nobody changed is saved as stored, to its last digit, a typed one back in l/min
+// and kgf/cm². Under a standard whose units are the base ones they show as kept.
+TEST_P(EscopoHorizontal, LiquidosExternosNaUnidadeDoPadrao)
+{
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    db::exec(d(),
+             "UPDATE HORIZONTAL SET VEDACAO_LIQ_EXT_HOR = 'S', VEDACAO_VAZAO_HOR = 3.5, VEDACAO_PRESSAO_HOR = 2.25, "
+             "LIQ_REFRIG_BOMBA_VAZAO = 6, LIQ_REFRIG_BOMBA_PRESSAO = 1.75 WHERE NUM_PROPOSTA = ?",
+             {kNum});
+    const auto guardados = [&] {
+        const auto h = db::first(d(),
+                                 "SELECT VEDACAO_VAZAO_HOR, VEDACAO_PRESSAO_HOR, LIQ_REFRIG_BOMBA_VAZAO, LIQ_REFRIG_BOMBA_PRESSAO "
+                                 "FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
+                                 {kNum});
+        return std::vector<double>{h->value(0).toDouble(), h->value(1).toDouble(), h->value(2).toDouble(),
+                                   h->value(3).toDouble()};
+    };
+    EstadoEscopo e = carrega();
+    EXPECT_EQ(e.linha.unidades.vazaoLiquido.legenda, "gpm");
+    EXPECT_EQ(e.linha.unidades.pressao.legenda, "psi");
+    EXPECT_EQ(e.p2.vedacaoVazao, "0,925");   // 3,5 l/min
+    EXPECT_EQ(e.p2.vedacaoPressao, "32,003"); // 2,25 kgf/cm²
+    EXPECT_EQ(e.p2.liqRefrigVazao, "1,585");  // 6 l/min
+    EXPECT_EQ(e.p2.liqRefrigPressao, "24,891"); // 1,75 kgf/cm²
+    grava(d(), kAdministrador, e);
+    EXPECT_EQ(guardados(), (std::vector<double>{3.5, 2.25, 6, 1.75}));
+
+    e = carrega();
+    e.p2.liqRefrigVazao = "2";
+    e.p2.liqRefrigPressao = "30";
+    grava(d(), kAdministrador, e);
+    const std::vector<double> g = guardados();
+    EXPECT_EQ(g[0], 3.5);
+    EXPECT_EQ(g[1], 2.25);
+    EXPECT_NEAR(g[2], 2 / (0.06 / 0.22712471), 1e-9);
+    EXPECT_NEAR(g[3], 30 * 0.070306958, 1e-9);
+
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'SI' WHERE NUM_PROPOSTA = ?", {kNum});
+    e = carrega();
+    EXPECT_EQ(e.linha.unidades.vazaoLiquido.legenda, "l/min");
+    EXPECT_EQ(e.linha.unidades.pressao.legenda, "kgf/cm2");
+    EXPECT_EQ(e.p2.vedacaoVazao, "3,5");
+    EXPECT_EQ(e.p2.vedacaoPressao, "2,25");
+}
+
 TEST_P(EscopoHorizontal, MotorRecomendado)
 {
     struct Caso {

@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <tuple>
@@ -475,6 +476,23 @@ TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)
     EXPECT_TRUE(m.count("OUTRO"));
     EXPECT_TRUE(m.count("PCQ 01"));
     EXPECT_EQ(int(m.size()), antes - 2);
+}
+
+// The motor of the pump chosen (its item code's) is the line's motor, in the line's unit (hp
+// under "US"), in place of the recommended one the selection stored.
+TEST_P(EscopoPacote, MotorDaBombaEscolhidaEOMotorDaLinha)
+{
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
+    const std::optional<BombaPacote> b = bomba(d(), e.linha, e.fases, e.tensao);
+    ASSERT_TRUE(b.has_value());
+    const double cv = QString(b->potencia).replace(',', '.').toDouble();
+    ASSERT_GT(cv, 0);
+    grava(d(), kAdministrador, e);
+    EXPECT_NEAR(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2",
+                           {kNum})
+                    .toDouble(),
+                std::round(cv / 1.0138697 * 100.0) / 100.0, 1e-9);
 }
 
 // No row of a package line but its pump carries a price, whichever form saved last: the tests

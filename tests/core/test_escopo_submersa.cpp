@@ -539,7 +539,21 @@ TEST_P(EscopoSubmersa, LinhasGravadas)
     EXPECT_EQ(f.value("MATL_CORPO_BOMBA_SUBSA").toString(), "AÇO INOX");
     const auto lp = db::first(db, "SELECT BOMBA_COD_SYMIX, MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_EQ(lp->value(0).toString(), codBomba);
-    EXPECT_EQ(lp->value(1).toDouble(), 17); // not touched
+    EXPECT_EQ(lp->value(1).toDouble(), 15); // the motor chosen, no longer the recommended 17
+}
+
+// The motor chosen on the page is the line's motor, in the line's unit (hp under "US").
+TEST_P(EscopoSubmersa, MotorEscolhidoEOMotorDaLinha)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    EstadoSubmersa e = carrega();
+    escolheMotor(e, QStringLiteral("15"));
+    ASSERT_FALSE(e.motor.codigo.isEmpty());
+    grava(d(), kAdministrador, e);
+    EXPECT_NEAR(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(),
+                14.79, 1e-9); // 15 cv in hp
 }
 
 TEST_P(EscopoSubmersa, EnrolamentoForaDaTabelaGravadoVazio)

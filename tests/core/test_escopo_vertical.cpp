@@ -286,6 +286,41 @@ TEST_P(EscopoVertical, PotenciasDaLinhaNaUnidadeDoCatalogo)
     EXPECT_EQ(e.t1.potencia, "75");          // 59,5 hp is 60,3 cv
 }
 
+// The motor chosen on the page is the line's motor, in the line's unit (hp under "US"), whoever
+// supplies it; a motor left out leaves the line's motor as it was.
+TEST_P(EscopoVertical, MotorEscolhidoEOMotorDaLinha)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 49.8, MOTOR_RECOMENDADO = 59.5 WHERE NUM_PROPOSTA = ?",
+             {kNum});
+    const auto motorDaLinha = [&] {
+        return db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
+                          {kNum})
+            .toDouble();
+    };
+    EstadoVertical e = carrega();
+    ASSERT_EQ(e.t1.potencias.first(), "60");
+    e.t1.potencia = e.t1.potencias.first(); // 60 cv, not the 75 cv the recommended motor preselects
+    aplica(d(), e, Mudanca::Potencia);
+    grava(d(), kAdministrador, e);
+    EXPECT_NEAR(motorDaLinha(), 59.18, 1e-9); // 60 cv in hp
+    EXPECT_EQ(linhasGravadas(d(), 1).at("MOTOR").value("CA2").toString(), "60");
+
+    e = carrega();
+    EXPECT_EQ(e.t1.potencia, "60"); // reopens as chosen
+    e.t1.fornecMotor = Fornec::Cliente;
+    e.t1.potencia = "75";
+    grava(d(), kAdministrador, e);
+    EXPECT_NEAR(motorDaLinha(), 73.97, 1e-9); // 75 cv in hp
+
+    e.t1.fornecMotor = Fornec::NaoIncluso;
+    e.t1.potencia = "100";
+    grava(d(), kAdministrador, e);
+    EXPECT_NEAR(motorDaLinha(), 73.97, 1e-9);
+}
+
 TEST_P(EscopoVertical, PotenciaRecomendadaAcimaDeTodasNaoEscolheNada)
 {
     if (!bancoDisponivel())

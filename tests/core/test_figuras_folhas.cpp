@@ -8,7 +8,6 @@
 // lines written by hand on a "US" proposal: the simplified proposal, the data sheet, the one-page
 // sheet and the curve page, each figure in the unit of its caption against the duty worked out by
 // hand in base units. On SQLite and (when configured) PostgreSQL.
-#include "catalogue/DadosBombaSelecionada.h"
 #include "datasheets/Folha.h"
 #include "db/Sql.h"
 #include "documents/CurvaProposta.h"
@@ -18,6 +17,7 @@
 #include "hydraulics/Selecao.h"
 #include "proposals/GravaLinha.h"
 #include "support/DadosFolhas.h"
+#include "support/FigurasDaLinha.h"
 #include "support/LinhasManuais.h"
 #include "support/TesteBanco.h"
 #include "text/Texto.h"
@@ -198,85 +198,13 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Every figure in the unit of its caption
 
-// The quantities a page prints with a unit, and the base unit a figure times its caption's factor is in.
-enum class Grandeza { Vazao, Altura, Pressao, Potencia, PesoEspecifico, Temperatura };
-
-const char* nomeGrandeza(Grandeza g)
-{
-    switch (g) {
-    case Grandeza::Vazao: return "flow";
-    case Grandeza::Altura: return "head";
-    case Grandeza::Pressao: return "pressure";
-    case Grandeza::Potencia: return "power";
-    case Grandeza::PesoEspecifico: return "specific weight";
-    case Grandeza::Temperatura: return "temperature";
-    }
-    return "";
-}
-
-// Every caption a page may print for a quantity, with its factor: the base unit's and every unit
-// standard's (read from the database, as a reader of the page would look them up).
-class Legendas {
-public:
-    explicit Legendas(const QSqlDatabase& d)
-    {
-        for (const char* u : {"m³/h", "m3/h"})
-            poe(Grandeza::Vazao, u, 1);
-        for (const char* u : {"m", "mca", "mcl"})
-            poe(Grandeza::Altura, u, 1);
-        for (const char* u : {"kgf/cm²", "kgf/cm2"})
-            poe(Grandeza::Pressao, u, 1);
-        for (const char* u : {"cv", "CV"})
-            poe(Grandeza::Potencia, u, 1);
-        for (const char* u : {"kgf/dm³", "Kgf/dm3", "Kg/dm3"})
-            poe(Grandeza::PesoEspecifico, u, 1);
-        poe(Grandeza::Temperatura, "°C", 1);
-        QSqlQuery q = db::exec(d, "SELECT Q_ORIGEM, Q_FATOR, H_ORIGEM, H_FATOR, PR_ORIGEM, PR_FATOR, P_ORIGEM, P_FATOR, "
-                                  "PE_ORIGEM, PE_FATOR FROM PADROES_UNITARIOS");
-        while (q.next()) {
-            const Grandeza gs[] = {Grandeza::Vazao, Grandeza::Altura, Grandeza::Pressao, Grandeza::Potencia,
-                                   Grandeza::PesoEspecifico};
-            for (int i = 0; i < 5; ++i)
-                poe(gs[i], q.value(2 * i).toString().trimmed(), q.value(2 * i + 1).toDouble());
-        }
-    }
-    // The factor of a caption for a quantity; nothing when it is no unit of that quantity (or one
-    // unit standard names it with another factor than another: none does).
-    std::optional<double> fator(Grandeza g, const QString& legenda) const
-    {
-        const auto i = m_.find({g, legenda.trimmed()});
-        if (i == m_.end())
-            return std::nullopt;
-        return i->second;
-    }
-
-private:
-    void poe(Grandeza g, const QString& u, double f)
-    {
-        if (!u.isEmpty() && f > 0)
-            m_[{g, u}] = f;
-    }
-    std::map<std::pair<Grandeza, QString>, double> m_;
-};
-
-// A figure as a page prints it, with the decimals it shows.
-struct Impresso {
-    double valor = 0;
-    int casas = 0;
-};
-std::optional<Impresso> leFigura(const QString& texto)
-{
-    QString t = texto.trimmed();
-    // The Portuguese pages: a decimal comma, no thousands separator in these figures.
-    const qsizetype virgula = t.indexOf(QLatin1Char(','));
-    Impresso r;
-    r.casas = virgula < 0 ? 0 : int(t.size() - virgula - 1);
-    bool ok = false;
-    r.valor = t.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (!ok)
-        return std::nullopt;
-    return r;
-}
+using teste::Esperado;
+using teste::Grandeza;
+using teste::Legendas;
+using teste::leFigura;
+using teste::Impresso;
+using teste::LinhaDeFamilia;
+using teste::kLinhasDeFamilia;
 
 // Checks one figure with its caption against the quantity worked out by hand in base units: the
 // caption names a unit of that quantity, and the figure times its factor is the base figure within
@@ -284,118 +212,17 @@ std::optional<Impresso> leFigura(const QString& texto)
 void confere(const Legendas& legendas, const std::string& onde, Grandeza g, const QString& figura, const QString& legenda,
              double base, int* conferidos)
 {
-    SCOPED_TRACE(onde + " " + nomeGrandeza(g) + ": " + figura.toStdString() + " " + legenda.toStdString());
-    const std::optional<Impresso> n = leFigura(figura);
-    ASSERT_TRUE(n) << "no figure";
-    const std::optional<double> f = legendas.fator(g, legenda);
-    ASSERT_TRUE(f) << "no unit of " << nomeGrandeza(g);
-    const double folga = 0.5 * std::pow(10.0, -n->casas) * *f + 1e-6 * std::abs(base) + 1e-9;
-    EXPECT_NEAR(n->valor * *f, base, folga) << "base " << base;
+    const QString falha = teste::confereFigura(legendas, g, figura, legenda, base);
+    EXPECT_TRUE(falha.isEmpty()) << onde << " " << falha.toStdString();
     ++*conferidos;
 }
 
-// A line the selection saves, its duty in base units (m³/h, m) and the liquid's density.
-struct LinhaDeFamilia {
-    const char* modelo;
-    const char* familia; // TIPO_DATASHEET
-    double vazao, altura, npsh;
-    const char* rotacao;
-    double densidade;
-};
-
-const LinhaDeFamilia kLinhasDeFamilia[] = {
-    {"WQB-ETA", "H", 100, 50, 10, "3500", 1.33},
-    {"WQB-VT", "V", 30, 55, 10, "3500", 1.0},
-    {"WQB-DRENO", "B", 55, 24, 10, "3500", 1.01},
-    {"WQB-SUB", "S", 17, 150, 20, "3500", 1.0},
-    {"WQB-POLPA", "L", 100, 32, 9, "1750", 1.3},
-};
-
-// What the pages of a line must print, in base units.
-struct Esperado {
-    double vazao = 0, altura = 0, npshDisponivel = 0, npshRequerido = 0, potencia = 0, motor = 0;
-    double pressaoDescarga = 0, densidade = 1, perda = 0, alturaTotal = 0, shutoff = 0, temperatura = 20;
-    bool selecao = true;
-};
-
 // Saves a line of `l` typed in the unit standard `padrao` as the selected-pump form saves it (the
 // first size the run accepts), and what its pages must print.
-Esperado gravaDaSelecao(const QSqlDatabase& d, const QString& numero, int item, const QString& padrao, const LinhaDeFamilia& l)
+Esperado gravaLinhaDaSelecao(const QSqlDatabase& d, const QString& numero, int item, const QString& padrao, const LinhaDeFamilia& l)
 {
-    Esperado x;
-    const auto u = db::first(d, "SELECT Q_FATOR, H_FATOR, PR_FATOR, P_FATOR FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?",
-                             {padrao});
-    const double fq = u->value(0).toDouble(), fh = u->value(1).toDouble(), fpr = u->value(2).toDouble(),
-                 fp = u->value(3).toDouble();
-    hidraulica::EntradaSelecao e;
-    e.login = QStringLiteral("Vortiga");
-    e.modelo = QString::fromUtf8(l.modelo);
-    e.combMatl = db::scalar(d, "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {e.modelo}).toString();
-    e.padraoUnitario = padrao;
-    // Typed in the standard's units, three decimals, as the duty-point form writes them.
-    e.vazao = formataNumero(l.vazao / fq, 3);
-    e.altura = formataNumero(l.altura / fh, 3);
-    e.npshDisponivel = formataNumero(l.npsh / fh, 3);
-    e.temperatura = QStringLiteral("20");
-    e.pressaoSuccao = QStringLiteral("0");
-    e.densidade = formataNumero(l.densidade, 3);
-    e.viscosidade = QStringLiteral("1");
-    e.rotacao = QString::fromLatin1(l.rotacao);
-    e.frequencia = 60;
-    e.profundidadePoco = QStringLiteral("2000");
-    e.comCrivo = true;
-    const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(d, e);
-    EXPECT_TRUE(r.ok) << r.mensagem.texto().toStdString();
-    const auto aceitos = r.aceitos();
-    if (aceitos.empty()) {
-        ADD_FAILURE() << l.modelo << ": " << r.motivoSemCandidatos().texto().toStdString();
-        return x;
-    }
-    const hidraulica::Candidato& c = *aceitos.front();
-    const std::optional<PadraoUnitario> pu = Carga_Padrao_Unitario(d, padrao);
-    const catalogo::FigurasCandidato fig = catalogo::figurasCandidato(c, r.Fatores_Unidade_, pu);
-    const catalogo::PotenciaMotor m = catalogo::potenciaMotor(catalogo::carregaFaixasReserva(d, c.modelo), fig.potencia.valor, fp);
-    propostas::LinhaSelecao s;
-    s.autor = teste::kAdministrador;
-    s.numero = numero;
-    s.versao = QStringLiteral("0");
-    s.item = QString::number(item);
-    s.padraoUnitario = padrao;
-    s.combMatl = e.combMatl;
-    s.qtdBombas = QStringLiteral("2");
-    s.frequencia = 60;
-    s.liquido = QStringLiteral("Água limpa");
-    s.temperatura = e.temperatura;
-    s.densidade = e.densidade;
-    s.pesoEspecifico = l.densidade;
-    s.viscosidade = e.viscosidade;
-    s.vazao = e.vazao;
-    s.altura = e.altura;
-    s.pressaoSuccao = e.pressaoSuccao;
-    s.pressaoDescarga = formataNumero(l.densidade * l.altura / 10.0 / fpr, 3);
-    s.npshDisponivel = e.npshDisponivel;
-    s.rotacao = e.rotacao;
-    s.tipoDatasheet = QString::fromLatin1(l.familia);
-    s.potenciaConsumida = formataNumero(fig.potencia.valor, 2);
-    s.motorRecomendado = formataNumero(m.potencia, 2);
-    s.combMatlBomba = e.combMatl;
-    s.candidato = c;
-    s.fatoresViscosidade = r.Fatores_Viscosidade;
-    s.vazaoCorrigida = r.Vazao_Corrigida;
-    s.pFator = fp;
-    const auto falha = propostas::gravaLinhaSelecao(d, s);
-    EXPECT_FALSE(falha) << (falha ? falha->mensagem().toStdString() : std::string());
-    x.vazao = paraNumero(e.vazao) * fq;
-    x.altura = paraNumero(e.altura) * fh;
-    x.npshDisponivel = paraNumero(e.npshDisponivel) * fh;
-    x.npshRequerido = c.npsh * fh;
-    x.potencia = c.potencia * fp;
-    x.motor = paraNumero(s.motorRecomendado) * fp;
-    x.pressaoDescarga = paraNumero(s.pressaoDescarga) * fpr;
-    x.densidade = l.densidade;
-    x.perda = c.perdaSobreServico;
-    x.alturaTotal = x.altura + c.perdaSobreServico * r.Fatores_Viscosidade[2];
-    x.shutoff = c.amtShutoff;
+    Esperado x = teste::gravaDaSelecao(d, numero, item, padrao, l);
+    EXPECT_TRUE(x.falha.isEmpty()) << x.falha.toStdString();
     return x;
 }
 
@@ -437,7 +264,7 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
         for (const LinhaDeFamilia& l : kLinhasDeFamilia) {
             SCOPED_TRACE(l.modelo);
             ++item;
-            esperados[item] = gravaDaSelecao(d, proposta.numero, item, padrao, l);
+            esperados[item] = gravaLinhaDaSelecao(d, proposta.numero, item, padrao, l);
         }
         // The lines written by hand on the "US" proposal: the figures typed in its units.
         const double fq = legendas.fator(Grandeza::Vazao, db::scalar(d, "SELECT Q_ORIGEM FROM PADROES_UNITARIOS WHERE "
@@ -643,6 +470,59 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
         }
     }
     EXPECT_GT(conferidos, 150);
+}
+
+// The external sealing and cooling liquids of a horizontal line, kept in l/min and kgf/cm², print in
+// the standard's flow and pressure units where it has its own (gpm and psi under "US", l/s and bar
+// under "SI l/s"), as the scope page shows them, and as kept under "SI".
+TEST_P(FigurasFolhas, LiquidosExternosNaUnidadeDoPadrao)
+{
+    if (!bancoDisponivel())
+        return;
+    const QSqlDatabase d = banco.db();
+    const Legendas legendas(d);
+    struct Caso {
+        const char* padrao;
+        const char *vazao, *pressao;
+    };
+    for (const Caso& caso : {Caso{"US", "gpm", "psi"}, Caso{"SI l/s", "l/s", "bar"}, Caso{"SI", "l/min", "kgf/cm2"}}) {
+        const QString padrao = QString::fromUtf8(caso.padrao);
+        SCOPED_TRACE(caso.padrao);
+        teste::PropostaDeTeste proposta;
+        proposta.numero = QStringLiteral("LIQ-") + QString(padrao).remove(QLatin1Char(' ')).remove(QLatin1Char('/'));
+        proposta.padrao = padrao;
+        proposta.insere(d);
+        gravaLinhaDaSelecao(d, proposta.numero, 1, padrao, kLinhasDeFamilia[0]);
+        db::exec(d,
+                 "UPDATE HORIZONTAL SET VEDACAO_LIQ_EXT_HOR = 'S', VEDACAO_VAZAO_HOR = 3.5, VEDACAO_PRESSAO_HOR = 2.25, "
+                 "LIQ_REFRIG_BOMBA_VAZAO = 6, LIQ_REFRIG_BOMBA_PRESSAO = 1.75 WHERE NUM_PROPOSTA = ?",
+                 {proposta.numero});
+        const documentos::ChaveProposta chave{proposta.numero, QStringLiteral("0")};
+        const relatorio::Documento doc = documentos::folhasDeDados(d, documentos::contextoDaProposta(d, chave, 0, 1));
+        int lidas = 0;
+        for (const relatorio::Pagina& p : doc.paginas) {
+            if (p.relatorio != QLatin1String("DSheet_HP"))
+                continue;
+            const struct {
+                const char* nome;
+                Grandeza g;
+                double base;
+                const char* unidade;
+            } figuras[] = {{"LiqVedacaoVazao", Grandeza::Vazao, 3.5 * 0.06, caso.vazao},
+                           {"LiqVedacaoPressao", Grandeza::Pressao, 2.25, caso.pressao},
+                           {"RefrigeracaoVazao", Grandeza::Vazao, 6 * 0.06, caso.vazao},
+                           {"RefrigeracaoPressao", Grandeza::Pressao, 1.75, caso.pressao}};
+            for (const auto& f : figuras) {
+                const QString valor = p.texto(QStringLiteral("val") + QLatin1String(f.nome));
+                const QString unidade = p.texto(QStringLiteral("uni") + QLatin1String(f.nome));
+                EXPECT_EQ(unidade, QString::fromUtf8(f.unidade)) << f.nome;
+                const QString falha = teste::confereFigura(legendas, f.g, valor, unidade, f.base, 1e-4);
+                EXPECT_TRUE(falha.isEmpty()) << f.nome << " " << falha.toStdString();
+                ++lidas;
+            }
+        }
+        EXPECT_EQ(lidas, 4);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, FigurasFolhas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -534,6 +534,29 @@ TEST_P(FolhaVerticalBanco, FigurasCalculadasMostradasComSeisCasasEGuardadasIntei
     EXPECT_EQ(n(verticais(2), "POTENCIA_ABSORVIDA_TOTAL"), 23.5);
 }
 
+// The losses a line keeps in metres show in the head unit of its standard (ft under "US"), as every
+// page prints them: an untouched save keeps them to the last digit, a typed one goes back to metres.
+TEST_P(FolhaVerticalBanco, PerdasNaUnidadeDaAltura)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d, "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'US' WHERE NUM_PROPOSTA = ?", {kNum});
+    db::exec(d,
+             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
+             "TAMANHO, QTD_BOMBAS, FREQUENCIA, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, NPSH_DISPONIVEL, COMB_MATLS, "
+             "PERDA_COLUNA_CRIVO) VALUES (?, ?, 2, 'V', 'A', ?, ?, 2, '60', 132, 180, 33, 'VT1', 0.808867269628103)",
+             {kNum, kVer, kModelo, kTamanho});
+    Valores v = carrega(d, kAdministrador, kNum, kVer, 2);
+    EXPECT_EQ(v.unidadePerdas.legenda, QStringLiteral("ft"));
+    EXPECT_EQ(v.perdas, QStringLiteral("2,654")); // 0,8089 m
+    grava(d, kAdministrador, v);
+    EXPECT_EQ(n(linha(2), "PERDA_COLUNA_CRIVO"), 0.808867269628103);
+    v = carrega(d, kAdministrador, kNum, kVer, 2);
+    v.perdas = QStringLiteral("3");
+    grava(d, kAdministrador, v);
+    EXPECT_NEAR(n(linha(2), "PERDA_COLUNA_CRIVO"), 0.9144, 1e-12);
+}
+
 // A database refusing the VERTICAIS row: no line, totals unchanged, a message naming the table.
 TEST_P(FolhaVerticalBanco, RecusaDaFamiliaDesfazTudo)
 {

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
+#include <utility>
 #include <gtest/gtest.h>
 #include <latch>
 #include <thread>
@@ -265,6 +266,25 @@ TEST_P(Propostas, NomeDoCoordenador)
 
 // ---------------------------------------------------------------------------------------------
 // The designer's project.
+
+// The project is kept in the unit standard it is given (the installation's), one the database does
+// not have in the maker's.
+TEST_P(Propostas, ProjetoNoPadraoUnitarioConfigurado)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    for (const auto& [dado, guardado] : {std::pair{"US", "US"}, std::pair{"SI l/s", "SI l/s"},
+                                         std::pair{"NENHUM", "WQB-BR"}, std::pair{"", "WQB-BR"}}) {
+        propostas::Projeto p = projeto("Obra Padrao", "Rui");
+        p.padraoUnitario = QString::fromUtf8(dado);
+        ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p, true).mensagem.texto(), "") << dado;
+        EXPECT_EQ(db::scalar(d, "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND "
+                                "VERSAO_PROPOSTA = '0'")
+                      .toString(),
+                  QString::fromUtf8(guardado))
+            << dado;
+    }
+}
 
 TEST_P(Propostas, ProjetoGravaClienteContatoEPropostaComApostrofo)
 {

@@ -358,8 +358,8 @@ private slots:
         QVERIFY(p1()->Edit17->text().isEmpty());
     }
 
-    // A line of a "US" proposal: its heads in ft as it keeps them, the column and strainer losses in
-    // the metres every line keeps them in (every page prints them in the heads' unit).
+    // A line of a "US" proposal: its heads in ft as it keeps them, the column and strainer losses,
+    // kept in metres, in the heads' unit too, as every page prints them.
     void perdasEmMetrosAlturasNoPadraoDaProposta()
     {
         preparaProposta();
@@ -372,7 +372,7 @@ private slots:
         };
         QCOMPARE(unidade("lblUn_Altura_Manom_Nominal"), QStringLiteral("ft"));
         QCOMPARE(unidade("lblUn_Altura_Manometrica_Total"), QStringLiteral("ft"));
-        QCOMPARE(unidade("lblUn_Perda_Coluna_Crivo"), QStringLiteral("m"));
+        QCOMPARE(unidade("lblUn_Perda_Coluna_Crivo"), QStringLiteral("ft"));
     }
 
     // The four pages in Portuguese and English: every caption from the dictionary, nothing off a

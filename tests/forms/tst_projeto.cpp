@@ -13,6 +13,7 @@
 #include "session/Sessao.h"
 #include "proposals/Projeto.h"
 #include "support/BancoTeste.h"
+#include "support/Consulta.h"
 #include "support/Formas.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -286,6 +287,45 @@ private slots:
         QVERIFY(!guarda); // the project form closed
     }
 
+    // The unit standard configured for the installation is the project's: its scratch proposal is
+    // kept in it and its duty point opens in its units.
+    void projetoNoPadraoConfigurado_data()
+    {
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<QStringList>("unidades"); // flow, head, pressure
+        QTest::newRow("US") << "US" << QStringList{"gpm", "ft", "psi"};
+        QTest::newRow("SI l/s") << "SI l/s" << QStringList{"l/s", "mca", "bar"};
+    }
+    void projetoNoPadraoConfigurado()
+    {
+        QFETCH(QString, padrao);
+        QFETCH(QStringList, unidades);
+        db::exec(banco->db(), "UPDATE INSTALACAO SET PADRAO_UNITARIO = ?", {padrao});
+        QWidget principal;
+        principal.show();
+        auto* f = new TfRegPropCliente(&principal);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->layoutEntrada();
+        f->show();
+        QTest::keyClicks(f->eNome_Fantasia, "Obra Padrao");
+        QTest::keyClicks(f->eContato, "Rui");
+        QTest::mouseClick(f->btnAvancar, Qt::LeftButton);
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens[0].second));
+        QCOMPARE(db::scalar(banco->db(), "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND "
+                                         "VERSAO_PROPOSTA = ?",
+                            {sessao().Versao_Proposta_Atual})
+                     .toString(),
+                 padrao);
+        ContextoSelecao* c = ContextoSelecao::atual();
+        QVERIFY(c && c->fSelecaoEquip && c->fSelecaoEquip->isVisible());
+        QCOMPARE(c->fSelecaoEquip->cbNome_Padrao_Unitario->currentText(), padrao);
+        QCOMPARE(QStringList({c->fSelecaoEquip->Label38->text(), c->fSelecaoEquip->Label39->text(),
+                              c->fSelecaoEquip->Label6->text()}),
+                 unidades);
+        c->liberaTodos();
+        processaLiberacoes();
+    }
+
     // The login's earlier project with saved lines is only replaced when the user says yes; another
     // login's scratch project is never touched, and each login's selection opens on its own version.
     void projetoAnteriorComLinhasPerguntaEOutroLoginFica()
@@ -433,6 +473,33 @@ private slots:
         QVERIFY(q->btnSelecao->isEnabled());
         QCOMPARE(q->dbgProposta->rowCount(), 3);
         QVERIFY(mensagens.isEmpty());
+    }
+
+    // A proposal just registered (its enquiry date stored, not issued yet) shows the day it was
+    // registered; an issued one the day it was issued; both "dd/mm/yyyy".
+    void consultaMostraADataDaPropostaNova()
+    {
+        const QDate registro = relogio::hoje();
+        const QString nova = propostas::registraConsulta(banco->db(), teste::consultaNova(), registro);
+        db::exec(banco->db(), "UPDATE PROPOSTA SET DATA_CONSULTA = ?, DATA_PROPOSTA = ? WHERE STATUS = 'EM'",
+                 {QDate(2023, 1, 2), QDate(2023, 2, 3)});
+        QWidget principal;
+        ContextoSelecao* c = ContextoSelecao::cria(&principal);
+        Tconsulta* q = c->consulta;
+        q->abre();
+        escolheCodigo(q, "101");
+        int achada = -1;
+        for (int r = 0; r < q->dbgProposta->rowCount(); ++r)
+            if (q->dbgProposta->item(r, 3)->text() == nova)
+                achada = r;
+        QVERIFY2(achada >= 0, qPrintable(nova));
+        QCOMPARE(q->dbgProposta->item(achada, 1)->text(), registro.toString("dd/MM/yyyy"));
+        q->rgStatus->setItemIndex(2);
+        QVERIFY(q->dbgProposta->rowCount() > 0);
+        for (int r = 0; r < q->dbgProposta->rowCount(); ++r)
+            QCOMPARE(q->dbgProposta->item(r, 1)->text(), QString("03/02/2023"));
+        c->liberaTodos();
+        processaLiberacoes();
     }
 
     void consultaPorCargo()

@@ -9,6 +9,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cmath>
+
 namespace vortiga::folhas::vertical {
 
 namespace {
@@ -267,6 +269,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     v.linha = QString::number(linha);
     v.nomeFantasia = cab.nomeFantasia;
     v.padraoUnitario = cab.padraoUnitario;
+    v.unidadePerdas = unidadesGuardadas(Carga_Padrao_Unitario(db, cab.padraoUnitario)).perda;
     if (lida.estado == EstadoLinha::Nova)
         return v;
 
@@ -287,7 +290,16 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
                        ? v.frequenciaGuardada
                        : QString();
     v.solidos = mostra(l, "SOLIDO_SUSPENSAO");
-    v.perdas = mostra(l, "PERDA_COLUNA_CRIVO");
+    // The losses, kept in metres, in the head unit of the standard.
+    const QVariant perdas = l.value(QStringLiteral("PERDA_COLUNA_CRIVO"));
+    bool numerica = false;
+    const double metros = perdas.isNull() ? 0.0 : perdas.toDouble(&numerica);
+    if (numerica && std::isfinite(metros)) {
+        v.perdasCarregadas = carregaFigura(v.unidadePerdas, metros);
+        v.perdas = v.perdasCarregadas.mostrado;
+    } else {
+        v.perdas = mostra(l, "PERDA_COLUNA_CRIVO");
+    }
     v.rendimento = mostra(l, "RENDIMENTO_NOMINAL");
     v.potenciaBombeador = mostra(l, "POTENCIA_ABSORVIDA_NOMINAL");
     v.motorRecomendado = mostra(l, "MOTOR_RECOMENDADO");
@@ -461,6 +473,21 @@ Verificacao verifica(const Valores& v, const Valores* carregados)
 // ---------------------------------------------------------------------------------------------
 // Save
 
+namespace {
+
+// The losses typed in the unit shown, kept in metres; as stored while untouched.
+QVariant perdas(const Valores& v)
+{
+    if (v.perdasCarregadas.valor && v.perdas.trimmed() == v.perdasCarregadas.mostrado.trimmed())
+        return *v.perdasCarregadas.valor;
+    if (v.unidadePerdas.convertida())
+        if (const std::optional<double> m = v.unidadePerdas.guarda(v.perdas, numero::Campo::decimal()))
+            return *m;
+    return folhas::numero(v.perdas);
+}
+
+} // namespace
+
 Gravacao gravacao(const Valores& v)
 {
     Gravacao g;
@@ -488,7 +515,7 @@ Gravacao gravacao(const Valores& v)
         {QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), n(v.potenciaBombeador)},
         {QStringLiteral("SOLIDO_SUSPENSAO"), n(v.solidos)},
         {QStringLiteral("FREQUENCIA"), frequencia.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(frequencia)},
-        {QStringLiteral("PERDA_COLUNA_CRIVO"), n(v.perdas)},
+        {QStringLiteral("PERDA_COLUNA_CRIVO"), perdas(v)},
         {QStringLiteral("MODELO"), texto(v.modelo)},
         {QStringLiteral("TAMANHO"), texto(v.tamanho)},
         {QStringLiteral("COMB_MATLS"), comb},

@@ -5,6 +5,7 @@
 // row and the VERTICAIS row, and the delete.
 #include "datasheets/Codigos.h"
 #include "datasheets/Folha.h"
+#include "units/Unidades.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -64,6 +65,10 @@ struct Valores {
     QString liquido, solidos, temperatura, pesoEspecifico, viscosidade, vazao, alturaNominal, perdas, alturaTotal,
         npshRequerido, npshDisponivel, rotacao, rendimento, potenciaBombeador, potenciaMancais, potenciaTotal,
         motorRecomendado, amtShutoff, submergencia;
+    // The losses are kept in metres and shown in the head unit of the proposal's standard; as loaded,
+    // so that an untouched save keeps them.
+    UnidadeGuardada unidadePerdas = UnidadesGuardadas{}.perda;
+    FiguraCarregada perdasCarregadas;
     QString viscosidadeUnidade; // the stored unit of the viscosity, shown beside it and kept by the save
     QString frequencia = QStringLiteral("60"); // "50", "60" or empty (none chosen)
     QString frequenciaGuardada;                // the stored text, written back when none is chosen

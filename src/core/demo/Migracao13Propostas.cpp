@@ -24,6 +24,7 @@
 #include "proposals/Fornecimento.h"
 #include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
+#include "scope/Comum.h"
 #include "scope/Pacote.h"
 #include "scope/Submersa.h"
 #include "session/Relogio.h"
@@ -197,6 +198,21 @@ void insereLinha(const QSqlDatabase& db, const QString& numero, const QString& v
             r.emplace_back(QStringLiteral("CA%1").arg(i + 1), u(e.ca[i]));
         insere(db, QStringLiteral("ACESSORIO_LIN_PROPOSTA"), r);
     }
+    // A line whose scope a scope form saved keeps the motor chosen there, as the save writes it: the
+    // power of its driver row ("ACIONADOR" CA9, a vertical set's "MOTOR" CA2, another "MOTOR" CA3).
+    if (u(l.selecao) != QLatin1String("S"))
+        for (const Escopo& e : l.escopo) {
+            const QString tipo = u(e.tipo);
+            size_t coluna = 0;
+            if (tipo == QLatin1String("ACIONADOR"))
+                coluna = 9;
+            else if (tipo == QLatin1String("MOTOR"))
+                coluna = l.familia[0] == 'V' ? 2 : 3;
+            if (coluna == 0 || e.ca.size() < coluna)
+                continue;
+            escopo::gravaMotorEscolhido(db, {numero, versao, l.linha, u(l.familia)}, escopo::paraNumero(u(e.ca[coluna - 1])));
+            break;
+        }
 }
 
 Colunas chaveFamilia(const QString& numero, const QString& versao, const Linha& l)
@@ -509,6 +525,7 @@ void escopoDaSubmersa(const QSqlDatabase& db, const QString& numero, const QStri
     }
     for (const Reg_Aces& r : sa::linhasAcessorio(db, e))
         Insere_Reg_Aces(db, r, e.linha.chave);
+    escopo::gravaMotorEscolhido(db, e.linha.chave, escopo::numeroLido(e.potencia));
     // The motor chosen on the family row, as the save keeps it.
     exec(db,
          QStringLiteral("UPDATE SUBMERSA SET TENSAO_OPERACAO_SUBSA = ?, METODO_PARTIDA_SUBSA = ?, ENROLAMENTO_SUBSA = ?, "

@@ -6,6 +6,7 @@
 #include "documents/ValoresLinha.h"
 #include "proposals/Fornecimento.h"
 #include "translation/Dicionario.h"
+#include "units/Unidades.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -144,13 +145,12 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     p.npsh = comUnidade(v(linha, "NPSH_REQUERIDO"), u.h);
     p.rendimento = comUnidade(v(linha, "RENDIMENTO_NOMINAL"), QStringLiteral("%"));
     p.liquido = v(linha, "LIQUIDO_BOMBEAR");
-    p.temperatura = comUnidade(temperaturaImpressa(l, f), QStringLiteral("C"));
+    p.temperatura = comUnidade(temperaturaImpressa(l, f), QString::fromUtf8(kUnidadeTemperatura));
     const FiguraComUnidade densidade = pesoEspecificoImpresso(l, u, f);
     p.densidade = comUnidade(densidade.figura, densidade.unidade);
     p.velocidade = comUnidade(v(linha, "ROTACAO_NOMINAL"), QStringLiteral("rpm"));
     p.viscosidade = comUnidade(v(linha, "VISCOSIDADE"), v(linha, "VISCOSIDADE_UNIDADE"));
     p.potencia = comUnidade(potenciaAbsorvidaImpressa(l, f), u.p);
-    p.motor = comUnidade(v(linha, "MOTOR_RECOMENDADO"), u.p);
 
     const QString modelo = v(linha, "MODELO"), tamanho = v(linha, "TAMANHO");
     const auto constr = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
@@ -170,9 +170,12 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     // The maker's scope, then what the client supplies, named his in the words of every page; what
     // is not included is in no scope; rows left from an earlier family of the line are not the line's.
     QStringList doCliente;
+    std::optional<QSqlRecord> acionador;
     for (const QSqlRecord& r : acessoriosDaLinha(db, l.value(QStringLiteral("NUM_PROPOSTA")),
                                                  l.value(QStringLiteral("VERSAO_PROPOSTA")), l.value(QStringLiteral("LINHA_PROPOSTA")))) {
         const QString tipo = r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
+        if (!acionador && (tipo.trimmed() == QLatin1String("ACIONADOR") || tipo.trimmed() == QLatin1String("MOTOR")))
+            acionador = r;
         const propostas::Fornecedor quem = propostas::fornecedor(r);
         if (quem == propostas::Fornecedor::Fabricante)
             p.escopo << tipo;
@@ -180,6 +183,9 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
             doCliente << tipo + QStringLiteral(" - ") + textoDoFornecedor(quem, traduz);
     }
     p.escopo << doCliente;
+    // The line's motor as every page prints it: the set's driver in the unit its row keeps it in,
+    // the line's motor where it has none.
+    p.motor = potenciaDoAcionador(l, acionador, u.p, f, traduz).texto();
     return p;
 }
 

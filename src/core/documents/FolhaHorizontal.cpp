@@ -5,6 +5,7 @@
 #include "documents/TiposEscopo.h"
 #include "documents/ValoresLinha.h"
 #include "proposals/Acionador.h"
+#include "units/Unidades.h"
 
 #include "db/Sql.h"
 
@@ -496,9 +497,8 @@ private:
     }
 
     // A liquid the pump takes from outside (its sealing, its cooling; items "lbl", "val" and "uni" of
-    // `nome` + "Vazao" and "Pressao"): for a line that has it, the flow in l/min as stored and the
-    // pressure, kept in kgf/cm², in the pressure unit of the proposal's standard (figuraDaBase); for
-    // one that has not, "Não Previsto" where the flow's caption stands, no flow or pressure, no
+    // `nome` + "Vazao" and "Pressao"): for a line that has it, its flow and pressure as the scope page
+    // shows them (liquidoExterno); for one that has not, "Não Previsto" where the flow's caption stands, no flow or pressure, no
     // unit (a package set's page leaves the row out: deixaDeFora).
     void liquidoAuxiliar(const char* nome, bool tem, const char* vazao, const char* pressao)
     {
@@ -506,12 +506,8 @@ private:
             return std::ref(b_.item(QString::fromLatin1(parte).arg(QLatin1String(nome))));
         };
         if (tem) {
-            item("val%1Vazao").get().texto = familia(vazao);
-            const FiguraComUnidade p =
-                figuraDaBase(d_.familia ? valorDe(*d_.familia, pressao) : QVariant(), Grandeza::Pressao,
-                             a_.contexto.unidades, a_.formato, QStringLiteral("#0.00"));
-            item("val%1Pressao").get().texto = p.figura;
-            item("uni%1Pressao").get().texto = p.unidade;
+            liquidoExterno(QLatin1String(nome) + QLatin1String("Vazao"), vazao, false);
+            liquidoExterno(QLatin1String(nome) + QLatin1String("Pressao"), pressao, true);
             return;
         }
         for (const char* parte : {"lbl%1Vazao", "uni%1Vazao", "lbl%1Pressao", "val%1Pressao", "uni%1Pressao"})
@@ -519,6 +515,24 @@ private:
         relatorio::Item& v = item("val%1Vazao");
         v.texto = ehTorvegolt(campo(d_.linha, QStringLiteral("MODELO"))) ? QString() : tr("Não Previsto");
         v.x = item("lbl%1Vazao").get().x;
+    }
+
+    // An external liquid's flow (kept in l/min) or pressure (kgf/cm²), "val" and "uni" items of
+    // `nome`, as the scope page shows it: in the unit of the proposal's standard (unidadesGuardadas).
+    void liquidoExterno(const QString& nome, const char* coluna, bool pressao)
+    {
+        const PadraoUnidades& pu = a_.contexto.unidades;
+        const UnidadesGuardadas us = unidadesGuardadas(pu.fq, pu.q, pu.fpr, pu.pr, pu.fl, pu.l, pu.fh, pu.h);
+        const UnidadeGuardada& u = pressao ? us.pressao : us.vazaoLiquido;
+        const QString valor = QStringLiteral("val") + nome;
+        if (u.convertida()) {
+            const std::optional<double> guardado = d_.familia ? Formato::numero(valorDe(*d_.familia, coluna)) : std::nullopt;
+            b_.item(valor).texto =
+                guardado ? a_.formato.figura(*guardado * u.porGuardada, QStringLiteral("#0.000")) : familia(coluna);
+            b_.item(QStringLiteral("uni") + nome).texto = u.legenda;
+        } else {
+            b_.item(valor).texto = familia(coluna);
+        }
     }
 
     void acessorios()

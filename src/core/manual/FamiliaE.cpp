@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "manual/Cabecalho.h"
 #include "text/Texto.h"
+#include "units/Unidades.h"
 
 namespace vortiga::manual {
 
@@ -96,7 +97,7 @@ Descritor criaDescritor()
         combo("cbLiquido_Bombear", TipoControle::Combo, "Líquido", {}, true),
         edit("eVazao_Nominal", "Vazão", "m3/h", "lblQ1"),
         edit("eAltura_Manometrica_Total", "AMT", "mca", "lblH1"),
-        edit("eTemperatura_Operacao", "Temperatura", "C"),
+        edit("eTemperatura_Operacao", "Temperatura", kUnidadeTemperatura),
         edit("ePeso_Especifico", "Peso Específico", "kg/dm3", "lblPE1"),
         edit("eViscosidade", "Viscosidade", "cSt"),
         edit("eMotor_Recomendado", "Motor  Recomendado", "CV", "lblP2", 1),

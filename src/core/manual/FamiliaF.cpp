@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "manual/Comum.h"
+#include "units/Unidades.h"
 
 namespace vortiga::manual {
 
@@ -104,7 +105,7 @@ Descritor montaDescritor()
         performance.controles = {
             liquido,
             edit("ePeso_Especifico", "Peso Específico", 0, "kg/dm3", "lblPE1"),
-            edit("eTemperatura_Operacao", "Temperatura", 0, "C"),
+            edit("eTemperatura_Operacao", "Temperatura", 0, kUnidadeTemperatura),
             edit("eViscosidade", "Viscosidade", 0, "cSt"),
             edit("eObs1", "Observação", 255),
         };

@@ -2,6 +2,7 @@
 #include "manual/FamiliaH.h"
 
 #include "proposals/Acionador.h"
+#include "units/Unidades.h"
 
 namespace vortiga::manual {
 
@@ -123,7 +124,7 @@ Descritor descritorH()
         edit("eRendimento_Nominal", QStringLiteral("Rendimento"), 0, QStringLiteral("%")),
         edit("eRotor_Dia_Proj_Int_Hor", QStringLiteral("Diâm. Rotor Projeto"), 0),
         ao(edit("eRotor_Dia_Proj_Ext_Hor", QStringLiteral("/"), 0, QStringLiteral("mm"), "lblL1")),
-        edit("eTemperatura_Operacao", QStringLiteral("Temperatura"), 0, QStringLiteral("C")),
+        edit("eTemperatura_Operacao", QStringLiteral("Temperatura"), 0, QString::fromUtf8(kUnidadeTemperatura)),
         edit("ePeso_Especifico", QStringLiteral("Peso Específico"), 1, QStringLiteral("kg/dm3"), "lblPE1"),
         edit("eRotacao_Nominal", QStringLiteral("Velocidade"), 1, QStringLiteral("rpm")),
         edit("eViscosidade", QStringLiteral("Viscosidade"), 1, QStringLiteral("cSt")),

@@ -4,6 +4,7 @@
 
 #include "db/Sql.h"
 #include "text/Texto.h"
+#include "units/Unidades.h"
 
 namespace vortiga::manual {
 
@@ -139,7 +140,7 @@ Descritor criaDescritor()
         edit("eNpsh_Requerido", "NPSH Req", "m", "lblH2"),
         edit("eRendimento_Nominal", "Rendimento", "%"),
         edit("eDiam_Rotor_Projeto", "Diâm. Rotor Projeto", "mm", "lblL1"),
-        edit("eTemperatura_Operacao", "Temperatura", "C"),
+        edit("eTemperatura_Operacao", "Temperatura", kUnidadeTemperatura),
         edit("ePeso_Especifico", "Peso Específico", "kg/dm3", "lblPE1", 1),
         edit("eRotacao_Nominal", "Rotação", "rpm", "", 1),
         edit("eViscosidade", "Viscosidade", "cSt", "", 1),

@@ -1,5 +1,6 @@
 // The sections the submersible pump screens share.
 #include "manual/FamiliaSubmersivelTela.h"
+#include "units/Unidades.h"
 
 namespace vortiga::manual::submersivel::tela {
 
@@ -38,7 +39,7 @@ Controles liquidoVazaoAltura()
 
 Controle temperatura()
 {
-    return edit(QStringLiteral("eTemperatura_Operacao"), QStringLiteral("Temperatura"), 0, QStringLiteral("C"));
+    return edit(QStringLiteral("eTemperatura_Operacao"), QStringLiteral("Temperatura"), 0, QString::fromUtf8(kUnidadeTemperatura));
 }
 
 Controle pesoEspecifico()

@@ -12,7 +12,7 @@ namespace vortiga::propostas {
 namespace {
 
 const QString kColunas = QStringLiteral(
-    "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, NOME_FANTASIA, NOME_PROJETO, DATA_PROPOSTA, DATA_VENCIMENTO, "
+    "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, NOME_FANTASIA, NOME_PROJETO, DATA_PROPOSTA, DATA_CONSULTA, DATA_VENCIMENTO, "
     "MOTIVO_PERDA_CANCELAMENTO, COD_COORDENADOR, COD_ORCAMENTISTA, QUANTIDADE_ITENS FROM PROPOSTA");
 
 QDate dataDe(const QSqlRecord& r, const char* coluna)
@@ -29,6 +29,7 @@ ResumoProposta resumo(const QSqlRecord& r)
     p.nomeFantasia = db::text(r, "NOME_FANTASIA");
     p.nomeProjeto = db::text(r, "NOME_PROJETO");
     p.dataProposta = dataDe(r, "DATA_PROPOSTA");
+    p.dataConsulta = dataDe(r, "DATA_CONSULTA");
     p.dataVencimento = dataDe(r, "DATA_VENCIMENTO");
     p.motivo = db::text(r, "MOTIVO_PERDA_CANCELAMENTO");
     p.codCoordenador = db::text(r, "COD_COORDENADOR");

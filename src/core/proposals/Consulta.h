@@ -20,12 +20,17 @@ struct ResumoProposta {
     QString status;
     QString nomeFantasia;
     QString nomeProjeto;
-    QDate dataProposta;
+    QDate dataProposta;   // the day the proposal was issued; none until then
+    QDate dataConsulta;   // the day the enquiry was registered
     QDate dataVencimento;
     QString motivo;
     QString codCoordenador;
     QString codOrcamentista;
     int quantidadeItens = 0;
+
+    // The proposal's date as the search shows it: the day it was issued, and before that (a new
+    // proposal, registered and not issued yet) the day it was registered.
+    QDate data() const { return dataProposta.isValid() ? dataProposta : dataConsulta; }
 };
 
 // The user codes that the code list offers: every coordinator code for role "A" (sorted); the

@@ -193,6 +193,14 @@ ResultadoProjeto gravaProjeto(const QSqlDatabase& db, const QString& login, cons
         existe(db, QStringLiteral("SELECT COUNT(*) FROM CONTATO WHERE NOME_FANTASIA = ?"), {p.nome}))
         return {Mensagem("Já existe um cliente com este Nome do Projeto. Escolha outro nome."), CampoProjeto::Nome};
 
+    // The configured unit standard, when the database has it; else the maker's.
+    const QString padrao =
+        !p.padraoUnitario.trimmed().isEmpty() &&
+                existe(db, QStringLiteral("SELECT COUNT(*) FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"),
+                       {p.padraoUnitario.trimmed()})
+            ? p.padraoUnitario.trimmed()
+            : kPadraoFabricante;
+
     db::exec(db,
              QStringLiteral("INSERT INTO CLIENTES (NOME_FANTASIA, RAZAO_SOCIAL, ENDERECO1, CEP, MUNICIPIO, PAIS, "
                             "SEGMENTO_MERCADO, INSCRITO_NO_ESTADO, UF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -209,7 +217,7 @@ ResultadoProjeto gravaProjeto(const QSqlDatabase& db, const QString& login, cons
                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {kNumProjeto, versao, p.data, p.data, p.referencia, QStringLiteral("RE"), 1.0,
               QStringLiteral("SP"), 0.0, 0.0, 0.0, 0.0, 0.0, QStringLiteral("1"), p.nome, p.contato, p.fone,
-              QStringLiteral("COMPRAS"), QStringLiteral("C"), QStringLiteral("WQB-BR"), QStringLiteral("R$")});
+              QStringLiteral("COMPRAS"), QStringLiteral("C"), padrao, QStringLiteral("R$")});
     t.commit();
     return {};
 }

@@ -18,6 +18,8 @@ namespace vortiga::propostas {
 
 inline const QString kNumProjeto = QStringLiteral("PROJETISTA");
 inline const QString kLinhaProjeto = QStringLiteral("1");
+// The maker's own unit standard (base units): the project's when the installation names none.
+inline const QString kPadraoFabricante = QStringLiteral("WQB-BR");
 // Versions "0" to "99": as many logins may own a scratch proposal on one database.
 inline constexpr int kVersoesProjeto = 100;
 
@@ -27,6 +29,10 @@ struct Projeto {
     QString fone;       // contact's telephone, kept in PROPOSTA.CARGO_CONTATO
     QString referencia; // the client's enquiry reference
     QDate data;         // enquiry and proposal date
+    // The unit standard the installation is configured with (Configuração): the project's, in
+    // which its duty point is typed and its lines are kept. One the database does not have, or
+    // none, gives the maker's (kPadraoFabricante).
+    QString padraoUnitario{};
 };
 
 // The fields of the project entry, by which a refusal names the one it is about.
@@ -78,7 +84,8 @@ std::optional<ProjetoAnterior> projetoAnterior(const QSqlDatabase& db, const QSt
 // Starts a project of `login` in one transaction: takes the login's version of "PROJETISTA" (the
 // lowest free one when the login has none yet), deletes the login's earlier scratch proposal of
 // that version with its lines and line tables, and its scratch client and contact when nothing else
-// refers to them, then writes the new scratch client, contact and proposal. When that earlier
+// refers to them, then writes the new scratch client, contact and proposal (in the project's unit
+// standard, Projeto::padraoUnitario). When that earlier
 // proposal has saved lines they are only deleted with `substituiLinhas` (the user has said yes);
 // without it nothing changes and a message says why. Returns no refusal when written; the refusal
 // (validaProjeto, or a project name another client has) when the values cannot be written (nothing

@@ -6,6 +6,7 @@
 #include "proposals/Acesso.h"
 #include "proposals/Fornecimento.h"
 #include "scope/Conjuntos.h"
+#include "scope/Motores.h"
 #include "text/Texto.h"
 
 #include <QSqlQuery>
@@ -580,6 +581,19 @@ Gravacao gravacao(const QSqlDatabase& db, const ChaveLinha& chave, int linhas, c
                                .arg(precoDaLinha());
     g.projetista = projetista;
     return g;
+}
+
+void gravaMotorEscolhido(const QSqlDatabase& db, const ChaveLinha& chave, std::optional<double> potenciaDoCatalogo)
+{
+    if (!potenciaDoCatalogo)
+        return;
+    try {
+        db::exec(db, QStringLiteral("UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = ? WHERE ") + kChaveSql,
+                 QVariantList{motor::potenciasDaProposta(db, chave.numero, chave.versao).naLinha(*potenciaDoCatalogo)} +
+                     chaveValores(chave));
+    } catch (const db::DbError& erro) {
+        throw falhaGravacao(chave, QStringLiteral("LINHA_PROPOSTA"), erro);
+    }
 }
 
 Mensagem avisoADefinir(const std::vector<Reg_Aces>& regs)

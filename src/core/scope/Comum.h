@@ -278,6 +278,14 @@ Gravacao gravacao(const QSqlDatabase& db, const ChaveLinha& chave, int linhas, c
 // "WQB") without its maker (CA5) or model (CA3). Empty when the rows leave nothing to choose.
 Mensagem avisoADefinir(const std::vector<Reg_Aces>& regs);
 
+// The motor a scope page chose for the line, as every family's save keeps it (one rule): the power
+// of a motor in the line's scope (the maker's or the client's), as the page lists it in the motor
+// catalogue's unit, becomes the line's motor (LINHA_PROPOSTA.MOTOR_RECOMENDADO), in the line's own
+// power unit (motor::PotenciasDaLinha::naLinha), so that every page and every form prints the motor
+// chosen. No motor in the scope, or no power chosen (nothing), leaves the line's motor as it was. A
+// failure throws falhaGravacao.
+void gravaMotorEscolhido(const QSqlDatabase& db, const ChaveLinha& chave, std::optional<double> potenciaDoCatalogo);
+
 // Deletes the line's rows of `tabela` matching the key and `condicao`; a failure says the item was
 // not deleted and names the table.
 void excluiDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao = {},

@@ -997,6 +997,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.rotacao = p.rotacaoSincrona ? QString::number(p.rotacaoSincrona) : QString();
     p.potenciaRecomendada = l.potenciaRecomendada;
     p.potenciasDaLinha = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
+    l.unidades = unidadesGuardadas(padraoDaProposta(db, l.chave.numero, l.chave.versao));
 
     // The line's accessory rows by key word.
     const LinhasGravadas linhas(db, l.chave, {}, QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
@@ -1162,10 +1163,24 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         if (!execucao.isEmpty() || q.vedacao == Vedacao::SeloMecanico)
             q.execucaoGaxeta = execucao;
         q.liqExtVedacao = mesmoCodigo(db::text(*h, QStringLiteral("VEDACAO_LIQ_EXT_HOR")), QStringLiteral("S"));
-        q.vedacaoVazao = textoMostrado(h->value(QStringLiteral("VEDACAO_VAZAO_HOR")));
-        q.vedacaoPressao = textoMostrado(h->value(QStringLiteral("VEDACAO_PRESSAO_HOR")));
-        q.liqRefrigVazao = textoMostrado(h->value(QStringLiteral("LIQ_REFRIG_BOMBA_VAZAO")));
-        q.liqRefrigPressao = textoMostrado(h->value(QStringLiteral("LIQ_REFRIG_BOMBA_PRESSAO")));
+        // The external liquids' figures in the units of the proposal's standard.
+        const std::pair<const char*, const UnidadeGuardada*> liquidos[] = {
+            {"VEDACAO_VAZAO_HOR", &l.unidades.vazaoLiquido},
+            {"VEDACAO_PRESSAO_HOR", &l.unidades.pressao},
+            {"LIQ_REFRIG_BOMBA_VAZAO", &l.unidades.vazaoLiquido},
+            {"LIQ_REFRIG_BOMBA_PRESSAO", &l.unidades.pressao}};
+        QString* const textos[] = {&q.vedacaoVazao, &q.vedacaoPressao, &q.liqRefrigVazao, &q.liqRefrigPressao};
+        for (size_t i = 0; i < std::size(liquidos); ++i) {
+            const QVariant v = h->value(QLatin1String(liquidos[i].first));
+            const std::optional<double> n = paraNumero(textoNumero(v));
+            if (n || v.toString().trimmed().isEmpty()) {
+                q.liquidosCarregados[i] = carregaFigura(*liquidos[i].second, n);
+                *textos[i] = q.liquidosCarregados[i].mostrado;
+            } else {
+                // A stored text that is no number is shown as it stands (and refused by name at a save).
+                *textos[i] = textoMostrado(v);
+            }
+        }
     }
     if (q.vedacao == Vedacao::Gaxeta && !q.execucaoGaxeta.trimmed().isEmpty())
         q.textoGaxeta = textoGaxeta(db, l.modelo, q.execucaoGaxeta);

@@ -12,6 +12,7 @@
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
 #include "scope/Motores.h"
+#include "units/Unidades.h"
 #include "session/Sessao.h"
 #include "text/Mensagem.h"
 #include "text/Numero.h"
@@ -65,6 +66,9 @@ struct LinhaEscopo {
     double potenciaRecomendada = 0; // MOTOR_RECOMENDADO, 0 when empty
     QString motorRecomendado;    // MOTOR_RECOMENDADO as stored (kept when the save has no power)
     motor::PotenciasDaLinha potencias; // those powers against the motor catalogue's unit
+    // The units page 2 shows the external liquids' figures in (kept in l/min and kgf/cm²): those of
+    // the proposal's standard (unidadesGuardadas).
+    UnidadesGuardadas unidades;
     QString liquido;             // LIQUIDO_BOMBEAR
     QString codLiquido;          // LIQUIDO.COD_LIQUIDO of that liquid, empty when not found
     // From CONSTRUTIVOS of the model and size.
@@ -148,8 +152,11 @@ struct Pagina2 {
     QString codSymixSelo;
 
     bool liqExtVedacao = false;
-    QString vedacaoVazao, vedacaoPressao;       // typed numbers, empty counts as 0
-    QString liqRefrigVazao, liqRefrigPressao;   // typed numbers, empty counts as 0
+    // Typed numbers in the units shown (LinhaEscopo::unidades), empty counts as 0.
+    QString vedacaoVazao, vedacaoPressao;
+    QString liqRefrigVazao, liqRefrigPressao;
+    // Those four as the line loaded them, in that order: a figure nobody changed is saved as stored.
+    std::array<FiguraCarregada, 4> liquidosCarregados{};
 
     FornecInstrumento manometro = FornecInstrumento::NaoIncluso;
     FornecInstrumento manovacuometro = FornecInstrumento::NaoIncluso;

@@ -271,10 +271,6 @@ QString codigoBombaGravacao(const QSqlDatabase& db, const EstadoEscopo& e)
     return p.codSymixBomba;
 }
 
-// A number of the pages for the database: empty counts as 0.
-// A typed number as its column stores it: 0 when empty.
-double numeroOuZero(const QString& s) { return numeroDigitado(s).value_or(0); }
-
 } // namespace
 
 std::vector<Reg_Aces> linhasAcessorio(const QSqlDatabase& db, const EstadoEscopo& e)
@@ -318,6 +314,13 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
     const bool selo = q.vedacao == Vedacao::SeloMecanico;
+    // The external liquids' figures typed in the units shown, kept in l/min and kgf/cm²; one nobody
+    // changed as it was stored.
+    const UnidadeGuardada* const unidadesLiquidos[] = {&e.linha.unidades.vazaoLiquido, &e.linha.unidades.pressao,
+                                                       &e.linha.unidades.vazaoLiquido, &e.linha.unidades.pressao};
+    const auto liquido = [&](const QString& mostrado, size_t i) {
+        return figuraAGuardar(*unidadesLiquidos[i], mostrado, q.liquidosCarregados[i]).value_or(0);
+    };
     try {
         // A line without its HORIZONTAL row (made before the row was written with the line) gets
         // one, so that sealing, painting, tests and drawings are not lost.
@@ -337,30 +340,23 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
                   db::textNotNull(codBomba), selo ? QStringLiteral("M") : QStringLiteral("G"),
                   selo ? QStringLiteral(" ") : db::textNotNull(q.materialGaxeta),
                   selo ? QStringLiteral(" ") : db::textNotNull(q.execucaoGaxeta),
-                  q.liqExtVedacao ? QStringLiteral("S") : QStringLiteral("N"), numeroOuZero(q.vedacaoVazao),
-                  numeroOuZero(q.vedacaoPressao), numeroOuZero(q.liqRefrigVazao), numeroOuZero(q.liqRefrigPressao),
+                  q.liqExtVedacao ? QStringLiteral("S") : QStringLiteral("N"), liquido(q.vedacaoVazao, 0),
+                  liquido(q.vedacaoPressao, 1), liquido(q.liqRefrigVazao, 2), liquido(q.liqRefrigPressao, 3),
                   q.testes ? QStringLiteral("S") : QStringLiteral("N"), q.desenhos ? QStringLiteral("S") : QStringLiteral("N"),
                   chave.numero, chave.linha, chave.versao});
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("HORIZONTAL"), erro);
     }
     try {
-        // An empty motor power leaves the recommended motor as it was; a chosen one (in the
-        // catalogue's unit) is the line's recommended motor in its own unit.
-        if (const std::optional<double> potencia = paraNumero(p.potencia))
-            db::exec(db,
-                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ?, MOTOR_RECOMENDADO = ? WHERE NUM_PROPOSTA = ? "
-                                    "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                     {db::textNotNull(codBomba), motor::potenciasDaProposta(db, chave.numero, chave.versao).naLinha(*potencia),
-                      chave.numero, chave.linha, chave.versao});
-        else
-            db::exec(db,
-                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                    "AND VERSAO_PROPOSTA = ?"),
-                     {db::textNotNull(codBomba), chave.numero, chave.linha, chave.versao});
+        db::exec(db,
+                 QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                "AND VERSAO_PROPOSTA = ?"),
+                 {db::textNotNull(codBomba), chave.numero, chave.linha, chave.versao});
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
+    // The motor chosen is the line's ("Sem Motor" leaves no power chosen).
+    gravaMotorEscolhido(db, chave, paraNumero(p.potencia));
     precosDaLinha.atualiza();
     Gravacao g = gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
     // A motor or coupling left to choose is said, as its pages print it: "a definir".

@@ -469,6 +469,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
                      QStringLiteral("UPDATE SUBMERSIVEL SET CARCACA_MONTAGEM_SUBVEL = ? WHERE ") + kChaveSql +
                          QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
                      QVariantList{r.CA2} + chaveValores(chave));
+    // The motor of the pump chosen is the line's.
+    gravaMotorEscolhido(db, chave, b ? paraNumero(b->potencia) : std::nullopt);
 
     precosDaLinha.atualiza();
     return gravacao(db, chave, static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), trocados);

@@ -866,22 +866,15 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const Linhas linhas = montaLinhas(db, e);
     const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
     try {
-        // An empty motor power leaves the recommended motor as it was; a chosen one is a number, in
-        // the catalogue's unit: the line keeps it in its own.
-        if (const std::optional<double> potencia = numeroLido(e.p1.potencia))
-            db::exec(db,
-                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ?, MOTOR_RECOMENDADO = ? WHERE ") + kChaveSql +
-                         QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
-                     {db::textNotNull(e.p1.codSymixBomba), motor::potenciasDaProposta(db, chave.numero, chave.versao).naLinha(*potencia),
-                      chave.numero, chave.versao, chave.linha});
-        else
-            db::exec(db,
-                     QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE ") + kChaveSql +
-                         QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
-                     {db::textNotNull(e.p1.codSymixBomba), chave.numero, chave.versao, chave.linha});
+        db::exec(db,
+                 QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE ") + kChaveSql +
+                     QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
+                 {db::textNotNull(e.p1.codSymixBomba), chave.numero, chave.versao, chave.linha});
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
+    // The motor chosen is the line's.
+    gravaMotorEscolhido(db, chave, comMotor(e.p1) ? numeroLido(e.p1.potencia) : std::nullopt);
 
     // No designer mode on slurry lines.
     precosDaLinha.atualiza();

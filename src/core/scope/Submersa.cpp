@@ -809,6 +809,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
+    // The motor chosen is the line's.
+    gravaMotorEscolhido(db, chave, numeroLido(e.potencia));
     precosDaLinha.atualiza();
     return gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }

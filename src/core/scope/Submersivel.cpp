@@ -835,19 +835,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("SUBMERSIVEL"), erro);
     }
-    // An empty motor power leaves the recommended motor as it was; a chosen one (in the catalogue's
-    // unit) is the line's recommended motor in its own unit.
-    if (const std::optional<double> potencia = numeroDigitado(p.potencia)) {
-        try {
-            db::exec(db,
-                     QStringLiteral("UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                    "AND VERSAO_PROPOSTA = ?"),
-                     {motor::potenciasDaProposta(db, chave.numero, chave.versao).naLinha(*potencia), chave.numero, chave.linha,
-                      chave.versao});
-        } catch (const db::DbError& erro) {
-            throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
-        }
-    }
+    // The motor chosen is the line's.
+    gravaMotorEscolhido(db, chave, numeroDigitado(p.potencia));
     precosDaLinha.atualiza();
     return gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }

@@ -883,6 +883,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }
+    // The motor chosen (the maker's or the client's) is the line's.
+    gravaMotorEscolhido(db, chave, e.t1.fornecMotor != Fornec::NaoIncluso ? paraNumero(e.t1.potencia) : std::nullopt);
     precosDaLinha.atualiza();
     return gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
 }

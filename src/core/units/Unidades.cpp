@@ -26,6 +26,16 @@ std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, cons
     return p;
 }
 
+std::optional<PadraoUnitario> padraoDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    const QVariant nome =
+        db::scalar(db, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                   {numero, versao});
+    if (nome.isNull() || nome.toString().trimmed().isEmpty())
+        return std::nullopt;
+    return Carga_Padrao_Unitario(db, nome.toString().trimmed());
+}
+
 std::optional<QString> converteFigura(const QString& texto, double fatorDe, double fatorPara)
 {
     if (!(fatorDe > 0) || !(fatorPara > 0) || fatorDe == fatorPara)
@@ -34,6 +44,60 @@ std::optional<QString> converteFigura(const QString& texto, double fatorDe, doub
     if (!v || *v == 0.0)
         return std::nullopt;
     return numero::mostra(daBase(paraBase(*v, fatorDe), fatorPara), 3);
+}
+
+QString UnidadeGuardada::mostra(std::optional<double> guardado) const
+{
+    if (!guardado)
+        return {};
+    return convertida() ? numero::mostra(*guardado * porGuardada, 3) : numero::mostra(*guardado);
+}
+
+std::optional<double> UnidadeGuardada::guarda(const QString& mostrado, const numero::Campo& campo) const
+{
+    const numero::Leitura l = numero::le(mostrado, campo);
+    if (!l.lido() || !l.valor)
+        return std::nullopt;
+    return convertida() ? *l.valor / porGuardada : *l.valor;
+}
+
+UnidadeGuardada unidadeGuardada(const QString& legendaGuardada, double basePorGuardada, double fatorDoPadrao,
+                                const QString& legendaDoPadrao)
+{
+    if (!(fatorDoPadrao > 0) || fatorDoPadrao == 1.0 || legendaDoPadrao.trimmed().isEmpty() || !(basePorGuardada > 0))
+        return {legendaGuardada, 1.0};
+    return {legendaDoPadrao.trimmed(), basePorGuardada / fatorDoPadrao};
+}
+
+UnidadesGuardadas unidadesGuardadas(double fatorQ, const QString& legendaQ, double fatorPR, const QString& legendaPR,
+                                    double fatorL, const QString& legendaL, double fatorH, const QString& legendaH)
+{
+    const UnidadesGuardadas guardadas;
+    // l/min is 0,06 m³/h; mm is 0,001 m.
+    return {unidadeGuardada(guardadas.vazaoLiquido.legenda, 0.06, fatorQ, legendaQ),
+            unidadeGuardada(guardadas.pressao.legenda, 1.0, fatorPR, legendaPR),
+            unidadeGuardada(guardadas.profundidade.legenda, 0.001, fatorL, legendaL),
+            unidadeGuardada(guardadas.perda.legenda, 1.0, fatorH, legendaH)};
+}
+
+UnidadesGuardadas unidadesGuardadas(const std::optional<PadraoUnitario>& padrao)
+{
+    const PadraoUnitario p = padrao.value_or(PadraoUnitario{});
+    return unidadesGuardadas(p.fatores.Q_Fator, p.Q_ORIGEM, p.fatores.PR_Fator, p.PR_ORIGEM, p.fatores.L_Fator, p.L_ORIGEM,
+                             p.fatores.H_Fator, p.H_ORIGEM);
+}
+
+FiguraCarregada carregaFigura(const UnidadeGuardada& u, std::optional<double> guardado)
+{
+    return {u.mostra(guardado), guardado};
+}
+
+std::optional<double> figuraAGuardar(const UnidadeGuardada& u, const QString& mostrado, const FiguraCarregada& carregada,
+                                     const numero::Campo& campo)
+{
+    if (mostrado.trimmed() == carregada.mostrado.trimmed())
+        return carregada.valor;
+    return u.guarda(mostrado, campo);
 }
 
 QString padraoDoItem(const QStringList& padroes, const QString& escolhido, const QString& daProposta,
