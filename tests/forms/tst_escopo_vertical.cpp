@@ -315,7 +315,9 @@ private slots:
         botao(t2, "BitBtn4")->click();
         // The guard leaves with its coupling's code, and the save names the price the line lost.
         QCOMPARE(mensagens.size(), 1);
-        QVERIFY2(mensagens.first().second.contains(QStringLiteral("PROTETOR: 260,00")), qPrintable(mensagens.first().second));
+        // The amount in the interface language's format.
+        const QString preco = idioma == 2 ? QStringLiteral("PROTETOR: 260.00") : QStringLiteral("PROTETOR: 260,00");
+        QVERIFY2(mensagens.first().second.contains(preco), qPrintable(mensagens.first().second));
         mensagens.clear();
         QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "LUVA ELASTICA", "MOTOR"}));
         QCOMPARE(db::scalar(banco->db(), "SELECT CODIGO_SYMIX FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
