@@ -563,8 +563,8 @@ TEST_P(FolhaDadosHorizontal, RegrasDaPaginaCasoACaso)
 
 // The liquids the pump takes from outside (its sealing, its cooling): a line that has none prints
 // "Não Previsto" where the flow's caption stands, and no flow, pressure or unit (never "0 l/min /
-// 0 kgf/cm2" for what it does not have); a line that has them prints the pressure, kept in kgf/cm²,
-// in the pressure unit of its proposal's standard (psi on a US sheet), the flow in l/min.
+// 0 kgf/cm2" for what it does not have); a line that has them prints the flow, kept in l/min, and the
+// pressure, kept in kgf/cm², in the units of its proposal's standard (gpm and psi on a US sheet).
 TEST_P(FolhaDadosHorizontal, LiquidosExternosSoDaLinhaQueOsTemNaUnidadeDoPadrao)
 {
     if (!bancoDisponivel())
@@ -591,14 +591,14 @@ TEST_P(FolhaDadosHorizontal, LiquidosExternosSoDaLinhaQueOsTemNaUnidadeDoPadrao)
         for (const char* parte : {"lbl%1Vazao", "uni%1Vazao", "lbl%1Pressao", "val%1Pressao", "uni%1Pressao"})
             EXPECT_EQ(p.texto(nome(parte)), "") << parte;
         const relatorio::Pagina& q = doc.paginas[1];
-        EXPECT_EQ(q.texto(nome("uni%1Vazao")), "l/min");
+        EXPECT_EQ(q.texto(nome("uni%1Vazao")), "gpm");
         EXPECT_EQ(q.texto(nome("uni%1Pressao")), "psi");
     }
     const relatorio::Pagina& q = doc.paginas[1];
-    EXPECT_EQ(q.texto("valLiqVedacaoVazao"), "2.5");
-    EXPECT_EQ(q.texto("valLiqVedacaoPressao"), "21.34"); // 1,5 kgf/cm²
-    EXPECT_EQ(q.texto("valRefrigeracaoVazao"), "4");
-    EXPECT_EQ(q.texto("valRefrigeracaoPressao"), "28.45"); // 2 kgf/cm²
+    EXPECT_EQ(q.texto("valLiqVedacaoVazao"), "0.660"); // 2,5 l/min
+    EXPECT_EQ(q.texto("valLiqVedacaoPressao"), "21.335"); // 1,5 kgf/cm²
+    EXPECT_EQ(q.texto("valRefrigeracaoVazao"), "1.057"); // 4 l/min
+    EXPECT_EQ(q.texto("valRefrigeracaoPressao"), "28.447"); // 2 kgf/cm²
 }
 
 // ---------------------------------------------------------------------------------------------

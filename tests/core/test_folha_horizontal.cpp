@@ -278,6 +278,25 @@ TEST(VerificaHorizontal, NumerosQueNaoSaoNumeros)
     }
 }
 
+// A nozzle's diameter takes millimetres or an inch size as the catalogue writes a threaded nozzle
+// (a change of size fills it in); anything else that is no number is refused by the field's name.
+TEST(VerificaHorizontal, BocalEmMilimetrosOuPolegadasDoCatalogo)
+{
+    for (const char* aceito : {"65", "1 1/4\"", " 2\" ", "1/2\""}) {
+        hz::Valores v = linhaPreenchida();
+        v.descarga.diametro = QString::fromUtf8(aceito);
+        v.succao.diametro = QString::fromUtf8(aceito);
+        EXPECT_FALSE(hz::verifica(v).resultado().has_value()) << aceito;
+    }
+    for (const char* recusado : {"1e3", "1 1/4", "7\"", "3 pol"}) {
+        hz::Valores v = linhaPreenchida();
+        v.descarga.diametro = QString::fromUtf8(recusado);
+        const auto r = hz::verifica(v).resultado();
+        ASSERT_TRUE(r.has_value()) << recusado;
+        EXPECT_EQ(r->campo, QStringLiteral("eFlange_Descarga_Diam_Hor")) << recusado;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Catalogue.
 
@@ -319,6 +338,21 @@ TEST_P(FolhaHorizontal, ListasEConstrutivos)
     EXPECT_EQ(v.numEstagios, QString());
     EXPECT_EQ(v.diamMaxExt, QString());
     EXPECT_EQ(v.carcacaTipo.indice, 1);
+}
+
+// A size whose catalogue writes a threaded nozzle in inches: what the change of size fills in is
+// saved as it stands, as the pages print it.
+TEST_P(FolhaHorizontal, BocalEmPolegadasDoCatalogoGravado)
+{
+    if (!bancoDisponivel())
+        return;
+    const hz::Construtivos c = hz::leConstrutivos(d(), QStringLiteral("TORVEGOLT"), QStringLiteral("TV-20"));
+    ASSERT_TRUE(c.existe);
+    hz::Valores v = linhaPreenchida(1, false);
+    v.descarga.diametro = c.descarga.diametro;
+    EXPECT_EQ(v.descarga.diametro, QStringLiteral("1 1/4\""));
+    hz::grava(d(), kAdministrador, v);
+    EXPECT_EQ(horizontalGravada().value("FLANGE_DESCARGA_DIAM_HOR").toString().trimmed(), QStringLiteral("1 1/4\""));
 }
 
 TEST_P(FolhaHorizontal, MateriaisPorNomeDaPeca)

@@ -176,6 +176,19 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoNumero{&Valores::sucDiametro, "1e3", "fDataSheetVert2/Edit5", Motivo::NaoNumero},
                       CasoNumero{&Valores::descDiametro, "1.2", "fDataSheetVert2/Edit6", Motivo::NaoNumero}));
 
+// A nozzle's diameter takes an inch size as the catalogue writes a threaded nozzle.
+TEST(FolhaVertical, BocalEmPolegadasDoCatalogo)
+{
+    Valores v = preenchida();
+    v.sucDiametro = QStringLiteral("2 1/2\"");
+    v.descDiametro = QStringLiteral("2\"");
+    EXPECT_FALSE(verifica(v).resultado());
+    v.descDiametro = QStringLiteral("9\"");
+    const auto r = verifica(v).resultado();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->campo, QStringLiteral("fDataSheetVert2/Edit6"));
+}
+
 // Each option: the sheet's item, the code it stores, and the construction form's text for it.
 struct CasoOpcao {
     Opcao opcao;

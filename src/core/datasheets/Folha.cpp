@@ -156,7 +156,8 @@ Verificacao& Verificacao::numeros(std::span<const CampoNumero> campos, std::span
         if (carregados[i].texto && campos[i].texto && carregados[i].texto->trimmed() == campos[i].texto->trimmed())
             fixos_ << QLatin1String(campos[i].campo);
     for (const CampoNumero& c : campos)
-        numero(*c.texto, QLatin1String(c.campo), QString::fromUtf8(c.rotulo), c.tipo);
+        if (!(c.polegadas && ehPolegadas(*c.texto)))
+            numero(*c.texto, QLatin1String(c.campo), QString::fromUtf8(c.rotulo), c.tipo);
     return *this;
 }
 
@@ -295,6 +296,12 @@ QString guardado(const QSqlRecord& r, const char* coluna)
 QString numeroEmTexto(const QString& guardado)
 {
     return escopo::numeroMostrado(db::apoio::bocalEmMilimetros(guardado));
+}
+
+bool ehPolegadas(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return t.endsWith(QLatin1Char('"')) && db::apoio::dnDoBocal(t) > 0;
 }
 
 QString textoDoNumero(const QString& campo)

@@ -73,6 +73,9 @@ struct CampoNumero {
     const char* rotulo;
     numero::Campo tipo = numero::Campo::decimal();
     const char* dica = nullptr; // the format hint the field shows ("Number (4,2)"), when it has one
+    // A nozzle's diameter: besides a number of millimetres it takes an inch size as the catalogue
+    // writes a threaded nozzle ("1 1/4\""), which a change of size fills in and the pages print.
+    bool polegadas = false;
 };
 // A field whose kind is its format hint's (campoDaDica).
 CampoNumero campoDaDica(const QString* texto, const char* campo, const char* rotulo, const char* dica,
@@ -203,6 +206,8 @@ QString guardado(const QSqlRecord& r, const char* coluna);
 // ("80m") as their number; a text that is no number ("3\"", "150 MM MINIMO") as it stands, so that
 // it is shown and saved back whole.
 QString numeroEmTexto(const QString& guardado);
+// Whether `texto` is an inch size as the catalogue writes a threaded nozzle ("1 1/2\"").
+bool ehPolegadas(const QString& texto);
 // What such a field stores: the number read by the one reader, as every reader of those texts takes
 // it ("1.200,5" -> "1200,5"); a text that is no number (one loaded and left as it was) as it stands.
 QString textoDoNumero(const QString& campo);

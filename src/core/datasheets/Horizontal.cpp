@@ -315,8 +315,8 @@ std::vector<CampoNumero> numeros(const Valores& v)
         campoDaDica(&v.diamProjInt, "eRotor_Dia_Proj_Int_Hor", "Proj:", "Number (4,1)"),
         campoDaDica(&v.diamProjExt, "eRotor_Dia_Proj_Ext_Hor", "Proj:", "Number (4,1)"),
         campoDaDica(&v.consumoAgua, "eResfriamento_Consumo_Agua_Hor", "Consumo total de água", "Number (3,0)"),
-        {&v.succao.diametro, "eFlange_Succao_Diam_Hor", "Diam.(mm) (Sucção)", numero::Campo::decimal()},
-        {&v.descarga.diametro, "eFlange_Descarga_Diam_Hor", "Diam.(mm) (Descarga)", numero::Campo::decimal()},
+        {&v.succao.diametro, "eFlange_Succao_Diam_Hor", "Diam.(mm) (Sucção)", numero::Campo::decimal(), nullptr, true},
+        {&v.descarga.diametro, "eFlange_Descarga_Diam_Hor", "Diam.(mm) (Descarga)", numero::Campo::decimal(), nullptr, true},
     };
 }
 

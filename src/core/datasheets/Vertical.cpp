@@ -450,8 +450,8 @@ std::vector<CampoNumero> numeros(const Valores& v)
         {&v.mancaisColuna, "fDataSheetVert2/Edit9", "N.mancais radiais na coluna", inteiro},
         {&v.comprCrivo, "fDataSheetVert2/Edit26", "Compr. do crivo de sucção", decimal},
         {&v.peso, "fDataSheetVert2/Edit19", "Peso total da bomba", decimal},
-        {&v.sucDiametro, "fDataSheetVert2/Edit5", "Diam.(mm) (Sucção)", decimal},
-        {&v.descDiametro, "fDataSheetVert2/Edit6", "Diam.(mm) (Descarga)", decimal},
+        {&v.sucDiametro, "fDataSheetVert2/Edit5", "Diam.(mm) (Sucção)", decimal, nullptr, true},
+        {&v.descDiametro, "fDataSheetVert2/Edit6", "Diam.(mm) (Descarga)", decimal, nullptr, true},
     };
 }
 
