@@ -15,6 +15,7 @@
 #include "proposals/GravaLinha.h"
 #include "support/Dados.h"
 #include "support/DadosFolhas.h"
+#include "support/LinhaSelecionada.h"
 #include "support/TesteBanco.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +33,7 @@ const QString kProposta = QStringLiteral("BOCAL-1");
 // The texts of a fax row, left to right, left of the value column's end.
 QStringList linhaFax(const curvas::CanvasGravador& g, int y)
 {
-    std::vector<std::pair<int, QString>> t;
-    for (const auto& c : g.comandos())
-        if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.oy1 == y && c.ox1 < 2300)
-            t.emplace_back(c.ox1, c.texto);
-    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList r;
-    for (const auto& [x, texto] : t)
-        r << texto;
-    return r;
+    return teste::textosDaLinha(g, y, 2300);
 }
 
 } // namespace
@@ -81,32 +74,13 @@ TEST_P(BocalDescarga, ConjuntoDeDrenagemImprimeOBocalDaBombaEmTodaPagina)
     const catalogo::ConstrutivoBocais k = catalogo::carregaConstrutivo(d, e.modelo, c->tamanho);
     const catalogo::Flanges f = catalogo::Carga_Flange(k, false);
     ASSERT_NE(f.diametroSuccao, f.diametroDescarga);
-    propostas::LinhaSelecao l;
-    l.autor = teste::kAdministrador;
-    l.numero = kProposta;
-    l.versao = QStringLiteral("0");
-    l.item = QStringLiteral("1");
-    l.padraoUnitario = e.padraoUnitario;
-    l.combMatl = e.combMatl;
-    l.qtdBombas = QStringLiteral("1");
+    propostas::LinhaSelecao l = teste::linhaSelecionada(kProposta, e, r, *c);
     l.liquido = QStringLiteral("Esgoto sanitário");
-    l.temperatura = e.temperatura;
-    l.densidade = e.densidade;
-    l.viscosidade = e.viscosidade;
-    l.vazao = e.vazao;
-    l.altura = e.altura;
-    l.pressaoSuccao = e.pressaoSuccao;
-    l.npshDisponivel = e.npshDisponivel;
-    l.rotacao = e.rotacao;
     l.tipoDatasheet = QStringLiteral("B");
     l.potenciaConsumida = QStringLiteral("5");
     l.motorRecomendado = QStringLiteral("6");
-    l.combMatlBomba = e.combMatl;
     l.succao = {f.diametroSuccao, f.normaSuccao, f.classeSuccao, QStringLiteral("Horiz. a Direita")};
     l.descarga = {f.diametroDescarga, f.normaDescarga, f.classeDescarga, QStringLiteral("Vertical")};
-    l.candidato = *c;
-    l.fatoresViscosidade = r.Fatores_Viscosidade;
-    l.vazaoCorrigida = r.Vazao_Corrigida;
     l.pFator = 1.0138697;
     const auto falha = propostas::gravaLinhaSelecao(d, l);
     ASSERT_FALSE(falha) << falha->mensagem().toStdString();

@@ -38,6 +38,7 @@
 #include "scope/Motores.h"
 #include "support/Dados.h"
 #include "support/DadosFolhas.h"
+#include "support/LinhaSelecionada.h"
 #include "support/TesteBanco.h"
 #include "text/Texto.h"
 #include "units/PontoTrabalho.h"
@@ -244,14 +245,9 @@ const QString kProposta = QStringLiteral("DERIVADAS");
 // The header row of the viscosity factors of the listing's curve sheet, as printed.
 QStringList fatoresDaListagem(const documentos::PaginasGravadas& p)
 {
-    std::vector<std::pair<int, QString>> t;
-    for (const auto& c : p.pagina(0).comandos())
-        if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.oy1 == 1150)
-            t.emplace_back(c.ox1, c.texto.trimmed());
-    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList r;
-    for (const auto& [x, texto] : t)
-        r << texto;
+    QStringList r = teste::textosDaLinha(p.pagina(0), 1150);
+    for (QString& texto : r)
+        texto = texto.trimmed();
     return r;
 }
 
@@ -326,31 +322,11 @@ TEST_P(FigurasDerivadas, CadaTipoDeTamanhoEmCadaPadrao)
             EXPECT_NEAR(fatores[2 + i], c.fh[i], 1e-4) << "fh " << hidraulica::kRazoesFatorAltura[i];
 
         // The line saved as the selected-pump form saves it keeps them in the standard's units.
-        propostas::LinhaSelecao l;
-        l.autor = teste::kAdministrador;
-        l.numero = proposta.numero;
-        l.versao = QStringLiteral("0");
-        l.item = QStringLiteral("1");
-        l.padraoUnitario = proposta.padrao;
-        l.combMatl = e.combMatl;
-        l.qtdBombas = QStringLiteral("1");
-        l.frequencia = e.frequencia;
+        propostas::LinhaSelecao l = teste::linhaSelecionada(proposta.numero, e, r, *k);
         l.liquido = QStringLiteral("Água limpa");
-        l.temperatura = e.temperatura;
-        l.densidade = e.densidade;
-        l.viscosidade = e.viscosidade;
-        l.vazao = e.vazao;
-        l.altura = e.altura;
-        l.pressaoSuccao = e.pressaoSuccao;
-        l.npshDisponivel = e.npshDisponivel;
-        l.rotacao = e.rotacao;
         l.tipoDatasheet = catalogo::carregaDadosSerie(d, e.modelo).tipoDatasheet;
         l.potenciaConsumida = formataNumero(k->potencia, 2);
         l.motorRecomendado = formataNumero(m.potencia, 2);
-        l.combMatlBomba = e.combMatl;
-        l.candidato = *k;
-        l.fatoresViscosidade = r.Fatores_Viscosidade;
-        l.vazaoCorrigida = r.Vazao_Corrigida;
         l.pFator = u.P_Fator;
         const auto falha = propostas::gravaLinhaSelecao(d, l);
         ASSERT_FALSE(falha) << falha->mensagem().toStdString();

@@ -18,6 +18,7 @@
 #include "proposals/GravaLinha.h"
 #include "support/DadosFolhas.h"
 #include "support/FigurasDaLinha.h"
+#include "support/LinhaSelecionada.h"
 #include "support/LinhasManuais.h"
 #include "support/TesteBanco.h"
 #include "text/Texto.h"
@@ -230,15 +231,7 @@ Esperado gravaLinhaDaSelecao(const QSqlDatabase& d, const QString& numero, int i
 // the order of their places: caption, ":", value, unit.
 QStringList linhaFax(const curvas::CanvasGravador& g, int y)
 {
-    std::vector<std::pair<int, QString>> t;
-    for (const auto& c : g.comandos())
-        if (c.tipo == curvas::CanvasGravador::Tipo::Texto && c.oy1 == y && c.ox1 < 2300)
-            t.emplace_back(c.ox1, c.texto);
-    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList r;
-    for (const auto& [x, texto] : t)
-        r << texto;
-    return r;
+    return teste::textosDaLinha(g, y, 2300);
 }
 
 } // namespace

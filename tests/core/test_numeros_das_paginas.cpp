@@ -30,6 +30,7 @@
 #include "translation/Dicionario.h"
 #include "support/Dados.h"
 #include "support/DadosFolhas.h"
+#include "support/LinhaSelecionada.h"
 #include "support/LinhasManuais.h"
 #include "support/NumerosImpressos.h"
 #include "support/TesteBanco.h"
@@ -90,50 +91,9 @@ PartesProposta todasAsPartes()
 // the save failed.
 testing::AssertionResult gravaLinhaViscosaUS(const QSqlDatabase& d, const QString& numero)
 {
-    teste::PropostaDeTeste proposta;
-    proposta.numero = numero;
-    proposta.padrao = QStringLiteral("US");
-    proposta.insere(d);
-    const double qF = 0.22712471, hF = 0.3048;
-    hidraulica::EntradaSelecao e = teste::pontoDeServico(QStringLiteral("WQB-ETA"), QStringLiteral("FF"),
-                                                        formataNumero(100 / qF), formataNumero(50 / hF));
-    e.padraoUnitario = proposta.padrao;
-    e.npshDisponivel = formataNumero(10 / hF);
-    e.viscosidade = QStringLiteral("60");
-    const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(d, e);
-    const auto aceitos = r.aceitos();
-    if (!r.ok || aceitos.empty())
-        return testing::AssertionFailure() << r.mensagem.texto().toStdString();
-    const hidraulica::Candidato& c = *aceitos.front();
-    propostas::LinhaSelecao l;
-    l.autor = teste::kAdministrador;
-    l.numero = proposta.numero;
-    l.versao = proposta.versao;
-    l.item = QStringLiteral("1");
-    l.tag = QStringLiteral("B-101 A/B");
-    l.padraoUnitario = e.padraoUnitario;
-    l.combMatl = e.combMatl;
-    l.qtdBombas = QStringLiteral("2");
-    l.frequencia = e.frequencia;
-    l.liquido = QStringLiteral("ÓLEO");
-    l.temperatura = e.temperatura;
-    l.densidade = QStringLiteral("0,9");
-    l.viscosidade = e.viscosidade;
-    l.vazao = e.vazao;
-    l.altura = e.altura;
-    l.pressaoSuccao = e.pressaoSuccao;
-    l.npshDisponivel = e.npshDisponivel;
-    l.rotacao = e.rotacao;
-    l.tipoDatasheet = QStringLiteral("H");
-    l.potenciaConsumida = formataNumero(c.potencia, 1);
-    l.motorRecomendado = formataNumero(c.potencia * 1.2, 2);
-    l.combMatlBomba = e.combMatl;
-    l.candidato = c;
-    l.fatoresViscosidade = r.Fatores_Viscosidade;
-    l.vazaoCorrigida = r.Vazao_Corrigida;
-    l.pFator = r.Fatores_Unidade_.P_Fator;
-    if (const auto falha = propostas::gravaLinhaSelecao(d, l))
-        return testing::AssertionFailure() << falha->mensagem().toStdString();
+    const teste::LinhaViscosa l = teste::gravaLinhaViscosa(d, numero, QStringLiteral("US"), 0.22712471, 0.3048);
+    if (!l.candidato)
+        return testing::AssertionFailure() << l.falha.toStdString();
     return testing::AssertionSuccess();
 }
 

@@ -22,6 +22,7 @@
 #include "support/FormasEscopo.h"
 #include "support/FormasFolhas.h"
 #include "support/LinhasManuais.h"
+#include "support/Preenche.h"
 #include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -510,13 +511,7 @@ private slots:
                 for (QLineEdit* e : f->findChildren<QLineEdit*>()) {
                     if (!ui::ehCampoNumero(e) || !e->isEnabled() || e->isReadOnly())
                         continue;
-                    const numero::Campo k = ui::declaracaoNumero(e)->campo;
-                    const QString texto = k.casas == 0 ? QString::number(n) : QStringLiteral("%1,5").arg(n);
-                    ++n;
-                    e->setFocus();
-                    e->selectAll();
-                    QTest::keyClicks(e, texto);
-                    digitados.insert(e->objectName(), texto);
+                    digitados.insert(e->objectName(), teste::digitaNumeroProprio(e, n));
                 }
                 mensagens.clear();
                 c.grava(f.get());

@@ -25,6 +25,7 @@
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/Leiaute.h"
+#include "support/LinhaSelecionada.h"
 #include "support/LinhasManuais.h"
 #include "support/NumerosImpressos.h"
 #include "text/Texto.h"
@@ -221,57 +222,13 @@ const PadraoDeTeste kPadroes[] = {{"US", 0.22712471, 0.3048}, {"SI", 1, 1}, {"SI
 
 // A horizontal line the selection made for a viscous liquid (60 cSt), saved in a proposal of the
 // unit standard `p`: its chart captions both points, its pages print the correction factors. The
-// pump it chose; nothing (after a failed check) when the run or the save failed.
+// pump it chose; nothing (after a warning with the reason) when the run or the save failed.
 std::optional<hidraulica::Candidato> gravaLinhaViscosa(const QSqlDatabase& d, const QString& numero, const PadraoDeTeste& p)
 {
-    teste::PropostaDeTeste proposta;
-    proposta.numero = numero;
-    proposta.padrao = QString::fromUtf8(p.nome);
-    proposta.insere(d);
-    hidraulica::EntradaSelecao e = teste::pontoDeServico(QStringLiteral("WQB-ETA"), QStringLiteral("FF"),
-                                                        formataNumero(100 / p.qF), formataNumero(50 / p.hF));
-    e.padraoUnitario = proposta.padrao;
-    e.npshDisponivel = formataNumero(10 / p.hF);
-    e.viscosidade = QStringLiteral("60");
-    const hidraulica::ResultadoSelecao r = hidraulica::executaSelecao(d, e);
-    const auto aceitos = r.aceitos();
-    if (!r.ok || aceitos.empty()) {
-        qWarning("%s", qPrintable(r.mensagem.texto()));
-        return std::nullopt;
-    }
-    const hidraulica::Candidato& c = *aceitos.front();
-    propostas::LinhaSelecao l;
-    l.autor = teste::kAdministrador;
-    l.numero = proposta.numero;
-    l.versao = proposta.versao;
-    l.item = QStringLiteral("1");
-    l.tag = QStringLiteral("B-101 A/B");
-    l.padraoUnitario = e.padraoUnitario;
-    l.combMatl = e.combMatl;
-    l.qtdBombas = QStringLiteral("2");
-    l.frequencia = e.frequencia;
-    l.liquido = QStringLiteral("ÓLEO");
-    l.temperatura = e.temperatura;
-    l.densidade = QStringLiteral("0,9");
-    l.viscosidade = e.viscosidade;
-    l.vazao = e.vazao;
-    l.altura = e.altura;
-    l.pressaoSuccao = e.pressaoSuccao;
-    l.npshDisponivel = e.npshDisponivel;
-    l.rotacao = e.rotacao;
-    l.tipoDatasheet = QStringLiteral("H");
-    l.potenciaConsumida = formataNumero(c.potencia, 1);
-    l.motorRecomendado = formataNumero(c.potencia * 1.2, 2);
-    l.combMatlBomba = e.combMatl;
-    l.candidato = c;
-    l.fatoresViscosidade = r.Fatores_Viscosidade;
-    l.vazaoCorrigida = r.Vazao_Corrigida;
-    l.pFator = r.Fatores_Unidade_.P_Fator;
-    if (const auto falha = propostas::gravaLinhaSelecao(d, l)) {
-        qWarning("%s", qPrintable(falha->mensagem()));
-        return std::nullopt;
-    }
-    return c;
+    const teste::LinhaViscosa l = teste::gravaLinhaViscosa(d, numero, QString::fromUtf8(p.nome), p.qF, p.hF);
+    if (!l.candidato)
+        qWarning("%s", qPrintable(l.falha));
+    return l.candidato;
 }
 
 } // namespace

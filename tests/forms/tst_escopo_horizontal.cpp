@@ -28,6 +28,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Preenche.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -346,12 +347,7 @@ private slots:
                     }
                     if (!digitavel)
                         continue;
-                    const numero::Campo k = ui::declaracaoNumero(e)->campo;
-                    const QString texto = k.casas == 0 ? QString::number(n) : QStringLiteral("%1,5").arg(n);
-                    ++n;
-                    e->setFocus();
-                    e->selectAll();
-                    QTest::keyClicks(e, texto);
+                    const QString texto = teste::digitaNumeroProprio(e, n);
                     QTest::keyClick(e, Qt::Key_Tab);
                     digitados.insert(nome, texto);
                 }

@@ -2,7 +2,9 @@
 // What a user does on a form before pressing its buttons, through the keyboard (each choice an event
 // the program delivers, as the user's): every list that offers entries shows its first one chosen,
 // every date field a date, every three-character prefix field a number prefix, and every pick list
-// its first entry taken into its chosen list.
+// its first entry taken into its chosen list; and a number of its own typed into a number field.
+#include "ui/CampoNumero.h"
+
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
@@ -63,6 +65,20 @@ inline void preencheEntradas(QWidget* janela, const QDate& hoje)
         l->setCurrentRow(0);
         QTest::keyClick(l, Qt::Key_Return);
     }
+}
+
+// Types into the number field `e`, over what it shows, the number `n` (then counts `n` on): whole in
+// a whole-number field, with ",5" in one that takes decimals, so that each field of a form is given
+// a value of its own. What was typed.
+inline QString digitaNumeroProprio(QLineEdit* e, int& n)
+{
+    const numero::Campo k = ui::declaracaoNumero(e)->campo;
+    const QString texto = k.casas == 0 ? QString::number(n) : QStringLiteral("%1,5").arg(n);
+    ++n;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, texto);
+    return texto;
 }
 
 } // namespace vortiga::teste
