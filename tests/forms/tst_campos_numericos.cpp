@@ -85,7 +85,7 @@ const Texto kTextos[] = {
 bool ehDinheiro(const QString& rotulo)
 {
     const QString r = rotulo.toLower();
-    return r.startsWith(QLatin1String("valor")) || r.startsWith(QLatin1String("vl.")) || r.startsWith(QLatin1String("preço"));
+    return r.startsWith(QLatin1String("valor")) || r.startsWith(QLatin1String("vl.")) || r.startsWith(QStringLiteral("preço"));
 }
 
 // What a field of kind `c` makes of a text read as `v` (nothing: empty).

@@ -364,7 +364,7 @@ private slots:
                 // Notices of what the save replaced are said; a refusal is a failure.
                 for (const auto& m : mensagens)
                     if (m.first == ui::TipoMensagem::Erro || m.second.contains(QLatin1String("nada foi gravado"), Qt::CaseInsensitive) ||
-                        m.second.contains(QLatin1String("não foi lido")))
+                        m.second.contains(QStringLiteral("não foi lido")))
                         falhas << nomeFamilia + QStringLiteral(": the save said \"%1\"").arg(m.second);
                 teste::liberaEscopo();
             }
