@@ -4,14 +4,20 @@
 #include "db/Migracoes.h"
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "session/Relogio.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QtEndian>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -38,19 +44,39 @@ QString identificador(const QString& nome)
 }
 
 // ---------------------------------------------------------------------------------------------
-// The per-process templates: the migrated demo database is built once and copied for each test.
+// The templates: the migrated demo database is built once and copied for each test. With
+// VORTIGA_TEST_MODELOS set (scripts/test sets it to a folder of its run) the test programs of the
+// run share them: the first program that needs one builds it under a lock and the others copy it,
+// one set for each date the programs' clocks were fixed at (the demo rows carry that date);
+// otherwise each program builds its own, removed when it ends.
 
-// Folder of the templates of this process, removed when the process ends.
-QTemporaryDir& pastaModelos()
+bool modelosPartilhados()
 {
-    static QTemporaryDir pasta;
+    return !env("VORTIGA_TEST_MODELOS").isEmpty();
+}
+
+// Folder of the templates: the run's folder for this program's date, or one of this process.
+QString pastaModelos()
+{
+    static const QString pasta = [] {
+        if (modelosPartilhados()) {
+            const QString p = QDir(env("VORTIGA_TEST_MODELOS")).filePath(relogio::hoje().toString(Qt::ISODate));
+            if (!QDir().mkpath(p))
+                throw std::runtime_error("cannot make the templates' folder " + p.toStdString());
+            return p;
+        }
+        static QTemporaryDir doProcesso;
+        if (!doProcesso.isValid())
+            throw std::runtime_error("no temporary folder for the test databases");
+        return doProcesso.path();
+    }();
     return pasta;
 }
 
 // Data folder the templates were migrated with; its contents are copied beside each database.
 QString pastaDadosModelo()
 {
-    return pastaModelos().filePath(QStringLiteral("dados"));
+    return QDir(pastaModelos()).filePath(QStringLiteral("dados"));
 }
 
 db::OpcoesCarga opcoesModelo()
@@ -115,20 +141,28 @@ void migraModelo(const db::AliasConfig& cfg, bool sqlite)
     db::closeAlias(cfg.alias);
 }
 
-// The migrated SQLite template, built at its first use.
+// The migrated SQLite template, built at its first use (by the first program of the run that needs
+// it, under a lock, and moved into place whole).
 QString arquivoModeloSqlite()
 {
     static QString arquivo;
     if (!arquivo.isEmpty())
         return arquivo;
-    if (!pastaModelos().isValid())
-        throw std::runtime_error("no temporary folder for the test databases");
-    db::AliasConfig cfg;
-    cfg.alias = QStringLiteral("teste_modelo_sqlite");
-    cfg.file = pastaModelos().filePath(QStringLiteral("modelo.db"));
-    QFile::remove(cfg.file);
-    migraModelo(cfg, true);
-    arquivo = cfg.file;
+    const QString pronto = QDir(pastaModelos()).filePath(QStringLiteral("modelo.db"));
+    QLockFile trava(pronto + QStringLiteral(".trava"));
+    trava.setStaleLockTime(0); // only a lock whose program ended is stale
+    if (!trava.lock())
+        throw std::runtime_error("cannot lock the template database " + pronto.toStdString());
+    if (!QFile::exists(pronto)) {
+        db::AliasConfig cfg;
+        cfg.alias = QStringLiteral("teste_modelo_sqlite");
+        cfg.file = pronto + QStringLiteral(".novo");
+        QFile::remove(cfg.file);
+        migraModelo(cfg, true);
+        if (!QFile::rename(cfg.file, pronto))
+            throw std::runtime_error("cannot move the template database to " + pronto.toStdString());
+    }
+    arquivo = pronto;
     return arquivo;
 }
 
@@ -224,9 +258,9 @@ private:
 
     QSqlDatabase admin() const { return db::database(base_.alias); }
 
-    void criaModelo()
+    // Creates the template `nome` and migrates it; nothing of it is left when that fails.
+    void migra(const QString& nome)
     {
-        const QString nome = prefixo_ + QStringLiteral("_modelo");
         apaga(nome);
         db::exec(admin(), QStringLiteral("CREATE DATABASE ") + identificador(nome));
         db::AliasConfig cfg = base_;
@@ -238,7 +272,41 @@ private:
             apaga(nome);
             throw;
         }
-        modelo_ = nome;
+    }
+
+    void criaModelo()
+    {
+        if (modelosPartilhados()) {
+            // The run's template for this date: named after its folder, built whole under another
+            // name by the first program that needs it (the others wait on the lock) and renamed.
+            const QByteArray h = QCryptographicHash::hash(pastaModelos().toUtf8(), QCryptographicHash::Sha256);
+            const QString nome = base_.database + QStringLiteral("_modelo_") + QString::fromLatin1(h.toHex().left(16));
+            const qint64 chave = qint64(qFromBigEndian<quint64>(h.constData()) >> 1);
+            // Each try answers at once (no statement waits on the server); bounded by ten minutes.
+            QDeadlineTimer limite(10 * 60 * 1000);
+            while (!db::scalar(admin(), QStringLiteral("SELECT pg_try_advisory_lock(?)"), {chave}).toBool()) {
+                if (limite.hasExpired())
+                    throw std::runtime_error("the test template " + nome.toStdString() + " was not built in ten minutes");
+                QThread::msleep(50);
+            }
+            try {
+                if (db::scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM pg_database WHERE datname = ?"), {nome}).toInt() == 0) {
+                    const QString novo = nome + QStringLiteral("_novo");
+                    migra(novo);
+                    db::exec(admin(), QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(identificador(novo), identificador(nome)));
+                }
+            } catch (...) {
+                db::exec(admin(), QStringLiteral("SELECT pg_advisory_unlock(?)"), {chave});
+                throw;
+            }
+            db::exec(admin(), QStringLiteral("SELECT pg_advisory_unlock(?)"), {chave});
+            modelo_ = nome;
+            partilhado_ = true;
+        } else {
+            const QString nome = prefixo_ + QStringLiteral("_modelo");
+            migra(nome);
+            modelo_ = nome;
+        }
         // Form tests: while the application still has the server's driver loaded.
         if (QCoreApplication::instance())
             qAddPostRoutine([] { instancia().encerra(); });
@@ -250,7 +318,7 @@ private:
     void encerra()
     {
         try {
-            if (!modelo_.isEmpty())
+            if (!modelo_.isEmpty() && !partilhado_) // the run's template stays for its other programs
                 apaga(modelo_);
         } catch (const std::exception& e) {
             std::fprintf(stderr, "test template database not dropped: %s\n", e.what());
@@ -263,6 +331,7 @@ private:
     QString motivo_;
     QString prefixo_;
     QString modelo_;
+    bool partilhado_ = false;
     int versao_ = 0;
     int contador_ = 0;
 };
