@@ -436,9 +436,10 @@ TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
             nomes << l->codigo(i);
             nomes += l->opcao(i).variantes;
         }
-    // The names documents give the scope kinds.
+    // The names documents give the scope kinds, and the key words the scope saves for its rows (the
+    // build-up sheet names a row of no description by its key word).
     for (const auto& [tipo, nome] : tiposDeEscopo())
-        nomes << nome;
+        nomes << nome << tipo;
     // What the scope forms store from their own lists.
     nomes += escopo::submersa::metodosPartida();
     nomes += escopo::materiaisProtetor();
