@@ -381,9 +381,7 @@ std::optional<precos::CelulaNumerica> celulaNumerica(const PlanilhaManual& p, in
 
 std::optional<Mensagem> totaisForaDoLimite(const PlanilhaManual& p, const QString& texto, const QString& rotulo)
 {
-    const auto fora = [](const Decimal& v) {
-        return v > precos::kValorMaximoDigitado || v < -precos::kValorMaximoDigitado;
-    };
+    const auto fora = precos::alemDoLimite;
     bool alem = false;
     try {
         for (int i = 0; i < p.n() && !alem; ++i)
@@ -396,12 +394,11 @@ std::optional<Mensagem> totaisForaDoLimite(const PlanilhaManual& p, const QStrin
     }
     if (!alem)
         return std::nullopt;
-    const numero::Separadores sep = numero::separadores();
     return Mensagem("\"%1\" não foi aceito: com \"%2\" um total da planilha passaria do maior valor que o programa "
                     "guarda, %3 (de um ou outro sinal).")
         .termo(rotulo)
         .arg(texto.trimmed())
-        .arg(precos::kValorMaximoDigitado.textoLocal(2, sep.decimal, sep.milhar));
+        .arg(precos::textoLimiteDinheiro());
 }
 
 std::optional<Mensagem> editaCelula(PlanilhaManual& p, int linha, int coluna, const QString& texto)

@@ -329,7 +329,7 @@ numero::Campo campoQuantidadePeca()
 
 numero::Campo campoValorPeca()
 {
-    return numero::Campo::decimal(2).exigido().entre({}, precos::kValorMaximoDigitado.paraDouble());
+    return precos::campoDinheiro().exigido();
 }
 
 PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const NovaPeca& peca,
@@ -350,7 +350,7 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
     // The part's total (the quantity at the unit value) is a figure the program holds.
     bool alem = false;
     try {
-        alem = *valor * Decimal::deInteiro(quantidade) > precos::kValorMaximoDigitado;
+        alem = precos::alemDoLimite(*valor * Decimal::deInteiro(quantidade));
     } catch (const Decimal::ForaDoAlcance&) {
         alem = true;
     }
@@ -359,8 +359,7 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
                            Mensagem("A peça não foi gravada: %1 × %2 passa do maior valor aceito, %3.")
                                .arg(numero::mostra(double(quantidade), 0))
                                .arg(numero::mostra(*valor, 2))
-                               .arg(precos::kValorMaximoDigitado.textoLocal(2, numero::separadores().decimal,
-                                                                             numero::separadores().milhar)));
+                               .arg(precos::textoLimiteDinheiro()));
     if (peca.linha < 1)
         throw PecaRecusada(RecusaPeca::Item, Mensagem("Escolha o item da proposta: nada foi gravado."));
     int referencia = peca.referencia.value_or(peca.linha);
