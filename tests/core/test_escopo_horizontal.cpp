@@ -154,10 +154,13 @@ TEST(EscopoRegras, RotacaoSincronaPolosEClasseDaLuva)
         const char* polos;
         int classe;
     };
+    // The lowest synchronous speed of the frequency at or above the pump's: 875 rpm at 50 Hz needs
+    // 6 poles (1000 rpm), 901 to 960 rpm at 60 Hz 6 poles (1200 rpm).
     const Caso casos[] = {
-        {"60", 1750, 1800, "4", 1750}, {"60", 3500, 3600, "2", 3500}, {"60", 960, 900, "8", 960},
+        {"60", 1750, 1800, "4", 1750}, {"60", 3500, 3600, "2", 3500}, {"60", 960, 1200, "6", 1160},
+        {"60", 901, 1200, "6", 1160},  {"60", 900, 900, "8", 960},    {"60", 880, 900, "8", 960},
         {"60", 1160, 1200, "6", 1160}, {"50", 1450, 1500, "4", 1450}, {"50", 2900, 3000, "2", 2900},
-        {"50", 740, 750, "8", 0},      {"50", 980, 1000, "6", 1160},
+        {"50", 740, 750, "8", 0},      {"50", 875, 1000, "6", 1160},  {"50", 980, 1000, "6", 1160},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.freq) + " Hz " + std::to_string(c.nominal));

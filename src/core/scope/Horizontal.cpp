@@ -508,10 +508,8 @@ CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
 int rotacaoSincrona(const QString& frequencia, int n, int anterior)
 {
     const QString f = frequencia.trimmed();
-    if (f == QLatin1String("50"))
-        return n <= 880 ? 750 : n <= 1200 ? 1000 : n <= 1800 ? 1500 : 3000;
-    if (f == QLatin1String("60"))
-        return n <= 960 ? 900 : n <= 1500 ? 1200 : n <= 3000 ? 1800 : 3600;
+    if (f == QLatin1String("50") || f == QLatin1String("60"))
+        return motor::rotacaoSincrona(n, f.toInt());
     return anterior;
 }
 
@@ -592,7 +590,7 @@ QStringList listaMotor(const QSqlDatabase& db, ColunaMotor c, const FiltroMotor&
 MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, FornecMotor fornec)
 {
     MotorEscolhido m;
-    m.polos = numPolos(lerInteiro(f.rotacao).value_or(0));
+    m.polos = motor::polosDaRotacao(f.rotacao, f.frequencia);
     QString sql = QStringLiteral("SELECT COD_SYMIX FROM MOTORX");
     QVariantList valores;
     if (!condicoesMotor(f, 8, sql, valores))

@@ -251,8 +251,9 @@ void gravaNaSessao(const LinhaEscopo& linha, Sessao& s = sessao());
 // ---------------------------------------------------------------------------------------------
 // Rules and look-ups (plain values in, plain values out)
 
-// Synchronous speed of a line: 50 Hz 750/1000/1500/3000, 60 Hz 900/1200/1800/3600; any other
-// frequency text keeps `anterior`.
+// Synchronous speed of a line of frequency "50" or "60" whose pump runs at `rotacaoNominal`: the
+// lowest of the frequency at or above it (motor::rotacaoSincrona; 0 outside 2 to 12 poles); any
+// other frequency text keeps `anterior`.
 int rotacaoSincrona(const QString& frequencia, int rotacaoNominal, int anterior = 0);
 // Poles of a synchronous speed of either frequency (motor::polos): "8", "6", "4", "2" for 900, 1200,
 // 1800, 3600 (60 Hz) and 750, 1000, 1500, 3000 (50 Hz); empty otherwise.
@@ -284,7 +285,7 @@ QStringList listaMotor(const QSqlDatabase& db, ColunaMotor coluna, const FiltroM
 struct MotorEscolhido {
     QString codigo;  // COD_SYMIX of the first motor in key order; empty unless "Motor WQB"
     QString peso;    // ACESSORIO_PESO of the motor's code, as stored
-    QString polos;   // numPolos of the speed
+    QString polos;   // the poles of the synchronous speed at the frequency (motor::polosDaRotacao)
 };
 MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, FornecMotor fornec);
 
