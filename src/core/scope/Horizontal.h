@@ -355,6 +355,15 @@ enum class Mudanca {
 };
 std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca m);
 
+// Why the motor of a loaded line with an electric motor is left to choose, said beside its power
+// list ("Potência"): no maker chosen (whatever the lists hold: the line's pages would print the
+// motor "a definir"); else why the list is empty or has nothing chosen: the line has no frequency or
+// no speed, its speed has no synchronous speed of 2 to 12 poles, no motor of the maker at the line's
+// synchronous speed and frequency is not below the consumed power, or the recommended power is
+// above every listed one. Empty when maker and power are chosen, and without a line, for
+// "Sem Motor", an engine or a turbine.
+Mensagem motivoSemPotencias(const EstadoEscopo& e);
+
 // Which controls are enabled for the state (choices, the line's series and designer mode).
 struct Habilitacao {
     // page 1
