@@ -297,6 +297,10 @@ void TfAcesHoriz1::mostraTela()
     eMotor_Frequencia->setText(p.frequencia);
     mostraLista(cbMotor_Fabricante, p.fabricantes, p.fabricante);
     mostraLista(cbMotor_Potencia, p.potencias, p.potencia);
+    // A motor left to choose says why: beside its power, and beside its maker when that is missing.
+    const QString motivo = ui::traduzida(motivoSemPotencias(estado_));
+    tela::mostraMotivo(cbMotor_Potencia, motivo);
+    tela::mostraMotivo(cbMotor_Fabricante, p.fabricante.trimmed().isEmpty() ? motivo : QString());
     mostraLista(cbMotor_Protecao, p.protecoes, p.protecao);
     mostraLista(cbCarcaca, p.carcacas, p.carcaca);
     // The voltage box keeps its own items until the first list is loaded.

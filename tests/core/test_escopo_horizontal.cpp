@@ -154,10 +154,13 @@ TEST(EscopoRegras, RotacaoSincronaPolosEClasseDaLuva)
         const char* polos;
         int classe;
     };
+    // The lowest synchronous speed of the frequency at or above the pump's: 875 rpm at 50 Hz needs
+    // 6 poles (1000 rpm), 901 to 960 rpm at 60 Hz 6 poles (1200 rpm).
     const Caso casos[] = {
-        {"60", 1750, 1800, "4", 1750}, {"60", 3500, 3600, "2", 3500}, {"60", 960, 900, "8", 960},
+        {"60", 1750, 1800, "4", 1750}, {"60", 3500, 3600, "2", 3500}, {"60", 960, 1200, "6", 1160},
+        {"60", 901, 1200, "6", 1160},  {"60", 900, 900, "8", 960},    {"60", 880, 900, "8", 960},
         {"60", 1160, 1200, "6", 1160}, {"50", 1450, 1500, "4", 1450}, {"50", 2900, 3000, "2", 2900},
-        {"50", 740, 750, "8", 0},      {"50", 980, 1000, "6", 1160},
+        {"50", 740, 750, "8", 0},      {"50", 875, 1000, "6", 1160},  {"50", 980, 1000, "6", 1160},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.freq) + " Hz " + std::to_string(c.nominal));
@@ -428,6 +431,99 @@ TEST_P(EscopoHorizontal, VelocidadesDaLinhaEClassesDeLuva)
         EXPECT_EQ(e.p1.luvaModelo, e.p1.luvaModelos.front().modelo);
         EXPECT_EQ(e.p1.codSymixLuva, e.p1.luvaModelos.front().codigo);
         EXPECT_FALSE(e.p1.pesoLuva.isEmpty());
+    }
+}
+
+// The motor catalogue keeps synchronous speeds: whatever speed a line's driver row stored (its
+// motor's, or its pump's as rows of earlier saves hold it), the page lists the catalogue's motors for
+// the line's synchronous speed, shows and saves the stored speed until a motor is chosen again, and
+// says why a list is empty or the motor is left to choose.
+TEST_P(EscopoHorizontal, MotoresDaRotacaoSincronaDaLinha)
+{
+    const QString numero = QStringLiteral("612NE00003"); // 60 Hz, 3500 rpm: 3600 rpm, 2 poles
+    const auto motorGuardado = [&](int n) { return ca(teste::linhasGravadas(d(), numero, "0", 1), "ACIONADOR", n); };
+    EXPECT_EQ(motorGuardado(12), "3600"); // the demo row holds what the save writes
+    const auto guarda = [&](const QString& rotacao) {
+        db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA12 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                      "LINHA_PROPOSTA = 1 AND ACESSORIO_PARA_BOMBA = 'ACIONADOR'",
+                 {rotacao, numero});
+    };
+    for (const char* guardada : {"3600", "3500", ""}) {
+        SCOPED_TRACE(std::string("CA12 ") + guardada);
+        guarda(QString::fromLatin1(guardada));
+        const Carga c = carregaLinha(d(), kAdministrador, numero, "0", 1);
+        ASSERT_EQ(c.resultado, ResultadoCarga::Carregada);
+        const EstadoEscopo e = c.estado;
+        EXPECT_EQ(e.p1.rotacao, QLatin1String(guardada));
+        EXPECT_EQ(e.p1.fabricante, "SULMOTOR");
+        EXPECT_EQ(e.p1.potencia, "40");
+        // The maker's two-pole motors from the consumed power up, and the stored motor's attributes.
+        const int potencias =
+            conta(d(), "SELECT COUNT(DISTINCT POTENCIA) FROM MOTORX WHERE FABRICANTE = 'SULMOTOR' AND ROTACAO = 3600 AND "
+                       "FREQUENCIA = 60 AND POTENCIA >= ?",
+                  {e.p1.potenciasDaLinha.noCatalogo(e.linha.potenciaConsumida).value_or(0)});
+        ASSERT_GT(potencias, 1);
+        EXPECT_EQ(e.p1.potencias.size(), potencias);
+        EXPECT_TRUE(e.p1.protecoes.contains("IP55"));
+        EXPECT_TRUE(e.p1.carcacas.contains("200M"));
+        EXPECT_TRUE(e.p1.voltagens.contains("220/380") && e.p1.voltagens.contains("440"));
+        EXPECT_TRUE(motivoSemPotencias(e).vazia());
+        // Untouched, the row is saved as it stands.
+        grava(d(), kAdministrador, e);
+        EXPECT_EQ(motorGuardado(12), QLatin1String(guardada));
+    }
+
+    // A row of an earlier save holding the pump's speed. Another maker: its motors of the line's
+    // speed, the first chosen, at the motor's speed.
+    guarda(QStringLiteral("3500"));
+    EstadoEscopo e = carregaLinha(d(), kAdministrador, numero, "0", 1).estado;
+    escolheMotor(d(), e, kWeg);
+    EXPECT_FALSE(e.p1.potencias.isEmpty());
+    for (const QString* v : {&e.p1.potencia, &e.p1.protecao, &e.p1.carcaca, &e.p1.voltagem, &e.p1.isolacao, &e.p1.forma,
+                             &e.p1.codSymixMotor})
+        EXPECT_FALSE(v->isEmpty());
+    EXPECT_EQ(e.p1.rotacao, "3600");
+    EXPECT_EQ(e.p1.numPolos, "2");
+    EXPECT_TRUE(motivoSemPotencias(e).vazia());
+    // (The motor chosen again leaves the coupling to choose again, which the save names.)
+    const Gravacao g = grava(d(), kAdministrador, e);
+    EXPECT_FALSE(g.avisoADefinir.texto().contains("Motor (")) << g.avisoADefinir.texto().toStdString();
+    EXPECT_EQ(motorGuardado(12), "3600");
+    EXPECT_EQ(motorGuardado(2), kWeg);
+
+    // The maker emptied: the motor is left to choose, which the page and the save say.
+    e.p1.fabricante.clear();
+    aplica(d(), e, Mudanca::FabricanteMotor);
+    EXPECT_EQ(motivoSemPotencias(e).texto(), "Escolha o fabricante do motor");
+    EXPECT_TRUE(grava(d(), kAdministrador, e).avisoADefinir.texto().contains("Motor (fabricante)"));
+
+    // Six poles: 960 rpm at 60 Hz runs on a 1200 rpm motor, 875 rpm at 50 Hz on a 1000 rpm one. The
+    // maker without six-pole motors lists none, and the page says why.
+    const struct {
+        const char* frequencia;
+        double rotacao;
+        const char* sincrona;
+    } seis[] = {{"60", 960, "1200"}, {"50", 875, "1000"}};
+    int item = 20;
+    for (const auto& c : seis) {
+        SCOPED_TRACE(c.sincrona);
+        LinhaTeste l;
+        l.item = ++item;
+        l.frequencia = c.frequencia;
+        l.rotacao = c.rotacao;
+        l.potenciaAbsorvida = 3;
+        l.motorRecomendado = 4.0;
+        insereLinha(d(), kNum, "0", l);
+        EstadoEscopo e = carrega(item);
+        EXPECT_EQ(e.p1.rotacao, c.sincrona);
+        escolheMotor(d(), e, kWeg);
+        EXPECT_EQ(e.p1.potencia, "4");
+        EXPECT_EQ(e.p1.numPolos, "6");
+        EXPECT_FALSE(e.p1.codSymixMotor.isEmpty());
+        escolheMotor(d(), e, QStringLiteral("SULMOTOR"));
+        EXPECT_TRUE(e.p1.potencias.isEmpty());
+        EXPECT_TRUE(e.p1.codSymixMotor.isEmpty());
+        EXPECT_EQ(motivoSemPotencias(e).texto(), "Nenhum motor deste fabricante para esta rotação, frequência e potência consumida");
     }
 }
 

@@ -139,16 +139,16 @@ TEST(PolpaRegras, ClasseDoMotorPolosEClasseDaLuva)
         const char* polos;
         int classeLuva;
     };
-    // The poles of the synchronous speed of the line's frequency.
+    // The synchronous speed of the line's frequency at or above the pump's, and its poles.
     const Caso casos[] = {{"1750", "60", 1800, "4", 1750}, {"1450", "50", 1500, "4", 1450},
-                          {"2900", "50", 3000, "2", 2900}, {"960", "50", 900, "6", 960},
-                          {"700", "60", 0, "10", 0}};
+                          {"2900", "50", 3000, "2", 2900}, {"960", "50", 1000, "6", 960},
+                          {"700", "60", 720, "10", 0},     {"875", "50", 1000, "6", 0}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.rotacao);
         Pagina1 p;
         p.rotacao = QString::fromLatin1(c.rotacao);
         p.frequencia = QString::fromLatin1(c.frequencia);
-        p.classeRotacao = motor::classeRotacao(p.rotacao);
+        p.classeRotacao = motor::rotacaoSincrona(p.rotacao, p.frequencia);
         EXPECT_EQ(p.classeRotacao, c.classe);
         EXPECT_EQ(polos(p), c.polos);
         EXPECT_EQ(classeRotacaoLuva(p.rotacao.toInt()), c.classeLuva);
@@ -328,7 +328,7 @@ TEST_P(EscopoPolpa, SemMotorRecomendadoNemPotencia)
     sem.item = 3;
     sem.motorRecomendado = QVariant();
     db::exec(d(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
-                  "TAMANHO, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, COMB_MATLS) VALUES (?, '0', 3, 'L', 'A', ?, '80-315P', 1, '60', 700, 'HC')",
+                  "TAMANHO, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, COMB_MATLS) VALUES (?, '0', 3, 'L', 'A', ?, '80-315P', 1, '60', 3700, 'HC')",
              {kNum, kSerie});
     e = carrega(3);
     EXPECT_EQ(e.p1.potenciaBase, 0);
@@ -783,10 +783,10 @@ TEST_P(EscopoPolpa, MotivoDasListasVazias)
     EXPECT_TRUE(diesel.p1.potencias.isEmpty());
     EXPECT_EQ(motivoSemPotencias(diesel).texto(), "Potências listadas só para acionador elétrico");
 
-    // A speed outside the classes, and no consumed power nor recommended motor.
+    // A speed outside the classes (above the two-pole speed), and no consumed power nor recommended motor.
     db::exec(d(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
                   "TAMANHO, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, COMB_MATLS) VALUES (?, '0', 2, 'L', 'A', ?, '80-315P', 1, '60', ?, 'HC')",
-             {kNum, kSerie, 700});
+             {kNum, kSerie, 3700});
     db::exec(d(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
                   "TAMANHO, QTD_BOMBAS, FREQUENCIA, ROTACAO_NOMINAL, COMB_MATLS) VALUES (?, '0', 3, 'L', 'A', ?, '80-315P', 1, '60', ?, 'HC')",
              {kNum, kSerie, 1750});

@@ -14,7 +14,9 @@
 //   less the reductions of the construction and the solids; a package set's, its shaft's maximum)
 //   plus the reserve of the band of its whole cv (2: 50 %, 5: 30 %, 10: 20 %, 50: 15 %, 300: 10 %);
 // - power at the end of the curve (a borehole pump): ρ·Q·H / (2,7·η) at the last point of the
-//   impeller's head and efficiency curves;
+//   impeller's head and efficiency curves; a trimmed impeller's end flow, head and efficiency between
+//   those of its bracketing impellers by its diameter ((D upper − D) / (D upper − D lower) from the
+//   upper one); never below the power at the duty;
 // - poles: those of the synchronous speed of the frequency just above the speed (120·f / p);
 // - peripheral speed: π·D·n / 60 on the outer diameter;
 // - viscous head factors at 0,6, 0,8, 1,0 and 1,2 of the best-efficiency flow:
@@ -65,10 +67,6 @@ const Padrao kLs{"SI l/s", {3.6, 1, 1, 1, 1, 1.3596216, 1, 1.0197162}};
 const Padrao kUS{"US", {0.22712471, 0.3048, 0.3048, 0.45359237, 0.21645022, 1.0138697, 0.016018463, 0.070306958}};
 
 constexpr double kNada = std::numeric_limits<double>::quiet_NaN();
-// A figure the rule gives that is not worked out here by hand: the power at the end of a trimmed
-// borehole impeller's curve ends its efficiency curve as the trimmed head curve is ended, which a
-// reading by hand between catalogue points does not repeat. It is only required, and kept.
-constexpr double kSemConta = -1;
 
 } // namespace
 
@@ -222,9 +220,11 @@ const Caso kCasos[] = {
      156.610, 2.1525, 0.6465, 5.2828, 4.5822, 11.362, "2"},
     {"submersa de rotor fixo US", &kUS, "WQB-SUB", "4S05-20", "AI", "22,0143", "328,084", "1", "", 60, "3500", {},
      513.812, 7.0621, 2.8464, 5.2105, 4.5195, 11.362, "2"},
-    // Borehole, trimmable: 6S30-08 at 20 m³/h, 120 m; Ø93 between Ø89 and Ø94.
+    // Borehole, trimmable: 6S30-08 at 20 m³/h, 120 m; Ø93 between Ø89 and Ø94, 0,2 from Ø94: the
+    // end of its curves 37,2 m³/h at 79,93 m, 56,12 % (Ø89 35,6 m³/h, 73,17 m, 55,8 %; Ø94 37,6 m³/h,
+    // 81,62 m, 56,2 %).
     {"submersa aparável SI", &kSI, "WQB-SUB", "6S30-08", "AI", "20", "120", "1", "", 60, "3500", {},
-     141.364, 2.3983, 4.029, 16.2257, kSemConta, 17.043, "2"},
+     141.364, 2.3983, 4.029, 16.2257, 19.6233, 17.043, "2"},
     // Viscous: 100 cSt at 100 m³/h, 50 m (Fq = Fh 0,9516, Fr 0,7754): Ø183.
     {"viscoso SI", &kSI, "WQB-ETA", "80-160", "FF", "100", "50", "0,85", "100", 60, "3500", {},
      66.050, 4.6695, 22.000, 31.5475, kNada, 33.537, "2", {0.9670, 0.9591, 0.9516, 0.9445}},
@@ -310,8 +310,6 @@ TEST_P(FigurasDerivadas, CadaTipoDeTamanhoEmCadaPadrao)
         }
         if (std::isnan(c.finalCurva)) {
             EXPECT_EQ(k->potenciaFinalCurva, 0.0) << "no end-of-curve power for this kind of size";
-        } else if (c.finalCurva == kSemConta) {
-            EXPECT_GT(k->potenciaFinalCurva, 0.0) << "power at the end of the curve";
         } else {
             EXPECT_NEAR(k->potenciaFinalCurva, c.finalCurva, 5e-4) << "power at the end of the curve";
         }
@@ -344,7 +342,7 @@ TEST_P(FigurasDerivadas, CadaTipoDeTamanhoEmCadaPadrao)
         if (std::isnan(c.finalCurva)) {
             EXPECT_TRUE(g->isNull(QStringLiteral("POTENCIA_FINAL_CURVA")));
         } else {
-            EXPECT_NEAR(n("POTENCIA_FINAL_CURVA"), c.finalCurva == kSemConta ? k->potenciaFinalCurva : c.finalCurva, 0.005)
+            EXPECT_NEAR(n("POTENCIA_FINAL_CURVA"), c.finalCurva, 0.005)
                 << "stored end-of-curve power";
         }
 

@@ -34,17 +34,24 @@ protected:
 
 } // namespace
 
-TEST(MotorRegras, ClasseDeRotacao)
+// The class of the motor catalogue a page looks a motor up by: the synchronous speed of the line's
+// frequency at or above the pump's, from the speed and frequency as the page shows them.
+TEST(MotorRegras, ClasseDeRotacaoNaFrequencia)
 {
     struct Caso {
         const char* rotacao;
+        const char* frequencia;
         int classe;
     };
-    const Caso casos[] = {{"879", 0},     {"880", 900},  {"960", 900},  {"961", 1200}, {"1200", 1200}, {"1450", 1500},
-                          {"1750", 1800}, {"2950", 3000}, {"3600", 3600}, {"3601", 0},    {"", 0},         {"abc", 0},
-                          {"17,5", 0},    {" 1750 ", 1800}};
+    const Caso casos[] = {{"879", "60", 900},   {"880", "60", 900},   {"900", "60", 900},    {"901", "60", 1200},
+                          {"960", "60", 1200},  {"961", "60", 1200},  {"1200", "60", 1200},  {"1450", "60", 1800},
+                          {"1750", "60", 1800}, {"2950", "60", 3600}, {"3600", "60", 3600},  {"3601", "60", 0},
+                          {"750", "50", 750},   {"751", "50", 1000},  {"875", "50", 1000},   {"960", "50", 1000},
+                          {"1450", "50", 1500}, {"2950", "50", 3000}, {"3001", "50", 0},     {"", "60", 0},
+                          {"abc", "60", 0},     {"17,5", "60", 0},    {" 1.750 ", "60", 1800}, {"1750", "", 1800}};
     for (const Caso& c : casos)
-        EXPECT_EQ(motor::classeRotacao(QString::fromUtf8(c.rotacao)), c.classe) << c.rotacao;
+        EXPECT_EQ(motor::rotacaoSincrona(QString::fromUtf8(c.rotacao), QString::fromUtf8(c.frequencia)), c.classe)
+            << c.rotacao << " rpm " << c.frequencia << " Hz";
 }
 
 // The poles of a synchronous speed of either frequency: 120·f / p.

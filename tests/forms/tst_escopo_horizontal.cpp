@@ -28,6 +28,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Motivo.h"
 #include "support/Preenche.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -892,6 +893,33 @@ private slots:
 
     // "&Cancelar" of page 1 leaves no line chosen: "&Próxima" refuses, so nothing of the line
     // loaded before can be deleted from page 2. An engine driver keeps the motor lists usable.
+    // A driver row of an earlier save holding the pump's speed: the page lists the catalogue's motors
+    // of the line's synchronous speed, another maker fills every list, and the maker emptied is said
+    // beside the maker and the power.
+    void motoresDaRotacaoSincrona()
+    {
+        const QString numero = QStringLiteral("612NE00003");
+        db::exec(banco->db(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA12 = '3500' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                              "LINHA_PROPOSTA = 1 AND ACESSORIO_PARA_BOMBA = 'ACIONADOR'",
+                 {numero});
+        TfAcesHoriz1* p1 = abreNaLinha(numero, QStringLiteral("1"));
+        QVERIFY(p1->linhaCarregada());
+        QCOMPARE(p1->eMotor_Rotacao->text(), QStringLiteral("3500"));
+        QVERIFY(p1->cbMotor_Potencia->count() > 1);
+        QVERIFY(teste::motivoMostrado(p1->cbMotor_Potencia).isEmpty());
+        escolhe(p1->cbMotor_Fabricante, QStringLiteral("WEG/STANDARD"));
+        QCOMPARE(p1->eMotor_Rotacao->text(), QStringLiteral("3600"));
+        QCOMPARE(p1->eNum_Polos->text(), QStringLiteral("2"));
+        for (QComboBox* c : {p1->cbMotor_Potencia, p1->cbMotor_Protecao, p1->cbCarcaca, p1->cbMotor_Voltagem, p1->cbIsolacao,
+                             p1->cbForma_Construtiva})
+            QVERIFY2(!c->currentText().isEmpty(), qPrintable(c->objectName()));
+        p1->cbMotor_Fabricante->setCurrentIndex(-1);
+        emit p1->cbMotor_Fabricante->activated(-1);
+        QCOMPARE(teste::motivoMostrado(p1->cbMotor_Fabricante), QStringLiteral("Escolha o fabricante do motor"));
+        QCOMPARE(p1->cbMotor_Potencia->toolTip(), QStringLiteral("Escolha o fabricante do motor"));
+        QVERIFY(mensagens.isEmpty());
+    }
+
     void cancelarDeixaSemLinha()
     {
         insereProposta(kNum);

@@ -324,7 +324,8 @@ private slots:
         insereProposta();
         insereLinha(1);
         insereLinha(2);
-        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 700 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum});
+        // Above the two-pole speed: no synchronous speed, no motor class.
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 3700 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum});
         TfAcesPolpa1* p1 = abreNaLinha("2");
         QCOMPARE(p1->ComboBox3->count(), 0);
         QCOMPARE(teste::motivoMostrado(p1->ComboBox3), traduzido("Nenhum motor do catálogo para esta rotação"));

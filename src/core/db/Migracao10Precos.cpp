@@ -169,11 +169,11 @@ void cargaPropostas(const QSqlDatabase& db)
     // The rows as the horizontal scope save writes them for the pages' choices (the demo's last
     // step saves them again, pricing them from the catalogue).
     const std::vector<const char*> motor30{"160L", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F",
-                                           "220/380", "30", "", "2", "3500", "160"};
+                                           "220/380", "30", "", "2", "3600", "160"};
     const std::vector<const char*> motor20{"160M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F",
-                                           "440", "20", "", "4", "1750", "120"};
+                                           "440", "20", "", "4", "1800", "120"};
     const std::vector<const char*> motor10{"132S", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F",
-                                           "220/380", "10", "", "2", "3500", "62"};
+                                           "220/380", "10", "", "2", "3600", "62"};
     insereProposta(db, dolar, QStringLiteral("US$"), QStringLiteral("SP"), 3, QStringLiteral("Adutora Leste"));
     insereLinhas(db, dolar,
                  {{1, "B", "H", "WQB-ETA", "65-200", "B-201A/B", 2, semRef, "", 3500, 30},

@@ -726,7 +726,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     const std::vector<Escopo> escopoH = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 9800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 2, 12703.8, "MBS602-0400",
-         {"200M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "40", "3", "2", "3500", "215"}},
+         {"200M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "40", "3", "2", "3600", "215"}},
         {"BASE", "BASE METÁLICA", 2, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 2, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11", "CARVÃO/CERÂMICA"}},
@@ -750,7 +750,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     const std::vector<Escopo> escopoOxratems = {
         {"BOMBA", "BOMBA DE POLPA LEVE", 1, 16400, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 11947.15, "MBS604-0300",
-         {"180M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "30", "3", "4", "1750", "170"}},
+         {"180M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "440", "30", "3", "4", "1800", "170"}},
         {"BASE", "BASE METÁLICA", 1, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
     };
     // Vertical pumps as the vertical scope saves them: each supplied item marked "WQB", the motor
@@ -846,7 +846,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     std::vector<Escopo> escopoFax = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 1, 6200, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 1, 6565.8, "MBS602-0200",
-         {"160M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "20", "3", "2", "3500", "105"}, 1.2, 0.1},
+         {"160M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "20", "3", "2", "3600", "105"}, 1.2, 0.1},
         {"BASE", "BASE METÁLICA", 1, 780, "BAS0101", {"DOBRADA", "28"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 1, 410, "LUV0101", {"SEM", "COM", "H-55", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 1, 640, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 11"}},

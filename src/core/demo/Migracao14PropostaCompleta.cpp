@@ -188,7 +188,7 @@ void propostaCompletaDemo(const QSqlDatabase& db)
     const std::vector<Escopo> escopoBasica = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 9800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 2, 12703.8, "MBS602-0400",
-         {"200M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "40", "3", "2", "3500", "215"}, 1.1,
+         {"200M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "40", "3", "2", "3600", "215"}, 1.1,
          0.05},
         {"BASE", "BASE METÁLICA", 2, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},

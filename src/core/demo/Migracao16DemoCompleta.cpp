@@ -159,7 +159,7 @@ void vendasDemoCompleta(const QSqlDatabase& db)
     const std::vector<Escopo> escopoH = {
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 9800, "", {}},
         {"ACIONADOR", "MOTOR ELÉTRICO", 2, 2443.04, "MBS602-0400",
-         {"200M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "40", "3", "2", "3500", "215"}, 1.125,
+         {"200M", "SULMOTOR", "B3D", "IP55", "ELÉTRICO", "MOTOR WQB", "F", "220/380", "40", "3", "2", "3600", "215"}, 1.125,
          0.05},
         {"BASE", "BASE METÁLICA", 2, 1150, "BAS0102", {"DOBRADA", "46"}},
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},

@@ -528,60 +528,6 @@ struct Avaliador {
         return false;
     }
 
-    // Efficiency at the end of the trimmed efficiency curve (family "S").
-    void Rendimento_Final_Curva(const Tamanho& t, double& rendimentoFinal)
-    {
-        ArmazemCurvas b;
-        const double r = fr.r;
-        auto carrega = [&](int di, int de) {
-            Pontos v;
-            if (const CurvaRotor* cr = t.rendimento(di, de))
-                for (const Ponto& q : cr->pontos)
-                    v.push_back({q.x / r, q.y * FR});
-            return v;
-        };
-        Curva& c1 = b.curva(1);
-        Curva& c2 = b.curva(2);
-        c1.define(carrega(d.intMenor, d.extMenor));
-        c2.define(carrega(d.intMaior, d.extMaior));
-        if (d.intMenor == d.intMaior || c1.n == 0) {
-            // The upper curve's point numbered as the lower curve's count (its last point when
-            // both are the same curve).
-            const int k = std::max(c1.n, 1);
-            if (c2.n > 0)
-                rendimentoFinal = c2.p[static_cast<std::size_t>(std::min(k, c2.n) - 1)].y;
-            return;
-        }
-        if (c2.n == 0)
-            return;
-        // Flows merged as for the trimmed impeller, both curves evaluated by the spline.
-        const std::vector<double> xs = mesclaVazoes(c1, c2);
-        if (xs.empty())
-            return;
-        SplineCubica s1, s2;
-        s1.ajusta(c1.p.data(), c1.n);
-        s2.ajusta(c2.p.data(), c2.n);
-        const double A = s2.avalia(0.0);
-        s2.reinicia();
-        const double B = s1.avalia(0.0);
-        s1.reinicia();
-        const double w = A == B ? 1.0 : (A - 0.0) / (A - B);
-        Pontos pontos;
-        pontos.reserve(xs.size());
-        for (const double x : xs) {
-            const double y1 = s1.avalia(x), y2 = s2.avalia(x);
-            pontos.push_back({x, y2 - (y2 - y1) * w});
-        }
-        pontos[0] = {std::fabs((c1.p[0].x + c2.p[0].x) / 2.0), std::fabs((c1.p[0].y + c2.p[0].y) / 2.0)};
-        b.curva(3).define(std::move(pontos));
-        Fim_Curva(b);
-        const int n = std::min(b.curva(3).n, contagem(b.nos));
-        if (n > 0) {
-            rendimentoFinal = b.nos[static_cast<std::size_t>(n - 1)].y;
-            vazaoFinal = b.nos[static_cast<std::size_t>(n - 1)].x;
-        }
-    }
-
     // Efficiency, minimum continuous flow, peripheral speed and power. The power of a vertical
     // pump is that of its own head (its bearings are added afterwards), never the series' maximum
     // shaft power.
@@ -623,29 +569,14 @@ struct Avaliador {
         if (etaLo >= 101 || etaUp >= 101) {
             rend = 1.0;
         } else {
-            const double dmU = dm(c.rpMaior, c.rpMaiorExt), dmT = dm(c.diamInterno, c.diamExt), dmL = dm(c.rpMenor, c.rpMenorExt);
-            if (etaUp == etaLo)
-                rend = std::trunc(etaLo);
-            else if (dmU == dmL)
-                rend = std::trunc(etaUp);
-            else
-                rend = std::trunc(etaUp - (dmU - dmT) / (dmU - dmL) * (etaUp - etaLo));
+            // The impeller supplied lies between its brackets by its mean diameter, and so does its
+            // efficiency: the weight never leaves 0…1.
+            const double w = pesoDiametro(c.rpMenor, c.rpMenorExt, c.rpMaior, c.rpMaiorExt, c.diamInterno, c.diamExt);
+            rend = etaUp == etaLo ? std::trunc(etaLo) : std::trunc(etaUp - w * (etaUp - etaLo));
             if (rend <= 0)
                 rend = 1.0;
         }
         rend = rend * FR - cons.reducaoRendimento;
-
-        if (serie.tipoDatasheet == QLatin1String("S") && serie.modelo.toUpper() != QLatin1String("TORVEGOLT SUBMERSA")) {
-            double rendimentoFinal = 0;
-            Rendimento_Final_Curva(t, rendimentoFinal);
-            rendimentoFinal -= cons.reducaoRendimento;
-            // The end of the water curve in the liquid pumped: its flow and head times the
-            // viscosity factors, over the corrected efficiency.
-            const double pf = rendimentoFinal > 0
-                                  ? p.densidade * (vazaoFinal * FQ) * (alturaFinal * FH) / (rendimentoFinal * 2.7)
-                                  : 0.0;
-            c.potenciaFinalCurva = std::isfinite(pf) ? pf : 0.0;
-        }
 
         for (const QString& mat : serie.materiaisRotor) {
             const QString m = mat.trimmed().toUpper();
@@ -680,6 +611,9 @@ struct Avaliador {
             c.potencia = cons.potenciaMaxEixo;
             c.rendimento = p.densidade * Qs * alturaLiquido / (cons.potenciaMaxEixo * 2.7);
         }
+        if (serie.tipoDatasheet == QLatin1String("S") && serie.modelo.toUpper() != QLatin1String("TORVEGOLT SUBMERSA"))
+            c.potenciaFinalCurva = potenciaFinalCurva(fimDoRotorFornecido(t, c, rotCurva(), rotDig()), c.potencia,
+                                                      {p.densidade, FQ, FH, FR, cons.reducaoRendimento});
         // A size whose efficiency or power makes no sense is refused, never listed with a power of
         // 0.01 or below zero.
         if (!(c.rendimento > 0) || !std::isfinite(c.rendimento))
@@ -768,6 +702,61 @@ struct Avaliador {
 };
 
 } // namespace
+
+std::optional<FimDeCurva> fimDasCurvas(const CurvaRotor* altura, const CurvaRotor* rendimento, double rotacaoCurva,
+                                       double rotacaoDigitada)
+{
+    if (!altura || !rendimento)
+        return std::nullopt;
+    const Pontos h = carregaNaRotacao(altura, ModoEscala::Rotor, rotacaoCurva, rotacaoDigitada);
+    const Pontos r = carregaNaRotacao(rendimento, ModoEscala::Rendimento, rotacaoCurva, rotacaoDigitada);
+    if (h.size() < 2 || r.size() < 2)
+        return std::nullopt;
+    // Where the shorter of the two curves ends: its own last point, the other curve read there.
+    FimDeCurva f;
+    f.vazao = std::min(h.back().x, r.back().x);
+    f.altura = f.vazao == h.back().x ? h.back().y : valorSpline(h, f.vazao);
+    f.rendimento = f.vazao == r.back().x ? r.back().y : valorSpline(r, f.vazao);
+    return f;
+}
+
+double pesoDiametro(int internoMenor, int externoMenor, int internoMaior, int externoMaior, int interno, int externo)
+{
+    const double dmL = dm(internoMenor, externoMenor), dmU = dm(internoMaior, externoMaior), dmT = dm(interno, externo);
+    if (dmU == dmL)
+        return 0.0;
+    return std::clamp((dmU - dmT) / (dmU - dmL), 0.0, 1.0);
+}
+
+std::optional<FimDeCurva> fimDoRotorFornecido(const Tamanho& t, const Candidato& c, double rotacaoCurva,
+                                              double rotacaoDigitada)
+{
+    auto fimDe = [&](int interno, int externo) {
+        return fimDasCurvas(t.rotor(interno, externo), t.rendimento(interno, externo), rotacaoCurva, rotacaoDigitada);
+    };
+    // An impeller that is not trimmed is supplied as the catalogue draws it.
+    if (c.rotorRebaixavel == QLatin1String("N"))
+        return fimDe(c.diamInterno, c.diamExt);
+    const std::optional<FimDeCurva> menor = fimDe(c.rpMenor, c.rpMenorExt);
+    const std::optional<FimDeCurva> maior = fimDe(c.rpMaior, c.rpMaiorExt);
+    if (!menor || !maior)
+        return maior ? maior : menor;
+    const double w = pesoDiametro(c.rpMenor, c.rpMenorExt, c.rpMaior, c.rpMaiorExt, c.diamInterno, c.diamExt);
+    auto entre = [w](double baixo, double alto) { return alto - w * (alto - baixo); };
+    return FimDeCurva{entre(menor->vazao, maior->vazao), entre(menor->altura, maior->altura),
+                      entre(menor->rendimento, maior->rendimento)};
+}
+
+double potenciaFinalCurva(const std::optional<FimDeCurva>& fim, double potenciaServico, const LiquidoFimDeCurva& l)
+{
+    double p = 0;
+    if (fim) {
+        const double rendimento = fim->rendimento * l.FR - l.reducaoRendimento;
+        if (rendimento > 0)
+            p = l.densidade * (fim->vazao * l.FQ) * (fim->altura * l.FH) / (rendimento * 2.7);
+    }
+    return std::max(std::isfinite(p) ? p : 0.0, potenciaServico);
+}
 
 Mensagem avisoViscosidade(double vazaoCorrigida, double alturaCorrigida, const Fatores_Unidade& fatores,
                           const QString& unidadeVazao, const QString& unidadeAltura)

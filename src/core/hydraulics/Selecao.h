@@ -195,4 +195,41 @@ double velocidadePeriferica(int diamInterno, int diamExterno, int rotacao);
 // True when a peripheral speed (m/s) is within the limit of the impeller material.
 bool velocidadePerifericaAceita(double u, const QString& material, const QString& modelo);
 
+// The end of an impeller's curves at the typed speed: the last flow (m³/h) at which both its head
+// and its efficiency curves are drawn, the head (m) and the water efficiency (%) there.
+struct FimDeCurva {
+    double vazao = 0, altura = 0, rendimento = 0;
+};
+
+// The end of the curves of one catalogue impeller (its head and efficiency curves as stored, at the
+// catalogue speed `rotacaoCurva`) moved to the typed speed by the affinity laws; nothing without
+// both curves of two points or more.
+std::optional<FimDeCurva> fimDasCurvas(const CurvaRotor* altura, const CurvaRotor* rendimento, double rotacaoCurva,
+                                       double rotacaoDigitada);
+
+// The weight of a trimmed impeller between its bracketing impellers by their mean diameters
+// ((inner + outer) / 2): 0 at the upper bracket, 1 at the lower, never outside 0…1 (0 when the
+// brackets are one impeller).
+double pesoDiametro(int internoMenor, int externoMenor, int internoMaior, int externoMaior, int interno, int externo);
+
+// The end of the curves of the impeller a candidate is supplied with, at the typed speed: an
+// impeller that is not trimmed (ROTOR_REBAIXAVEL "N") ends where its own curves end; a trimmed one
+// between the ends of its two bracketing impellers, its end flow, head and efficiency each by the
+// weight of its mean diameter (pesoDiametro), so that each lies between theirs. A bracket without
+// curves gives way to the other; nothing when neither has them.
+std::optional<FimDeCurva> fimDoRotorFornecido(const catalogo::Tamanho& t, const Candidato& c, double rotacaoCurva,
+                                              double rotacaoDigitada);
+
+// The liquid and the construction a power at the end of the curve is worked out for.
+struct LiquidoFimDeCurva {
+    double densidade = 1;
+    double FQ = 1, FH = 1, FR = 1; // viscosity factors of flow, head and efficiency
+    double reducaoRendimento = 0;  // REDUCAO_RENDIMENTO of the size, efficiency points
+};
+
+// The power (cv) at the end of the curve of a borehole size: ρ·(Q·FQ)·(H·FH) / ((η·FR − reduction)·2,7)
+// at the end of the impeller supplied, never below the power at the duty `potenciaServico` (which it
+// is when the end cannot be worked out): the least power a motor of the size must carry.
+double potenciaFinalCurva(const std::optional<FimDeCurva>& fim, double potenciaServico, const LiquidoFimDeCurva& l);
+
 } // namespace vortiga::hidraulica

@@ -76,9 +76,12 @@ FornecInstrumento instrumentoDe(const QString& ca1)
 // ---------------------------------------------------------------------------------------------
 // Motor filters
 
+// The motors of the catalogue are looked up at the line's synchronous speed, whatever speed the
+// page shows (one a driver row stored, also a pump's speed that no catalogue motor has).
 FiltroMotor filtroMotor(const Pagina1& p)
 {
-    return {p.rotacao, p.frequencia, p.fabricante, p.potencia, p.protecao, p.carcaca, p.voltagem, p.isolacao, p.forma};
+    const QString rotacao = p.rotacaoSincrona > 0 ? QString::number(p.rotacaoSincrona) : p.rotacao;
+    return {rotacao, p.frequencia, p.fabricante, p.potencia, p.protecao, p.carcaca, p.voltagem, p.isolacao, p.forma};
 }
 
 // "ROTACAO = ?" and the conditions of the filled attributes up to (not including) `ate`, in order:
@@ -372,6 +375,7 @@ void zeraComum(EstadoEscopo& e)
     limpaAcionador(p);
     limpaMotorCampos(p, false);
     p.rotacao.clear();
+    p.rotacaoSincrona = 0; // no line: no motor speed to look motors up by
     p.potenciaConsumida.clear();
     p.fornecLuva = FornecLuva::LuvaWQB;
     p.comEspacador = false;
@@ -508,10 +512,8 @@ CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
 int rotacaoSincrona(const QString& frequencia, int n, int anterior)
 {
     const QString f = frequencia.trimmed();
-    if (f == QLatin1String("50"))
-        return n <= 880 ? 750 : n <= 1200 ? 1000 : n <= 1800 ? 1500 : 3000;
-    if (f == QLatin1String("60"))
-        return n <= 960 ? 900 : n <= 1500 ? 1200 : n <= 3000 ? 1800 : 3600;
+    if (f == QLatin1String("50") || f == QLatin1String("60"))
+        return motor::rotacaoSincrona(n, f.toInt());
     return anterior;
 }
 
@@ -592,7 +594,7 @@ QStringList listaMotor(const QSqlDatabase& db, ColunaMotor c, const FiltroMotor&
 MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, FornecMotor fornec)
 {
     MotorEscolhido m;
-    m.polos = numPolos(lerInteiro(f.rotacao).value_or(0));
+    m.polos = motor::polosDaRotacao(f.rotacao, f.frequencia);
     QString sql = QStringLiteral("SELECT COD_SYMIX FROM MOTORX");
     QVariantList valores;
     if (!condicoesMotor(f, 8, sql, valores))
@@ -790,6 +792,10 @@ std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca 
     std::optional<Mensagem> aviso;
     const bool luvaHabilitada = p.fornecLuva == FornecLuva::LuvaWQB;
     auto motorAbaixo = [&](bool potencias, std::optional<ColunaMotor> desde, bool luva, bool base) {
+        // A motor chosen from the catalogue runs at the line's synchronous speed: the speed shown and
+        // saved is its.
+        if (p.rotacaoSincrona > 0)
+            p.rotacao = QString::number(p.rotacaoSincrona);
         if (potencias)
             carregaPotencias(db, p);
         if (desde)
@@ -853,6 +859,36 @@ std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca 
     case Mudanca::FichaSelo: selecionaSelo(db, e); break;
     }
     return aviso;
+}
+
+Mensagem motivoSemPotencias(const EstadoEscopo& e)
+{
+    const Pagina1& p = e.p1;
+    if (!e.linhaCarregada || p.fornecMotor == FornecMotor::SemMotor || p.tipoAcionador != TipoAcionador::Eletrico)
+        return {};
+    // A motor without its maker is left to choose, whatever the lists hold.
+    if (p.fabricante.trimmed().isEmpty())
+        return Mensagem("Escolha o fabricante do motor");
+    if (!p.potencia.trimmed().isEmpty())
+        return {};
+    if (!p.potencias.isEmpty()) {
+        // Something listed, nothing chosen: the recommended power is above every listed one.
+        const double recomendada = p.potenciasDaLinha.noCatalogo(p.potenciaRecomendada);
+        const bool todasAbaixo = std::all_of(p.potencias.begin(), p.potencias.end(), [&](const QString& t) {
+            const std::optional<double> v = paraNumero(t);
+            return v && *v < recomendada;
+        });
+        if (!todasAbaixo)
+            return {};
+        return Mensagem("A potência recomendada %1 está acima das potências listadas").arg(comVirgula(recomendada));
+    }
+    if (p.frequencia.trimmed().isEmpty())
+        return Mensagem("A linha não tem frequência");
+    if (e.linha.rotacaoNominal <= 0)
+        return Mensagem("A linha não tem rotação");
+    if (p.rotacaoSincrona <= 0)
+        return Mensagem("Nenhuma classe de motor para a rotação %1").arg(e.linha.rotacaoNominal);
+    return Mensagem("Nenhum motor deste fabricante para esta rotação, frequência e potência consumida");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1018,6 +1054,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.motorModelo = p.fornecMotor != FornecMotor::SemMotor && p.tipoAcionador != TipoAcionador::Eletrico
                             ? db::text(*r, QStringLiteral("DESCRICAO"))
                             : QString();
+        // The speed the row stored is shown and saved again as it stands; the lists are those of the
+        // line's synchronous speed (filtroMotor).
         p.rotacao = ca(*r, 12);
         p.fabricante = ca(*r, 2);
         garanteNaLista(p.fabricantes, p.fabricante);

@@ -251,8 +251,9 @@ void gravaNaSessao(const LinhaEscopo& linha, Sessao& s = sessao());
 // ---------------------------------------------------------------------------------------------
 // Rules and look-ups (plain values in, plain values out)
 
-// Synchronous speed of a line: 50 Hz 750/1000/1500/3000, 60 Hz 900/1200/1800/3600; any other
-// frequency text keeps `anterior`.
+// Synchronous speed of a line of frequency "50" or "60" whose pump runs at `rotacaoNominal`: the
+// lowest of the frequency at or above it (motor::rotacaoSincrona; 0 outside 2 to 12 poles); any
+// other frequency text keeps `anterior`.
 int rotacaoSincrona(const QString& frequencia, int rotacaoNominal, int anterior = 0);
 // Poles of a synchronous speed of either frequency (motor::polos): "8", "6", "4", "2" for 900, 1200,
 // 1800, 3600 (60 Hz) and 750, 1000, 1500, 3000 (50 Hz); empty otherwise.
@@ -284,7 +285,7 @@ QStringList listaMotor(const QSqlDatabase& db, ColunaMotor coluna, const FiltroM
 struct MotorEscolhido {
     QString codigo;  // COD_SYMIX of the first motor in key order; empty unless "Motor WQB"
     QString peso;    // ACESSORIO_PESO of the motor's code, as stored
-    QString polos;   // numPolos of the speed
+    QString polos;   // the poles of the synchronous speed at the frequency (motor::polosDaRotacao)
 };
 MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, FornecMotor fornec);
 
@@ -353,6 +354,15 @@ enum class Mudanca {
     Vedacao, ExecucaoGaxeta, TipoSelo, FichaSelo,
 };
 std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca m);
+
+// Why the motor of a loaded line with an electric motor is left to choose, said beside its power
+// list ("Potência"): no maker chosen (whatever the lists hold: the line's pages would print the
+// motor "a definir"); else why the list is empty or has nothing chosen: the line has no frequency or
+// no speed, its speed has no synchronous speed of 2 to 12 poles, no motor of the maker at the line's
+// synchronous speed and frequency is not below the consumed power, or the recommended power is
+// above every listed one. Empty when maker and power are chosen, and without a line, for
+// "Sem Motor", an engine or a turbine.
+Mensagem motivoSemPotencias(const EstadoEscopo& e);
 
 // Which controls are enabled for the state (choices, the line's series and designer mode).
 struct Habilitacao {

@@ -96,15 +96,6 @@ QStringList lista(const QSqlDatabase& db, const char* coluna, const Condicao& c)
 
 } // namespace
 
-int classeRotacao(int n) { return classePorFaixa(n, {900, 1200, 1500, 1800, 3000, 3600}); }
-
-int classeRotacao(const QString& rotacao)
-{
-    // As the page shows and takes it, in the interface language ("1.750" is 1750 in Portuguese).
-    const numero::Leitura l = numero::le(rotacao, numero::Campo::inteiro().entre(0, 1e9));
-    return l.valor ? classeRotacao(static_cast<int>(*l.valor)) : 0;
-}
-
 QString polos(int sincrona)
 {
     switch (sincrona) {
@@ -147,13 +138,31 @@ QString polosDaRotacao(int rotacao, int frequencia)
     return p == 0 ? QString() : QString::number(p);
 }
 
-QString polosDaRotacao(const QString& rotacao, const QString& frequencia)
+namespace {
+
+// A speed and a frequency as a page shows them (in the interface language: "1.750" is 1750 in
+// Portuguese): nothing for a speed that is not a whole number; a frequency that is none is 60 Hz.
+std::optional<std::pair<int, int>> rotacaoEFrequencia(const QString& rotacao, const QString& frequencia)
 {
     const numero::Leitura r = numero::le(rotacao, numero::Campo::inteiro().entre(0, 1e9));
     if (!r.valor)
-        return {};
+        return std::nullopt;
     const numero::Leitura f = numero::le(frequencia, numero::Campo::inteiro().entre(0, 1e9));
-    return polosDaRotacao(static_cast<int>(*r.valor), f.valor ? static_cast<int>(*f.valor) : 60);
+    return std::pair(static_cast<int>(*r.valor), f.valor ? static_cast<int>(*f.valor) : 60);
+}
+
+} // namespace
+
+QString polosDaRotacao(const QString& rotacao, const QString& frequencia)
+{
+    const auto rf = rotacaoEFrequencia(rotacao, frequencia);
+    return rf ? polosDaRotacao(rf->first, rf->second) : QString();
+}
+
+int rotacaoSincrona(const QString& rotacao, const QString& frequencia)
+{
+    const auto rf = rotacaoEFrequencia(rotacao, frequencia);
+    return rf ? rotacaoSincrona(rf->first, rf->second) : 0;
 }
 
 double corteDuasCasasValor(double valor)

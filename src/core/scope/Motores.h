@@ -12,21 +12,20 @@
 
 namespace vortiga::escopo::motor {
 
-// The speed class of the catalogue from a speed as typed or stored: 880 to 960 → 900, to 1200 →
-// 1200, to 1500 → 1500, to 1800 → 1800, to 3000 → 3000, to 3600 → 3600; anything else, an empty
-// text or one that is not a whole number (read in the interface language) → 0.
-int classeRotacao(const QString& rotacao);
-int classeRotacao(int rotacao);
-
-// The poles of a synchronous speed (a speed class is one): "2", "4", "6", "8" for 3600, 1800, 1200
-// and 900 rpm (60 Hz) and for 3000, 1500, 1000 and 750 rpm (50 Hz); empty for any other speed.
+// The poles of a synchronous speed: "2", "4", "6", "8" for 3600, 1800, 1200 and 900 rpm (60 Hz)
+// and for 3000, 1500, 1000 and 750 rpm (50 Hz); empty for any other speed.
 QString polos(int sincrona);
 
 // The synchronous speed of a motor that drives a pump at `rotacao` rpm on a mains of `frequencia`
-// Hz (50; anything else is taken as 60, the program's frequency): 120·f/p for the most poles p
-// (2, 4 … 12) whose speed is not below it. 0 for a speed of 0 or less, or above the two-pole speed
-// or below the twelve-pole one.
+// Hz (50; anything else is taken as 60, the program's frequency): the lowest synchronous speed of
+// the frequency at or above the pump's, 120·f/p for the most poles p (2, 4 … 12) whose speed is not
+// below it (875 rpm at 50 Hz: 1000 rpm, 6 poles; 960 rpm at 60 Hz: 1200 rpm, 6 poles). 0 for a speed
+// of 0 or less, or above the two-pole speed or below the twelve-pole one. The one rule by which
+// every family's page takes its motor's speed (the class its motor catalogue keeps) and poles.
 int rotacaoSincrona(int rotacao, int frequencia);
+// The same for a speed and a frequency as a page shows them (read in the interface language); 0 for
+// a speed that is not a whole number.
+int rotacaoSincrona(const QString& rotacao, const QString& frequencia);
 // The poles of that synchronous speed ("2" … "12"); empty when it has none.
 QString polosDaRotacao(int rotacao, int frequencia);
 // The same for a speed and a frequency as a page shows them (read in the interface language); empty
@@ -65,7 +64,7 @@ PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const QString& nume
 // The motor chosen so far. Texts as shown (decimal comma allowed in the power and frequency);
 // an empty text is "not chosen".
 struct Filtro {
-    int classe = 0;     // MOTOR_ROTACAO
+    int classe = 0;     // MOTOR_ROTACAO: the synchronous speed (rotacaoSincrona)
     QString frequencia; // MOTOR_FREQUENCIA
     QString fabricante; // MOTOR_FABRICANTE
     QString potencia;   // MOTOR_POTENCIA

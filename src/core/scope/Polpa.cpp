@@ -297,7 +297,7 @@ void mudaFrequencia(const QSqlDatabase& db, EstadoPolpa& e)
     Pagina1& p = e.p1;
     if (e.linha.motorRecomendado.trimmed().isEmpty())
         p.potenciaBase = e.linha.potencias.noCatalogo(p.potenciaConsumida).value_or(0);
-    p.classeRotacao = motor::classeRotacao(p.rotacao);
+    p.classeRotacao = motor::rotacaoSincrona(p.rotacao, p.frequencia);
     if (p.potenciaBase != 0)
         cascata(db, e, 1);
 }

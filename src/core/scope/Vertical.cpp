@@ -37,7 +37,7 @@ motor::Filtro filtro(const EstadoVertical& e)
 {
     const Tela1& p = e.t1;
     motor::Filtro f;
-    f.classe = motor::classeRotacao(p.rotacao);
+    f.classe = motor::rotacaoSincrona(p.rotacao, p.frequencia);
     f.frequencia = p.frequencia;
     f.fabricante = p.fabricante;
     f.potencia = p.potencia;
@@ -560,7 +560,7 @@ Motivo motivoPotencias(const EstadoVertical& e)
         return motivo(MotivoLista::SemFrequencia, Mensagem("A linha não tem frequência"));
     if (p.rotacao.trimmed().isEmpty())
         return motivo(MotivoLista::SemRotacao, Mensagem("A linha não tem rotação"));
-    if (motor::classeRotacao(p.rotacao) == 0)
+    if (motor::rotacaoSincrona(p.rotacao, p.frequencia) == 0)
         return motivo(MotivoLista::RotacaoForaDasClasses, Mensagem("Nenhuma classe de motor para a rotação %1").arg(p.rotacao.trimmed()));
     return motivo(MotivoLista::SemMotor, Mensagem("Nenhum motor deste fabricante para esta rotação, frequência e potência consumida"));
 }
