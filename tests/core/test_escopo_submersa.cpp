@@ -312,7 +312,7 @@ TEST_P(MigracaoSubmersa, BancoDaVersao10)
 // ---------------------------------------------------------------------------------------------
 // Look-ups
 
-TEST_P(EscopoSubmersa, PotenciasEmOrdemDeTexto)
+TEST_P(EscopoSubmersa, PotenciasEmOrdemDosValores)
 {
     struct Caso {
         const char* rotacao;
@@ -320,8 +320,8 @@ TEST_P(EscopoSubmersa, PotenciasEmOrdemDeTexto)
         QStringList esperadas;
     };
     const Caso casos[] = {
-        // Text order, as the list shows them: 10 before 7,5.
-        {"3500", "5", {"10", "12,5", "15", "20", "25", "7,5"}},
+        // In the order of their values, as a reader expects them: 7,5 before 10 (never "10, 7,5").
+        {"3500", "5", {"7,5", "10", "12,5", "15", "20", "25"}},
         {"3500", "13,7", {"15", "20", "25"}},
         {"2900", "9", {"10", "12,5", "15", "20", "25"}},
         {"3500", "26", {}},
@@ -727,7 +727,7 @@ TEST_P(EscopoSubmersa, CarregarOutraLinhaEVoltarRestauraTudo)
 
     // The other line starts from nothing of the line before.
     EstadoSubmersa o = carrega(2);
-    EXPECT_EQ(o.potencias, (QStringList{"10", "7,5"}));
+    EXPECT_EQ(o.potencias, (QStringList{"7,5", "10"}));
     EXPECT_TRUE(o.potencia.isEmpty());
     EXPECT_EQ(o.partida, MetodoPartida::Nenhum);
     EXPECT_TRUE(o.tensao.isEmpty());
@@ -797,7 +797,7 @@ TEST_P(EscopoSubmersa, PotenciaETensaoGravadasForaDasListasFicamEscolhidas)
     // The line's absorbed power rose above the stored power: the list no longer holds it.
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 21 WHERE NUM_PROPOSTA = ?", {kNum});
     const EstadoSubmersa r = carrega();
-    EXPECT_EQ(r.potencias, (QStringList{"25", "15"}));
+    EXPECT_EQ(r.potencias, (QStringList{"15", "25"})); // the stored power in its place among the values
     EXPECT_EQ(r.potencia, "15");
     EXPECT_EQ(r.motor, e.motor);
     EXPECT_EQ(r.partida, MetodoPartida::EstrelaTriangulo);
