@@ -6,6 +6,7 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
+#include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "scope/Submersa.h"
 #include "support/Dados.h"
@@ -166,6 +167,29 @@ TEST(EscopoSubmersaRegras, Enrolamento)
         SCOPED_TRACE(std::string(c.tensao) + " " + textoPartida(c.partida).toStdString());
         EXPECT_EQ(enrolamento(c.tensao, c.partida), c.enrolamento);
     }
+}
+
+// Every list the scope pages offer is in the order a reader expects: numbers by their value (in the
+// interface language's format), the numbers in a text by theirs, on every family's page alike; a
+// stored choice a list lacks takes its place among them.
+TEST(EscopoSubmersaRegras, ListasNaOrdemDosValores)
+{
+    QStringList potencias{"10", "5,5", "7,5", "0,75", "100"};
+    escopo::ordena(potencias);
+    EXPECT_EQ(potencias, (QStringList{"0,75", "5,5", "7,5", "10", "100"}));
+    QStringList carcacas{"112M", "90S", "100L", "90L", "132S/M"};
+    escopo::ordena(carcacas);
+    EXPECT_EQ(carcacas, (QStringList{"90L", "90S", "100L", "112M", "132S/M"}));
+    QStringList tensoes{"440", "220/380", "1000", "380T"};
+    escopo::ordena(tensoes);
+    EXPECT_EQ(tensoes, (QStringList{"220/380", "380T", "440", "1000"}));
+    QStringList fabricantes{"WEG", "ABB", "SULMOTOR"};
+    escopo::ordena(fabricantes);
+    EXPECT_EQ(fabricantes, (QStringList{"ABB", "SULMOTOR", "WEG"}));
+    escopo::garanteNaLista(potencias, QStringLiteral("12,5"));
+    EXPECT_EQ(potencias, (QStringList{"0,75", "5,5", "7,5", "10", "12,5", "100"}));
+    escopo::garanteNaLista(potencias, QStringLiteral("a definir"), true);
+    EXPECT_EQ(potencias.first(), QStringLiteral("a definir"));
 }
 
 TEST(EscopoSubmersaRegras, ComprimentoDoConjunto)
