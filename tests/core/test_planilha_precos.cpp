@@ -1205,7 +1205,8 @@ TEST_P(PlanilhaBanco, PropostasDaDemonstracaoGravadasSemMudancaFicamComoEstao)
     }
 }
 
-// Every demo line holds the price its sheet computes, as our own saves write it.
+// Every demo line holds the price its sheet computes, as our own saves write it; and what each sheet
+// shows adds up to its sub-total to the cent.
 TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
 {
     if (!d.isValid()) return;
@@ -1216,8 +1217,31 @@ TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
     while (q.next())
         chaves.emplace_back(q.value(0).toString(), q.value(1).toString());
     EXPECT_GT(chaves.size(), 10u);
+    int folhas = 0;
+    QStringList naoSomam;
     for (const auto& [numero, versao] : chaves) {
         const PlanilhaPrecos p = montaPlanilha(d, admin, numero, versao);
+        // What every sheet shows adds up: 612SE00007 item 1's row of 2 at 210,0925 shows its total
+        // 420,185 (once 210,09 and 420,19), and its rows add up to its sub-total of 9.319,80.
+        for (size_t f = 0; f < p.folhas.size(); ++f)
+            if (!p.folhas[f].vazia()) {
+                ++folhas;
+                for (const QString& falha : somaMostrada(p, int(f)))
+                    naoSomam << numero + QLatin1Char('/') + versao + QLatin1Char(' ') + falha;
+            }
+        if (numero == QLatin1String("612SE00007")) {
+            const int f = p.folhaDaLinha(1);
+            EXPECT_GE(f, 0);
+            if (f >= 0) {
+                const auto g = gradeFolha(p, f);
+                const size_t u = p.folhas[size_t(f)].itens.size();
+                EXPECT_EQ(g[u][6].texto, " 9.319,80");
+                QStringList linhas;
+                for (size_t r = 0; r < u; ++r)
+                    linhas << g[r][0].texto + QLatin1Char('|') + g[r][5].texto + QLatin1Char('|') + g[r][6].texto;
+                EXPECT_TRUE(linhas.contains(QStringLiteral("2| 210,0925| 420,185"))) << linhas.join(QLatin1Char('\n')).toStdString();
+            }
+        }
         QStringList linhas;
         for (int l : p.linhasComPrecoDiferente()) {
             const int f = p.folhaDaLinha(l);
@@ -1233,43 +1257,8 @@ TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
         EXPECT_TRUE(linhas.isEmpty()) << numero.toStdString() << " / " << versao.toStdString() << ": "
                                       << linhas.join(QStringLiteral("; ")).toStdString();
     }
-}
-
-// Every sheet of every demo proposal adds up as it shows: 612SE00007 item 1's row of 2 at 210,0925
-// shows its total 420,185 (once 210,09 and 420,19), and its rows add up to its sub-total of 9.319,80.
-TEST_P(PlanilhaBanco, FolhasDaDemonstracaoSomamComoMostram)
-{
-    if (!d.isValid()) return;
-    QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA <> ? ORDER BY "
-                              "NUM_PROPOSTA, VERSAO_PROPOSTA",
-                           {propostas::kNumProjeto});
-    std::vector<std::pair<QString, QString>> chaves;
-    while (q.next())
-        chaves.emplace_back(q.value(0).toString(), q.value(1).toString());
-    int folhas = 0;
-    QStringList falhas;
-    for (const auto& [numero, versao] : chaves) {
-        const PlanilhaPrecos p = montaPlanilha(d, admin, numero, versao);
-        for (size_t f = 0; f < p.folhas.size(); ++f)
-            if (!p.folhas[f].vazia()) {
-                ++folhas;
-                for (const QString& falha : somaMostrada(p, int(f)))
-                    falhas << numero + QLatin1Char('/') + versao + QLatin1Char(' ') + falha;
-            }
-        if (numero == QLatin1String("612SE00007")) {
-            const int f = p.folhaDaLinha(1);
-            ASSERT_GE(f, 0);
-            const auto g = gradeFolha(p, f);
-            const size_t u = p.folhas[size_t(f)].itens.size();
-            EXPECT_EQ(g[u][6].texto, " 9.319,80");
-            QStringList linhas;
-            for (size_t r = 0; r < u; ++r)
-                linhas << g[r][0].texto + QLatin1Char('|') + g[r][5].texto + QLatin1Char('|') + g[r][6].texto;
-            EXPECT_TRUE(linhas.contains(QStringLiteral("2| 210,0925| 420,185"))) << linhas.join(QLatin1Char('\n')).toStdString();
-        }
-    }
     EXPECT_GT(folhas, 20);
-    EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(naoSomam.isEmpty()) << naoSomam.join(QLatin1Char('\n')).toStdString();
 }
 
 // Two users on one database: B builds the sheets, A's save changes a row B read, B writes back
