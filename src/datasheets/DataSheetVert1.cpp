@@ -283,12 +283,14 @@ void TfDataSheetVert1::monta()
 
 void TfDataSheetVert1::mostraUnidades(const Unidades& u)
 {
-    lblUn_Peso_Especifico->setText(u.pe);
-    lblUn_Vazao->setText(u.q);
+    // The units of the line's figures, values of its standard (no translation puts another text over
+    // them).
+    ui::defineValor(lblUn_Peso_Especifico, u.pe);
+    ui::defineValor(lblUn_Vazao, u.q);
     for (QLabel* l : std::as_const(unidadesH_))
-        l->setText(u.h);
+        ui::defineValor(l, u.h);
     for (QLabel* l : std::as_const(unidadesP_))
-        l->setText(u.p);
+        ui::defineValor(l, u.p);
 }
 
 void TfDataSheetVert1::showEvent(QShowEvent* e)

@@ -11,6 +11,7 @@
 #include "ui/CampoNumero.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -46,7 +47,8 @@ void PaginaEscopo::mostraUnidadePotencia(QLabel* rotulo, const QString& numero, 
             return; // the page's own reads say the failure; the unit is asked again with the next showing
         }
     }
-    rotulo->setText(unidade);
+    // A value of the line, not a caption: no translation puts another text over it.
+    ui::defineValor(rotulo, unidade);
     rotulo->setProperty("vortigaPropostaDaUnidade", chave);
 }
 

@@ -277,7 +277,7 @@ void Tfscurva::FormActivate()
         Label21->setText(ui::tr_(kPontoD).arg(numero(p.D->Q, dados_->qFator, cab_.Label15),
                                               numero(p.D->H, dados_->hFator, cab_.Label16)));
     } else {
-        Label21->setText(ui::tr_(curvas::textos::kSemPontoOperacao));
+        Label21->setText(ui::tr_(curvas::textos::kSemPontoD));
     }
     if (area_)
         area_->update();

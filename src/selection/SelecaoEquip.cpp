@@ -280,16 +280,16 @@ void TfSelecaoEquip::sincronizaCampos()
     sincronizando_ = false;
 }
 
-void TfSelecaoEquip::mostraPressoes(bool pressoes, bool rotuloNpsh, bool npsh)
+void TfSelecaoEquip::mostraPressoes(bool pressoes, bool npsh)
 {
     // Where no pressure is shown, no density moves the head typed.
     ponto.mostraPressoes(pressoes);
     for (QWidget* w : std::initializer_list<QWidget*>{ePressao_Suc, ePressao_Rec, Difer, Label6, Label7, Label8, Label20, Label21,
                                                       Label22})
         w->setVisible(pressoes);
-    Label10->setVisible(rotuloNpsh);
-    Edit25->setVisible(npsh);
-    Label36->setVisible(npsh);
+    // A figure shown is shown with its unit, on every family's layout.
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit25, Label36, Label10})
+        w->setVisible(npsh);
 }
 
 void TfSelecaoEquip::mostraPoco(bool visivel)
@@ -727,15 +727,15 @@ void TfSelecaoEquip::cbModeloExit()
     BitBtn3->setEnabled(true);
     protegido([&] {
         const QString tipo = catalogo::serie(db::database(), ui::valorDaLista(cbModelo)).tipoDatasheet;
-        mostraPressoes(true, true, true);
+        mostraPressoes(true, true);
         if (sessao().Tipo_Datasheet_Atual == QLatin1String("B")) {
             ePressao_Suc->setText(QStringLiteral("0"));
             ePressao_Rec->setText(QStringLiteral("0"));
             Edit25->setText(QStringLiteral("0"));
-            mostraPressoes(false, false, false);
+            mostraPressoes(false, false);
         }
         if (tipo == QLatin1String("S"))
-            mostraPressoes(false, false, Edit25->isVisible());
+            mostraPressoes(false, Edit25->isVisibleTo(this));
     });
 }
 

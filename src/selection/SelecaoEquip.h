@@ -229,7 +229,7 @@ private:
     bool leInteiroDoCampo(QLineEdit* e);
     void focaSemRegra(QWidget* w);
     void mostraAlerta();
-    void mostraPressoes(bool pressoes, bool rotuloNpsh, bool npsh);
+    void mostraPressoes(bool pressoes, bool npsh);
     void mostraPoco(bool visivel);
     QWidget* campoDaSelecao(hidraulica::CampoSelecao campo) const;
     void preencheCombo(QComboBox* combo, const QStringList& itens, bool manterTexto);

@@ -38,15 +38,8 @@ const char* const kDicaNome = "vortiga_dica_nome"; // the tip is also the contro
 const char* const kPlaceholder = "vortiga_placeholder_pt"; // the Portuguese original of a fixed placeholder
 constexpr int kValorItem = Qt::UserRole + 78; // the value a list item keeps (defineItens)
 
-// The Portuguese original of a text, remembered on first translation.
-QString original(QObject* o, const char* chave, const QString& atual)
-{
-    const QVariant v = o->property(chave);
-    if (v.isValid())
-        return v.toString();
-    o->setProperty(chave, atual);
-    return atual;
-}
+const char* const kEscrito = "vortiga_escrito";   // the text the translation last wrote
+const char* const kEscritoDe = "vortiga_escrito_de"; // the original it wrote it from
 
 // One form's translation: the dictionary kept for the connection, taken once for the whole form.
 struct Tradutor {
@@ -54,6 +47,29 @@ struct Tradutor {
     quint8 idioma;
     QString operator()(const QString& t) const { return t.isEmpty() ? t : dicionario->traduz(t, idioma); }
 };
+
+// The text a control shows (`atual`) in the language of `t`: its Portuguese original translated.
+// The original is remembered on the first translation. A text the program gave the control since the
+// translation last wrote one (a unit caption that follows its figure, "kW" where "cv" stood; a
+// caption a form changed) is the control's original from then on: a translation on the way back to
+// the form (its activation, its showing again) never puts an older text back over it. A caption
+// given with its original (defineLegenda, defineTitulo) keeps that original.
+QString traduzido(QObject* o, const QString& atual, const Tradutor& t)
+{
+    const QVariant guardado = o->property(kOriginal);
+    const QVariant escrito = o->property(kEscrito);
+    const bool mudadoPeloPrograma =
+        escrito.isValid() && escrito.toString() != atual && o->property(kEscritoDe) == guardado;
+    QString original = guardado.toString();
+    if (!guardado.isValid() || mudadoPeloPrograma) {
+        original = atual;
+        o->setProperty(kOriginal, original);
+    }
+    const QString texto = t(original);
+    o->setProperty(kEscrito, texto);
+    o->setProperty(kEscritoDe, original);
+    return texto;
+}
 
 // A fixed tip (defineDica) in the language of `t`.
 void mostraDica(QWidget* w, const QString& traduzida)
@@ -67,7 +83,7 @@ void traduzMenu(QAction* acao, const Tradutor& t, int nivel)
 {
     if (acao->isSeparator())
         return;
-    acao->setText(t(original(acao, kOriginal, acao->text())));
+    acao->setText(traduzido(acao, acao->text(), t));
     if (nivel < 3 && acao->menu()) {
         QMenu* menu = acao->menu();
         menu->setTitle(acao->text());
@@ -126,7 +142,7 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
     // The dictionary in memory, also while the connection is closed or lost: a form opened then
     // speaks the interface's language too, and what it reads next says why it is empty.
     const Tradutor t{Dicionario::daInterface(db), idioma};
-    form->setWindowTitle(t(original(form, kOriginal, form->windowTitle())));
+    form->setWindowTitle(traduzido(form, form->windowTitle(), t));
     const QList<QObject*> componentes = form->findChildren<QObject*>();
     for (QObject* o : componentes) {
         if (const QVariant dica = o->property(kDica); dica.isValid())
@@ -136,19 +152,19 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
             if (rotulo->property(kValor).toBool())
                 continue;
             if (!rotulo->text().isEmpty() || rotulo->property(kOriginal).isValid())
-                rotulo->setText(t(original(o, kOriginal, rotulo->text())));
+                rotulo->setText(traduzido(o, rotulo->text(), t));
         } else if (auto* rg = qobject_cast<RadioGroup*>(o)) {
-            rg->setTitle(t(original(o, kOriginal, rg->title())));
+            rg->setTitle(traduzido(o, rg->title(), t));
             for (int i = 0; i < rg->count(); ++i) {
                 QRadioButton* b = rg->botao(i);
-                b->setText(t(original(b, kOriginal, b->text())));
+                b->setText(traduzido(b, b->text(), t));
             }
         } else if (auto* grupo = qobject_cast<QGroupBox*>(o)) {
-            grupo->setTitle(t(original(o, kOriginal, grupo->title())));
+            grupo->setTitle(traduzido(o, grupo->title(), t));
         } else if (auto* botao = qobject_cast<QAbstractButton*>(o)) {
             if (qobject_cast<RadioGroup*>(botao->parent()))
                 continue; // an item of a radio group, translated with it
-            botao->setText(t(original(o, kOriginal, botao->text())));
+            botao->setText(traduzido(o, botao->text(), t));
         } else if (auto* lista = qobject_cast<QListWidget*>(o)) {
             traduzLista(lista, t);
         } else if (auto* combo = qobject_cast<QComboBox*>(o)) {

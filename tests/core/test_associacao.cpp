@@ -904,17 +904,29 @@ TEST_P(AssociacaoBanco, LetraDeDSobreANaFolha)
     EXPECT_EQ(d[0].y1, a[0].y1 + 60); // below the point instead of over A
 }
 
-TEST_P(AssociacaoBanco, SemPontoDeOperacaoAFolhaDiz)
+// A system curve above every pump curve: the sheet draws A and the association's C and names what
+// it lacks, D (one pump alone on the system curve), in series and in parallel, in every language;
+// never "no operating point" beside the points it draws.
+TEST_P(AssociacaoBanco, SemPontoDAFolhaDiz)
 {
     gravaSistema(db(), kChave, 60); // above every pump curve
-    EntradaFolhaSistema e = entradaTelas();
-    const CanvasGravador t = imprime(e);
-    EXPECT_TRUE(escritos(t, "D").empty());
-    EXPECT_EQ(textoNa(t, 500, 3800), "C = Ponto de operação da associação em série");
-    EXPECT_EQ(textoNa(t, 500, 3900), textos::kSemPontoOperacao);
-    e.idioma = 2;
-    const CanvasGravador en = imprime(e);
-    EXPECT_EQ(textoNa(en, 500, 3800), "No operating point: the curves do not cross.");
+    for (const TipoAssociacao tipo : {TipoAssociacao::Serie, TipoAssociacao::Paralelo}) {
+        SCOPED_TRACE(tipo == TipoAssociacao::Serie ? "series" : "parallel");
+        EntradaFolhaSistema e = entradaTelas(tipo, 3);
+        const CanvasGravador t = imprime(e);
+        EXPECT_TRUE(escritos(t, "D").empty());
+        EXPECT_EQ(escritos(t, "A").size(), 1u);
+        EXPECT_EQ(escritos(t, "C").size(), 1u);
+        const int y = tipo == TipoAssociacao::Serie ? 3900 : 3800; // after the series' legend of C
+        if (tipo == TipoAssociacao::Serie) {
+            EXPECT_EQ(textoNa(t, 500, 3800), "C = Ponto de operação da associação em série");
+        }
+        EXPECT_EQ(textoNa(t, 500, y), "Sem ponto D: uma bomba sozinha não cruza a curva do sistema.");
+        e.idioma = 1;
+        EXPECT_EQ(textoNa(imprime(e), 500, 3800), "Sin punto D: una bomba sola no cruza la curva del sistema.");
+        e.idioma = 2;
+        EXPECT_EQ(textoNa(imprime(e), 500, 3800), "No point D: one pump alone does not cross the system curve.");
+    }
 }
 
 TEST_P(AssociacaoBanco, LinhaGravadaNoPadraoUS)

@@ -190,7 +190,8 @@ TEST_P(ComandosCompleta, CabecalhoDiametroETorvegolt)
     linha(2, "KC-CURVA", 1.0, 250, 250);
     linha(3, "TORVEGOLT KC", 1.0, 250, 260);
     const auto diferentes = cabecalho(1);
-    EXPECT_EQ(textoEm(diferentes, 4100, 850), "260/250");
+    // The design diameters as every page of the offer prints them, in the order the forms type them.
+    EXPECT_EQ(textoEm(diferentes, 4100, 850), "250/260");
     EXPECT_TRUE(temTexto(diferentes, QStringLiteral("NPSHR:")));
     EXPECT_EQ(textoEm(diferentes, 2600, 850), "3,50");
     EXPECT_EQ(textoEm(diferentes, 900, 420), "K0701");
@@ -208,6 +209,18 @@ TEST_P(ComandosCompleta, CabecalhoDiametroETorvegolt)
     EXPECT_EQ(textoEm(ingles, 890, 1000), "  45.25");
 
     EXPECT_EQ(textoEm(cabecalho(2), 4100, 850), "250");
+
+    // A slurry line (its page in Spanish): the diameter its row keeps, as its simplified page prints it.
+    linha(4, "KC-CURVA", 1.0, 0, 0);
+    db::exec(banco.db(), "UPDATE LINHA_PROPOSTA SET TIPO_DATASHEET = 'L' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 4",
+             {kChave.numero});
+    teste::insere(banco.db(), QStringLiteral("POLPA"),
+                  {{QStringLiteral("NUM_PROPOSTA"), kChave.numero},
+                   {QStringLiteral("VERSAO_PROPOSTA"), kChave.versao},
+                   {QStringLiteral("LINHA_PROPOSTA"), 4},
+                   {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("L")},
+                   {QStringLiteral("ROTOR_DIAMETRO"), 279}});
+    EXPECT_EQ(textoEm(cabecalho(4, 1), 4100, 850), "279");
 
     const auto torvegolt = cabecalho(3);
     EXPECT_FALSE(temTexto(torvegolt, QStringLiteral("NPSHR:")));

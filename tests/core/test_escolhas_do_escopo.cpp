@@ -276,9 +276,13 @@ QStringList confere(const Item<Estado>& item, const Opcao& o, size_t reaberta, s
     if (item.ondeFolha == Onde::Campo) {
         erro(confereCampo(QStringLiteral("data sheet ") + folha, campo(), o));
     } else if (item.ondeFolha == Onde::Quantidade) {
-        // A supply not included prints no quantity (the page then leaves its row out).
+        // A supply prints its quantity there; one left out is named not included in its place, as
+        // every page names it (never a caption over a blank).
         const QString v = campo().value_or(QString());
-        if (v.isEmpty() == doFabricante)
+        const bool certo = doFabricante                   ? !v.isEmpty() && v != kNaoIncluso
+                           : o.quem == Fornecedor::Cliente ? v.startsWith(kCliente)
+                                                           : v == kNaoIncluso;
+        if (!certo)
             erro(QStringLiteral("data sheet %1 prints \"%2\"").arg(folha, v));
     } else if (item.ondeFolha == Onde::Lista) {
         const QString sufixo = QStringLiteral(" - ") + kCliente;

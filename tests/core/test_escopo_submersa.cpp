@@ -6,6 +6,7 @@
 #include "db/Schema.h"
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
+#include "scope/Comum.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "scope/Submersa.h"
 #include "support/Dados.h"
@@ -168,6 +169,29 @@ TEST(EscopoSubmersaRegras, Enrolamento)
     }
 }
 
+// Every list the scope pages offer is in the order a reader expects: numbers by their value (in the
+// interface language's format), the numbers in a text by theirs, on every family's page alike; a
+// stored choice a list lacks takes its place among them.
+TEST(EscopoSubmersaRegras, ListasNaOrdemDosValores)
+{
+    QStringList potencias{"10", "5,5", "7,5", "0,75", "100"};
+    escopo::ordena(potencias);
+    EXPECT_EQ(potencias, (QStringList{"0,75", "5,5", "7,5", "10", "100"}));
+    QStringList carcacas{"112M", "90S", "100L", "90L", "132S/M"};
+    escopo::ordena(carcacas);
+    EXPECT_EQ(carcacas, (QStringList{"90L", "90S", "100L", "112M", "132S/M"}));
+    QStringList tensoes{"440", "220/380", "1000", "380T"};
+    escopo::ordena(tensoes);
+    EXPECT_EQ(tensoes, (QStringList{"220/380", "380T", "440", "1000"}));
+    QStringList fabricantes{"WEG", "ABB", "SULMOTOR"};
+    escopo::ordena(fabricantes);
+    EXPECT_EQ(fabricantes, (QStringList{"ABB", "SULMOTOR", "WEG"}));
+    escopo::garanteNaLista(potencias, QStringLiteral("12,5"));
+    EXPECT_EQ(potencias, (QStringList{"0,75", "5,5", "7,5", "10", "12,5", "100"}));
+    escopo::garanteNaLista(potencias, QStringLiteral("a definir"), true);
+    EXPECT_EQ(potencias.first(), QStringLiteral("a definir"));
+}
+
 TEST(EscopoSubmersaRegras, ComprimentoDoConjunto)
 {
     struct Caso {
@@ -312,7 +336,7 @@ TEST_P(MigracaoSubmersa, BancoDaVersao10)
 // ---------------------------------------------------------------------------------------------
 // Look-ups
 
-TEST_P(EscopoSubmersa, PotenciasEmOrdemDeTexto)
+TEST_P(EscopoSubmersa, PotenciasEmOrdemDosValores)
 {
     struct Caso {
         const char* rotacao;
@@ -320,8 +344,8 @@ TEST_P(EscopoSubmersa, PotenciasEmOrdemDeTexto)
         QStringList esperadas;
     };
     const Caso casos[] = {
-        // Text order, as the list shows them: 10 before 7,5.
-        {"3500", "5", {"10", "12,5", "15", "20", "25", "7,5"}},
+        // In the order of their values, as a reader expects them: 7,5 before 10 (never "10, 7,5").
+        {"3500", "5", {"7,5", "10", "12,5", "15", "20", "25"}},
         {"3500", "13,7", {"15", "20", "25"}},
         {"2900", "9", {"10", "12,5", "15", "20", "25"}},
         {"3500", "26", {}},
@@ -727,7 +751,7 @@ TEST_P(EscopoSubmersa, CarregarOutraLinhaEVoltarRestauraTudo)
 
     // The other line starts from nothing of the line before.
     EstadoSubmersa o = carrega(2);
-    EXPECT_EQ(o.potencias, (QStringList{"10", "7,5"}));
+    EXPECT_EQ(o.potencias, (QStringList{"7,5", "10"}));
     EXPECT_TRUE(o.potencia.isEmpty());
     EXPECT_EQ(o.partida, MetodoPartida::Nenhum);
     EXPECT_TRUE(o.tensao.isEmpty());
@@ -797,7 +821,7 @@ TEST_P(EscopoSubmersa, PotenciaETensaoGravadasForaDasListasFicamEscolhidas)
     // The line's absorbed power rose above the stored power: the list no longer holds it.
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET POTENCIA_ABSORVIDA_NOMINAL = 21 WHERE NUM_PROPOSTA = ?", {kNum});
     const EstadoSubmersa r = carrega();
-    EXPECT_EQ(r.potencias, (QStringList{"25", "15"}));
+    EXPECT_EQ(r.potencias, (QStringList{"15", "25"})); // the stored power in its place among the values
     EXPECT_EQ(r.potencia, "15");
     EXPECT_EQ(r.motor, e.motor);
     EXPECT_EQ(r.partida, MetodoPartida::EstrelaTriangulo);

@@ -4,12 +4,14 @@
 // every standard) and the duty pressures with one precision (two decimals). Printed from the demo
 // proposals that have lines of every family, made by the selection, typed on a sheet and written
 // by hand, in their standard and again in "US". And every figure with a unit on every page of a
-// line of every family the selection saves from a duty typed in "US" and in "SI l/s", and of the
+// line of every family the selection saves from a duty typed in "US", "SI l/s" and "SI", and of the
 // lines written by hand on a "US" proposal: the simplified proposal, the data sheet, the one-page
-// sheet and the curve page, each figure in the unit of its caption against the duty worked out by
-// hand in base units. On SQLite and (when configured) PostgreSQL.
+// sheet, the curve page and the preview of the lines, each figure in the unit of its caption
+// against the duty worked out by hand in base units, and the viscosity in the unit it was typed in
+// (SSU under "US", cSt), never captioned in another. On SQLite and (when configured) PostgreSQL.
 #include "datasheets/Folha.h"
 #include "db/Sql.h"
+#include "documents/ConsultaProposta.h"
 #include "documents/CurvaProposta.h"
 #include "documents/FolhasDados.h"
 #include "documents/Paginas.h"
@@ -243,7 +245,8 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
     const QSqlDatabase d = banco.db();
     const Legendas legendas(d);
     int conferidos = 0;
-    for (const char* nomePadrao : {"US", "SI l/s"}) {
+    int viscosidades = 0, previas = 0;
+    for (const char* nomePadrao : {"US", "SI l/s", "SI"}) {
         const QString padrao = QString::fromUtf8(nomePadrao);
         SCOPED_TRACE(nomePadrao);
         teste::PropostaDeTeste proposta;
@@ -275,6 +278,7 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
                 e.textos[QStringLiteral("eMotor_Recomendado")] = QStringLiteral("30");
                 e.textos[QStringLiteral("ePeso_Especifico")] = QStringLiteral("1,05");
                 e.textos[QStringLiteral("eTemperatura_Operacao")] = QStringLiteral("20");
+                e.textos[QStringLiteral("eViscosidade")] = QStringLiteral("12,5"); // in the editors' cSt
             };
             for (const teste::LinhaManualDeTeste& m : teste::gravaLinhasManuais(d, chave, digita)) {
                 Esperado x;
@@ -285,11 +289,23 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
                 x.potencia = 20.55 * fp;
                 x.motor = 30 * fp;
                 x.densidade = 1.05;
+                x.viscosidade = 12.5;
+                x.unidadeViscosidade = QStringLiteral("cSt");
                 esperados[m.linha] = x;
             }
         }
         const auto base = [&](int linha) -> const Esperado& { return esperados.at(linha); };
         const auto linhaDaPagina = [&](const QString& item) { return item.toInt(); };
+        // A viscosity in the unit it was typed in ("SSU" under "US", "cSt"), its figure as typed.
+        const auto confereViscosidade = [&](const std::string& onde, const QString& figura, const QString& unidade,
+                                            const Esperado& x) {
+            const std::optional<Impresso> n = leFigura(figura);
+            EXPECT_TRUE(n && std::abs(n->valor - x.viscosidade) < 0.005) << onde << " viscosity \"" << figura.toStdString()
+                                                                           << "\"";
+            EXPECT_EQ(unidade.trimmed(), x.unidadeViscosidade) << onde << " viscosity \"" << figura.toStdString() << "\"";
+            ++conferidos;
+            ++viscosidades;
+        };
 
         // The data sheets (a page per line of each family, the one-page sheets of the lines written by hand).
         const documentos::ContextoImpressao c = documentos::contextoDaProposta(d, chave, 0, 1);
@@ -358,6 +374,14 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
               {"qrlPeso_Especifico", "uniPeso_Especifico", Grandeza::PesoEspecifico, &Esperado::densidade},
               {"qrlTemperatura_Operacao", "uniTemperatura_Operacao", Grandeza::Temperatura, &Esperado::temperatura}}},
         };
+        // The viscosity of each family's page (the submersa sheet prints none).
+        const std::map<QString, std::pair<const char*, const char*>> viscosidadeFolha = {
+            {QStringLiteral("DSheet_HP"), {"valViscosidade", "uniViscosidade"}},
+            {QStringLiteral("DSheet_VP"), {"valViscosidade", "uniViscosidade"}},
+            {QStringLiteral("DSheet_BP"), {"valViscosidade", "uniViscosidade"}},
+            {QStringLiteral("DSheet_LP"), {"vViscosidadeFluido", "uViscosidadeFluido"}},
+            {QStringLiteral("qrDS"), {"qrlViscosidade", "uniViscosidade"}},
+        };
         std::map<QString, int> paginas;
         for (const relatorio::Pagina& p : doc.paginas) {
             const QString relatorio = p.relatorio.startsWith(QLatin1String("qrDS")) ? QStringLiteral("qrDS") : p.relatorio;
@@ -384,6 +408,11 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
                 const relatorio::ItemPosto* un = p.procura(QLatin1String(i.unidade));
                 confere(legendas, onde + " " + i.valor, i.g, v->texto, un ? un->texto : QString(), base(linha).*i.base,
                         &conferidos);
+            }
+            if (const auto vi = viscosidadeFolha.find(relatorio); vi != viscosidadeFolha.end()) {
+                const relatorio::ItemPosto* un = p.procura(QLatin1String(vi->second.second));
+                confereViscosidade(onde, p.texto(QLatin1String(vi->second.first)), un ? un->texto : QString(),
+                                   base(linha));
             }
         }
         for (const char* r : {"DSheet_HP", "DSheet_VP", "DSheet_BP", "DSheet_SP", "DSheet_LP"})
@@ -434,6 +463,8 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
                         confere(legendas, onde + " " + l.legenda, l.g, t.at(2), t.value(3), base(linha).*l.base, &conferidos);
                         ++linhasLidas;
                     }
+                if (t.at(0) == QLatin1String("Viscosidade"))
+                    confereViscosidade(onde, t.at(2), t.value(3), base(linha));
             }
             EXPECT_GE(linhasLidas, 2) << onde; // a valve's page: its density and temperature
         }
@@ -460,9 +491,53 @@ TEST_P(FigurasFolhas, CadaFiguraNaUnidadeDaSuaLegendaEmTodaPaginaDeCadaFamilia)
             if (pc.cabecalho.mostraNpsh)
                 confere(legendas, onde, Grandeza::Altura, pc.cabecalho.npsh, pc.cabecalho.unidadeAltura, x.npshRequerido,
                         &conferidos);
+            confereViscosidade(onde, pc.cabecalho.viscosidade, pc.cabecalho.unidadeViscosidade, x);
+        }
+
+        // The preview of the lines ("Visualizar proposta"): each figure with its unit in one text,
+        // as the pages print it (the NPSH required to the hundredth, as every page prints it).
+        const documentos::ConsultaProposta previa = documentos::leConsultaProposta(d, chave, 0, 0, {});
+        ASSERT_EQ(previa.paginas.size(), esperados.size());
+        const auto divide = [](const QString& t) {
+            const qsizetype i = t.lastIndexOf(QLatin1Char(' '));
+            return i < 0 ? std::pair{t, QString()} : std::pair{t.left(i), t.mid(i + 1)};
+        };
+        for (const documentos::PaginaConsulta& pp : previa.paginas) {
+            const int linha = pp.item.section(QLatin1Char(' '), -1).toInt();
+            ASSERT_TRUE(esperados.count(linha)) << pp.item.toStdString();
+            const Esperado& x = esperados.at(linha);
+            const std::string onde = "preview of item " + std::to_string(linha);
+            const struct {
+                const char* nome;
+                QString texto;
+                Grandeza g;
+                double base;
+            } figuras[] = {{"flow", pp.vazao, Grandeza::Vazao, x.vazao},
+                           {"head", pp.amt, Grandeza::Altura, x.altura},
+                           {"NPSH", pp.npsh, Grandeza::Altura, x.npshRequerido},
+                           {"density", pp.densidade, Grandeza::PesoEspecifico, x.densidade},
+                           {"temperature", pp.temperatura, Grandeza::Temperatura, x.temperatura},
+                           {"power", pp.potencia, Grandeza::Potencia, x.potencia},
+                           {"motor", pp.motor, Grandeza::Potencia, x.motor}};
+            for (const auto& f : figuras) {
+                if (f.texto.isEmpty())
+                    continue;
+                const auto [figura, unidade] = divide(f.texto);
+                confere(legendas, onde + " " + f.nome, f.g, figura, unidade, f.base, &conferidos);
+            }
+            if (!pp.npsh.isEmpty()) {
+                EXPECT_LE(leFigura(divide(pp.npsh).first).value_or(Impresso{}).casas, 2) << onde << " " << pp.npsh.toStdString();
+            }
+            const auto [figura, unidade] = divide(pp.viscosidade);
+            confereViscosidade(onde, figura, unidade, x);
+            ++previas;
         }
     }
     EXPECT_GT(conferidos, 150);
+    // Every page that prints a viscosity, in each standard: the data sheets, the fax pages, the curve
+    // pages and the preview of every line.
+    EXPECT_GT(viscosidades, 60);
+    EXPECT_GE(previas, 3 * 5 + 6);
 }
 
 // The external sealing and cooling liquids of a horizontal line, kept in l/min and kgf/cm², print in

@@ -473,6 +473,17 @@ std::vector<Caso> casos()
     c.push_back({"MotorCliente",
                  linha({}, Colunas{}, {{"ACIONADOR", {{1, "180L"}, {2, "WEG"}, {6, "Motor Cliente"}, {9, "30"}}}}), 0,
                  {{"valMotor", "CLIENTE / 30 cv / 180L"}, {"valPesoMotor", ""}, {"uniPesoMotor", ""}}});
+    // The client's motor weighs the same on every line's sheet: what the row was left holding (the
+    // maker's 215 kg motor chosen before on the scope page, the 0 the page shows for a motor without
+    // a catalogue weight) is no weight of his: neither figure nor unit.
+    for (const char* peso : {"215", "0"})
+        c.push_back({"MotorClienteComPeso",
+                     linha({}, Colunas{},
+                           {{"ACIONADOR", {{1, "200M"}, {2, "SULMOTOR"}, {6, "MOTOR CLIENTE"}, {9, "40"}, {13, peso}}}}),
+                     0, {{"valMotor", "CLIENTE / 40 cv / 200M"}, {"valPesoMotor", ""}, {"uniPesoMotor", ""}}});
+    // The maker's motor whose row keeps 0 (no catalogue weight): no weight of 0 kg, left to choose.
+    c.push_back({"MotorPesoZero", linha({}, Colunas{}, {{"ACIONADOR", {{2, "WEG"}, {6, "MOTOR WQB"}, {9, "20"}, {13, "0"}}}}),
+                 0, {{"valPesoMotor", "a definir"}, {"uniPesoMotor", ""}}});
     c.push_back({"MotorClienteEs",
                  linha({}, Colunas{}, {{"ACIONADOR", {{1, "180L"}, {6, "motor cliente"}, {9, "30"}}}}), 1,
                  {{"valMotor", "CLIENTE / 30 cv / 180L"}}});

@@ -309,6 +309,39 @@ TEST_P(FolhaDadosSubmersa, MotorPecasEAcessorios)
     EXPECT_EQ(p.procura("vOutros1Incluso"), nullptr);
 }
 
+// The parts and accessories a saved scope leaves out (clips, splice and electrodes here; the rows a
+// scope writes for what it includes are there) are named not included where their quantity stands,
+// as every page names them, in Portuguese and English: never a caption with nothing after it, nor
+// the clips' "Pol" beside no figure. A line whose scope was never saved has nothing chosen yet.
+TEST_P(FolhaDadosSubmersa, PecasDeixadasDeForaNomeadasNaoInclusas)
+{
+    if (!bancoDisponivel())
+        return;
+    linha(1);
+    linha(2);
+    const QSqlDatabase d = banco.db();
+    insereEscopo(d, "0", 1, {"MOTOR", 1, {}, {"", "85,5", "30", "", "3450"}});
+    insereEscopo(d, "0", 1, {"BOMBA", 1, {}, {"", "60"}});
+    insereEscopo(d, "0", 1, {"PRESILHA", 40, {}, {"INCLUSO"}});
+    insereEscopo(d, "0", 1, {"RELE", 1, {}, {"INCLUSO", "220", "60"}});
+    insereEscopo(d, "0", 1, {"CABO", 2, {}, {"INCLUSO", "4x6", "120"}});
+    insereEscopo(d, "0", 1, {"FIO PARA ELETRODO", 150, {}, {"INCLUSO", "1,5"}});
+    for (const auto& [idioma, naoIncluso] : {std::pair{0, "Não Incluso"}, std::pair{2, "Not Included"}}) {
+        SCOPED_TRACE(naoIncluso);
+        const relatorio::Documento doc = folha({1, 2}, quint8(idioma));
+        const relatorio::Pagina& p = doc.paginas.at(0);
+        for (const char* item : {"vAbracadeirasQtde", "vEmendaQtde", "vEletrodosQtde"})
+            EXPECT_EQ(p.texto(QLatin1String(item)), QString::fromUtf8(naoIncluso)) << item;
+        EXPECT_EQ(p.procura("uAbracadeiras"), nullptr);
+        for (const auto& [item, texto] : {std::pair{"vPresilhasQtde", "40"}, std::pair{"vReleQtde", "1"},
+                                          std::pair{"vCaboQtde", "2"}, std::pair{"vFioQtde", "150"}})
+            EXPECT_EQ(p.texto(QLatin1String(item)), QString::fromLatin1(texto)) << item;
+        // The line without scope rows: nothing chosen yet.
+        for (const char* item : {"vAbracadeirasQtde", "vEmendaQtde", "vEletrodosQtde", "vPresilhasQtde"})
+            EXPECT_EQ(doc.paginas.at(1).procura(QLatin1String(item)), nullptr) << item;
+    }
+}
+
 // "TORVEGOLT SUBMERSA": the reduced page; the next line of another model prints in full.
 TEST_P(FolhaDadosSubmersa, PaginaReduzidaEDepoisCompleta)
 {

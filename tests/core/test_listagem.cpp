@@ -96,6 +96,11 @@ protected:
                      "INSERT INTO SUBMERSA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                      "DIAM_ROTOR_PROJETO) VALUES (?, ?, ?, ?, ?)",
                      chave + QVariantList{l.diamA});
+        else if (f == "L")
+            db::exec(d,
+                     "INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, ROTOR_DIAMETRO) "
+                     "VALUES (?, ?, ?, ?, ?)",
+                     chave + QVariantList{l.diamA});
     }
 
     PaginasGravadas desenha(int item, quint8 idioma = 0, int divisor = 1, bool* desenhou = nullptr)
@@ -157,7 +162,7 @@ TEST_P(Listagem, CabecalhoComRotulosEValores)
         {900, 560, "1", true},              {2600, 560, "B-101", true},       {900, 710, "WQB-ETA 80-200", true},
         {900, 850, " 100,00", true},        {2600, 850, "4,26", true},        {890, 1000, "  55,50", true},
         {2600, 1000, "3500", true},         {4100, 1000, "  1,00", true},     {4400, 1000, "cSt", true},
-        {4100, 850, "250/240", true},
+        {4100, 850, "240/250", true}, // the design diameters in the order typed, as every page prints them
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -242,24 +247,26 @@ TEST_P(Listagem, DiametroDeProjetoPorFamilia)
         const char* diametro; // "" when none is printed
         bool npsh;
     };
+    // The design diameters as every page of the offer prints them (diametrosProjeto): in the order
+    // the forms type them, each as typed, for every family.
     const Caso casos[] = {
         {{.item = 1, .familia = "H", .diamA = 240, .diamB = 240}, "240", true},
-        {{.item = 2, .familia = "H", .diamA = 240, .diamB = 250}, "250/240", true},
-        {{.item = 3, .familia = "V", .diamA = 280, .diamB = 300}, "300/280", true},
+        {{.item = 2, .familia = "H", .diamA = 240, .diamB = 250}, "240/250", true},
+        {{.item = 3, .familia = "V", .diamA = 280, .diamB = 300}, "280/300", true},
         {{.item = 4, .familia = "V", .diamA = 280, .diamB = 280}, "280", true},
-        {{.item = 5, .familia = "B", .modelo = "OXRA-B", .diamA = 180.4}, "180", true},
+        {{.item = 5, .familia = "B", .modelo = "OXRA-B", .diamA = 180.4}, "180,4", true},
         {{.item = 6, .familia = "S", .modelo = "WQB-ETA", .diamA = 210}, "210", true},
-        // A slurry line: no diameter text.
-        {{.item = 7, .familia = "L"}, "", true},
+        // A slurry line: the diameter its row keeps, as its simplified page prints it.
+        {{.item = 7, .familia = "L", .diamA = 279}, "279", true},
         // The TORVEGOLT models: the first nine characters for NPSHR and the horizontal diameter, the
         // whole name for the submersible and submersa diameters.
         {{.item = 8, .familia = "H", .modelo = "TORVEGOLT X", .diamA = 240, .diamB = 240}, "", false},
-        {{.item = 9, .familia = "V", .modelo = "TORVEGOLT X", .diamA = 280, .diamB = 300}, "300/280", false},
+        {{.item = 9, .familia = "V", .modelo = "TORVEGOLT X", .diamA = 280, .diamB = 300}, "280/300", false},
         {{.item = 10, .familia = "B", .modelo = "TORVEGOLT FENDRIX", .diamA = 180}, "", false},
         {{.item = 11, .familia = "B", .modelo = "TORVEGOLT X", .diamA = 180}, "180", false},
         {{.item = 12, .familia = "S", .modelo = "TORVEGOLT SUBMERSA", .diamA = 210}, "", false},
-        // A family row missing: zero; a value missing in a present row: blank.
-        {{.item = 13, .familia = "H", .familiaGravada = false}, "0", true},
+        // A family row missing, or a value missing in a present row: no diameter (never a 0 mm one).
+        {{.item = 13, .familia = "H", .familiaGravada = false}, "", true},
         {{.item = 14, .familia = "S", .diamA = QVariant()}, "", true},
     };
     for (const Caso& c : casos) {

@@ -121,7 +121,10 @@ TEST(PlanilhaManual, ItemRowFigures)
     const Caso casos[] = {
         {"2", "100", "1.2", "0.1", " 108,00", " 216,00"},
         {"1", "1000", "1", "0", " 1.000,00", " 1.000,00"},
-        {"3", "0.333333", "1", "0", " 0,33", " 1,00"},   // no cut: 3 x 0,333333 = 0,999999
+        // A row's price and total show the decimals the total uses: its shown price times its
+        // quantity is its shown total (never 0,33 x 3 shown as 1,00, nor 210,09 x 2 as 420,19).
+        {"3", "0.333333", "1", "0", " 0,333333", " 0,999999"},
+        {"2", "221.15", "1", "0.05", " 210,0925", " 420,185"},
         {"0", "100", "1", "0", " 100,00", ""},           // not in use: no row total
         {"1", "2500000", "1.0001", "0.25", " 1.875.187,50", " 1.875.187,50"},
         {"4", "-10", "1", "0", "-10,00", "-40,00"},
@@ -134,6 +137,10 @@ TEST(PlanilhaManual, ItemRowFigures)
         EXPECT_EQ(texto(g, 1, 'G'), QString::fromLatin1(c.g));
         EXPECT_EQ(texto(g, 1, 'H'), QString::fromLatin1(c.h));
         EXPECT_EQ(p.totalItem(0), dec(c.qtd) * p.valorComDesconto(0));
+        // What the row shows adds up, and so do the rows to the sub-total shown.
+        const auto mostrado = [](const QString& t) { return t.trimmed().isEmpty() ? Decimal() : *Decimal::dePtBr(t.trimmed()); };
+        EXPECT_EQ(dec(c.qtd) * mostrado(texto(g, 1, 'G')), mostrado(texto(g, 1, 'H')));
+        EXPECT_EQ(mostrado(texto(g, 1, 'H')).arredonda(2), mostrado(texto(g, p.n() + 1, 'H')));
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace vortiga;
@@ -65,6 +66,31 @@ PlanilhaPrecos planilha(std::vector<FolhaPrecos> folhas, Percentuais pc = percen
     p.percentuais = pc;
     p.folhas = std::move(folhas);
     return p;
+}
+
+// What an item sheet shows adds up: each item row's shown total is its shown price after factor and
+// discount times its quantity, and the item rows' shown totals add up to the shown sub-total to the
+// cent. The failures, each naming its row; empty when it adds up.
+QStringList somaMostrada(const PlanilhaPrecos& p, int folha)
+{
+    QStringList falhas;
+    const auto g = gradeFolha(p, folha);
+    const FolhaPrecos& f = p.folhas[size_t(folha)];
+    const auto valor = [](const QString& t) { return t.trimmed().isEmpty() ? Decimal() : *Decimal::dePtBr(t.trimmed()); };
+    Decimal soma;
+    for (size_t r = 0; r < f.itens.size(); ++r) {
+        const Decimal unitario = valor(g[r][5].texto), total = valor(g[r][6].texto);
+        if (Decimal::deInteiro(f.itens[r].quantidade) * unitario != total)
+            falhas << QStringLiteral("%1 row %2: %3 x %4 shown as %5")
+                          .arg(f.nome())
+                          .arg(r + 1)
+                          .arg(g[r][5].texto.trimmed(), g[r][0].texto, g[r][6].texto.trimmed());
+        soma += total;
+    }
+    const QString subTotal = g[f.itens.size()][6].texto.trimmed();
+    if (soma.arredonda(2) != valor(subTotal))
+        falhas << QStringLiteral("%1: the rows add up to %2, the sub-total shows %3").arg(f.nome(), soma.texto(6), subTotal);
+    return falhas;
 }
 
 // --- database helpers ---
@@ -216,6 +242,30 @@ TEST(PlanilhaPrecos, LinhasDaFolhaComDoisItens)
     EXPECT_EQ(g[3][2].texto, "1,0%");
     EXPECT_EQ(g[5][2].texto, "2,5%");
     EXPECT_EQ(g[0][3].texto, "1,0");
+}
+
+// A row's price after factor and discount with more decimals than the cents (221,15 less 5 % is
+// 210,0925): the row shows the decimals its total uses, so that its price times its quantity is its
+// total and the rows add up to the sub-total shown (never 210,09 x 2 shown as 420,19, the rows adding
+// up to a cent more than the sub-total). The figures computed and stored stay as they are.
+TEST(PlanilhaPrecos, LinhasMostradasSomamOSubTotal)
+{
+    PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 2, "221.15", "1", "0.05"), item("MOTOR", 3, "100.005"),
+                                           item("LUVA ELASTICA", 1, "80.10", "1.1")})});
+    const auto g = gradeFolha(p, 0);
+    EXPECT_EQ(g[0][5].texto, " 210,0925");
+    EXPECT_EQ(g[0][6].texto, " 420,185");
+    EXPECT_EQ(g[1][5].texto, " 100,005");
+    EXPECT_EQ(g[1][6].texto, " 300,015");
+    EXPECT_EQ(g[2][5].texto, " 88,11");
+    EXPECT_EQ(g[2][6].texto, " 88,11");
+    EXPECT_EQ(p.totais(0).subTotal, dec("808.31"));
+    EXPECT_EQ(g[3][6].texto, " 808,31");
+    EXPECT_TRUE(somaMostrada(p, 0).isEmpty()) << somaMostrada(p, 0).join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(formataValorCalculado(dec("420.189")), " 420,189");
+    EXPECT_EQ(formataValorCalculado(dec("-1234.5")), "-1.234,50");
+    EXPECT_EQ(formataValorCalculado(dec("0.000001")), " 0,000001");
+    EXPECT_EQ(formataValorCalculado(Decimal()), "");
 }
 
 TEST(PlanilhaPrecos, Formatos)
@@ -1155,7 +1205,8 @@ TEST_P(PlanilhaBanco, PropostasDaDemonstracaoGravadasSemMudancaFicamComoEstao)
     }
 }
 
-// Every demo line holds the price its sheet computes, as our own saves write it.
+// Every demo line holds the price its sheet computes, as our own saves write it; and what each sheet
+// shows adds up to its sub-total to the cent.
 TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
 {
     if (!d.isValid()) return;
@@ -1166,8 +1217,31 @@ TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
     while (q.next())
         chaves.emplace_back(q.value(0).toString(), q.value(1).toString());
     EXPECT_GT(chaves.size(), 10u);
+    int folhas = 0;
+    QStringList naoSomam;
     for (const auto& [numero, versao] : chaves) {
         const PlanilhaPrecos p = montaPlanilha(d, admin, numero, versao);
+        // What every sheet shows adds up: 612SE00007 item 1's row of 2 at 210,0925 shows its total
+        // 420,185 (once 210,09 and 420,19), and its rows add up to its sub-total of 9.319,80.
+        for (size_t f = 0; f < p.folhas.size(); ++f)
+            if (!p.folhas[f].vazia()) {
+                ++folhas;
+                for (const QString& falha : somaMostrada(p, int(f)))
+                    naoSomam << numero + QLatin1Char('/') + versao + QLatin1Char(' ') + falha;
+            }
+        if (numero == QLatin1String("612SE00007")) {
+            const int f = p.folhaDaLinha(1);
+            EXPECT_GE(f, 0);
+            if (f >= 0) {
+                const auto g = gradeFolha(p, f);
+                const size_t u = p.folhas[size_t(f)].itens.size();
+                EXPECT_EQ(g[u][6].texto, " 9.319,80");
+                QStringList linhas;
+                for (size_t r = 0; r < u; ++r)
+                    linhas << g[r][0].texto + QLatin1Char('|') + g[r][5].texto + QLatin1Char('|') + g[r][6].texto;
+                EXPECT_TRUE(linhas.contains(QStringLiteral("2| 210,0925| 420,185"))) << linhas.join(QLatin1Char('\n')).toStdString();
+            }
+        }
         QStringList linhas;
         for (int l : p.linhasComPrecoDiferente()) {
             const int f = p.folhaDaLinha(l);
@@ -1183,6 +1257,8 @@ TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
         EXPECT_TRUE(linhas.isEmpty()) << numero.toStdString() << " / " << versao.toStdString() << ": "
                                       << linhas.join(QStringLiteral("; ")).toStdString();
     }
+    EXPECT_GT(folhas, 20);
+    EXPECT_TRUE(naoSomam.isEmpty()) << naoSomam.join(QLatin1Char('\n')).toStdString();
 }
 
 // Two users on one database: B builds the sheets, A's save changes a row B read, B writes back

@@ -35,9 +35,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <vector>
@@ -76,9 +78,12 @@ bool caminhoAte(QLayout* l, QWidget* campo, std::vector<std::pair<QLayout*, int>
 }
 
 // The caption beside a field: the first label after it on its row, in the row of boxes around it
-// or in the grid row that holds it (or the box around it). Empty when there is none.
+// or in the grid row that holds it (or the box around it), that the form shows (a unit the form hides
+// is no caption of the figure). Empty when there is none.
 QString legendaAoLado(QWidget* campo)
 {
+    QWidget* forma = campo->window();
+    const auto mostrada = [forma](QLabel* r) { return r->isVisibleTo(forma); };
     std::vector<std::pair<QLayout*, int>> caminho;
     for (QWidget* w = campo->parentWidget(); w && caminho.empty(); w = w->parentWidget())
         caminhoAte(w->layout(), campo, caminho);
@@ -88,11 +93,11 @@ QString legendaAoLado(QWidget* campo)
             g->getItemPosition(k, &linha, &coluna, &linhas, &colunas);
             for (int c = coluna + colunas; c < g->columnCount(); ++c)
                 if (QLayoutItem* it = g->itemAtPosition(linha, c))
-                    if (auto* r = qobject_cast<QLabel*>(it->widget()))
+                    if (auto* r = qobject_cast<QLabel*>(it->widget()); r && mostrada(r))
                         return r->text();
         } else if (auto* b = qobject_cast<QBoxLayout*>(l)) {
             for (int i = k + 1; i < b->count(); ++i)
-                if (auto* r = qobject_cast<QLabel*>(b->itemAt(i)->widget()))
+                if (auto* r = qobject_cast<QLabel*>(b->itemAt(i)->widget()); r && mostrada(r))
                     return r->text();
         }
     }
@@ -367,6 +372,128 @@ private slots:
         semFalhas();
     }
 
+    // A unit caption follows its figure on every road back to a page: each family's scope pages and
+    // data sheet, opened on a line of the demo's "SI" proposal (powers in cv), then on the "US" line
+    // (hp); going to the next page and back (a page set of one: shown again) and the page's activation
+    // leave every caption of its first page as the line put it, never the caption of the line before.
+    void unidadesNaVoltaAPagina()
+    {
+        const QString demo = QStringLiteral("612SE00028"); // SI: H 1, V 2, L 3, B 4, S 5
+        const std::map<QString, int> linhaDemo{{"H", 1}, {"V", 2}, {"L", 3}, {"B", 4}, {"S", 5}};
+        const auto rotulos = [](QWidget* pagina) {
+            QStringList r;
+            for (QLabel* l : pagina->findChildren<QLabel*>())
+                if (!l->objectName().isEmpty())
+                    r << l->objectName() + QLatin1Char('=') + l->text();
+            return r;
+        };
+        const auto botao = [](QWidget* pagina, const char* legenda) -> QPushButton* {
+            for (QPushButton* b : pagina->findChildren<QPushButton*>())
+                if (b->isVisibleTo(pagina) && b->property("vortiga_pt").toString().remove(QLatin1Char('&')) == QLatin1String(legenda))
+                    return b;
+            return nullptr;
+        };
+        const auto ativa = [](QWidget* pagina) {
+            pagina->activateWindow();
+            return QTest::qWaitForWindowActive(pagina);
+        };
+        // To the next page and back by their buttons, or a page of its own shown again.
+        const auto idaEVolta = [&](const std::vector<QWidget*>& paginas, const QString& onde) {
+            QWidget* p1 = paginas.front();
+            if (QPushButton* proxima = paginas.size() > 1 ? botao(p1, "Próxima") : nullptr) {
+                proxima->click();
+                QWidget* p2 = paginas.at(1);
+                QPushButton* voltar = p2->isVisible() ? botao(p2, "Voltar") : nullptr;
+                if (!voltar)
+                    falhas << onde + QStringLiteral(": no way to the next page and back");
+                else
+                    voltar->click();
+            } else {
+                p1->hide();
+                p1->showMaximized();
+            }
+            if (!p1->isVisible() || !ativa(p1))
+                falhas << onde + QStringLiteral(": the first page is not back");
+        };
+        const auto confereVolta = [&](const std::vector<QWidget*>& paginas, const QString& onde, bool comPotencia) {
+            const QStringList antes = rotulos(paginas.front());
+            if (comPotencia &&
+                std::none_of(antes.begin(), antes.end(), [](const QString& t) { return t.endsWith(QLatin1String("=hp")); }))
+                falhas << onde + QStringLiteral(": no power in hp on the US line: ") + antes.join(QLatin1Char(' '));
+            idaEVolta(paginas, onde);
+            const QStringList depois = rotulos(paginas.front());
+            for (qsizetype i = 0; i < antes.size() && i < depois.size(); ++i)
+                if (antes[i] != depois[i])
+                    falhas << onde + QStringLiteral(": %1 became %2 on the way back").arg(antes[i], depois[i]);
+            ++conferidos;
+        };
+
+        QWidget principal;
+        struct Escopo {
+            escopo::Conjunto conjunto;
+            const char* letra;
+        };
+        for (const Escopo& e : {Escopo{escopo::Conjunto::Horizontal, "H"}, Escopo{escopo::Conjunto::Vertical, "V"},
+                                Escopo{escopo::Conjunto::Submersivel, "B"}, Escopo{escopo::Conjunto::Submersa, "S"},
+                                Escopo{escopo::Conjunto::Polpa, "L"}}) {
+            const QString letra = QString::fromLatin1(e.letra);
+            const QString onde = QStringLiteral("scope pages ") + letra;
+            const auto abre = [&](const QString& numero, int linha) {
+                escopo::ConjuntoEscopo* c = escopo::abreConjunto(e.conjunto, &principal, numero, QStringLiteral("0"), false, linha);
+                if (c && e.conjunto == escopo::Conjunto::Polpa)
+                    escolheLinha(teste::em<QComboBox>(c->pagina1, QStringLiteral("dblcbLinha_Proposta")), linha);
+                return c;
+            };
+            escopo::ConjuntoEscopo* c = abre(demo, linhaDemo.at(letra));
+            QVERIFY2(c && c->pagina1, qPrintable(onde));
+            std::vector<QWidget*> paginas{c->pagina1};
+            if (c->pagina2)
+                paginas.push_back(c->pagina2);
+            idaEVolta(paginas, onde);
+            QCOMPARE(abre(kNum, linhaDaFamilia.at(letra)), c);
+            confereVolta(paginas, onde, true);
+            c->liberaTodos();
+        }
+
+        // The data sheets list the proposals in progress ("RE"): the demo's is one for the test.
+        const QVariant status = db::scalar(banco->db(), "SELECT STATUS FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {demo});
+        db::exec(banco->db(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {demo});
+        const auto volta = qScopeGuard([&] {
+            db::exec(banco->db(), "UPDATE PROPOSTA SET STATUS = ? WHERE NUM_PROPOSTA = ?", {status, demo});
+        });
+        struct Folha {
+            folhas::Familia familia;
+            const char* letra;
+            const char *numero, *versao, *linha;
+        };
+        for (const Folha& f : {Folha{folhas::Familia::Horizontal, "H", "cbNum_Proposta", "eVersao_Proposta", "cbLinha_Proposta"},
+                               Folha{folhas::Familia::Vertical, "V", "cbNum_Proposta", "eVersao_Proposta", "cbLinha_Proposta"},
+                               Folha{folhas::Familia::Submersivel, "B", "DBLookupComboBox1", "eVersao_Proposta", "DBLookupComboBox2"},
+                               Folha{folhas::Familia::Submersa, "S", "cbNum_Proposta", "eVersao_Proposta", "cbLinha_Proposta"},
+                               Folha{folhas::Familia::Polpa, "L", "dblcbNum_Proposta", "eVersao_Proposta", "dblcbLinha_Proposta"}}) {
+            const QString letra = QString::fromLatin1(f.letra);
+            const QString onde = QStringLiteral("data sheet ") + letra;
+            folhas::ConjuntoFolhas* c = folhas::abreFolhas(f.familia, &principal);
+            QVERIFY2(c && c->pagina(0), qPrintable(onde));
+            std::vector<QWidget*> paginas;
+            for (int i = 0; c->pagina(i); ++i)
+                paginas.push_back(c->pagina(i));
+            QWidget* p1 = paginas.front();
+            p1->showMaximized();
+            const auto escolhe = [&](const QString& numero, int linha) {
+                teste::escolhe(teste::em<QComboBox>(p1, QLatin1String(f.numero)), numero);
+                teste::escolhe(teste::em<QComboBox>(p1, QLatin1String(f.versao)), QStringLiteral("0"));
+                return escolheLinha(teste::em<QComboBox>(p1, QLatin1String(f.linha)), linha);
+            };
+            QVERIFY2(escolhe(demo, linhaDemo.at(letra)), qPrintable(onde));
+            idaEVolta(paginas, onde);
+            QVERIFY2(escolhe(kNum, linhaDaFamilia.at(letra)), qPrintable(onde));
+            confereVolta(paginas, onde, false);
+            teste::liberaFolha(f.familia);
+        }
+        semFalhas();
+    }
+
     // The editor of each line written by hand, with what was typed into it.
     void editoresManuais()
     {
@@ -503,6 +630,27 @@ private slots:
                  {"ePotCons", Grandeza::Potencia, k.potencia * fp},
                  {"ePotRec", Grandeza::Potencia, motor.potencia * fp},
                  {"eVelPer", Grandeza::Velocidade, k.velocidadePeriferica}});
+        semFalhas();
+    }
+
+    // The NPSH available of a duty on every family's layout is shown with its unit: the borehole
+    // pump's layout (no pressures) too.
+    void npshDisponivelComSuaUnidadeEmCadaLeiaute()
+    {
+        const double fh = 0.3048;
+        QWidget principal;
+        selecao::ContextoSelecao* c = selecao::ContextoSelecao::cria(&principal);
+        selecao::TfSelecaoEquip* f = c->fSelecaoEquip;
+        f->abreParaProposta(kNum, QStringLiteral("0"), QString(), QStringLiteral("RE"), false);
+        f->ComboBox2->setEditText(QStringLiteral("14"));
+        teste::escolhe(f->cbAplicacao, QStringLiteral("Saneamento"));
+        for (const char* modelo : {"WQB-ETA", "WQB-VT", "WQB-SUB"}) {
+            teste::escolhe(f->cbModelo, QString::fromLatin1(modelo));
+            f->cbModeloExit();
+            QVERIFY2(f->Edit25->isVisibleTo(f), modelo);
+            f->Edit25->setText(QStringLiteral("32,808"));
+            confere(f, QStringLiteral("duty point of ") + QLatin1String(modelo), {{"Edit25", Grandeza::Altura, 32.808 * fh}});
+        }
         semFalhas();
     }
 

@@ -361,7 +361,7 @@ private slots:
         QVERIFY(s->dados());
         QVERIFY(!s->desenho().pontos.D);
         QVERIFY(!s->desenho().marcadorD);
-        QCOMPARE(rotulo(s, "Label21"), QString("Sem ponto de operação: as curvas não se cruzam."));
+        QCOMPARE(rotulo(s, "Label21"), QString("Sem ponto D: uma bomba sozinha não cruza a curva do sistema."));
         QVERIFY(mensagens.isEmpty());
     }
 

@@ -459,11 +459,11 @@ private slots:
         QVERIFY(!f->ePressao_Suc->isHidden());
         QVERIFY(!f->Edit25->isHidden());
 
-        // S: pressures and the NPSH unit hidden, the NPSH edit shown.
+        // S: pressures hidden, the NPSH edit shown with its unit.
         serie(f, "Poços", "WQB-SUB");
         QVERIFY(f->ePressao_Suc->isHidden());
         QVERIFY(f->Label22->isHidden());
-        QVERIFY(f->Label10->isHidden());
+        QVERIFY(!f->Label10->isHidden());
         QVERIFY(!f->Edit25->isHidden());
         QVERIFY(!f->Label36->isHidden());
         QVERIFY(f->PROFU_POCO->isHidden());

@@ -157,6 +157,10 @@ struct Esperado {
     double vazao = 0, altura = 0, npshDisponivel = 0, npshRequerido = 0, potencia = 0, motor = 0;
     double pressaoDescarga = 0, densidade = 1, perda = 0, alturaTotal = 0, shutoff = 0, temperatura = 20;
     double vazaoMinima = 0; // the minimum continuous flow: the size's minimum flow times the curve's share
+    // The viscosity as typed and the unit it was typed in ("SSU", the "US" standard's own, or "cSt"):
+    // every page prints it so, never converted.
+    double viscosidade = 1;
+    QString unidadeViscosidade = QStringLiteral("cSt");
     bool selecao = true;
     QString falha; // why the line could not be saved as asked; empty when saved
 };
@@ -167,7 +171,8 @@ inline Esperado gravaDaSelecao(const QSqlDatabase& d, const QString& numero, int
                                const LinhaDeFamilia& l)
 {
     Esperado x;
-    const auto u = db::first(d, "SELECT Q_FATOR, H_FATOR, PR_FATOR, P_FATOR FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?",
+    const auto u = db::first(d, "SELECT Q_FATOR, H_FATOR, PR_FATOR, P_FATOR, V_ORIGEM FROM PADROES_UNITARIOS WHERE "
+                                "NOME_PADRAO_UNITARIO = ?",
                              {padrao});
     const double fq = u->value(0).toDouble(), fh = u->value(1).toDouble(), fpr = u->value(2).toDouble(),
                  fp = u->value(3).toDouble();
@@ -183,7 +188,10 @@ inline Esperado gravaDaSelecao(const QSqlDatabase& d, const QString& numero, int
     e.temperatura = QStringLiteral("20");
     e.pressaoSuccao = QStringLiteral("0");
     e.densidade = formataNumero(l.densidade, 3);
-    e.viscosidade = QStringLiteral("1");
+    // The viscosity in the standard's own unit (35 SSU under "US"), as thin as water (below the
+    // correction charts): no factor moves the duty.
+    e.viscosidadeSSU = u->value(4).toString().trimmed() == QLatin1String("SSU");
+    e.viscosidade = e.viscosidadeSSU ? QStringLiteral("35") : QStringLiteral("3,5");
     e.rotacao = QString::fromLatin1(l.rotacao);
     e.frequencia = 60;
     e.profundidadePoco = QStringLiteral("2000");
@@ -216,6 +224,7 @@ inline Esperado gravaDaSelecao(const QSqlDatabase& d, const QString& numero, int
     s.densidade = e.densidade;
     s.pesoEspecifico = l.densidade;
     s.viscosidade = e.viscosidade;
+    s.viscosidadeSSU = e.viscosidadeSSU;
     s.vazao = e.vazao;
     s.altura = e.altura;
     s.pressaoSuccao = e.pressaoSuccao;
@@ -234,6 +243,8 @@ inline Esperado gravaDaSelecao(const QSqlDatabase& d, const QString& numero, int
         x.falha = falha->mensagem();
         return x;
     }
+    x.viscosidade = paraNumero(e.viscosidade);
+    x.unidadeViscosidade = e.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt");
     x.vazao = paraNumero(e.vazao) * fq;
     x.altura = paraNumero(e.altura) * fh;
     x.npshDisponivel = paraNumero(e.npshDisponivel) * fh;

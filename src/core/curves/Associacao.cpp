@@ -778,7 +778,7 @@ QStringList legendas(const QSqlDatabase& db, const EntradaFolhaSistema& e, bool 
         break;
     }
     if (!temD)
-        l << Traduz(db, textos::kSemPontoOperacao, static_cast<quint8>(e.idioma));
+        l << Traduz(db, textos::kSemPontoD, static_cast<quint8>(e.idioma));
     return l;
 }
 

@@ -54,7 +54,9 @@ struct FalhaAssociacao {
 
 // Texts of the failures, as keys of the dictionary.
 namespace textos {
-inline const QString kSemPontoOperacao = QStringLiteral("Sem ponto de operação: as curvas não se cruzam.");
+// What a chart lacks when one pump alone on the system curve (D) has no point: the duty point A
+// and the association's point C it draws are there.
+inline const QString kSemPontoD = QStringLiteral("Sem ponto D: uma bomba sozinha não cruza a curva do sistema.");
 inline const QString kSemCurvaSistema = QStringLiteral("A curva do sistema desta linha não foi calculada.");
 inline const QString kCurvaSistemaSemVazoes =
     QStringLiteral("A curva do sistema desta linha não tem vazões distintas (vazão de serviço muito pequena).");

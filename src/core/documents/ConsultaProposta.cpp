@@ -139,18 +139,25 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
                    quantidadeDaLinha(l.value(QStringLiteral("TIPO_DATASHEET")), l.value(QStringLiteral("QTD_BOMBAS")), f, traduz);
     p.tag = tr("Tag:") + blank + v(linha, "TAG");
 
-    // Each figure with its unit; a value the line does not hold prints neither (comUnidade).
-    p.vazao = comUnidade(v(linha, "VAZAO_NOMINAL"), u.q);
-    p.amt = comUnidade(v(linha, "ALTURA_MANOMETRICA_TOTAL"), u.h);
-    p.npsh = comUnidade(v(linha, "NPSH_REQUERIDO"), u.h);
-    p.rendimento = comUnidade(v(linha, "RENDIMENTO_NOMINAL"), QStringLiteral("%"));
+    // Each figure with its unit; a value the line does not hold prints neither (comUnidade), nor does
+    // a duty figure it keeps as 0, as an empty field is saved (a valve's flow and head): never "0 gpm".
+    const auto naoNula = [&l](const char* coluna, const QString& impresso) {
+        const std::optional<double> n = Formato::numero(l.value(QLatin1String(coluna)));
+        return n && *n == 0.0 ? QString() : impresso;
+    };
+    p.vazao = comUnidade(naoNula("VAZAO_NOMINAL", v(linha, "VAZAO_NOMINAL")), u.q);
+    p.amt = comUnidade(naoNula("ALTURA_MANOMETRICA_TOTAL", v(linha, "ALTURA_MANOMETRICA_TOTAL")), u.h);
+    // The figures the selection works out, as every page prints them.
+    p.npsh = comUnidade(naoNula("NPSH_REQUERIDO", npshRequeridoImpresso(l, f)), u.h);
+    p.rendimento = comUnidade(naoNula("RENDIMENTO_NOMINAL", rendimentoImpresso(l, f)), QStringLiteral("%"));
     p.liquido = v(linha, "LIQUIDO_BOMBEAR");
     p.temperatura = comUnidade(temperaturaImpressa(l, f), QString::fromUtf8(kUnidadeTemperatura));
     const FiguraComUnidade densidade = pesoEspecificoImpresso(l, u, f);
     p.densidade = comUnidade(densidade.figura, densidade.unidade);
     p.velocidade = comUnidade(v(linha, "ROTACAO_NOMINAL"), QStringLiteral("rpm"));
-    p.viscosidade = comUnidade(v(linha, "VISCOSIDADE"), v(linha, "VISCOSIDADE_UNIDADE"));
-    p.potencia = comUnidade(potenciaAbsorvidaImpressa(l, f), u.p);
+    const FiguraComUnidade viscosidade = viscosidadeImpressa(l, f);
+    p.viscosidade = comUnidade(viscosidade.figura, viscosidade.unidade);
+    p.potencia = temPotenciaAbsorvida(l) ? comUnidade(potenciaAbsorvidaImpressa(l, f), u.p) : QString();
 
     const QString modelo = v(linha, "MODELO"), tamanho = v(linha, "TAMANHO");
     const auto constr = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),

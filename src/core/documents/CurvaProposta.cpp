@@ -53,6 +53,14 @@ QVariant valor(const QSqlRecord& r, const char* coluna) { return r.value(QString
 
 } // namespace
 
+QString diametroDoCabecalho(const QString& modelo, const QString& tabela, const std::optional<QSqlRecord>& familia,
+                            const Formato& f)
+{
+    const bool conjunto = (tabela == QLatin1String("HORIZONTAL") && ehTorvegolt(modelo)) ||
+                          modelo == QLatin1String("TORVEGOLT FENDRIX") || modelo == QLatin1String("TORVEGOLT SUBMERSA");
+    return conjunto ? QString() : diametrosProjeto(tabela, familia, f);
+}
+
 // --- painting plans -----------------------------------------------------------------------------
 
 std::set<PlanoPintura> planosPintura(const std::vector<LinhaPintura>& linhas)
@@ -153,34 +161,24 @@ PaginaCurva lePaginaCurva(const QSqlDatabase& db, const ChaveProposta& chave, in
         c.fh4 = f.printf(QVariant(v[5]), f3);
     }
 
-    // The rated impeller diameters of the family row.
+    // The rated impeller diameters the curves are drawn for, of the family row.
     const QString familia = campo(*l, QStringLiteral("TIPO_DATASHEET"));
+    const QString tabela = familia.size() == 1 ? tabelaDaFamilia(familia.at(0)) : QString();
+    const auto linhaDaFamilia = tabela.isEmpty() ? std::nullopt : linhaFamilia(db, tabela, chave, linha);
     if (familia == QLatin1String("H")) {
-        const auto h = linhaFamilia(db, QStringLiteral("HORIZONTAL"), chave, linha);
-        p.diamInterno = inteiro(h, "ROTOR_DIA_PROJ_INT_HOR");
-        p.diamExterno = inteiro(h, "ROTOR_DIA_PROJ_EXT_HOR");
-        if (!ehTorvegolt(p.modelo))
-            c.diametro = p.diamInterno == p.diamExterno
-                             ? QString::number(p.diamInterno)
-                             : QString::number(p.diamExterno) + QLatin1Char('/') + QString::number(p.diamInterno);
+        p.diamInterno = inteiro(linhaDaFamilia, "ROTOR_DIA_PROJ_INT_HOR");
+        p.diamExterno = inteiro(linhaDaFamilia, "ROTOR_DIA_PROJ_EXT_HOR");
     } else if (familia == QLatin1String("V")) {
-        const auto v = linhaFamilia(db, QStringLiteral("VERTICAIS"), chave, linha);
-        p.diamInterno = inteiro(v, "DIA_ROTOR_PROJ_VER");
-        p.diamExterno = inteiro(v, "DIA_ROTOR_PROJ_EXT_VER");
-        const QString interno = v ? f.gravado(v->value(QStringLiteral("DIA_ROTOR_PROJ_VER"))) : QString();
-        const QString externo = v ? f.gravado(v->value(QStringLiteral("DIA_ROTOR_PROJ_EXT_VER"))) : QString();
-        c.diametro = externo != interno ? externo + QLatin1Char('/') + interno : interno;
+        p.diamInterno = inteiro(linhaDaFamilia, "DIA_ROTOR_PROJ_VER");
+        p.diamExterno = inteiro(linhaDaFamilia, "DIA_ROTOR_PROJ_EXT_VER");
     } else if (familia == QLatin1String("B")) {
-        const auto b = linhaFamilia(db, QStringLiteral("SUBMERSIVEL"), chave, linha);
-        p.diamInterno = p.diamExterno = inteiro(b, "ROTOR_PROJETO_SUBVEL");
-        if (p.modelo != QLatin1String("TORVEGOLT FENDRIX"))
-            c.diametro = QString::number(p.diamInterno);
+        p.diamInterno = p.diamExterno = inteiro(linhaDaFamilia, "ROTOR_PROJETO_SUBVEL");
     } else if (familia == QLatin1String("S")) {
-        const auto s = linhaFamilia(db, QStringLiteral("SUBMERSA"), chave, linha);
-        p.diamInterno = p.diamExterno = inteiro(s, "DIAM_ROTOR_PROJETO");
-        if (p.modelo != QLatin1String("TORVEGOLT SUBMERSA"))
-            c.diametro = QString::number(p.diamInterno);
+        p.diamInterno = p.diamExterno = inteiro(linhaDaFamilia, "DIAM_ROTOR_PROJETO");
     }
+    // The header prints them as every page of the offer does (diametrosProjeto), for every family
+    // (a slurry line's too); a package set, whose page shows no rated impeller, prints none.
+    c.diametro = diametroDoCabecalho(p.modelo, tabela, linhaDaFamilia, f);
     return p;
 }
 

@@ -5,8 +5,10 @@
 #include "curves/Associacao.h"
 #include "curves/Canvas.h"
 #include "documents/Contexto.h"
+#include "documents/Formato.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 
@@ -67,6 +69,13 @@ struct PaginaCurva {
     int diamInterno = 1, diamExterno = 0; // rated diameters handed to the chart
     QString frequencia;
 };
+
+// The rated impeller diameter a curve page's header prints for a line of model `modelo` whose family
+// row (of the family table `tabela`) is `familia`: the design diameters as every page of the offer
+// prints them (diametrosProjeto), for every family; nothing for a package set ("TORVEGOLT" pumps, the
+// "TORVEGOLT FENDRIX" and "TORVEGOLT SUBMERSA" sets), whose pages show no rated impeller.
+QString diametroDoCabecalho(const QString& modelo, const QString& tabela, const std::optional<QSqlRecord>& familia,
+                            const Formato& f);
 
 // Reads the line, its proposal, unit standard and family row, its numbers written in the print
 // language `idioma`. Throws db::DbError.

@@ -117,7 +117,8 @@ void linhaViscosidade(PaginaFax& p)
 {
     const QString viscosidade = p.formato.printf(p.registro.value(QStringLiteral("VISCOSIDADE")), QStringLiteral("%7.2f"));
     linhaFax(p, 2250, QStringLiteral("Viscosidade"), viscosidade);
-    const QString u = linha(p, QStringLiteral("VISCOSIDADE_UNIDADE"));
+    // The unit the line keeps its viscosity in, as every page prints it (viscosidadeImpressa).
+    const QString u = viscosidadeImpressa(p.registro, p.formato).unidade;
     if (!u.isEmpty() && ehFigura(viscosidade))
         textoSolto(p, kXUnidade, 2250, 10, curvas::Normal, u);
 }
@@ -412,7 +413,7 @@ CorpoFax corpoDaLinha(PaginaFax& p)
          temperaturaImpressa(l, p.formato, p.traduz)},
         {"Densidade", colunaPesoEspecifico(l), nullptr, densidade.unidade, densidade.figura},
         {"Velocidade", QStringLiteral("ROTACAO_NOMINAL"), "%d", QStringLiteral("rpm")},
-        {"Viscosidade", QStringLiteral("VISCOSIDADE"), "%7.2f", linha(p, QStringLiteral("VISCOSIDADE_UNIDADE"))},
+        {"Viscosidade", QStringLiteral("VISCOSIDADE"), "%7.2f", viscosidadeImpressa(l, p.formato).unidade},
     };
     int y = 1350;
     for (const Operacional& o : operacionais) {

@@ -118,7 +118,7 @@ CorpoFax corpoHorizontal(PaginaFax& p)
     if (temPotenciaAbsorvida(l))
         linhaFax(p, 2350, QStringLiteral("Potência Consumida"), potenciaAbsorvidaImpressa(l, f), potencia);
     if (ehFigura(viscosidade))
-        textoFax(p, 1550, 2250, valor(l, "VISCOSIDADE_UNIDADE"), 10, Normal);
+        textoFax(p, 1550, 2250, viscosidadeImpressa(l, f).unidade, 10, Normal);
 
     // Construction data: the captions, then what the scope rows give, then the values.
     const char* legendas[] = {"Diam. Sucção",   "Posição",    "Classe Pressão", "Norma",

@@ -53,7 +53,7 @@ const LinhaOperacional kOperacionais[] = {
     {"Liquido", "Líquido Bombeado", 3.3, 64.2, ""},
     {"Temperatura", "Temperatura", 110.8, 64.2, "°C"},
     {"PesoEspecifico", "Peso Específico", 3.3, 68.8, ""},
-    {"Viscosidade", "Viscosidade", 110.8, 68.8, "Cst"},
+    {"Viscosidade", "Viscosidade", 110.8, 68.8, ""}, // the unit the line keeps it in
     {"Vazao", "Vazão Nominal", 3.3, 73.1, ""},
     {"Amt", "AMT", 110.8, 73.1, ""},
     {"PressaoSuccao", "Pressão Sucção", 3.3, 77.4, ""},
@@ -381,7 +381,9 @@ private:
         const FiguraComUnidade pesoEspecifico = pesoEspecificoImpresso(d_.linha, u, a_.formato);
         poe("valPesoEspecifico", pesoEspecifico.figura);
         poe("uniPesoEspecifico", pesoEspecifico.unidade);
-        poe("valViscosidade", figura("VISCOSIDADE", "###0.00"));
+        const FiguraComUnidade viscosidade = viscosidadeImpressa(d_.linha, a_.formato);
+        poe("valViscosidade", viscosidade.figura);
+        poe("uniViscosidade", viscosidade.unidade);
         poe("valVazao", figura("VAZAO_NOMINAL", "###0.0"));
         poe("uniVazao", u.q);
         poe("valAmt", figura("ALTURA_MANOMETRICA_TOTAL", "#.00"));
@@ -394,12 +396,12 @@ private:
         poe("uniPressaoDiferencial", u.pr);
         poe("valAmtShutoff", figura("AMT_SHUTOFF", "###0.0"));
         poe("uniAmtShutoff", u.h);
-        poe("valNpshRequerido", figura("NPSH_REQUERIDO", "##0.00"));
+        poe("valNpshRequerido", npshRequeridoImpresso(d_.linha, a_.formato));
         poe("uniNpshRequerido", u.h);
         poe("valNpshDisponivel", figura("NPSH_DISPONIVEL", "##0.00"));
         poe("uniNpshDisponivel", u.h);
         poe("valRotacao", linha("ROTACAO_NOMINAL"));
-        poe("valRendimento", figura("RENDIMENTO_NOMINAL", "#0.00")); // as the simplified proposal prints it
+        poe("valRendimento", rendimentoImpresso(d_.linha, a_.formato));
         // Powers in the unit of their value: the power unit of the standard (cv, hp, kW).
         poe("valPotenciaConsumida", potenciaAbsorvidaImpressa(d_.linha, a_.formato));
         poe("uniPotenciaConsumida", u.p);

@@ -305,7 +305,10 @@ private:
     }
     Operacional viscosidade() const
     {
-        return op("Viscosidade", "Viscosidade", linha("VISCOSIDADE"), QStringLiteral("cSt"), true);
+        // As every page prints it, in the unit the line keeps it in (a line whose viscosity was
+        // typed elsewhere keeps its own until the editor's is typed).
+        const FiguraComUnidade v = viscosidadeImpressa(d_.linha, a_.formato);
+        return op("Viscosidade", "Viscosidade", v.figura, v.unidade, true);
     }
     Operacional motorRecomendado() const
     {

@@ -275,8 +275,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vTipoPolpa", daLinha("LIQUIDO_BOMBEAR"));
     poe("vDensidadePolpa", daPolpa("DENSIDADE_POLPA"));
     poe("vD50", daPolpa("D50"));
+    // The slurry's viscosity is typed in the unit of the line's (the one unit of the sheet's form).
     poe("vViscosidadePolpa", daPolpa("VISCOSIDADE_POLPA"));
-    poe("uViscosidadePolpa", daLinha("VISCOSIDADE_UNIDADE"));
+    poe("uViscosidadePolpa", unidadeViscosidade(campo(l, QStringLiteral("VISCOSIDADE_UNIDADE"))));
     poe("vDensidadeSolidos", daPolpa("DENSIDADE_SOLIDOS"));
     poe("vConcPeso", daPolpa("CONC_SOLIDOS_PESO"));
     poe("vTamanhoParticula", daPolpa("TAM_MAX_PARTICULA"));
@@ -288,8 +289,9 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     const PadraoUnidades& u = a.contexto.unidades;
     poe("vVazaoPolpa", daLinha("VAZAO_NOMINAL"));
     poe("uVazaoPolpa", u.unidade(Grandeza::Vazao));
-    poe("vViscosidadeFluido", daLinha("VISCOSIDADE"));
-    poe("uViscosidadeFluido", daLinha("VISCOSIDADE_UNIDADE"));
+    const FiguraComUnidade viscosidade = viscosidadeImpressa(l, f);
+    poe("vViscosidadeFluido", viscosidade.figura);
+    poe("uViscosidadeFluido", viscosidade.unidade);
     poe("vVazaoSolidos", daPolpa("VAZAO_SOLIDOS"));
     for (const char* m : kMalhas) {
         const QString s = QString::fromLatin1(m);
@@ -302,7 +304,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("uNpshDisp", u.unidade(Grandeza::Altura));
     poe("vServico", daLinha("SERVICO"));
     // The figures the selection computes, with the decimals every sheet prints them with.
-    poe("vNpshReq", f.figura(l.value(QStringLiteral("NPSH_REQUERIDO")), QStringLiteral("##0.00")));
+    poe("vNpshReq", npshRequeridoImpresso(l, f));
     poe("uNpshReq", u.unidade(Grandeza::Altura));
     poe("vTemperatura", temperaturaImpressa(l, f, a.traduz));
     poe("vVelSuccao", daPolpa("VELOC_SUCCAO"));
@@ -326,7 +328,7 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vTipoRotor", doCatalogo("ROTOR_TIPO_CON"));
     poe("vRotacao", daLinha("ROTACAO_NOMINAL"));
     poe("vDiametroRotor", diametrosProjeto(QStringLiteral("POLPA"), d.familia, a.formato, a.traduz));
-    poe("vRendimento", f.figura(l.value(QStringLiteral("RENDIMENTO_NOMINAL")), QStringLiteral("#0.00")));
+    poe("vRendimento", rendimentoImpresso(l, f));
     poe("vTipoVedacao", daPolpa("TIPO_VEDACAO"));
     // The direction is a code, printed in the print language.
     poe("vSentido", a.traduz(campo(l, QStringLiteral("SENTIDO_ROTACAO")) == QLatin1String("H") ? QStringLiteral("HORÁRIO")

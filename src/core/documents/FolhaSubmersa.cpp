@@ -243,6 +243,14 @@ Banda bandaSubmersa()
     return b;
 }
 
+// The parts and accessories of section 4: the kind of scope row each prints, and the value item
+// where its quantity stands.
+const std::pair<const char*, const char*> kPecasDaSecao4[] = {
+    {"BRACADEIRA", "vAbracadeirasQtde"}, {"EMENDA", "vEmendaQtde"}, {"PRESILHA", "vPresilhasQtde"},
+    {"RELE", "vReleQtde"},               {"CABO", "vCaboQtde"},     {"ELETRODO", "vEletrodosQtde"},
+    {"FIO PARA ELETRODO", "vFioQtde"},
+};
+
 // Sets a value that prints as written (no translation).
 void poeTexto(Banda& b, const QString& nome, const QString& valor)
 {
@@ -291,12 +299,12 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
     poe("vAltura", daLinha("ALTURA_MANOMETRICA_TOTAL"));
     poe("uAltura", u.h);
     // The NPSH required as the selection shows it: two decimals.
-    poe("vNpshReq", f.figura(d.linha.value(QStringLiteral("NPSH_REQUERIDO")), QStringLiteral("#0.00")));
+    poe("vNpshReq", npshRequeridoImpresso(d.linha, f));
     poe("uNpshReq", u.h);
     poe("vNpshDisp", daLinha("NPSH_DISPONIVEL"));
     poe("uNpshDisp", u.h);
     poe("vRotacao", daLinha("ROTACAO_NOMINAL"));
-    poe("vRendimento", f.figura(d.linha.value(QStringLiteral("RENDIMENTO_NOMINAL")), QStringLiteral("#0.00")));
+    poe("vRendimento", rendimentoImpresso(d.linha, f));
     poe("vPotConsumida", potenciaAbsorvidaImpressa(d.linha, f));
     poe("uPotConsumida", u.p);
     poe("vBocaRosqueada", a.bocal(sub, QStringLiteral("DIAM_BOCA_ROSQUEADA_SUBSA")));
@@ -327,6 +335,16 @@ void preenche(const AmbienteFolhas& a, int numero, Banda& b)
         poe("vPotenciaMotor", potencia.valor);
         poe("uPotenciaMotor", potencia.unidade);
     }
+
+    // 4- The parts and accessories the line's scope leaves out (no row of their kind on a line whose
+    // scope was saved, or a row the client supplies) are named so where their quantity stands, in
+    // the words of every page (textoDoFornecedor); a row of their kind fills them below. A package
+    // set's reduced page leaves out whole the rows its set has none of.
+    if (!reduzida)
+        for (const auto& [tipo, valor] : kPecasDaSecao4)
+            if (const auto quem = fornecedorDoItem(d.acessorios, QLatin1String(tipo));
+                quem && *quem != propostas::Fornecedor::Fabricante)
+                poe(valor, textoDoFornecedor(*quem, a.traduz));
 
     // 3 to 5: the scope rows, in the order they are read.
     QString pesoBomba, pesoMotor;

@@ -61,7 +61,7 @@ const Lado kCondicoes[] = {
     {"DiamSolidos", "Diam.Máx.Sólidos", "mm", 66.1},
     {"Temperatura", "Temperatura", "°C", 70.4},
     {"PesoEspecifico", "Peso Específico", "=PE", 74.7},
-    {"Viscosidade", "Viscosidade", "Cst", 79.0},
+    {"Viscosidade", "Viscosidade", "=V", 79.0}, // the unit the line keeps it in, filled with the page
     {"Vazao", "Vazão Nominal", "=Q", 83.0},
     {"Altura", "Altura Manométrica", "=H", 87.3},
     {"Submergencia", "Submergência Mínima", "mm", 91.6},
@@ -97,6 +97,8 @@ QString unidadeDoPadrao(const QString& c, const PadraoUnidades& p)
         return p.h;
     if (c == QLatin1String("P"))
         return p.p;
+    if (c == QLatin1String("V"))
+        return {};
     return p.pe;
 }
 
@@ -366,13 +368,14 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     const FiguraComUnidade pesoEspecifico = pesoEspecificoImpresso(l, a.contexto.unidades, f);
     poe(QStringLiteral("valPesoEspecifico"), pesoEspecifico.figura);
     poe(QStringLiteral("uniPesoEspecifico"), pesoEspecifico.unidade);
-    poe(QStringLiteral("valViscosidade"), valor(&l, QStringLiteral("VISCOSIDADE")));
+    const FiguraComUnidade viscosidade = viscosidadeImpressa(l, f);
+    poe(QStringLiteral("valViscosidade"), viscosidade.figura);
+    poe(QStringLiteral("uniViscosidade"), viscosidade.unidade);
     poe(QStringLiteral("valVazao"), valor(&l, QStringLiteral("VAZAO_NOMINAL")));
     poe(QStringLiteral("valAltura"), valor(&l, QStringLiteral("ALTURA_MANOMETRICA_TOTAL")));
     poe(QStringLiteral("valSubmergencia"), valor(c, QStringLiteral("SUBMERGENCIA_MIN")));
     poe(QStringLiteral("valRotacao"), valor(&l, QStringLiteral("ROTACAO_NOMINAL")));
-    poe(QStringLiteral("valRendimento"),
-        folhasVB::numeroDaLinha(f, &l, QStringLiteral("RENDIMENTO_NOMINAL"), QStringLiteral("#0.00")));
+    poe(QStringLiteral("valRendimento"), rendimentoImpresso(l, f));
     poe(QStringLiteral("valPotConsumida"), potenciaAbsorvidaImpressa(l, f));
     // The driver's power as every page prints it (potenciaDoAcionador), with its unit.
     const auto poePotencia = [&](const QString& valor, const QString& unidade) {

@@ -101,6 +101,8 @@ QString unidade(const char* u, const PadraoUnidades& p, bool* doPadrao)
         return p.pe;
     if (c == QLatin1String("P"))
         return p.p;
+    if (c == QLatin1String("V"))
+        return {}; // the unit the line keeps its viscosity in, filled with the page
     return p.pr;
 }
 
@@ -155,7 +157,7 @@ Banda desenhoVertical(const PadraoUnidades& p)
         {"Solidos", "Sólidos em Suspensão", "ppm", "NpshDisponivel", "NPSH Disponível", "=H", 67.5},
         {"Temperatura", "Temperatura", "°C", "Rotacao", "Rotação Nominal", "rpm", 72.1},
         {"Densidade", "Densidade", "=PE", "Rendimento", "Rendimento Bombeador", "%", 76.4},
-        {"Viscosidade", "Viscosidade", "Cst", "PotBombeador", "Pot. Absorvida no Bombeador", "=P", 80.7},
+        {"Viscosidade", "Viscosidade", "=V", "PotBombeador", "Pot. Absorvida no Bombeador", "=P", 80.7},
         {"Vazao", "Vazão Nominal", "=Q", "PotMancais", "Pot. Dissip. Mancais/Gaxetas", "=P", 85.3},
         {"AlturaNominal", "Altura Manométrica Nominal", "=H", "PotTotal", "Potência Absorvida Total", "=P", 89.6},
         {"PerdaColuna", "Perda de Carga, Coluna, Crivo", "=H", "MotorRecomendado", "Motor Recomendado", "=P", 93.9},
@@ -343,8 +345,10 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
     const FiguraComUnidade densidade = pesoEspecificoImpresso(l, a.contexto.unidades, f);
     poe(QStringLiteral("valDensidade"), densidade.figura);
     poe(QStringLiteral("uniDensidade"), densidade.unidade);
-    poe(QStringLiteral("valRendimento"), daLinha("RENDIMENTO_NOMINAL", "#0.00"));
-    poe(QStringLiteral("valViscosidade"), daLinha("VISCOSIDADE", "#0.00"));
+    poe(QStringLiteral("valRendimento"), rendimentoImpresso(l, f));
+    const FiguraComUnidade viscosidade = viscosidadeImpressa(l, f);
+    poe(QStringLiteral("valViscosidade"), viscosidade.figura);
+    poe(QStringLiteral("uniViscosidade"), viscosidade.unidade);
     poe(QStringLiteral("valPotBombeador"), daFamilia("POTENCIA_ABSORVIDA_BOMBEADOR", "#0.000"));
     poe(QStringLiteral("valVazao"), valor(&l, "VAZAO_NOMINAL"));
     poe(QStringLiteral("valPotMancais"), daFamilia("POTENCIA_DISSIP_MANCAIS_VER", "#0.000"));
@@ -365,7 +369,7 @@ void preparaPagina(const AmbienteFolhas& a, Banda& b, int numero)
                                                    : daLinha("ALTURA_MANOMETRICA_TOTAL", "#0.000"));
     poe(QStringLiteral("valAmtShutoff"), daLinha("AMT_SHUTOFF", "#0.00"));
     // The NPSH required as the selection and every other page show it: two decimals.
-    poe(QStringLiteral("valNpshRequerido"), daLinha("NPSH_REQUERIDO", "#0.00"));
+    poe(QStringLiteral("valNpshRequerido"), npshRequeridoImpresso(l, f));
     poe(QStringLiteral("valSubmergencia"), valor(v, "SUBMERGENCIA_MIN_VER"));
 
     // 2- Construction data.

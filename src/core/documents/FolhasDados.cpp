@@ -328,6 +328,14 @@ FiguraComUnidade figuraDaBase(const QVariant& base, Grandeza g, const PadraoUnid
     return r;
 }
 
+FiguraComUnidade viscosidadeImpressa(const QSqlRecord& linha, const Formato& f)
+{
+    const QString figura = valorViscosidade(linha.value(QStringLiteral("VISCOSIDADE")), f).trimmed();
+    if (figura.isEmpty())
+        return {};
+    return {figura, unidadeViscosidade(campo(linha, QStringLiteral("VISCOSIDADE_UNIDADE")))};
+}
+
 QString pressaoImpressa(const QVariant& valor, const Formato& f)
 {
     return f.figura(valor, QStringLiteral("##0.00"));
@@ -341,8 +349,11 @@ QString pesoDaBomba(const Formato& f, const std::optional<QSqlRecord>& construti
 FiguraComUnidade pesoDoEscopo(const QSqlRecord& linha, const QSqlRecord& acessorio, const QString& coluna,
                               const Formato& f, const std::function<QString(const QString&)>& traduz)
 {
+    if (propostas::fornecedor(acessorio) == propostas::Fornecedor::Cliente)
+        return {};
     const QString peso = campo(acessorio, coluna);
-    if (!peso.isEmpty())
+    const std::optional<double> n = Formato::numero(peso);
+    if (!peso.isEmpty() && !(n && *n == 0.0))
         return {f.geral(peso, 5), QStringLiteral("Kg")};
     const bool base = campo(acessorio, QStringLiteral("ACESSORIO_PARA_BOMBA")) == QLatin1String("BASE") &&
                       campo(linha, QStringLiteral("TIPO_SELECAO")) != QLatin1String("S");

@@ -172,6 +172,13 @@ int casasGuardadas(double valor);
 // when the line stores none.
 FiguraComUnidade pesoEspecificoImpresso(const QSqlRecord& linha, const PadraoUnidades& u, const Formato& f);
 
+// A line's viscosity as every page prints it (the data sheets, the one-page sheets, the fax, the
+// preview, the curve pages): the value as typed (VISCOSIDADE), two decimals in the page's format,
+// in the unit the line keeps it in (VISCOSIDADE_UNIDADE: "SSU", the "US" standard's own, or
+// "cSt"; unidadeViscosidade), never converted and never captioned in another unit. Blank figure
+// and no unit when the line stores none.
+FiguraComUnidade viscosidadeImpressa(const QSqlRecord& linha, const Formato& f);
+
 // A duty-point pressure (suction, discharge, differential) as every page prints it, in the unit
 // it is stored in: two decimals; blank when it is not a number.
 QString pressaoImpressa(const QVariant& valor, const Formato& f);
@@ -191,10 +198,13 @@ inline constexpr const char* kUnidadeGd2 = "kg·m²";
 QString pesoDaBomba(const Formato& f, const std::optional<QSqlRecord>& construtivos);
 
 // The weight a scope row keeps in an attribute (`coluna`: a driver's CA13, a base's CA2) as every
-// page prints it, with its unit ("Kg"): general with 5 digits. An empty one is no weight of 0: the
-// row of a set the scope forms chose for the maker to supply (a driver of the maker's, a base) prints
-// "a definir" with no unit, as what was left to choose prints; any other row (the customer's motor,
-// a line typed by hand) prints neither value nor unit.
+// page prints it, with its unit ("Kg"): general with 5 digits. An item the client supplies (his
+// motor) prints neither value nor unit, whatever its row holds: its weight is his to give, not the
+// maker's motor chosen before on the scope page nor the 0 it shows for a motor without a catalogue
+// weight, so that his motor reads alike on every line's page. An empty weight, or 0 (the scope
+// pages keep 0 for a weight they do not know), is no weight: the row of a set the scope forms chose
+// for the maker to supply (a driver of the maker's, a base) prints "a definir" with no unit, as what
+// was left to choose prints; any other row (a line typed by hand) prints neither value nor unit.
 FiguraComUnidade pesoDoEscopo(const QSqlRecord& linha, const QSqlRecord& acessorio, const QString& coluna,
                               const Formato& f, const std::function<QString(const QString&)>& traduz);
 

@@ -267,8 +267,13 @@ QString valorViscosidade(const QVariant& valor, const Formato& f)
 
 QString unidadeViscosidade(const QString& unidade)
 {
-    return unidade.trimmed().compare(QLatin1String("SSU"), Qt::CaseInsensitive) == 0 ? QStringLiteral("SSU")
-                                                                                     : QStringLiteral("cSt");
+    const QString u = unidade.trimmed();
+    if (u.compare(QLatin1String("SSU"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("SSU");
+    if (u.isEmpty() || u.compare(QLatin1String("CST"), Qt::CaseInsensitive) == 0 ||
+        u.compare(QLatin1String("CS"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("cSt");
+    return u; // a unit of its own (a line that keeps "cP"): as kept, never captioned another
 }
 
 QString textoViscosidade(const QVariant& valor, const QString& unidade, const Formato& f)

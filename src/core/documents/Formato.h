@@ -79,7 +79,8 @@ private:
 // The viscosity of a line or a duty as every sheet prints it: the value with two decimals in the
 // page's format ("%6.2f": "  1,00" in a column of such figures; nothing for a value that is no
 // number) and its unit, "SSU" or "cSt" (a unit
-// kept another way, "CS", "CST", or none, is cSt). textoViscosidade joins both: "1,00 cSt".
+// kept another way, "CS", "CST", or none, is cSt; any other unit a line keeps, "cP", prints as kept:
+// a figure is never captioned in a unit it is not in). textoViscosidade joins both: "1,00 cSt".
 QString valorViscosidade(const QVariant& valor, const Formato& f);
 QString unidadeViscosidade(const QString& unidade);
 QString textoViscosidade(const QVariant& valor, const QString& unidade, const Formato& f);

@@ -2,6 +2,7 @@
 
 #include "curves/FolhaCaracteristica.h"
 #include "db/Sql.h"
+#include "documents/CurvaProposta.h"
 #include "documents/FolhasDados.h"
 #include "documents/Formato.h"
 #include "documents/ValoresLinha.h"
@@ -42,15 +43,6 @@ std::optional<int> diametro(const std::optional<QSqlRecord>& familia, const QStr
     if (!v)
         return std::nullopt;
     return int(std::lround(*v));
-}
-
-// The design-diameter text: the inner diameter when both are equal, else "outer/inner".
-QString textoDiametros(const Formato& f, std::optional<int> interno, std::optional<int> externo)
-{
-    auto texto = [&f](std::optional<int> v) { return v ? f.printf(*v, QStringLiteral("%d")) : QString(); };
-    if (interno == externo)
-        return texto(interno);
-    return texto(externo) + QLatin1Char('/') + texto(interno);
 }
 
 struct FamiliaListagem {
@@ -94,28 +86,23 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
     const std::shared_ptr<const Dicionario> dicionario = Dicionario::le(db);
     const Formato fmt = Formato::doIdioma(idioma, p ? db::text(*p, QStringLiteral("MOEDA")) : QString());
 
-    // Design impeller diameters by family (a slurry line keeps inner 1 and outer 0) and their text.
+    // Design impeller diameters the curves are drawn for, by family (a slurry line keeps inner 1 and
+    // outer 0); the header prints them as every page of the offer does, for every family.
     const bool torvegolt = ehTorvegolt(modelo);
     std::optional<int> interno = 1, externo = 0;
-    QString textoDiametro;
     if (letra == QLatin1String("H")) {
         interno = diametro(familia, QStringLiteral("ROTOR_DIA_PROJ_INT_HOR"));
         externo = diametro(familia, QStringLiteral("ROTOR_DIA_PROJ_EXT_HOR"));
-        if (!torvegolt)
-            textoDiametro = textoDiametros(fmt, interno, externo);
     } else if (letra == QLatin1String("V")) {
         interno = diametro(familia, QStringLiteral("DIA_ROTOR_PROJ_VER"));
         externo = diametro(familia, QStringLiteral("DIA_ROTOR_PROJ_EXT_VER"));
-        textoDiametro = textoDiametros(fmt, interno, externo);
     } else if (letra == QLatin1String("B")) {
         interno = externo = diametro(familia, QStringLiteral("ROTOR_PROJETO_SUBVEL"));
-        if (modelo != QLatin1String("TORVEGOLT FENDRIX"))
-            textoDiametro = textoDiametros(fmt, interno, externo);
     } else if (letra == QLatin1String("S")) {
         interno = externo = diametro(familia, QStringLiteral("DIAM_ROTOR_PROJETO"));
-        if (modelo != QLatin1String("TORVEGOLT SUBMERSA"))
-            textoDiametro = textoDiametros(fmt, interno, externo);
     }
+    const QString textoDiametro =
+        diametroDoCabecalho(modelo, letra.size() == 1 ? tabelaDaFamilia(letra.at(0)) : QString(), familia, fmt);
 
     curvas::Canvas& tela = paginas.tela();
     tela.defineDivisor(divisor);
@@ -150,7 +137,7 @@ bool desenhaCurvaListagem(Paginador& paginas, const QSqlDatabase& db, const Chav
     std::vector<CampoLinha> vazao{
         {380, rotulo("Vazao:"), 900, fmt.printf(valorL("VAZAO_NOMINAL"), QStringLiteral("%7.2f")), 1300, unidades.q}};
     if (!torvegolt) {
-        vazao.push_back({2100, rotulo("NPSHR:"), 2600, fmt.figura(valorL("NPSH_REQUERIDO"), QStringLiteral("##0.00")),
+        vazao.push_back({2100, rotulo("NPSHR:"), 2600, npshRequeridoImpresso(*l, fmt),
                          2900, unidades.h});
         vazao.push_back({3300, rotulo("Diam.Rotor Projeto:"), 4100, textoDiametro, 4400, QStringLiteral("mm")});
     } else {

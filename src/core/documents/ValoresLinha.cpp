@@ -161,6 +161,16 @@ QString potenciaAbsorvidaImpressa(const QSqlRecord& linha, const Formato& f)
     return f.figura(linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")), QStringLiteral("#0.00"));
 }
 
+QString npshRequeridoImpresso(const QSqlRecord& linha, const Formato& f)
+{
+    return f.figura(linha.value(QStringLiteral("NPSH_REQUERIDO")), QStringLiteral("#0.00"));
+}
+
+QString rendimentoImpresso(const QSqlRecord& linha, const Formato& f)
+{
+    return f.figura(linha.value(QStringLiteral("RENDIMENTO_NOMINAL")), QStringLiteral("#0.00"));
+}
+
 bool temPotenciaAbsorvida(const QSqlRecord& linha)
 {
     return temValor(linha.value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"))) &&

@@ -99,6 +99,12 @@ QString quantidadeDaLinha(const QVariant& tipoDatasheet, const QVariant& qtdBomb
 // for a value that is empty or no number. The selection keeps the power it worked out to the
 // hundredth, as its candidate list shows it, and the editors and sheets take it as "Number (7,2)".
 QString potenciaAbsorvidaImpressa(const QSqlRecord& linha, const Formato& f);
+// The NPSH required (NPSH_REQUERIDO) and the efficiency (RENDIMENTO_NOMINAL) as every page prints
+// them: the selection keeps the figures it worked out to every digit ("3,68672087154677"); a page
+// prints them to the hundredth, as the selection shows them ("3,69", "71,26"), the page's decimal
+// separator; nothing for a value that is empty or no number.
+QString npshRequeridoImpresso(const QSqlRecord& linha, const Formato& f);
+QString rendimentoImpresso(const QSqlRecord& linha, const Formato& f);
 // Whether the line holds an absorbed power (a number other than 0, as an empty field is saved):
 // every page that prints the line's operating data prints it then, with its caption, whatever the
 // model (a package set's too); a page leaves the row out for a line that holds none.

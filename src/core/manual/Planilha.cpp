@@ -234,6 +234,17 @@ QString valorCalculado(F&& calculo)
         return kForaDoAlcance;
     }
 }
+// A row's computed figure (its price after factor and discount, its total) with every decimal it
+// holds (precos::formataValorCalculado), so that the rows add up to the sub-total shown.
+template <typename F>
+QString valorDaLinhaCalculado(F&& calculo)
+{
+    try {
+        return precos::formataValorCalculado(calculo());
+    } catch (const Decimal::ForaDoAlcance&) {
+        return kForaDoAlcance;
+    }
+}
 
 Celula numero(QString texto, Estilo e = Estilo::Normal, bool editavel = false)
 {
@@ -306,8 +317,8 @@ std::vector<LinhaGrade> gradePlanilha(const PlanilhaManual& p, const precos::Tra
         l[3] = numero(precos::formataValor(i.valor), Estilo::Normal, true);
         l[4] = numero(precos::formataFator(i.fator), Estilo::Normal, true);
         l[5] = numero(precos::formataPercentual(i.desconto), Estilo::Normal, true);
-        l[6] = numero(valorCalculado([&] { return p.valorComDesconto(r); }));
-        l[7] = numero(valorCalculado([&] { return p.totalItem(r); }));
+        l[6] = numero(valorDaLinhaCalculado([&] { return p.valorComDesconto(r); }));
+        l[7] = numero(valorDaLinhaCalculado([&] { return p.totalItem(r); }));
         g.push_back(std::move(l));
     }
     LinhaGrade sub = linha();

@@ -520,6 +520,18 @@ QString formataValor(Decimal v)
     return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
 }
 
+QString formataValorCalculado(Decimal v)
+{
+    int casas = 2;
+    while (casas < Decimal::kCasas && v.arredonda(casas) != v)
+        ++casas;
+    if (casas == 2)
+        return formataValor(v);
+    const numero::Separadores sep = numero::separadores();
+    const QString t = v.textoLocal(casas, sep.decimal, sep.milhar);
+    return t.startsWith(QLatin1Char('-')) ? t : QLatin1Char(' ') + t;
+}
+
 QStringList titulosFolha()
 {
     return {QStringLiteral("Qtde."), QStringLiteral("Descrição"), QStringLiteral("Vl. Unitário"), QStringLiteral("Fator"),
@@ -567,8 +579,8 @@ std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tra
         l[2] = num(formataValor(i.preco), Estilo::Normal, true);
         l[3] = num(formataFator(i.fator), Estilo::Normal, true);
         l[4] = num(formataPercentual(i.desconto), Estilo::Normal, true);
-        l[5] = num(formataValor(i.valorComDesconto()));
-        l[6] = num(formataValor(i.total()));
+        l[5] = num(formataValorCalculado(i.valorComDesconto()));
+        l[6] = num(formataValorCalculado(i.total()));
         g.push_back(std::move(l));
     }
     LinhaGrade sub = linha();

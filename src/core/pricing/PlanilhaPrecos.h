@@ -270,6 +270,12 @@ QString formataQuantidade(qint64 v);
 QString formataFator(Decimal v);
 QString formataPercentual(Decimal v);
 QString formataValor(Decimal v);
+// What a row of a sheet works out from the figures typed on it (its price after factor and discount,
+// its total): formatted as formataValor, with every decimal the figure holds beyond the cents (up to
+// the sixth, as the sheet computes). A row's shown price times its quantity is then its shown total,
+// and the rows' shown totals add up to the sub-total to the cent (210,0925 x 2 shows 420,185,
+// never 210,09 x 2 as 420,19); the sub-total, the charges and the totals keep the cents.
+QString formataValorCalculado(Decimal v);
 
 // The text a cell offers for editing, numbers in the interface language's format; empty for a cell
 // that cannot be edited.

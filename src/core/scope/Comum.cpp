@@ -7,6 +7,7 @@
 #include "proposals/Fornecimento.h"
 #include "scope/Conjuntos.h"
 #include "scope/Motores.h"
+#include "text/Numero.h"
 #include "text/Texto.h"
 
 #include <QSqlQuery>
@@ -180,9 +181,68 @@ QString numeroMostrado(const QString& guardado)
     return numero::mostraGuardado(guardado);
 }
 
+namespace {
+
+// A number as a list shows it; nothing for another text.
+std::optional<double> numeroDaLista(const QString& t)
+{
+    const numero::Leitura l = numero::le(t, numero::Campo::comSinal());
+    if (!l.valor || !std::isfinite(*l.valor))
+        return std::nullopt;
+    return l.valor;
+}
+
+// Texts by character codes, a run of digits by its value: -1, 0 or 1.
+int comparaNatural(const QString& a, const QString& b)
+{
+    qsizetype i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype fi = i, fj = j;
+            while (fi < a.size() && a[fi].isDigit())
+                ++fi;
+            while (fj < b.size() && b[fj].isDigit())
+                ++fj;
+            // The value of each run: without its leading zeros, the longer run is the larger.
+            QStringView da = QStringView(a).mid(i, fi - i), db = QStringView(b).mid(j, fj - j);
+            while (da.size() > 1 && da.front() == QLatin1Char('0'))
+                da = da.mid(1);
+            while (db.size() > 1 && db.front() == QLatin1Char('0'))
+                db = db.mid(1);
+            if (da.size() != db.size())
+                return da.size() < db.size() ? -1 : 1;
+            if (const int c = da.compare(db); c != 0)
+                return c < 0 ? -1 : 1;
+            i = fi;
+            j = fj;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i].unicode() < b[j].unicode() ? -1 : 1;
+        ++i;
+        ++j;
+    }
+    if (i < a.size())
+        return 1;
+    return j < b.size() ? -1 : 0;
+}
+
+} // namespace
+
+bool antesNaLista(const QString& a, const QString& b)
+{
+    const std::optional<double> na = numeroDaLista(a), nb = numeroDaLista(b);
+    if (na && nb && *na != *nb)
+        return *na < *nb;
+    if (!(na && nb))
+        if (const int c = comparaNatural(a, b); c != 0)
+            return c < 0;
+    return a.compare(b) < 0;
+}
+
 void ordena(QStringList& l)
 {
-    std::sort(l.begin(), l.end(), [](const QString& a, const QString& b) { return a.compare(b) < 0; });
+    std::stable_sort(l.begin(), l.end(), antesNaLista);
 }
 
 bool cheio(std::initializer_list<const QString*> campos)
@@ -196,6 +256,8 @@ void garanteNaLista(QStringList& lista, const QString& valor, bool noInicio)
         return;
     if (noInicio)
         lista.prepend(valor);
+    else if (std::is_sorted(lista.begin(), lista.end(), antesNaLista))
+        lista.insert(std::lower_bound(lista.begin(), lista.end(), valor, antesNaLista), valor);
     else
         lista << valor;
 }

@@ -84,12 +84,18 @@ QString numeroMostrado(const QString& guardado);
 // caption), saying whether the text is not a number at all or not such a whole number: a row with
 // a quantity of 1,5 or -3 would keep the price sheet of the proposal from opening.
 void exigeQuantidade(const QString& valor, const QString& campo);
-// Texts in text order (by character codes, the same on both databases).
+// Whether `a` comes before `b` in a list the pages offer, in the order a reader expects, the same
+// on both databases: numbers (in the interface language's format, as the lists show them: "5,5",
+// "10") by their value ("5,5, 7,5, 10", never "10, 5,5, 7,5"); other texts by character codes, a
+// run of digits in them by its value ("90S" before "100L", "220/380" before "440"); texts that
+// compare alike, by character codes.
+bool antesNaLista(const QString& a, const QString& b);
+// A list in that order.
 void ordena(QStringList& l);
 // Whether every field is filled in (blanks do not count).
 bool cheio(std::initializer_list<const QString*> campos);
-// Puts `valor` into `lista` when it is not there (at its end, or first with `noInicio`), so that a
-// stored choice can be shown.
+// Puts `valor` into `lista` when it is not there (first with `noInicio`; otherwise in its place of a
+// list in the order of antesNaLista, at the end of any other), so that a stored choice can be shown.
 void garanteNaLista(QStringList& lista, const QString& valor, bool noInicio = false);
 
 // The speed bands 880-960, to 1200, 1500, 1800, 3000 and 3600 give `classes` in that order; 0 outside.
