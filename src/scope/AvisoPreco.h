@@ -8,11 +8,12 @@ class QWidget;
 
 namespace vortiga::escopo {
 
-// After a save: tells the user which items were priced at 0 for want of a price (nothing when none).
+// After a save of the tests programme or the drawings list: in one box, what it did to the line's
+// price and the items priced at 0 for want of a price (nothing when neither).
 void avisaSemPreco(QWidget* form, const PrecoItens& p);
 
-// After a scope save: the items without a price, then the rows that took the catalogue's price in
-// place of the stored one, each named with both prices (nothing when there is neither).
+// After a scope save: in one box, every price the save changed, the items without a price and the
+// items left to choose (Gravacao::mensagem; nothing when there is none).
 void avisaGravacao(QWidget* form, const Gravacao& g);
 
 } // namespace vortiga::escopo

@@ -19,17 +19,19 @@ namespace vortiga::escopo {
 
 void avisaSemPreco(QWidget* form, const PrecoItens& p)
 {
-    if (p.semPreco.isEmpty())
-        return;
-    ui::avisa(form, Mensagem("Gravado. Itens sem preço no catálogo, somados como 0: %1.")
-                        .arg(p.semPreco.join(QStringLiteral(", "))));
+    Mensagem m = p.trocas.aviso();
+    if (!p.semPreco.isEmpty()) {
+        const Mensagem sem = Mensagem("Gravado. Itens sem preço no catálogo, somados como 0: %1.").arg(p.semPreco.join(QStringLiteral(", ")));
+        m = m.vazia() ? sem : Mensagem("%1\n\n%2").parte(m).parte(sem);
+    }
+    if (!m.vazia())
+        ui::avisa(form, m);
 }
 
 void avisaGravacao(QWidget* form, const Gravacao& g)
 {
-    for (const Mensagem* m : {&g.aviso, &g.avisoPrecos, &g.avisoRetirados, &g.avisoQuantidades, &g.avisoADefinir})
-        if (!m->vazia())
-            ui::avisa(form, *m);
+    if (const Mensagem m = g.mensagem(); !m.vazia())
+        ui::avisa(form, m);
 }
 
 Companheiro::Companheiro(QWidget* pai, const QString& nome, const QString& titulo) : QWidget(pai, Qt::Window)

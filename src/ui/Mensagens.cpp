@@ -122,6 +122,9 @@ bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& l
     }
     // The box lives on the heap and the window under it is kept while it runs (DialogoModal).
     DialogoModal<QMessageBox> caixa(icone, titulo, t, QMessageBox::NoButton, pai);
+    // A message of several lines (the rows a save names, one a line) is read one line a row.
+    if (t.count(QLatin1Char('\n')) >= 2)
+        caixa->setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 40em; }"));
     QAbstractButton* sim = nullptr;
     if (tipo == TipoMensagem::Confirmacao) {
         QPushButton* botaoSim = caixa->addButton(tr_(QStringLiteral("&Sim")), QMessageBox::YesRole);

@@ -7,7 +7,9 @@
 // every page. Also: the vertical pages keep every item the client supplies (not only the motor);
 // the horizontal and slurry pages say whose a coupling, guard, base and driver are; a save names
 // every price the line's price lost, typed or the catalogue's; a page lists only the rows of the
-// line's own family. On SQLite and PostgreSQL.
+// line's own family. And every choice of every family's page turned over, with the line's frequency,
+// speed or voltage changed: each save names exactly the rows whose price or quantity changed, with
+// figures that add up to the change of the line's price. On SQLite and PostgreSQL.
 #include "db/Sql.h"
 #include "documents/ConsultaProposta.h"
 #include "documents/Contexto.h"
@@ -210,7 +212,7 @@ struct PaginaDaFamilia {
     const char* familia;
     int linha;
     std::function<Estado(const QSqlDatabase&, const QString&, int)> carrega;
-    std::function<void(const QSqlDatabase&, const Estado&)> grava;
+    std::function<escopo::Gravacao(const QSqlDatabase&, const Estado&)> grava;
     std::vector<Item<Estado>> itens;
     std::vector<std::vector<std::pair<size_t, size_t>>> rodadas;
 };
@@ -372,7 +374,7 @@ PaginaDaFamilia<escopo::EstadoEscopo> horizontal()
         EXPECT_EQ(c.resultado, ResultadoCarga::Carregada) << c.aviso.texto().toStdString();
         return c.estado;
     };
-    f.grava = [](const QSqlDatabase& d, const E& e) { grava(d, kAdministrador, e); };
+    f.grava = [](const QSqlDatabase& d, const E& e) { return grava(d, kAdministrador, e); };
     const std::vector<FornecMotor> motores{FornecMotor::MotorWQB, FornecMotor::MotorCliente, FornecMotor::SelecaoWEG,
                                            FornecMotor::SemMotor};
     const std::vector<FornecLuva> luvas{FornecLuva::LuvaWQB, FornecLuva::LuvaCliente, FornecLuva::SemLuva};
@@ -443,7 +445,7 @@ PaginaDaFamilia<escopo::vertical::EstadoVertical> vertical()
         EXPECT_EQ(c.resultado, ResultadoCarga::Carregada) << c.aviso.texto().toStdString();
         return c.estado;
     };
-    f.grava = [](const QSqlDatabase& d, const E& e) { grava(d, kAdministrador, e); };
+    f.grava = [](const QSqlDatabase& d, const E& e) { return grava(d, kAdministrador, e); };
     const std::vector<Fornec> tres{Fornec::WQB, Fornec::Cliente, Fornec::NaoIncluso};
     const std::vector<Opcao> opcoes{{"WQB", Fornecedor::Fabricante}, {"Cliente", Fornecedor::Cliente},
                                     {"Não incluso", Fornecedor::NaoIncluso}};
@@ -497,7 +499,7 @@ PaginaDaFamilia<escopo::polpa::EstadoPolpa> polpa()
         EXPECT_EQ(c.resultado, decltype(c.resultado)::Carregada) << c.aviso.texto().toStdString();
         return c.estado;
     };
-    f.grava = [](const QSqlDatabase& d, const E& e) { grava(d, kAdministrador, e); };
+    f.grava = [](const QSqlDatabase& d, const E& e) { return grava(d, kAdministrador, e); };
     // ("Seleção WEG" is not offered on the slurry page: it says so and keeps "Motor WQB".)
     const std::vector<Fornecimento> motores{Fornecimento::MotorWQB, Fornecimento::MotorCliente, Fornecimento::SemMotor};
     const std::vector<Transmissao> transmissoes{Transmissao::LuvaElastica, Transmissao::Polia, Transmissao::Sem};
@@ -547,7 +549,7 @@ PaginaDaFamilia<escopo::submersivel::Estado> submersivel()
     f.grava = [](const QSqlDatabase& d, const E& estado) {
         E e = estado;
         ativaPagina2(e);
-        grava(d, kAdministrador, e);
+        return grava(d, kAdministrador, e);
     };
     const std::vector<Fornec> dois{Fornec::Incluso, Fornec::NaoIncluso};
     const std::vector<Opcao> opcoes{{"Incluso", Fornecedor::Fabricante}, {"Não incluso", Fornecedor::NaoIncluso}};
@@ -598,7 +600,7 @@ PaginaDaFamilia<escopo::submersa::EstadoSubmersa> submersa()
         EXPECT_EQ(c.resultado, decltype(c.resultado)::Carregada) << c.aviso.texto().toStdString();
         return c.estado;
     };
-    f.grava = [](const QSqlDatabase& d, const E& e) { grava(d, kAdministrador, e); };
+    f.grava = [](const QSqlDatabase& d, const E& e) { return grava(d, kAdministrador, e); };
     const std::vector<Opcao> opcoes{{"Incluso", Fornecedor::Fabricante}, {"Não incluso", Fornecedor::NaoIncluso}};
     // A supply group: its choice and quantity (one when included).
     const auto grupo = [&](const char* nome, const char* chave, const char* lista, const char* quantidade,
@@ -647,7 +649,7 @@ PaginaDaFamilia<escopo::pacote::EstadoPacote> pacote()
         EXPECT_EQ(c.resultado, decltype(c.resultado)::Carregada) << c.aviso.texto().toStdString();
         return c.estado;
     };
-    f.grava = [](const QSqlDatabase& d, const E& e) { grava(d, kAdministrador, e); };
+    f.grava = [](const QSqlDatabase& d, const E& e) { return grava(d, kAdministrador, e); };
     const std::vector<Opcao> opcoes{{"Com", Fornecedor::Fabricante}, {"Sem", Fornecedor::NaoIncluso}};
     const auto item = [&](const char* nome, const char* chave, const char* fax, const char* lista, std::function<bool&(E&)> campo) {
         return Item<E>{nome, chave, fax, Onde::Lista, lista, Onde::Lista, opcoes,
@@ -697,9 +699,11 @@ void digitaNaPlanilha(const QSqlDatabase& d, const QString& numero, int linha, c
     ASSERT_TRUE(precos::gravaPlanilha(d, kAdministrador, p));
 }
 
+// The save names a row it took out of the line's price, whose unit price was `preco`.
 bool nomeia(const escopo::Gravacao& g, Decimal preco)
 {
-    return std::any_of(g.precosRetirados.begin(), g.precosRetirados.end(), [&](const escopo::PrecoTrocado& t) { return t.antes == preco; });
+    return std::any_of(g.trocas.linhas.begin(), g.trocas.linhas.end(),
+                       [&](const escopo::LinhaTrocada& t) { return t.precoAntes == preco && t.totalDepois.ehZero(); });
 }
 
 Decimal valor(const char* texto)
@@ -748,7 +752,7 @@ TEST_P(EscolhasDoEscopoBanco, VerticalGuardaOQueOClienteFornece)
         *g = Fornec::Cliente;
     aplica(d(), e, Mudanca::FornecLuva);
     const escopo::Gravacao g = grava(d(), kAdministrador, e);
-    EXPECT_TRUE(nomeia(g, valor("500"))) << g.avisoRetirados.texto().toStdString();
+    EXPECT_TRUE(nomeia(g, valor("500"))) << g.avisoTrocas.texto().toStdString();
 
     const char* const chaves[] = {"BOMBA DE GRAXA", "DISP. LUB. AGUA", "LUBRIF. PARA OLEO", "COLUNA", "TUBO ELEVACAO",
                                   "LANTERNA", "MANIFOLD", "CRIVO DE SUCCAO", "CONE DE ENTRADA", "TRILHO FUNDACAO",
@@ -840,8 +844,8 @@ TEST_P(EscolhasDoEscopoBanco, GravacaoNomeiaCadaPrecoRetirado)
         escopo::aplica(d(), c.estado, escopo::Mudanca::FornecLuva);
         c.estado.p2.manometro = escopo::FornecInstrumento::Cliente;
         const escopo::Gravacao g = escopo::grava(d(), kAdministrador, c.estado);
-        EXPECT_TRUE(nomeia(g, manometro)) << g.avisoRetirados.texto().toStdString();
-        EXPECT_TRUE(nomeia(g, luva)) << g.avisoRetirados.texto().toStdString();
+        EXPECT_TRUE(nomeia(g, manometro)) << g.avisoTrocas.texto().toStdString();
+        EXPECT_TRUE(nomeia(g, luva)) << g.avisoTrocas.texto().toStdString();
         EXPECT_LT(precoDaLinha(d(), numero, 1), antes);
     }
     {
@@ -854,8 +858,8 @@ TEST_P(EscolhasDoEscopoBanco, GravacaoNomeiaCadaPrecoRetirado)
         c.estado.p1.fornecimento = escopo::polpa::Fornecimento::MotorCliente;
         escopo::polpa::aplica(d(), c.estado, escopo::polpa::Mudanca::Fornecimento);
         const escopo::Gravacao g = escopo::polpa::grava(d(), kAdministrador, c.estado);
-        EXPECT_TRUE(nomeia(g, preco)) << g.avisoRetirados.texto().toStdString();
-        EXPECT_FALSE(g.avisoRetirados.vazia());
+        EXPECT_TRUE(nomeia(g, preco)) << g.avisoTrocas.texto().toStdString();
+        EXPECT_FALSE(g.avisoTrocas.vazia());
         EXPECT_LT(precoDaLinha(d(), numero, 1), antes);
     }
 }
@@ -881,6 +885,423 @@ TEST_P(EscolhasDoEscopoBanco, PaginaListaSoOQueOPrecoSegura)
     EXPECT_EQ(p.previa.count(QStringLiteral("SUPMONTAGEM")), 1) << p.previa.join(" | ").toStdString();
     for (const QString& t : p.listaFolha)
         EXPECT_FALSE(t.contains(QStringLiteral("ADICIONAL"), Qt::CaseInsensitive)) << t.toStdString();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a save names of the line's price: every choice of every family's page turned over (the
+// maker's, the client's, left out, the maker's again), and the line's frequency, speed or voltage
+// changed, each save checked against the line's rows read before and after it.
+
+// A row of the line's price as the build-up sheet holds it: its quantity, its unit price after factor
+// and discount, its total.
+struct Parcela {
+    qint64 quantidade = 0;
+    Decimal preco, total;
+};
+using Parcelas = std::map<QString, Parcela>;
+
+struct PrecoGuardado {
+    Parcelas parcelas;
+    Decimal preco;                      // LINHA_PROPOSTA.VALOR_UNITARIO
+    bool seguiaAsLinhas = false;        // the stored price is what its rows make it
+    std::map<QString, Decimal> unitario; // every maker's row priced, by key word: its unit price as stored
+};
+
+PrecoGuardado precoGuardado(const QSqlDatabase& d, const QString& numero, int linha)
+{
+    PrecoGuardado r;
+    const QSqlRecord l = *db::first(d, "SELECT TIPO_DATASHEET, TIPO_SELECAO, VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE "
+                                       "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                                    {numero, linha});
+    const QString familia = l.value(0).toString();
+    const precos::RegraPreco regra = precos::regraDaLinha(l.value(1).toString());
+    r.preco = Decimal::deDouble(l.value(2).toDouble()).value_or(Decimal());
+    QSqlQuery q = db::exec(d, "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' AND "
+                              "LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ?",
+                           {numero, linha, familia});
+    const auto dec = [](const QVariant& v) { return Decimal::deDouble(v.toDouble()).value_or(Decimal()); };
+    while (q.next()) {
+        const QSqlRecord a = q.record();
+        const QString chave = a.value("ACESSORIO_PARA_BOMBA").toString();
+        if (!a.value("VALOR_UNITARIO").isNull() && !propostas::foraDoFornecimento(a))
+            r.unitario[chave] = dec(a.value("VALOR_UNITARIO"));
+        const qint64 qtd = a.value("QUANTIDADE").toLongLong();
+        if (!precos::contaNaLinha(regra, familia, a) || qtd == 0)
+            continue;
+        Parcela p;
+        p.quantidade = qtd;
+        p.preco = dec(a.value("VALOR_UNITARIO")) * dec(a.value("FATOR")) * (Decimal(1) - dec(a.value("PERC_DESCONTO")));
+        p.total = p.preco * Decimal::deInteiro(qtd);
+        r.parcelas[chave] = p;
+    }
+    const std::optional<precos::PrecoLinha> dasLinhas = precos::precoDasLinhasGuardadas(d, numero, kVersao, linha);
+    r.seguiaAsLinhas = dasLinhas && dasLinhas->total == r.preco;
+    return r;
+}
+
+// What is wrong with what save `g` named, against the line's rows before and after it.
+QStringList confereTrocas(const QSqlDatabase& d, const QString& numero, int linha, const PrecoGuardado& antes,
+                          const PrecoGuardado& depois, const escopo::Gravacao& g)
+{
+    QStringList erros;
+    const escopo::TrocasDaLinha& t = g.trocas;
+    // The rows whose quantity or price changed, and the rows named.
+    std::set<QString> mudaram, nomeadas;
+    std::set<QString> chaves;
+    for (const auto& [k, _] : antes.parcelas)
+        chaves.insert(k);
+    for (const auto& [k, _] : depois.parcelas)
+        chaves.insert(k);
+    for (const QString& k : chaves) {
+        const Parcela a = antes.parcelas.count(k) ? antes.parcelas.at(k) : Parcela{};
+        const Parcela b = depois.parcelas.count(k) ? depois.parcelas.at(k) : Parcela{};
+        const bool emAmbas = antes.parcelas.count(k) && depois.parcelas.count(k);
+        if (a.total != b.total || a.preco != b.preco || (emAmbas && a.quantidade != b.quantidade))
+            mudaram.insert(k);
+    }
+    const precos::EncargosLinha encargos = precos::leEncargosDaLinha(d, numero, kVersao, linha);
+    Decimal soma, esperados;
+    for (const escopo::LinhaTrocada& l : t.linhas) {
+        nomeadas.insert(l.chave);
+        const Parcela a = antes.parcelas.count(l.chave) ? antes.parcelas.at(l.chave) : Parcela{};
+        const Parcela b = depois.parcelas.count(l.chave) ? depois.parcelas.at(l.chave) : Parcela{};
+        if (l.qtdAntes != a.quantidade || l.precoAntes != a.preco || l.totalAntes != a.total || l.qtdDepois != b.quantidade ||
+            l.precoDepois != b.preco || l.totalDepois != b.total)
+            erros << QStringLiteral("%1 named with other figures than its rows'").arg(l.chave);
+        soma += l.diferenca();
+        esperados += l.diferenca() * (precos::fatorEncargos(encargos, l.chave) - Decimal(1));
+    }
+    if (mudaram != nomeadas) {
+        QStringList m, n;
+        for (const QString& k : mudaram)
+            m << k;
+        for (const QString& k : nomeadas)
+            n << k;
+        erros << QStringLiteral("rows changed: %1; rows named: %2").arg(m.join(QStringLiteral(", ")), n.join(QStringLiteral(", ")));
+    }
+    // The named changes add up to the line's change: the rows, the charges on them (the total cut
+    // to the unit), and a price the line stored outside its rows.
+    if (t.precoAntes != antes.preco || t.precoDepois != depois.preco)
+        erros << QStringLiteral("the line's price named %1 → %2, stored %3 → %4")
+                     .arg(t.precoAntes.textoCurto(), t.precoDepois.textoCurto(), antes.preco.textoCurto(), depois.preco.textoCurto());
+    if (soma + t.encargos + t.foraDasLinhas != depois.preco - antes.preco)
+        erros << QStringLiteral("named changes add up to %1, the line changed by %2")
+                     .arg((soma + t.encargos + t.foraDasLinhas).textoCurto(), (depois.preco - antes.preco).textoCurto());
+    const Decimal desvio = t.encargos - esperados;
+    if (desvio >= Decimal(1) || desvio <= Decimal(-1))
+        erros << QStringLiteral("charges named %1, the rows' charges are %2").arg(t.encargos.textoCurto(), esperados.textoCurto());
+    if (antes.seguiaAsLinhas && !t.foraDasLinhas.ehZero())
+        erros << QStringLiteral("a price outside the rows named: %1").arg(t.foraDasLinhas.textoCurto());
+    // No row of the maker's priced before is at 0 now unless it is named.
+    for (const auto& [chave, preco] : antes.unitario) {
+        const QString k = chave;
+        const auto agora = depois.unitario.find(k);
+        if (preco.ehZero() || (agora != depois.unitario.end() && !agora->second.ehZero()))
+            continue;
+        const bool semCatalogo = std::any_of(t.semCatalogo.begin(), t.semCatalogo.end(),
+                                             [&](const escopo::SemPrecoDoCatalogo& s) { return s.chave == k; });
+        if (!nomeadas.count(k) && !semCatalogo && agora != depois.unitario.end())
+            erros << QStringLiteral("%1 priced 0 without a word").arg(k);
+    }
+    // A row the catalogue did not price keeps the price it had.
+    for (const escopo::SemPrecoDoCatalogo& s : t.semCatalogo) {
+        const auto agora = depois.unitario.find(s.chave);
+        const Decimal guardado = agora == depois.unitario.end() ? Decimal() : agora->second;
+        if (s.mantido.value_or(Decimal()) != guardado)
+            erros << QStringLiteral("%1 without a catalogue price: said to keep %2, stores %3")
+                         .arg(s.chave, s.mantido.value_or(Decimal()).textoCurto(), guardado.textoCurto());
+    }
+    // The box names each row once, as a line of its own; and says nothing when nothing changed.
+    const QStringList linhas = g.avisoTrocas.texto().split(QLatin1Char('\n'));
+    std::set<QString> itens;
+    for (const escopo::LinhaTrocada& l : t.linhas)
+        itens.insert(l.item);
+    for (const escopo::SemPrecoDoCatalogo& s : t.semCatalogo)
+        itens.insert(s.item);
+    for (const QString& item : itens) {
+        const auto vezes = std::count_if(linhas.begin(), linhas.end(), [&](const QString& x) { return x.startsWith(item + QLatin1Char(':')); });
+        if (vezes != 1)
+            erros << QStringLiteral("%1 named %2 times in: %3").arg(item).arg(vezes).arg(g.avisoTrocas.texto());
+    }
+    if (t.vazia() != g.avisoTrocas.vazia())
+        erros << QStringLiteral("message \"%1\" for %2 changes").arg(g.avisoTrocas.texto()).arg(t.linhas.size());
+    return erros;
+}
+
+// A change of the line made outside the scope page (its frequency on the data sheet), or of the page
+// itself (a voltage, a speed), saved alone.
+template <typename Estado>
+struct MudancaDaLinha {
+    const char* nome;
+    std::function<void(const QSqlDatabase&, Estado&)> faz;
+};
+
+// The line's frequency as its data sheet saves it.
+void frequenciaDaLinha(const QSqlDatabase& d, const ChaveLinha& chave, const char* hz)
+{
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET FREQUENCIA = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+             {QString::fromLatin1(hz), chave.numero, chave.versao, chave.linha});
+}
+
+// The line's frequency set to 50 Hz on its data sheet, then back to 60 Hz, each time the page loaded
+// again by `carrega` (the family's carregaLinha).
+template <typename Estado, typename Carrega>
+std::vector<MudancaDaLinha<Estado>> frequencias(Carrega carrega)
+{
+    std::vector<MudancaDaLinha<Estado>> m;
+    for (const char* hz : {"50", "60"})
+        m.push_back({hz, [carrega, hz](const QSqlDatabase& d, Estado& e) {
+                         const ChaveLinha chave = e.linha.chave;
+                         frequenciaDaLinha(d, chave, hz);
+                         e = carrega(d, kAdministrador, chave.numero, kVersao, chave.linha).estado;
+                     }});
+    return m;
+}
+
+// Another entry of a list than `atual` (the last one), or nothing.
+std::optional<QString> outro(const QStringList& lista, const QString& atual)
+{
+    for (auto i = lista.rbegin(); i != lista.rend(); ++i)
+        if (i->trimmed() != atual.trimmed())
+            return *i;
+    return std::nullopt;
+}
+
+// A choice of the kind test only: what the option does; nowhere printed.
+template <typename Estado>
+Item<Estado> escolha(const char* nome, std::vector<Opcao> opcoes, std::function<void(const QSqlDatabase&, Estado&, size_t)> faz)
+{
+    return Item<Estado>{nome, "", "", Onde::Nenhum, "", Onde::Nenhum, std::move(opcoes), std::move(faz), [](const Estado&) { return size_t(0); }};
+}
+
+const std::vector<Opcao> kComSem{{"Com", Fornecedor::Fabricante}, {"Sem", Fornecedor::NaoIncluso}};
+
+// The same page on another line.
+template <typename Estado>
+PaginaDaFamilia<Estado> naLinha(PaginaDaFamilia<Estado> f, int linha)
+{
+    f.linha = linha;
+    return f;
+}
+
+// Turns every choice over in rounds (round r picks option r of every item that has it, the first
+// otherwise: the maker's, the client's, left out, the maker's again), then makes each change alone;
+// every save checked. Counts the saves and the choices.
+template <typename Estado>
+void percorrePrecos(const QSqlDatabase& d, const QString& numero, const PaginaDaFamilia<Estado>& f,
+                    const std::vector<Item<Estado>>& mais, const std::vector<MudancaDaLinha<Estado>>& mudancas,
+                    QStringList& erros, int& gravacoes, int& escolhas)
+{
+    std::vector<Item<Estado>> itens = f.itens;
+    itens.insert(itens.end(), mais.begin(), mais.end());
+    size_t rodadas = 0;
+    for (const Item<Estado>& i : itens) {
+        rodadas = std::max(rodadas, i.opcoes.size() + 1);
+        escolhas += int(i.opcoes.size());
+    }
+    escolhas += int(mudancas.size());
+    const auto salva = [&](const QString& onde, Estado& e) {
+        const PrecoGuardado antes = precoGuardado(d, numero, f.linha);
+        std::optional<escopo::Gravacao> g;
+        try {
+            g = f.grava(d, e);
+        } catch (const std::exception& x) {
+            erros << onde + QStringLiteral(": save failed: ") + QString::fromUtf8(x.what());
+            return;
+        }
+        ++gravacoes;
+        for (const QString& x : confereTrocas(d, numero, f.linha, antes, precoGuardado(d, numero, f.linha), *g))
+            erros << onde + QStringLiteral(": ") + x;
+    };
+    for (size_t r = 0; r < rodadas; ++r) {
+        Estado e = f.carrega(d, numero, f.linha);
+        for (const Item<Estado>& i : itens)
+            i.escolhe(d, e, r < i.opcoes.size() ? r : 0);
+        salva(QStringLiteral("%1 round %2").arg(QString::fromUtf8(f.familia)).arg(r), e);
+    }
+    for (const MudancaDaLinha<Estado>& m : mudancas) {
+        Estado e = f.carrega(d, numero, f.linha);
+        m.faz(d, e);
+        salva(QStringLiteral("%1 %2").arg(QString::fromUtf8(f.familia), QString::fromUtf8(m.nome)), e);
+    }
+}
+
+// Every choice of every family's page, and a change of the line's frequency, speed or voltage: each
+// save names exactly the rows whose price or quantity changed, with figures that add up to the
+// change of the line's price, and leaves no row of the catalogue's at 0 without a word.
+TEST_P(EscolhasDoEscopoBanco, GravacaoNomeiaCadaPrecoQueMuda)
+{
+    if (!d().isValid())
+        return;
+    const QString numero = propostaDeTodasAsFamilias(d());
+    ASSERT_FALSE(numero.isEmpty());
+    QStringList erros;
+    int gravacoes = 0, escolhas = 0;
+    const Opcao fora{"Sem", Fornecedor::NaoIncluso};
+    {
+        using namespace escopo;
+        using E = EstadoEscopo;
+        const std::vector<Item<E>> mais{
+            escolha<E>("Pintura", {{"Especial", Fornecedor::Fabricante}, fora},
+                       [](const QSqlDatabase& d, E& e, size_t o) {
+                           e.p1.pintura = o == 0 ? Pintura::Especial : Pintura::Padrao;
+                           aplica(d, e, Mudanca::Pintura);
+                       }),
+            escolha<E>("Vedação", {{"Selo Mecânico", Fornecedor::Fabricante}, {"Gaxeta", Fornecedor::Fabricante}},
+                       [](const QSqlDatabase& d, E& e, size_t o) {
+                           e.p2.vedacao = o == 0 ? Vedacao::SeloMecanico : Vedacao::Gaxeta;
+                           aplica(d, e, Mudanca::Vedacao);
+                           if (o != 0)
+                               return;
+                           e.p2.tipoSelo = TipoSelo::Padrao;
+                           aplica(d, e, Mudanca::TipoSelo);
+                           if (!e.p2.fichas.isEmpty()) {
+                               e.p2.fichaTecSelo = e.p2.fichas.front();
+                               aplica(d, e, Mudanca::FichaSelo);
+                           }
+                       }),
+            escolha<E>("Testes", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.p2.testes = o == 0; }),
+            escolha<E>("Desenhos", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.p2.desenhos = o == 0; }),
+            escolha<E>("Outros acessórios", kComSem, [](const QSqlDatabase&, E& e, size_t o) {
+                e.p2.outros[0] = o == 0 ? OutroItem{"2", "PLACA DE IDENTIFICAÇÃO", ""} : OutroItem{};
+            }),
+        };
+        std::vector<MudancaDaLinha<E>> mudancas = frequencias<E>(&carregaLinha);
+        mudancas.insert(mudancas.end(), {
+            {"voltage", [](const QSqlDatabase& d, E& e) {
+                 if (const auto v = outro(e.p1.voltagens, e.p1.voltagem)) {
+                     e.p1.voltagem = *v;
+                     aplica(d, e, Mudanca::Voltagem);
+                 }
+             }},
+        });
+        percorrePrecos(d(), numero, horizontal(), mais, mudancas, erros, gravacoes, escolhas);
+        // The demo line of a motor of the catalogue priced in reais.
+        percorrePrecos(d(), QStringLiteral("612SE00014"), naLinha(horizontal(), 1), mais, mudancas, erros, gravacoes, escolhas);
+    }
+    {
+        using namespace escopo::vertical;
+        using E = EstadoVertical;
+        const std::vector<Item<E>> mais{
+            escolha<E>("Pintura", {{"Especial", Fornecedor::Fabricante}, fora},
+                       [](const QSqlDatabase& d, E& e, size_t o) {
+                           e.t2.pintura = o == 0 ? escopo::Pintura::Especial : escopo::Pintura::Padrao;
+                           aplica(d, e, Mudanca::Pintura);
+                       }),
+            escolha<E>("Testes", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.t2.testes = o == 0; }),
+            escolha<E>("Desenhos", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.t2.desenhos = o == 0; }),
+            escolha<E>("Conjugação", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.t2.conjugacao = o == 0; }),
+            escolha<E>("Outros acessórios", kComSem, [](const QSqlDatabase&, E& e, size_t o) {
+                e.t1.outros[0] = o == 0 ? escopo::OutroItem{"3", "PLACA DE IDENTIFICAÇÃO", ""} : escopo::OutroItem{};
+            }),
+        };
+        std::vector<MudancaDaLinha<E>> mudancas = frequencias<E>(&carregaLinha);
+        mudancas.insert(mudancas.end(), {
+            {"speed", [](const QSqlDatabase& d, E& e) {
+                 e.t1.rotacao = QStringLiteral("1170");
+                 aplica(d, e, Mudanca::Fabricante);
+             }},
+        });
+        percorrePrecos(d(), numero, vertical(), mais, mudancas, erros, gravacoes, escolhas);
+        // The demo line of a coupling and guard of the catalogue.
+        percorrePrecos(d(), QStringLiteral("612SE00014"), naLinha(vertical(), 5), mais, mudancas, erros, gravacoes, escolhas);
+    }
+    {
+        using namespace escopo::polpa;
+        using E = EstadoPolpa;
+        const std::vector<Item<E>> mais{
+            escolha<E>("Protetor", kComSem,
+                       [](const QSqlDatabase& d, E& e, size_t o) {
+                           e.p1.comProtetor = o == 0;
+                           aplica(d, e, Mudanca::Protetor);
+                       }),
+            escolha<E>("Testes", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.p2.testes = o == 0; }),
+            escolha<E>("Desenhos", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.p2.desenhos = o == 0; }),
+            escolha<E>("Outros acessórios", kComSem, [](const QSqlDatabase&, E& e, size_t o) {
+                e.p2.outros[0] = o == 0 ? escopo::OutroItem{"2", "PLACA DE IDENTIFICAÇÃO", ""} : escopo::OutroItem{};
+            }),
+        };
+        std::vector<MudancaDaLinha<E>> mudancas = frequencias<E>(&carregaLinha);
+        mudancas.insert(mudancas.end(), {
+            {"voltage", [](const QSqlDatabase& d, E& e) {
+                 if (const auto v = outro(e.p1.voltagens, e.p1.voltagem)) {
+                     e.p1.voltagem = *v;
+                     aplica(d, e, Mudanca::Voltagem);
+                 }
+             }},
+        });
+        percorrePrecos(d(), numero, polpa(), mais, mudancas, erros, gravacoes, escolhas);
+    }
+    {
+        using namespace escopo::submersivel;
+        using E = Estado;
+        const std::vector<Item<E>> mais{
+            escolha<E>("Pintura", {{"Especial", Fornecedor::Fabricante}, fora},
+                       [](const QSqlDatabase&, E& e, size_t o) { e.p2.pintura = o == 0 ? escopo::Pintura::Especial : escopo::Pintura::Padrao; }),
+            escolha<E>("Supervisão", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.p2.supervisao = o == 0; }),
+            escolha<E>("Testes", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.p2.testes = o == 0; }),
+            escolha<E>("Desenhos", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.p2.desenhos = o == 0; }),
+            escolha<E>("Outros acessórios", kComSem, [](const QSqlDatabase&, E& e, size_t o) {
+                e.p2.outros[0] = o == 0 ? Outro{"GUIAS DE IÇAMENTO", ""} : Outro{};
+            }),
+        };
+        std::vector<MudancaDaLinha<E>> mudancas = frequencias<E>(&carregaLinha);
+        mudancas.insert(mudancas.end(), {
+            {"voltage", [](const QSqlDatabase& d, E& e) {
+                 e.p1.tensao = e.p1.tensao.trimmed() == QLatin1String("460T") ? QStringLiteral("380T") : QStringLiteral("460T");
+                 aplica(d, e, Mudanca::Motor);
+             }},
+        });
+        percorrePrecos(d(), numero, submersivel(), mais, mudancas, erros, gravacoes, escolhas);
+        // The demo drainage line of a pump of the catalogue at 60 Hz and supplies priced on the sheet.
+        percorrePrecos(d(), QStringLiteral("612SE00015"), naLinha(submersivel(), 1), mais, mudancas, erros, gravacoes, escolhas);
+    }
+    {
+        using namespace escopo::submersa;
+        using E = EstadoSubmersa;
+        const std::vector<Item<E>> mais{
+            escolha<E>("Supervisão", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.supervisao = o == 0; }),
+            escolha<E>("Testes", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.testes = o == 0; }),
+            escolha<E>("Desenhos", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.desenhos = o == 0; }),
+            escolha<E>("Outros acessórios", kComSem, [](const QSqlDatabase&, E& e, size_t o) {
+                e.outros[0] = o == 0 ? OutroSubmersa{"TAMPA DE POÇO", ""} : OutroSubmersa{};
+            }),
+        };
+        std::vector<MudancaDaLinha<E>> mudancas = frequencias<E>(&carregaLinha);
+        mudancas.insert(mudancas.end(), {
+            {"voltage", [](const QSqlDatabase& d, E& e) {
+                 if (const auto v = outro(e.tensoes, e.tensao)) {
+                     e.tensao = *v;
+                     aplica(d, e, Mudanca::Tensao);
+                 }
+             }},
+        });
+        percorrePrecos(d(), numero, submersa(), mais, mudancas, erros, gravacoes, escolhas);
+        // The demo borehole line of supplies priced on the sheet.
+        percorrePrecos(d(), QStringLiteral("612SE00015"), naLinha(submersa(), 4), mais, mudancas, erros, gravacoes, escolhas);
+    }
+    {
+        using namespace escopo::pacote;
+        using E = EstadoPacote;
+        const std::vector<Item<E>> mais{
+            escolha<E>("Testes", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.testes = o == 0; }),
+            escolha<E>("Desenhos", kComSem, [](const QSqlDatabase&, E& e, size_t o) { e.desenhos = o == 0; }),
+        };
+        const std::vector<MudancaDaLinha<E>> mudancas{
+            {"voltage", [](const QSqlDatabase& d, E& e) {
+                 e.tensoes = tensoes(d, e.linha, e.fases).tensoes;
+                 if (const auto v = outro(e.tensoes, e.tensao))
+                     e.tensao = *v;
+             }},
+        };
+        percorrePrecos(d(), QStringLiteral("612SE00015"), pacote(), mais, mudancas, erros, gravacoes, escolhas);
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    // Six families' pages on ten lines; every choice turned over.
+    EXPECT_GE(escolhas, 250) << escolhas;
+    EXPECT_GE(gravacoes, 60) << gravacoes;
+    RecordProperty("gravacoes", gravacoes);
+    RecordProperty("escolhas", escolhas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EscolhasDoEscopoBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

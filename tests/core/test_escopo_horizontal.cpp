@@ -1525,14 +1525,21 @@ TEST_P(EscopoHorizontal, QuantidadeDaPlanilhaMantidaNaGravacao)
     outro.p2.outros[0].quantidade = "5";
     const Gravacao g = grava(d(), kAdministrador, outro);
     EXPECT_EQ(teste::campo(linhasGravadas(d(), 1), "OUTROS1", "QUANTIDADE").toDouble(), 5);
-    ASSERT_EQ(g.quantidadesTrocadas.size(), 1u);
-    EXPECT_EQ(g.quantidadesTrocadas.front(), (QuantidadeTrocada{"PLACA DE IDENTIFICAÇÃO EM AÇO INOX", Decimal(3), Decimal(5)}));
+    ASSERT_EQ(g.trocas.linhas.size(), 1u) << g.avisoTrocas.texto().toStdString();
+    const LinhaTrocada& t = g.trocas.linhas.front();
+    EXPECT_EQ(t.item, "PLACA DE IDENTIFICAÇÃO EM AÇO INOX");
+    EXPECT_EQ(t.qtdAntes, 3);
+    EXPECT_EQ(t.qtdDepois, 5);
     const Decimal preco = *Decimal::deDouble(
         db::scalar(d(), "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}).toDouble());
-    EXPECT_EQ(g.avisoQuantidades.texto(),
-              QStringLiteral("Quantidade da página gravada no lugar da quantidade anterior: PLACA DE IDENTIFICAÇÃO EM AÇO INOX: "
-                             "3 → 5. O item 1 passa a R$ %1.")
-                  .arg(preco.textoLocal(2, QLatin1Char(','), QLatin1Char('.'))));
+    EXPECT_EQ(g.trocas.precoDepois, preco);
+    // Each figure as the build-up sheet shows it: the row's quantity, unit price and total, then the
+    // line's price.
+    const QString texto = g.avisoTrocas.texto();
+    EXPECT_TRUE(texto.contains(QStringLiteral("PLACA DE IDENTIFICAÇÃO EM AÇO INOX: 3 × "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral(" → 5 × "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral(" a R$ %1 ").arg(preco.textoLocal(2, QLatin1Char(','), QLatin1Char('.')))))
+        << texto.toStdString();
 }
 
 // An other item is told apart by its description too: its typed price stays with it and does not
@@ -1556,7 +1563,7 @@ TEST_P(EscopoHorizontal, PrecoDigitadoDeOutroItemEDosDesenhos)
     Gravacao g = grava(d(), kAdministrador, carrega());
     EXPECT_EQ(preco("OUTROS1"), 250);
     EXPECT_EQ(preco("DESENHOS"), 1500);
-    EXPECT_TRUE(g.precosTrocados.empty());
+    EXPECT_TRUE(g.trocas.linhas.empty()) << g.avisoTrocas.texto().toStdString();
 
     EstadoEscopo outro = carrega();
     outro.p2.outros[0].descricao = "MANUAL DE OPERAÇÃO";
@@ -1570,11 +1577,11 @@ TEST_P(EscopoHorizontal, PrecoDigitadoDeOutroItemEDosDesenhos)
     ASSERT_FALSE(lista.ehZero());
     g = grava(d(), kAdministrador, carrega());
     EXPECT_DOUBLE_EQ(preco("DESENHOS"), lista.paraDouble());
-    ASSERT_EQ(g.precosTrocados.size(), 1u);
-    EXPECT_EQ(g.precosTrocados.front().item, "DESENHOS");
-    EXPECT_EQ(g.avisoPrecos.texto(),
-              QStringLiteral("Preço do catálogo gravado no lugar do preço anterior: DESENHOS: 1.500,00 → %1.")
-                  .arg(lista.textoLocal(2, QLatin1Char(','), QLatin1Char('.'))));
+    ASSERT_EQ(g.trocas.linhas.size(), 1u) << g.avisoTrocas.texto().toStdString();
+    EXPECT_EQ(g.trocas.linhas.front().item, "DESENHOS");
+    EXPECT_TRUE(g.avisoTrocas.texto().contains(QStringLiteral("DESENHOS: 1 × 1.500,00 = 1.500,00 → 1 × %1 = %1")
+                                                   .arg(lista.textoLocal(2, QLatin1Char(','), QLatin1Char('.')))))
+        << g.avisoTrocas.texto().toStdString();
 }
 
 TEST_P(EscopoHorizontal, LinhaForaDoVortigaEDeOutraFamilia)

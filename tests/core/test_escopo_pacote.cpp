@@ -570,8 +570,12 @@ TEST_P(EscopoPacote, MotorESeloNoPrecoDoConjunto)
              {kNum});
     const Gravacao g = grava(d(), kAdministrador, carrega(1));
     EXPECT_TRUE(linhasGravadas(d(), 1).at("SELO MECANICO").value("VALOR_UNITARIO").isNull());
-    ASSERT_EQ(g.precosTrocados.size(), 1u);
-    EXPECT_EQ(g.precosTrocados.front(), (escopo::PrecoTrocado{"SELO MECANICO", Decimal(300), Decimal()}));
+    ASSERT_EQ(g.trocas.linhas.size(), 1u) << g.avisoTrocas.texto().toStdString();
+    const escopo::LinhaTrocada& t = g.trocas.linhas.front();
+    EXPECT_EQ(t.item, "SELO MECANICO");
+    EXPECT_EQ(t.troca, escopo::TipoTroca::NoConjunto);
+    EXPECT_EQ(t.precoAntes, Decimal(300));
+    EXPECT_EQ(t.totalDepois, Decimal());
 }
 
 // The pump row carries the catalogue price of its code in the proposal's currency, for every

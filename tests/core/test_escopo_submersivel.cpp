@@ -483,17 +483,19 @@ TEST_P(EscopoSubmersivel, QuantidadeDaPlanilhaMantidaNaGravacao)
     e.p1.caboComprimento = "20";
     const escopo::Gravacao g = grava(d(), kAdministrador, e);
     EXPECT_DOUBLE_EQ(numeroDe(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 40);
-    ASSERT_EQ(g.quantidadesTrocadas.size(), 1u);
-    EXPECT_EQ(g.quantidadesTrocadas.front().item, "CABO ELÉTRICO");
-    EXPECT_EQ(g.quantidadesTrocadas.front().antes, Decimal::deDouble(digitada));
-    EXPECT_EQ(g.quantidadesTrocadas.front().depois, Decimal(40));
+    ASSERT_EQ(g.trocas.linhas.size(), 1u) << g.avisoTrocas.texto().toStdString();
+    const escopo::LinhaTrocada& t = g.trocas.linhas.front();
+    EXPECT_EQ(t.item, "CABO ELÉTRICO");
+    EXPECT_EQ(double(t.qtdAntes), digitada);
+    EXPECT_EQ(t.qtdDepois, 40);
     const Decimal preco = *Decimal::deDouble(
         db::scalar(d(), "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}).toDouble());
-    EXPECT_EQ(g.avisoQuantidades.texto(),
-              QStringLiteral("Quantidade da página gravada no lugar da quantidade anterior: CABO ELÉTRICO: %1 → 40. O item 1 "
-                             "passa a R$ %2.")
-                  .arg(digitada)
-                  .arg(preco.textoLocal(2, QLatin1Char(','), QLatin1Char('.'))));
+    EXPECT_EQ(g.trocas.precoDepois, preco);
+    const QString texto = g.avisoTrocas.texto();
+    EXPECT_TRUE(texto.contains(QStringLiteral("CABO ELÉTRICO: %1 × ").arg(digitada))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral(" → 40 × "))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral(" a R$ %1 ").arg(preco.textoLocal(2, QLatin1Char(','), QLatin1Char('.')))))
+        << texto.toStdString();
 }
 
 // The installation chosen with the kit is the line's installation, which every page prints; a

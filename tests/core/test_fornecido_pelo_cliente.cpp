@@ -222,10 +222,11 @@ TEST_P(FornecidoPeloClienteBanco, LinhaEntregueAoClienteEmCadaPagina)
             EXPECT_TRUE(linha->value("VALOR_UNITARIO").isNull()) << linha->value("VALOR_UNITARIO").toString().toStdString();
         }
         // The save names the price it dropped.
-        const auto retirado = std::find_if(g.precosRetirados.begin(), g.precosRetirados.end(),
-                                           [&](const escopo::PrecoTrocado& t) { return t.antes == digitado; });
-        EXPECT_NE(retirado, g.precosRetirados.end()) << g.avisoRetirados.texto().toStdString();
-        EXPECT_TRUE(g.avisoRetirados.texto().contains(QStringLiteral("1.234,56"))) << g.avisoRetirados.texto().toStdString();
+        const auto retirado = std::find_if(g.trocas.linhas.begin(), g.trocas.linhas.end(), [&](const escopo::LinhaTrocada& t) {
+            return t.chave == chave && t.precoAntes == digitado && t.totalDepois.ehZero();
+        });
+        EXPECT_NE(retirado, g.trocas.linhas.end()) << g.avisoTrocas.texto().toStdString();
+        EXPECT_TRUE(g.avisoTrocas.texto().contains(QStringLiteral("1.234,56"))) << g.avisoTrocas.texto().toStdString();
 
         // The build-up sheet: not listed, nothing asked; the line holds the price of its rows.
         const precos::PlanilhaPrecos p = precos::montaPlanilha(db, kAdministrador, numero, QStringLiteral("0"));

@@ -878,8 +878,8 @@ TEST_P(PlanilhaBanco, LinhaSemQuantidadeNaoEntraNaPlanilha)
     EXPECT_DOUBLE_EQ(num(aces(d, 1, "MOTOR"), "VALOR_UNITARIO"), 0);
 }
 
-// The key word a sheet shows for an empty stored description goes back as stored (empty or NULL)
-// while it is unchanged; typed over, the description is written.
+// The name of the item a sheet shows for an empty stored description (by its key word) goes back as
+// stored (empty or NULL) while it is unchanged; typed over, the description is written.
 TEST_P(PlanilhaBanco, DescricaoVaziaMostradaPelaChaveVoltaComoEstava)
 {
     if (!d.isValid()) return;
@@ -896,8 +896,9 @@ TEST_P(PlanilhaBanco, DescricaoVaziaMostradaPelaChaveVoltaComoEstava)
 
     PlanilhaPrecos p = montaPlanilha(d, admin, kNum, kVer);
     ASSERT_EQ(p.folhas[0].itens.size(), 2u);
+    // Each shown by the name of its item, as the saves' messages name it.
     EXPECT_EQ(p.folhas[0].itens[0].descricao, "BOMBA");
-    EXPECT_EQ(p.folhas[0].itens[1].descricao, "MANOMETRO");
+    EXPECT_EQ(p.folhas[0].itens[1].descricao, "MANÔMETRO");
     gravaPlanilha(d, admin, p);
     EXPECT_EQ(guardado(bomba).toString(), "");
     EXPECT_FALSE(guardado(bomba).isNull());

@@ -548,10 +548,16 @@ private slots:
         esperadas.sort();
         mensagens.clear();
         botao(p2, "BitBtn5")->click();
-        // The motor was chosen, the coupling left to choose: the save says so, and nothing else.
+        // The motor was chosen, the coupling left to choose: one box names the prices the save added
+        // (the motor of the catalogue with its quantity and total, the line's new price) and says
+        // what is left to choose, and nothing else.
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Aviso);
-        QCOMPARE(mensagens[0].second, kADefinir.arg(QStringLiteral("Luva Elástica (fabricante e modelo)")));
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(mensagens[0].second));
+        QVERIFY2(mensagens[0].second.contains(QStringLiteral("\nMOTOR: acrescentado, 2 × ")), qPrintable(mensagens[0].second));
+        QVERIFY2(mensagens[0].second.contains(QStringLiteral("\nO item 1 passa de R$ 0,00 a R$ ")), qPrintable(mensagens[0].second));
+        QVERIFY2(mensagens[0].second.endsWith(QStringLiteral("\n\n") + kADefinir.arg(QStringLiteral("Luva Elástica (fabricante e modelo)"))),
+                 qPrintable(mensagens[0].second));
         const auto palavras = [] {
             QStringList l;
             QSqlQuery q = db::exec(db::database(),
@@ -642,8 +648,11 @@ private slots:
             TfAcesHoriz2* p2 = pagina2();
             QVERIFY2(p2->isVisible(), qPrintable(onde));
             botao(p2, "BitBtn5")->click();
-            QVERIFY2(mensagens.isEmpty(),
-                     qPrintable(onde + ": " + (mensagens.isEmpty() ? QString() : mensagens.first().second)));
+            // Saved untouched: no price changed; at most the rows the catalogue gives no price named.
+            for (const auto& m : mensagens)
+                for (const QString& l : m.second.split(QLatin1Char('\n')))
+                    QVERIFY2(l.contains(QStringLiteral(": sem preço no catálogo (")), qPrintable(onde + ": " + m.second));
+            mensagens.clear();
             QVERIFY2(p1->isVisible(), qPrintable(onde));
             QCOMPARE(programa(l), antes);
 
@@ -726,8 +735,11 @@ private slots:
                 TfAcesHoriz2* p2 = pagina2();
                 QVERIFY2(p2->isVisible(), qPrintable(onde));
                 botao(p2, "BitBtn5")->click();
-                QVERIFY2(mensagens.isEmpty(),
-                         qPrintable(onde + ": " + (mensagens.isEmpty() ? QString() : mensagens.first().second)));
+                // Saved untouched: no price changed; at most the rows the catalogue gives no price named.
+                for (const auto& m : mensagens)
+                    for (const QString& l : m.second.split(QLatin1Char('\n')))
+                        QVERIFY2(l.contains(QStringLiteral(": sem preço no catálogo (")), qPrintable(onde + ": " + m.second));
+                mensagens.clear();
                 QVERIFY2(p1->isVisible(), qPrintable(onde));
                 QCOMPARE(valor(item, "ACIONADOR", "CA5"), acionador);
                 QCOMPARE(valor(item, "ACIONADOR", "CA6"), fornecimento);
@@ -805,9 +817,14 @@ private slots:
         botao(p1, "BitBtn2")->click();
         QVERIFY(pagina2()->isVisible());
         botao(pagina2(), "BitBtn2")->click();
-        // Page 1 as it opened: the save says the motor and the coupling are left to choose.
+        // Page 1 as it opened: the save says the pump of a line without its code and the motor left to
+        // choose are priced 0 for want of a catalogue price, and the motor and the coupling are left
+        // to choose, in one box.
         QCOMPARE(mensagens.size(), 1);
-        QCOMPARE(mensagens[0].second, kMotorELuva);
+        QVERIFY2(mensagens[0].second.startsWith(
+                     QStringLiteral("BOMBA: sem preço no catálogo (a linha não tem código da bomba): somado como 0, 2 × 0,00 = 0,00.\n")),
+                 qPrintable(mensagens[0].second));
+        QVERIFY2(mensagens[0].second.endsWith(QStringLiteral("\n\n") + kMotorELuva), qPrintable(mensagens[0].second));
         QVERIFY(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'",
                       {kNum}) == 1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -257,7 +257,10 @@ private slots:
 
         // The save: the rows of the line, the set ended, the main window back.
         p->btnGravar->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        // One box names the price the save added (the pump of the catalogue), in the interface's language.
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 3), qPrintable(ultimas()));
+        mensagens.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!ConjuntoEscopo::atual(Conjunto::Pacote));
         QVERIFY(w.isEnabled());
@@ -498,7 +501,10 @@ private slots:
         p->rgFases->botao(0)->click();
         QVERIFY(tentaEscolher(p->cbTensao, QStringLiteral("220")));
         p->btnPrecos->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        // One box names the price the save added: the pump of the catalogue.
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, item), qPrintable(ultimas()));
+        mensagens.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!ConjuntoEscopo::atual(Conjunto::Pacote));
         TfPrecos* precos = teste::janelaVisivel<TfPrecos>();

@@ -226,7 +226,11 @@ private slots:
         esperadas.sort();
         mensagens.clear();
         botao(p2, "BitBtn5")->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(primeiraMensagem()));
+        // One box names the prices the save added, with the line's new price.
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(primeiraMensagem()));
+        QVERIFY2(mensagens[0].second.contains(QStringLiteral("\nMOTOR: acrescentado, 2 × ")), qPrintable(primeiraMensagem()));
+        mensagens.clear();
         QCOMPARE(palavras(), esperadas);
         for (const char* p : {"BOMBA", "ACIONADOR", "LUVA ELASTICA", "PROTETOR", "BASE", "DESENHOS", "OUTROS1"})
             QVERIFY2(esperadas.contains(QLatin1String(p)), p);

@@ -227,7 +227,11 @@ private slots:
         // "&Gravar e Voltar": the rows written, the page ready for the next line.
         mensagens.clear();
         botao(p, "btnGravar")->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        // One box names the prices the save added (pump and motor of the catalogue), in the
+        // interface's language.
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(ultimas()));
+        mensagens.clear();
         const QStringList palavras = palavrasGravadas(kNum);
         for (const char* k : {"MOTOR", "BOMBA", "CABO", "EMENDA", "SUPMONTAGEM", "SERVICO CONJUGACAO", "OUTROS1"})
             QVERIFY2(palavras.contains(QLatin1String(k)), k);
@@ -310,7 +314,9 @@ private slots:
         TfAcesSubmersa1* p = abreNaLinha(kNum, "1 - S", &principal);
         escolheMotor(p);
         botao(p, "BitBtn1")->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(ultimas()));
+        mensagens.clear();
         QVERIFY(palavrasGravadas(kNum).contains("MOTOR"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());

@@ -156,7 +156,11 @@ private slots:
         TfAcesSubm2* p2 = pagina2();
         QVERIFY(p2->isVisible());
         botao(p2, "btnGravar")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        // One box names the price the save added: the pump with its motor, of the catalogue.
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(mensagens.first().second));
+        QVERIFY2(mensagens[0].second.contains(QStringLiteral("\nBOMBA + MOTOR: acrescentado, 2 × ")), qPrintable(mensagens.first().second));
+        mensagens.clear();
         QVERIFY(chavesGravadas(kNum).contains("BOMBA"));
         QVERIFY(chavesGravadas(kNum).contains("MOTOR"));
         QVERIFY(!db::scalar(banco->db(), "SELECT CODIGO_SYMIX FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
@@ -237,7 +241,11 @@ private slots:
             esperadas << r.ACESSORIO_PARA_BOMBA;
         esperadas.sort();
         botao(p2, "btnGravar")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(mensagens.first().second));
+        QVERIFY2(mensagens[0].second.contains(QStringLiteral("\nCORRENTE: acrescentado, 10 × 2,50 = 25,00 (+25,00)")),
+                 qPrintable(mensagens.first().second));
+        mensagens.clear();
         QCOMPARE(chavesGravadas(kNum), esperadas);
         for (const char* k : {"BOMBA", "MOTOR", "KIT", "CURVA DE SAIDA", "CABOS GUIA", "CORRENTE", "CHAVE DE PARTIDA", "PINTURA", "OUTROS1"})
             QVERIFY2(esperadas.contains(QLatin1String(k)), k);
@@ -286,7 +294,9 @@ private slots:
         botao(p1, "btnProxima")->click();
         QVERIFY(pagina2()->isVisible());
         botao(pagina2(), "BitBtn4")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(mensagens.first().second));
+        mensagens.clear();
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'BOMBA'", {kNum}),
                  1);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

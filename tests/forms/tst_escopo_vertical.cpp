@@ -184,7 +184,11 @@ private slots:
         QVERIFY(t2->eTipoCrivo->isEnabled());
 
         botao(t2, "BitBtn3")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        // One box names the prices the save added: pump, coupling and motor of the catalogue.
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(mensagens.first().second));
+        QVERIFY2(mensagens[0].second.contains(QStringLiteral("\nLUVA ELÁSTICA: acrescentado, 2 × ")), qPrintable(mensagens.first().second));
+        mensagens.clear();
         const QStringList chaves = chavesGravadas(kNum, 1);
         QCOMPARE(chaves, (QStringList{"BOMBA", "BOMBA DE GRAXA", "COLUNA", "CRIVO DE SUCCAO", "LUVA ELASTICA", "MOTOR", "PROTETOR"}));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -226,7 +230,9 @@ private slots:
         grupo(t2, "rgPintura")->botao(1)->click();
         t2->eNormaPin->setText("N-2912");
         botao(t2, "BitBtn4")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(mensagens.first().second));
+        mensagens.clear();
         QVERIFY(t2->isHidden());
         QVERIFY(t1->isVisible());
         QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "MANIFOLD", "MOTOR", "OUTROS1", "PINTURA"}));
@@ -296,7 +302,9 @@ private slots:
         grupo(t2, "rgProtetor")->botao(0)->click();
         QCOMPARE(ui::valorDaLista(t2->cbMatProt), QString("Aço Carbono"));
         botao(t2, "BitBtn4")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(mensagens.first().second));
+        mensagens.clear();
         QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "LUVA ELASTICA", "MOTOR", "PROTETOR"}));
         QCOMPARE(db::scalar(banco->db(), "SELECT CA3 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                          "ACESSORIO_PARA_BOMBA = 'LUVA ELASTICA'", {kNum}).toString(),
@@ -315,8 +323,10 @@ private slots:
         botao(t2, "BitBtn4")->click();
         // The guard leaves with its coupling's code, and the save names the price the line lost.
         QCOMPARE(mensagens.size(), 1);
-        // The amount in the interface language's format.
-        const QString preco = idioma == 2 ? QStringLiteral("PROTETOR: 260.00") : QStringLiteral("PROTETOR: 260,00");
+        // The row in the interface's language, with its quantity and total, in that language's format.
+        const QString preco = idioma == 2   ? QStringLiteral("GUARD: removed, not included, 2 × 260.00 = 520.00 (-520.00)")
+                              : idioma == 1 ? QStringLiteral("PROTECTOR: retirado, no incluido, 2 × 260,00 = 520,00 (-520,00)")
+                                            : QStringLiteral("PROTETOR: retirado, não incluído, 2 × 260,00 = 520,00 (-520,00)");
         QVERIFY2(mensagens.first().second.contains(preco), qPrintable(mensagens.first().second));
         mensagens.clear();
         QCOMPARE(chavesGravadas(kNum, 1), (QStringList{"BOMBA", "LUVA ELASTICA", "MOTOR"}));

@@ -457,9 +457,12 @@ private slots:
         fora = teste::foraDaTela(p2, QStringLiteral("estrada_%1_2_pagina2").arg(sufixo));
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
 
-        // 3. "Gravar e &Definir Preços": the set ends, the price sheet opens on the proposal and version.
+        // 3. "Gravar e &Definir Preços": the set ends, the price sheet opens on the proposal and version;
+        // one box names the prices the save added.
         botao(p2, "BitBtn2")->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 3), qPrintable(ultimas()));
+        mensagens.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!ConjuntoEscopo::atual(Conjunto::Horizontal));
         TfPrecos* precos = janelaVisivel<TfPrecos>();

@@ -2231,10 +2231,12 @@ class TstOfertaPelasEstradas : public QObject {
                 escopo::polpa::aplica(d, x, escopo::polpa::Mudanca::Fornecimento);
                 g = escopo::polpa::grava(d, kAdministrador, x);
             }
-            QVERIFY2(std::any_of(g.precosRetirados.begin(), g.precosRetirados.end(),
-                                 [](const escopo::PrecoTrocado& t) { return t.antes == Decimal::deMicros(1'234'560'000); }),
+            QVERIFY2(std::any_of(g.trocas.linhas.begin(), g.trocas.linhas.end(),
+                                 [](const escopo::LinhaTrocada& t) {
+                                     return t.precoAntes == Decimal::deMicros(1'234'560'000) && t.totalDepois.ehZero();
+                                 }),
                      qPrintable(onde + QStringLiteral(": the save did not name the price typed it dropped")));
-            QVERIFY2(!g.avisoRetirados.vazia(), qPrintable(onde));
+            QVERIFY2(!g.avisoTrocas.vazia(), qPrintable(onde));
             const auto guardada = db::first(d,
                                             "SELECT VALOR_UNITARIO, CA1, CA6 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
                                             "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",

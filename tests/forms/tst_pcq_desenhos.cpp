@@ -280,7 +280,10 @@ private slots:
 
         em<QLineEdit>(&f, "Edit42")->setText("5");
         botao(&f, "btnGravar")->click();
-        QCOMPARE(mensagens.size(), 1);
+        // The save prices the line's drawings row again and says so, in one box.
+        QCOMPARE(mensagens.size(), 2);
+        QVERIFY2(teste::caixaDePrecos(mensagens[1].second, 1), qPrintable(mensagens[1].second));
+        QVERIFY2(mensagens[1].second.contains(QStringLiteral("DESENHOS")), qPrintable(mensagens[1].second));
         QVERIFY(!f.isVisible());
         QCOMPARE(gravou.count(), 1);
         QCOMPARE(desenhos(), 2);

@@ -133,7 +133,9 @@ private slots:
         QStringList descricoes;
         for (int r = 0; r < folha->model()->rowCount(); ++r)
             descricoes << folha->model()->index(r, 1).data().toString();
-        QVERIFY2(descricoes.contains(QStringLiteral("DRIVER")) && !descricoes.contains(QStringLiteral("ACIONADOR")),
+        // A row of no description by the name of its item, as the saves' messages name it.
+        QVERIFY2(descricoes.contains(QStringLiteral("MOTOR")) && !descricoes.contains(QStringLiteral("ACIONADOR")) &&
+                     !descricoes.contains(QStringLiteral("DRIVER")),
                  qPrintable(descricoes.join(QStringLiteral(" | "))));
     }
 

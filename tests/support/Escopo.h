@@ -6,6 +6,7 @@
 #include "proposals/Alteracao.h"
 #include "scope/Horizontal.h"
 #include "support/Dados.h"
+#include "text/Numero.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlDatabase>
@@ -133,8 +134,8 @@ inline void conferePrecoDaPlanilha(const QSqlDatabase& d, const QString& numero,
     const QStringList digitadas = linhasInteiras(d, numero, versao, item);
     const escopo::Gravacao g = regrava();
     EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), digitadas.join('\n').toStdString());
-    EXPECT_TRUE(g.precosTrocados.empty());
-    EXPECT_TRUE(g.avisoPrecos.vazia());
+    EXPECT_TRUE(g.trocas.linhas.empty()) << g.avisoTrocas.texto().toStdString();
+    EXPECT_EQ(g.trocas.precoAntes, g.trocas.precoDepois);
     if (!precificada)
         return;
     const double daGravacao = precoDe(precificada).toDouble();
@@ -142,10 +143,23 @@ inline void conferePrecoDaPlanilha(const QSqlDatabase& d, const QString& numero,
     digita(precificada, 1.25);
     const escopo::Gravacao h = regrava();
     EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), digitadas.join('\n').toStdString());
-    ASSERT_EQ(h.precosTrocados.size(), 1u);
-    EXPECT_EQ(h.precosTrocados.front().antes, Decimal::deDouble(1.25));
-    EXPECT_EQ(h.precosTrocados.front().depois, Decimal::deDouble(daGravacao));
-    EXPECT_TRUE(h.avisoPrecos.texto().contains(QStringLiteral(": 1,25 → "))) << h.avisoPrecos.texto().toStdString();
+    ASSERT_EQ(h.trocas.linhas.size(), 1u) << h.avisoTrocas.texto().toStdString();
+    const escopo::LinhaTrocada& t = h.trocas.linhas.front();
+    EXPECT_EQ(t.chave, QString::fromUtf8(precificada));
+    EXPECT_EQ(t.troca, escopo::TipoTroca::Alterado);
+    // The prices after the row's factor and discount, as the sheet's row totals take them.
+    const std::optional<QSqlRecord> fd =
+        db::first(d,
+                  "SELECT FATOR, PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                  "AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?",
+                  {numero, versao, item, QString::fromUtf8(precificada)});
+    ASSERT_TRUE(fd.has_value());
+    const Decimal fator = *Decimal::deDouble(fd->value(0).toDouble());
+    const Decimal comDesconto = Decimal(1) - *Decimal::deDouble(fd->value(1).toDouble());
+    EXPECT_EQ(t.precoAntes, *Decimal::deDouble(1.25) * fator * comDesconto);
+    EXPECT_EQ(t.precoDepois, *Decimal::deDouble(daGravacao) * fator * comDesconto);
+    EXPECT_TRUE(h.avisoTrocas.texto().contains(QStringLiteral(" × %1 = ").arg(numero::quantia(t.precoAntes))))
+        << h.avisoTrocas.texto().toStdString();
 }
 
 // A quantity typed on the price build-up sheet for every row of a line but its pump (two more than
@@ -180,8 +194,7 @@ inline void confereQuantidadesDaPlanilha(const QSqlDatabase& d, const QString& n
     EXPECT_EQ(linhasInteiras(d, numero, versao, item).join('\n').toStdString(), digitadas.join('\n').toStdString())
         << "typed: " << digitados.join(", ").toStdString();
     EXPECT_EQ(precoDaLinha(), preco);
-    EXPECT_TRUE(g.quantidadesTrocadas.empty());
-    EXPECT_TRUE(g.avisoQuantidades.vazia()) << g.avisoQuantidades.texto().toStdString();
+    EXPECT_TRUE(g.trocas.linhas.empty()) << g.avisoTrocas.texto().toStdString();
 }
 
 // The keys of the rows, in key order.

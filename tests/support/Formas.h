@@ -83,6 +83,18 @@ inline void gravaMensagens(Mensagens& destino)
     });
 }
 
+// Whether `texto` is the one box of a save that changed prices: it names, under its heading in the
+// interface's language, every row whose price it changed (added, dropped, re-priced) and the line's
+// price before and after; `linha` the item. What else the save says follows it.
+inline bool caixaDePrecos(const QString& texto, int linha)
+{
+    for (const char* cabecalho : {"Preços do item %1 mudados pela gravação:", "Precios del ítem %1 cambiados al grabar:",
+                                  "Prices of item %1 changed by the save:"})
+        if (texto.startsWith(QString::fromUtf8(cabecalho).arg(linha) + QLatin1Char('\n')))
+            return true;
+    return false;
+}
+
 // Leaves out of the output the offscreen platform's notes on window calls it ignores.
 inline void calaAvisosDaPlataforma()
 {

@@ -194,7 +194,7 @@ void propostaCompletaDemo(const QSqlDatabase& db)
         {"LUVA ELASTICA", "LUVA ELÁSTICA", 2, 690, "LUV0102", {"SEM", "COM", "H-90", "AÇO CARBONO", "VULKAN NOR-MEX", "WQB"}},
         {"SELO MECANICO", "SELO MECÂNICO", 2, 980, "SEL0101", {"BXH", "SELOTEC", "SIMPLES", "PLANO 23", "CARB.SIL./CARB.SIL."}},
         {"DESENHOS", "DESENHOS", 1, 350, "DES001", {"COM"}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 2100, "TST0102", {"COM"}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 2, 2100, "", {"COM"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 2, 1800, "", {"INCLUSO"}},
     };
     // Its alternative, hotter, driven by the client's own motor (priced at nothing).
@@ -202,10 +202,10 @@ void propostaCompletaDemo(const QSqlDatabase& db)
         {"BOMBA", "BOMBA CENTRÍFUGA", 2, 11200, "", {}},
         {"ACIONADOR", "MOTOR DO CLIENTE", 2, 0, "",
          {"200M", "", "", "IP55", "ELÉTRICO", "MOTOR CLIENTE", "", "440", "40", "3", "2"}},
-        {"GAXETA", "GAXETA", 2, 210, "GAX0102", {"PTFE"}},
+        {"GAXETA", "GAXETA", 2, 0, "", {"PTFE"}},
         {"BASE", "BASE METÁLICA", 2, 3450, "BAS0201", {"ESTRUTURAL", "140"}},
         {"DESENHOS", "DESENHOS", 1, 350, "DES001", {"COM"}},
-        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 1, 1200, "TST0101", {"COM"}},
+        {"TESTES E ENSAIOS", "TESTES E ENSAIOS", 2, 1200, "", {"COM"}},
     };
     const char* agua = "Água quente";
     const char* servico = "ÁGUA QUENTE DE PROCESSO";

@@ -980,13 +980,13 @@ void exigeUma(const QSqlQuery& q, const Mensagem& falha)
 
 namespace {
 
-// The stored description when the sheet shows what it shows for it (the key word for an empty
-// one), otherwise the sheet's.
+// The stored description when the sheet shows what it shows for it (the item's name for an empty
+// one, nomeDoItem), otherwise the sheet's.
 QVariant descricaoGravada(const ItemPreco& i)
 {
     if (i.descricaoGuardada.isValid()) {
         const QString guardada = i.descricaoGuardada.toString();
-        const QString mostrada = guardada.isEmpty() && !i.chave.isEmpty() ? i.chave : guardada;
+        const QString mostrada = i.chave.isEmpty() ? guardada : nomeDoItem(i.chave, guardada);
         if (i.descricao == mostrada)
             return i.descricaoGuardada;
     }

@@ -1,6 +1,7 @@
 #include "pricing/PrecoLinha.h"
 
 #include "db/Sql.h"
+#include "proposals/Acessorios.h"
 #include "proposals/Fornecimento.h"
 #include "proposals/Linhas.h"
 
@@ -260,6 +261,11 @@ QStringList chaveItensDaLinha(bool pecas)
     return {pecas ? QStringLiteral("SEQUENCIA") : QStringLiteral("ACESSORIO_PARA_BOMBA")};
 }
 
+QString nomeDoItem(const QString& chave, const QString& descricao)
+{
+    return descricao.trimmed().isEmpty() ? nomeDoAcessorio(chave) : descricao;
+}
+
 ItensDaLinha leItensDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
                             const QString& familia, RegraPreco regra, bool pecas)
 {
@@ -285,9 +291,7 @@ ItensDaLinha leItensDaLinha(const QSqlDatabase& db, const QString& numero, const
                                  .arg(linha)
                                  .arg(pecas ? QString::number(i.sequencia) : i.chave);
         i.descricaoGuardada = reg.value(QStringLiteral("DESCRICAO"));
-        i.descricao = i.descricaoGuardada.toString();
-        if (i.descricao.isEmpty())
-            i.descricao = i.chave;
+        i.descricao = pecas ? i.descricaoGuardada.toString() : nomeDoItem(i.chave, i.descricaoGuardada.toString());
         i.quantidade = inteiroGuardado(reg.value(QStringLiteral("QUANTIDADE")), tabela, QStringLiteral("QUANTIDADE"), onde);
         i.preco = decimalGuardado(reg.value(QStringLiteral("VALOR_UNITARIO")), tabela, QStringLiteral("VALOR_UNITARIO"), onde);
         i.fator = decimalGuardado(reg.value(QStringLiteral("FATOR")), tabela, QStringLiteral("FATOR"), onde);

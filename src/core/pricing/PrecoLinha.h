@@ -108,7 +108,7 @@ struct ItemPreco {
     QString chave;      // ACESSORIO_PARA_BOMBA of an accessory row; empty for a spare part
     int sequencia = 0;  // SEQUENCIA of a spare part
     qint64 quantidade = 0;
-    QString descricao;           // as shown: the key word stands for an empty stored one
+    QString descricao;           // as shown (nomeDoItem): the item's name stands for an empty stored one
     QVariant descricaoGuardada;  // DESCRICAO as stored (invalid: not read from a row)
     Decimal preco;
     Decimal fator;
@@ -147,6 +147,12 @@ struct TotalDoItem {
 };
 PrecoCalculado calculaPreco(const std::vector<TotalDoItem>& itens, const EncargosLinha& encargos, Decimal arredondamento,
                             int bombas, bool pecas);
+
+// The name a row of key word `chave` and stored description `descricao` goes by on the build-up
+// sheet and in the messages of the saves that change its price: its description as stored, or, when
+// it has none, the name of the item its key word stands for (nomeDoAcessorio: "ABRAÇADEIRA" for
+// "BRACADEIRA", "MOTOR" for "ACIONADOR"), each translated by the dictionary into the language shown.
+QString nomeDoItem(const QString& chave, const QString& descricao);
 
 // The priced rows of a line as the sheet and the documents read them.
 struct ItensDaLinha {

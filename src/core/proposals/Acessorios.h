@@ -2,6 +2,8 @@
 // The accessory rows of a proposal line (ACESSORIO_LIN_PROPOSTA): the record the scope forms and
 // the manual line editors fill, its reset, its price from the accessory catalogue, its insert, and
 // the selling price of one unit.
+#include "text/Mensagem.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -39,6 +41,12 @@ struct Reg_Aces {
     // Not stored: a manual editor's row whose quantity, price, factor and discount are those of an
     // item row of its price sheet (manual::regDaPlanilha).
     bool daPlanilha = false;
+    // Not stored: the scope save prices the row from the accessory catalogue as an item of the
+    // maker's it chose (escopo::precoDoCatalogo); a row the catalogue gives no price then keeps the
+    // one it had, and the save names it. `semCodigo` says why the row has no item code, when it has
+    // none (the catalogue has no pump for the line's frequency, no motor was chosen).
+    bool doCatalogo = false;
+    Mensagem semCodigo;
     QString CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, CA11, CA12, CA13, CA14, CA15;
 
     // Attribute CA1 to CA15 by its number (1 to 15).

@@ -410,11 +410,6 @@ db::DbError falhaGravacao(const ChaveLinha& chave, const QString& passo, const d
 
 namespace {
 
-QString chaveItem(const QString& palavra, const QString& codigo)
-{
-    return palavra + QLatin1Char('|') + codigo;
-}
-
 // A stored number as text; nothing when damaged, and when empty unless `nuloEhZero`.
 std::optional<QString> numeroGuardado(const QVariant& v, bool nuloEhZero)
 {
@@ -441,9 +436,6 @@ std::optional<Decimal> precoDe(const QString& texto)
     return v ? Decimal::deDouble(*v) : std::nullopt;
 }
 
-// A price as a message of the interface names it.
-QString formataPreco(Decimal v) { return numero::quantia(v, 2); }
-
 // q x antes / agora; nothing when it leaves the range.
 std::optional<Decimal> porProporcao(Decimal q, Decimal antes, Decimal agora)
 {
@@ -453,8 +445,6 @@ std::optional<Decimal> porProporcao(Decimal q, Decimal antes, Decimal agora)
         return std::nullopt;
     }
 }
-
-QString formataQuantidade(Decimal v) { return numero::mostra(v, -1); }
 
 } // namespace
 
@@ -488,13 +478,21 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
             for (int n = 1; n <= 15; ++n)
                 v.atributos << q.value(6 + n).toString().trimmed();
             v.familia = q.value(22).toString().trimmed();
-            guardados[chaveItem(q.value(0).toString(), q.value(1).toString())].append(v);
+            guardados[q.value(0).toString()].append(v);
         }
         db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores);
     } catch (const db::DbError& erro) {
         throw falhaGravacao(chave, kAcesLinha, erro);
     }
     return guardados;
+}
+
+void precoDoCatalogo(const QSqlDatabase& db, Reg_Aces& r, const QString& codigo, const QString& moeda, const Mensagem& semCodigo)
+{
+    r.CODIGO_SYMIX = codigo;
+    Busca_Preco(db, r, moeda);
+    r.doCatalogo = true;
+    r.semCodigo = codigo.trimmed().isEmpty() ? semCodigo : Mensagem();
 }
 
 Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
@@ -504,42 +502,34 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
     // The line's pumps as its rows were written (the pump row's stored quantity) and as this save
     // writes them.
     std::optional<Decimal> bombasAntes, bombasAgora;
-    for (auto it = guardados.cbegin(); it != guardados.cend() && !bombasAntes; ++it)
-        if (it.key().startsWith(QStringLiteral("BOMBA|")))
-            for (const ValoresGuardados& v : it.value())
-                if (!bombasAntes && v.quantidade)
-                    bombasAntes = precoDe(*v.quantidade);
+    for (const ValoresGuardados& v : guardados.value(QStringLiteral("BOMBA")))
+        if (!bombasAntes && v.quantidade && v.familia == chave.tipoDatasheet)
+            bombasAntes = precoDe(*v.quantidade);
     for (const Reg_Aces& r : regs)
         if (!bombasAgora && r.ACESSORIO_PARA_BOMBA == QLatin1String("BOMBA"))
             bombasAgora = precoDe(r.QUANTIDADE);
     for (Reg_Aces r : regs) {
-        QList<ValoresGuardados>& mesmos = guardados[chaveItem(r.ACESSORIO_PARA_BOMBA, r.CODIGO_SYMIX)];
+        QList<ValoresGuardados>& mesmos = guardados[r.ACESSORIO_PARA_BOMBA];
         const bool outro = outroItem(r.ACESSORIO_PARA_BOMBA);
-        const auto g = std::find_if(mesmos.begin(), mesmos.end(), [&](const ValoresGuardados& v) {
-            return !outro || v.descricao.trimmed() == r.DESCRICAO.trimmed();
-        });
+        const auto mesmoItem = [&](const ValoresGuardados& v) { return !outro || v.descricao.trimmed() == r.DESCRICAO.trimmed(); };
+        // The row of the line's own family letter first (a horizontal save deletes rows of every letter).
+        auto g = std::find_if(mesmos.begin(), mesmos.end(),
+                              [&](const ValoresGuardados& v) { return mesmoItem(v) && v.familia == chave.tipoDatasheet; });
+        if (g == mesmos.end())
+            g = std::find_if(mesmos.begin(), mesmos.end(), mesmoItem);
+        const std::optional<Decimal> novo = precoDe(r.VALOR_UNITARIO);
+        const bool doFabricante = !propostas::foraDoFornecimento(r) && !r.semPreco;
+        const bool semPrecoDoCatalogo = r.doCatalogo && doFabricante && (!novo || novo->ehZero());
+        std::optional<Decimal> mantido;
         if (g != mesmos.end()) {
-            const QString item =
-                r.DESCRICAO.trimmed().isEmpty() ? nomeDoAcessorio(r.ACESSORIO_PARA_BOMBA) : r.DESCRICAO.trimmed();
             if (!g->fator.isEmpty() && !g->desconto.isEmpty())
                 std::tie(r.FATOR, r.PERC_DESCONTO) = std::pair(g->fator, g->desconto);
-            const std::optional<Decimal> novo = precoDe(r.VALOR_UNITARIO);
-            const std::optional<Decimal> antes = g->preco ? precoDe(*g->preco) : std::nullopt;
-            if (propostas::foraDoFornecimento(r)) {
-                // The client supplies it (or it is not included): no price of the maker's, not even
-                // one typed on the sheet.
-                if (antes && !antes->ehZero())
-                    trocas.retirados.push_back({item, *antes, Decimal()});
-            } else if (r.semPreco) {
-                // The set's price holds the row: a price typed for it would count it twice.
-                if (antes && !antes->ehZero())
-                    trocas.precos.push_back({item, *antes, Decimal()});
-            } else if (!novo || novo->ehZero()) {
-                // The save gives the row no price: the one typed on the sheet stays.
-                if (g->preco)
-                    r.VALOR_UNITARIO = *g->preco;
-            } else if (antes && *antes != *novo) {
-                trocas.precos.push_back({item, *antes, *novo});
+            if (doFabricante && (!novo || novo->ehZero()) && g->preco) {
+                // The save gives the row no price: the one it had stays (typed on the sheet, or a
+                // catalogue's price the catalogue no longer gives it).
+                r.VALOR_UNITARIO = *g->preco;
+                if (const std::optional<Decimal> p = precoDe(*g->preco); p && !p->ehZero())
+                    mantido = p;
             }
             const std::optional<Decimal> qtdAntes = g->quantidade ? precoDe(*g->quantidade) : std::nullopt;
             const std::optional<Decimal> qtdNova = precoDe(r.QUANTIDADE);
@@ -558,15 +548,29 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
                 const bool seguiuBombas = !paginaMudou && esperada && *qtdAntes == *esperada;
                 const bool daPagina = r.ACESSORIO_PARA_BOMBA == QLatin1String("BOMBA") ||
                                       r.origemQuantidade == OrigemQuantidade::Digitada || paginaMudou;
-                if (seguiuBombas) {
-                    // It followed the line's pumps: it follows them now.
-                } else if (daPagina) {
-                    trocas.quantidades.push_back({item, *qtdAntes, *qtdNova});
-                } else {
+                if (!seguiuBombas && !daPagina)
                     r.QUANTIDADE = *g->quantidade; // typed on the sheet: it stays
-                }
             }
             mesmos.erase(g);
+        }
+        if (semPrecoDoCatalogo) {
+            // Never priced 0 in silence: named with why and what it kept.
+            SemPrecoDoCatalogo s;
+            s.chave = r.ACESSORIO_PARA_BOMBA;
+            s.item = precos::nomeDoItem(r.ACESSORIO_PARA_BOMBA, r.DESCRICAO);
+            if (!r.semCodigo.vazia())
+                s.motivo = r.semCodigo;
+            else if (!r.CODIGO_SYMIX.trimmed().isEmpty())
+                s.motivo = Mensagem("o código %1 não tem preço no catálogo").arg(r.CODIGO_SYMIX.trimmed());
+            else
+                s.motivo = Mensagem("sem código do catálogo");
+            const std::optional<Decimal> q = precoDe(r.QUANTIDADE);
+            s.quantidade = q ? static_cast<qint64>(std::llround(q->paraDouble())) : 0;
+            s.mantido = mantido;
+            const std::optional<Decimal> fator = precoDe(r.FATOR), desconto = precoDe(r.PERC_DESCONTO);
+            if (fator && desconto)
+                s.fator = *fator * (Decimal(1) - *desconto);
+            trocas.semCatalogo.push_back(s);
         }
         try {
             Insere_Reg_Aces(db, r, chave);
@@ -574,75 +578,31 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
             throw falhaGravacao(chave, r.ACESSORIO_PARA_BOMBA, erro);
         }
     }
-    // The price of an item the maker no longer supplies, that no row written took up (the item left
-    // out: "Não incluso", "Sem"; or now the client's under another item code), leaves the line with
-    // it: named, typed on the sheet or the catalogue's, so that the message names every price the
-    // line's price lost.
-    QStringList escritas;
-    for (const Reg_Aces& r : regs)
-        if (!propostas::foraDoFornecimento(r))
-            escritas << r.ACESSORIO_PARA_BOMBA;
-    QStringList itens = guardados.keys();
-    std::sort(itens.begin(), itens.end());
-    for (const QString& chaveGuardada : itens) {
-        const QString palavra = chaveGuardada.section(QLatin1Char('|'), 0, 0);
-        if (escritas.contains(palavra))
-            continue;
-        for (const ValoresGuardados& v : guardados.value(chaveGuardada)) {
-            const std::optional<Decimal> preco = v.preco ? precoDe(*v.preco) : std::nullopt;
-            const std::optional<Decimal> quantidade = v.quantidade ? precoDe(*v.quantidade) : std::nullopt;
-            if (v.familia != chave.tipoDatasheet || !preco || preco->ehZero() || !quantidade || quantidade->ehZero())
-                continue;
-            trocas.retirados.push_back(
-                {v.descricao.trimmed().isEmpty() ? nomeDoAcessorio(palavra) : v.descricao.trimmed(), *preco, Decimal()});
-        }
-    }
     return trocas;
 }
 
-Gravacao gravacao(const QSqlDatabase& db, const ChaveLinha& chave, int linhas, const QStringList& semPreco, bool projetista,
-                  const Trocas& trocas)
+Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista, const TrocasDaLinha& trocas)
 {
     Gravacao g;
     g.linhas = linhas;
     g.semPreco = semPreco;
     if (!g.semPreco.isEmpty())
         g.aviso = Mensagem("Itens sem preço no catálogo, somados como 0: %1").arg(g.semPreco.join(QStringLiteral(", ")));
-    // "item: before → after; …" of the rows a save replaced a figure of.
-    const auto trocados = [](const std::vector<ValorTrocado>& trocas, QString (*formata)(Decimal)) {
-        QStringList itens;
-        for (const ValorTrocado& t : trocas)
-            itens << QStringLiteral("%1: %2 → %3").arg(t.item, formata(t.antes), formata(t.depois));
-        return itens.join(QStringLiteral("; "));
-    };
-    g.precosTrocados = trocas.precos;
-    if (!trocas.precos.empty())
-        g.avisoPrecos = Mensagem("Preço do catálogo gravado no lugar do preço anterior: %1.").arg(trocados(trocas.precos, formataPreco));
-    // The line's price after the save, as the line stores it, with its currency.
-    const auto precoDaLinha = [&db, &chave] {
-        const std::optional<double> guardado =
-            db::finiteNumber(db::scalar(db, QStringLiteral("SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
-                                        chaveValores(chave)),
-                             QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VALOR_UNITARIO"), nomeLinha(chave));
-        const std::optional<Decimal> total = guardado ? Decimal::deDouble(*guardado) : std::nullopt;
-        const QString moeda = moedaProposta(db, chave.numero, chave.versao);
-        return (moeda.isEmpty() ? QString() : moeda + QLatin1Char(' ')) + formataPreco(total.value_or(Decimal()));
-    };
-    g.quantidadesTrocadas = trocas.quantidades;
-    if (!trocas.quantidades.empty())
-        g.avisoQuantidades = Mensagem("Quantidade da página gravada no lugar da quantidade anterior: %1. O item %2 passa a %3.")
-                                 .arg(trocados(trocas.quantidades, formataQuantidade))
-                                 .arg(chave.linha)
-                                 .arg(precoDaLinha());
-    g.precosRetirados = trocas.retirados;
-    if (!trocas.retirados.empty())
-        g.avisoRetirados = Mensagem("Preço retirado dos itens que o cliente fornece ou que não estão incluídos, pois não "
-                                    "levam preço do fabricante: %1. O item %2 passa a %3.")
-                               .arg(trocados(trocas.retirados, formataPreco))
-                               .arg(chave.linha)
-                               .arg(precoDaLinha());
+    g.trocas = trocas;
+    // The designer's project shows no prices: its save names none.
+    if (!projetista)
+        g.avisoTrocas = trocas.aviso();
     g.projetista = projetista;
     return g;
+}
+
+Mensagem Gravacao::mensagem() const
+{
+    Mensagem m;
+    for (const Mensagem* p : {&avisoTrocas, &aviso, &avisoADefinir})
+        if (!p->vazia())
+            m = m.vazia() ? *p : Mensagem("%1\n\n%2").parte(m).parte(*p);
+    return m;
 }
 
 void gravaMotorEscolhido(const QSqlDatabase& db, const ChaveLinha& chave, std::optional<double> potenciaDoCatalogo)

@@ -238,7 +238,9 @@ struct ValoresGuardados {
     QStringList atributos;
     QString familia; // TIPO_DATASHEET of the row
 };
-// The deleted rows' values by item: key word and item code ("key word|code"), in a fixed order.
+// The deleted rows' values by what each row is: its key word (its group and place on the page; an
+// other item's place "OUTROS1".."OUTROS3" is told apart by its description as well), never its item
+// code, which a save may change or leave empty. In a fixed order.
 using GuardadosDaPlanilha = QHash<QString, QList<ValoresGuardados>>;
 
 // Before the rows are written again: the line's accessory rows of the family letter `familia`
@@ -247,36 +249,40 @@ using GuardadosDaPlanilha = QHash<QString, QList<ValoresGuardados>>;
 GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
                                         bool mantemTestes);
 
-// Writes the rows in order under the line's key (its family letter in `chave`). A row of the same
-// item as a deleted one (same key word and item code; an other item ("OUTROS1".."OUTROS3") also of
-// the same description) keeps what the price build-up sheet gave that row, so that a save of pages
-// nobody touched loses nothing typed on the sheet:
+// Prices row `r` from the accessory catalogue as the item `codigo` of the maker's that the save
+// chose (Busca_Preco in the currency `moeda`), marked so (Reg_Aces::doCatalogo): when the catalogue
+// gives it no price, for want of a code (`semCodigo` says why) or of a price for the code, the row
+// keeps the price it had and the save names it (insereLinhas).
+void precoDoCatalogo(const QSqlDatabase& db, Reg_Aces& r, const QString& codigo, const QString& moeda,
+                     const Mensagem& semCodigo = {});
+
+// Writes the rows in order under the line's key (its family letter in `chave`). A row that is the
+// same as a deleted one (the same key word, of the line's family letter first; an other item
+// ("OUTROS1".."OUTROS3") also of the same description), whatever its item code, keeps what the price
+// build-up sheet gave that row, so that a save of pages nobody touched loses nothing typed on the
+// sheet:
 // - its factor and discount;
 // - its unit price when the save gives it none (a row it does not price, or priced from a code the
-//   catalogue has no price for): a price typed on the sheet is the only price such a row has. A
-//   row the save priced keeps the save's price; where the stored one differed it is returned, to
-//   be named to the user; so is a stored price of a row the set's price now holds (semPreco);
+//   catalogue has no price for): a price typed on the sheet is the only price such a row has. A row
+//   the save priced keeps the save's price;
 // - its quantity, by where the save takes the row's quantity from (Reg_Aces::origemQuantidade): a
 //   quantity of the family's own (the line's pumps, one set) gives way to the one stored; one
 //   worked out from a measure the row keeps gives way while the row's attributes are as stored; a
 //   quantity typed on the page, and the pump row's ("BOMBA": the line's number of pumps), are the
-//   save's. Where a stored quantity differed from the one the save wrote, it is returned, to be
-//   named to the user.
-// A row outside the maker's supply (propostas::foraDoFornecimento: the client's, not included)
-// keeps no price: a stored one is dropped and returned (Trocas::retirados), to be named; so is the
-// stored price, typed on the sheet or the catalogue's, of an item no row of the maker's takes up any
-// more (left out, or now the client's under another item code): every price the line's price loses
-// is named.
+//   save's.
+// A row the save prices from the catalogue (precoDoCatalogo) that the catalogue does not price keeps
+// the price it had, never 0 in silence: it is returned (Trocas::semCatalogo), with why and what it
+// kept, to be named. A row outside the maker's supply (propostas::foraDoFornecimento: the client's,
+// not included) keeps no price. What each change does to the line's price is named by the
+// comparison of the line's rows before and after the save (PrecosDaGravacao).
 // A failure throws falhaGravacao naming the row's key word.
 Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
                     GuardadosDaPlanilha guardados = {});
 
-// The result of a save of line `chave`, after its price was brought in line with its rows: rows
-// written, the items without price and their message, the rows whose stored price or quantity the
-// save replaced and their messages (the quantities with the line's price as it stands now),
-// designer mode.
-Gravacao gravacao(const QSqlDatabase& db, const ChaveLinha& chave, int linhas, const QStringList& semPreco, bool projetista,
-                  const Trocas& trocas = {});
+// The result of a save, after the line's price was brought in line with its rows: rows written, the
+// items without price and their message, what the save did to the line's price (`trocas`,
+// PrecosDaGravacao::compara) and its message, designer mode.
+Gravacao gravacao(int linhas, const QStringList& semPreco, bool projetista, const TrocasDaLinha& trocas = {});
 
 // The message of a save whose rows leave an item the maker supplies to choose, which every page of
 // the line then prints as "a definir": a driver ("ACIONADOR" neither the client's motor nor none)

@@ -229,10 +229,26 @@ void recarregaListas(const QSqlDatabase& db, Pagina1& p, ColunaMotor desde)
     }
 }
 
+// The motor boxes a maker's motor was chosen with (Pagina1::motorDoFabricanteCom).
+QStringList caixasMotor(const Pagina1& p)
+{
+    return {QString::number(int(p.tipoAcionador)), p.rotacao, p.frequencia, p.fabricante, p.potencia, p.protecao,
+            p.carcaca, p.voltagem, p.isolacao, p.forma};
+}
+
+void lembraMotor(Pagina1& p)
+{
+    if (p.fornecMotor != FornecMotor::MotorWQB || p.codSymixMotor.trimmed().isEmpty())
+        return;
+    p.motorDoFabricante = p.codSymixMotor;
+    p.motorDoFabricanteCom = caixasMotor(p);
+}
+
 void selecionaMotor(const QSqlDatabase& db, Pagina1& p)
 {
     const MotorEscolhido m = motorEscolhido(db, filtroMotor(p), p.fornecMotor);
     p.codSymixMotor = m.codigo;
+    lembraMotor(p);
     // A motor without a catalogue weight (the customer's) shows 0, as its row loaded again does.
     p.pesoMotor = m.peso.isEmpty() ? QStringLiteral("0") : m.peso;
     p.numPolos = m.polos;
@@ -809,10 +825,26 @@ std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca 
     switch (m) {
     case Mudanca::FornecMotor:
         limpaMotor(&db, e);
-        if (p.fornecMotor == FornecMotor::MotorWQB)
+        if (p.fornecMotor == FornecMotor::MotorWQB) {
+            // The motor the page shows, chosen under another supply, becomes the maker's motor of the
+            // catalogue again, priced from it, rather than left to choose.
+            const QString mostrado = p.fabricante;
+            const QStringList caixas = caixasMotor(p);
             seleciona_Fabricante(db, p);
-        else
+            if (!mostrado.isEmpty() && p.fabricantes.contains(mostrado) && p.tipoAcionador == TipoAcionador::Eletrico) {
+                p.fabricante = mostrado;
+                selecionaMotor(db, p);
+                // The maker's motor chosen before, still shown: its code again.
+                if (p.codSymixMotor.isEmpty() && !p.motorDoFabricante.isEmpty() && caixas == p.motorDoFabricanteCom) {
+                    p.codSymixMotor = p.motorDoFabricante;
+                    p.pesoMotor = pesoAcessorio(db, p.codSymixMotor);
+                    if (p.pesoMotor.isEmpty())
+                        p.pesoMotor = QStringLiteral("0");
+                }
+            }
+        } else {
             p.codSymixMotor.clear();
+        }
         break;
     case Mudanca::TipoAcionador: limpaAcionador(p); break;
     case Mudanca::FabricanteMotor: motorAbaixo(true, ColunaMotor::Protecao, true, true); break;
@@ -1083,6 +1115,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
               cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao, &p.carcaca, &p.voltagem, &p.isolacao}));
         // The code is the stored one.
         p.codSymixMotor = p.fornecMotor == FornecMotor::MotorWQB ? db::text(*r, QStringLiteral("CODIGO_SYMIX")) : QString();
+        lembraMotor(p);
         p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : numeroMostrado(ca(*r, 13));
         p.numPolos = ca(*r, 11);
         p.classArea = ca(*r, 14);

@@ -12,6 +12,7 @@
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
 #include "scope/Motores.h"
+#include "scope/PrecosDaGravacao.h"
 #include "units/Unidades.h"
 #include "session/Sessao.h"
 #include "text/Mensagem.h"
@@ -122,6 +123,11 @@ struct Pagina1 {
 
     // Item codes picked on the page (empty: none).
     QString codSymixMotor, codSymixLuva, codSymixBase, codSymixBomba;
+    // The maker's motor last chosen (loaded or picked) and the motor boxes it was chosen with: a
+    // supply turned back to "Motor WQB" that shows that same motor takes its code, and with it its
+    // catalogue price, again.
+    QString motorDoFabricante;
+    QStringList motorDoFabricanteCom;
     int rotacaoNominal = 0;
     int rotacaoSincrona = 0;        // 0 until a line is loaded
     double potenciaRecomendada = 0; // the line's recommended motor, in the line's unit
@@ -426,27 +432,10 @@ public:
     QString objeto; // objectName of the field, for the cursor (empty when not known)
 };
 
-// A row whose stored figure a save replaced by its own.
-struct ValorTrocado {
-    QString item;          // the row's description, or the name of its kind when it has none
-    Decimal antes, depois; // the stored figure and the save's
-    bool operator==(const ValorTrocado&) const = default;
-};
-// A row whose stored unit price a save replaced by the one it priced from the catalogue (or the
-// tests programme, the drawings list).
-using PrecoTrocado = ValorTrocado;
-// A row whose stored quantity (typed on the price build-up sheet) a save replaced by its own: a
-// quantity typed on the page, the line's number of pumps, or one worked out from a measure the
-// page changed.
-using QuantidadeTrocada = ValorTrocado;
-
-// What a save replaced of what the rows stored (insereLinhas).
+// What a save of the rows found of the catalogue's prices (insereLinhas): the rows of the maker's the
+// catalogue could not price, each keeping the price it had.
 struct Trocas {
-    std::vector<PrecoTrocado> precos;
-    std::vector<QuantidadeTrocada> quantidades;
-    // Rows whose stored price the save dropped, the item being outside the maker's supply (the
-    // client's, or no longer included): the stored price and 0.
-    std::vector<PrecoTrocado> retirados;
+    std::vector<SemPrecoDoCatalogo> semCatalogo;
 };
 
 // The result of a save of any family.
@@ -454,14 +443,17 @@ struct Gravacao {
     int linhas = 0;        // accessory rows written
     QStringList semPreco;  // tests and drawings items that added nothing for want of a price
     Mensagem aviso;        // for the user when items have no price; empty otherwise
-    std::vector<PrecoTrocado> precosTrocados; // rows that took the save's price instead of the stored one
-    Mensagem avisoPrecos;  // naming them with both prices; empty when none
+    // What the save did to the line's price, row by row (PrecosDaGravacao): every row added,
+    // dropped, re-priced or of another quantity, and the rows the catalogue could not price.
+    TrocasDaLinha trocas;
+    Mensagem avisoTrocas;  // naming them (TrocasDaLinha::aviso); empty when the price is as it was, and
+                           // for the designer's project, which shows no prices
     Mensagem avisoADefinir; // the items left to choose, printed "a definir" (avisoADefinir); empty when none
-    std::vector<QuantidadeTrocada> quantidadesTrocadas; // rows that took the save's quantity instead of the stored one
-    Mensagem avisoQuantidades; // naming them with both quantities and the line's price now; empty when none
-    std::vector<PrecoTrocado> precosRetirados; // priced rows the client supplies, or no longer included
-    Mensagem avisoRetirados; // naming them with the price dropped and the line's price now; empty when none
     bool projetista = false; // the designer's proposal: the set ends, the export may follow
+
+    // All a save has to tell, in one message: the prices it changed, the items without a price, the
+    // items left to choose. Empty when there is nothing to tell.
+    Mensagem mensagem() const;
 };
 
 // Every number field of both pages one may type into (spacer length, base weight, the seal and

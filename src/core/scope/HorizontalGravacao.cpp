@@ -4,6 +4,7 @@
 
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
+#include "proposals/Acionador.h"
 #include "scope/Comum.h"
 #include "scope/HorizontalSeries.h"
 #include "scope/PrecoTestesDesenhos.h"
@@ -95,12 +96,27 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         r.CODIGO_SYMIX = codigo;
         Busca_Preco(db, r, moeda);
     };
+    // An item of the maker's the page chose from the catalogue.
+    auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
+        precoDoCatalogo(db, r, codigo, moeda, semCodigo);
+    };
     const bool motorFornecido = p.fornecMotor == FornecMotor::MotorWQB || p.fornecMotor == FornecMotor::MotorCliente;
 
     {
         Reg_Aces r = novo("BOMBA");
         r.QUANTIDADE = Q;
-        preco(r, codBomba);
+        QStringList motor;
+        if (!p.potencia.trimmed().isEmpty())
+            motor << p.potencia.trimmed() + QLatin1Char(' ') + propostas::kUnidadePotenciaCatalogo;
+        if (!p.rotacao.trimmed().isEmpty())
+            motor << p.rotacao.trimmed() + QStringLiteral(" rpm");
+        catalogo(r, codBomba,
+                 l.modelo == kOxragolt ? Mensagem("o catálogo não tem a bomba %1 %2 a %3 Hz com o motor escolhido (%4)")
+                                             .arg(l.modelo)
+                                             .arg(l.tamanho)
+                                             .arg(p.frequencia.trimmed())
+                                             .arg(motor.join(QStringLiteral(", ")))
+                                       : Mensagem("a linha não tem código da bomba"));
         out.regs.push_back(r);
     }
     if (motorFornecido || p.fornecMotor == FornecMotor::SelecaoWEG) {
@@ -108,9 +124,17 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         r.QUANTIDADE = Q;
         if (p.tipoAcionador != TipoAcionador::Eletrico)
             r.DESCRICAO = p.motorModelo;
-        preco(r, p.codSymixMotor);
-        if (l.modelo == kOxragolt)
+        if (l.modelo == kOxragolt) {
+            // The pump's code holds its motor.
+            preco(r, p.codSymixMotor);
             r.VALOR_UNITARIO = QStringLiteral("0");
+        } else if (p.fornecMotor == FornecMotor::MotorWQB) {
+            catalogo(r, p.codSymixMotor, Mensagem("nenhum motor do catálogo escolhido"));
+        } else if (p.fornecMotor == FornecMotor::SelecaoWEG) {
+            catalogo(r, p.codSymixMotor, Mensagem("motor da Seleção WEG, sem código do catálogo"));
+        } else {
+            preco(r, p.codSymixMotor);
+        }
         r.CA1 = p.carcaca;
         r.CA2 = p.fabricante;
         r.CA3 = p.forma;
@@ -130,7 +154,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         Reg_Aces r = novo("BASE");
         r.QUANTIDADE = Q;
         r.DESCRICAO = p.baseDescricao;
-        preco(r, p.codSymixBase);
+        catalogo(r, p.codSymixBase, Mensagem("o catálogo não tem base para a bomba e o motor escolhidos"));
         r.CA1 = textoBase(p.base);
         r.CA2 = numeroGuardado(p.pesoBase);
         out.regs.push_back(r);
@@ -146,7 +170,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         Reg_Aces r = novo("LUVA ELASTICA");
         r.QUANTIDADE = Q;
         if (p.fornecLuva == FornecLuva::LuvaWQB) {
-            preco(r, p.codSymixLuva);
+            catalogo(r, p.codSymixLuva, Mensagem("nenhuma luva do catálogo escolhida"));
             r.CA6 = QStringLiteral("WQB");
             r.CA1 = p.comEspacador ? QStringLiteral("COM") : QStringLiteral("SEM");
             r.CA2 = p.comProtetor ? QStringLiteral("COM") : QStringLiteral("SEM");
@@ -184,7 +208,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         Reg_Aces r = novo("PINTURA");
         r.QUANTIDADE = Q;
         r.DESCRICAO = QStringLiteral("PINTURA ESPECIAL");
-        preco(r, l.temperatura > 60 ? l.codSymixPnt3 : l.codSymixPnt2);
+        catalogo(r, l.temperatura > 60 ? l.codSymixPnt3 : l.codSymixPnt2, Mensagem("o catálogo não tem pintura especial para a bomba"));
         out.regs.push_back(r);
     }
     // The guard of the maker's coupling: a coupling the client supplies comes with his guard (the
@@ -201,13 +225,13 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
             else if (luva && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(1)))
                 codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_LATAO"));
         }
-        preco(r, codigo);
+        catalogo(r, codigo, Mensagem("o catálogo não tem protetor para a luva e o material escolhidos"));
         out.regs.push_back(r);
     }
     if (q.vedacao == Vedacao::SeloMecanico) {
         Reg_Aces r = novo("SELO MECANICO");
         r.QUANTIDADE = Q;
-        preco(r, q.codSymixSelo);
+        catalogo(r, q.codSymixSelo, Mensagem("nenhum selo do catálogo escolhido"));
         r.CA1 = q.codApiSelo;
         r.CA2 = q.fabricanteSelo;
         r.CA3 = q.tipoSeloTexto;
@@ -224,9 +248,14 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         Reg_Aces r = novo("PLANO SELAGEM");
         r.QUANTIDADE = Q;
         const QString plano = q.planoApiSelo.trimmed();
-        preco(r, plano == QLatin1String("11")   ? QStringLiteral("010907552")
-                 : plano == QLatin1String("13") ? QStringLiteral("010907560")
-                                                : QString());
+        const QString codigo = plano == QLatin1String("11")   ? QStringLiteral("010907552")
+                               : plano == QLatin1String("13") ? QStringLiteral("010907560")
+                                                              : QString();
+        // A plan of the catalogue's is priced from it; any other plan is not priced.
+        if (codigo.isEmpty())
+            preco(r, codigo);
+        else
+            catalogo(r, codigo);
         out.regs.push_back(r);
     }
     ChaveLinha chave = l.chave;
@@ -305,7 +334,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // Every accessory row of the line goes, whatever its family letter, except the tests rows.
     // The line's price follows its priced rows when the save changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    PrecosDaGravacao precosDaLinha(db, chave);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, {}, true);
     const QString codBomba = codigoBombaGravacao(db, e);
     const Linhas linhas = montaLinhas(db, e, codBomba);
@@ -358,7 +387,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The motor chosen is the line's ("Sem Motor" leaves no power chosen).
     gravaMotorEscolhido(db, chave, paraNumero(p.potencia));
     precosDaLinha.atualiza();
-    Gravacao g = gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
+                          precosDaLinha.compara(trocados.semCatalogo));
     // A motor or coupling left to choose is said, as its pages print it: "a definir".
     g.avisoADefinir = avisoADefinir(linhas.regs);
     return g;

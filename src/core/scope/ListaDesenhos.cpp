@@ -123,7 +123,7 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    PrecosDaGravacao precosDaLinha(db, chave);
     const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
     const QVariantList k{chave.numero, chave.versao, chave.linha};
     db::exec(db,
@@ -142,8 +142,10 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
     const PrecoItens preco = precoDesenhos(db, chave, linha.moeda, linha.modelo);
     detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Desenhos, preco.total);
     precosDaLinha.atualiza();
+    PrecoItens r = preco;
+    r.trocas = precosDaLinha.compara();
     t.commit();
-    return preco;
+    return r;
 }
 
 void excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)

@@ -407,7 +407,17 @@ std::vector<Reg_Aces> linhasComPreco(const QSqlDatabase& db, const EstadoPacote&
 {
     std::vector<Reg_Aces> regs = linhasAcessorio(e, b);
     for (Reg_Aces& r : regs)
-        if (!r.CODIGO_SYMIX.trimmed().isEmpty())
+        if (r.ACESSORIO_PARA_BOMBA == QLatin1String("BOMBA"))
+            // The pump with its motor, an item of the catalogue by the line's frequency, the phases
+            // and the voltage chosen.
+            precoDoCatalogo(db, r, r.CODIGO_SYMIX.trimmed(), moeda,
+                            Mensagem("o catálogo não tem a bomba %1 %2 a %3 Hz, %4, %5")
+                                .arg(e.linha.modelo)
+                                .arg(e.linha.tamanho)
+                                .arg(e.linha.frequencia)
+                                .termo(textoFases(e.fases))
+                                .arg(e.tensao.trimmed()));
+        else if (!r.CODIGO_SYMIX.trimmed().isEmpty())
             Busca_Preco(db, r, moeda);
     return regs;
 }
@@ -457,7 +467,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // Saving again replaces the rows: every row of the line's family letter goes first, except the
     // tests rows ('PCQ __'), which belong to the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    PrecosDaGravacao precosDaLinha(db, chave);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
     const std::vector<Reg_Aces> regs = linhasComPreco(db, e, b, moedaProposta(db, chave.numero, chave.versao));
     const Trocas trocados = insereLinhas(db, regs, l.chave, std::move(guardados));
@@ -473,7 +483,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     gravaMotorEscolhido(db, chave, b ? paraNumero(b->potencia) : std::nullopt);
 
     precosDaLinha.atualiza();
-    return gravacao(db, chave, static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), trocados);
+    return gravacao(static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), precosDaLinha.compara(trocados.semCatalogo));
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

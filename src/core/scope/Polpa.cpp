@@ -147,6 +147,23 @@ void selecionaFabricante(const QSqlDatabase& db, Pagina1& p)
 }
 
 // The supply rule; a message when the supply chosen is not offered.
+motor::Filtro filtro(const Pagina1& p);
+
+// The motor boxes a maker's motor was chosen with (Pagina1::motorDoFabricanteCom).
+QStringList caixasMotor(const Pagina1& p)
+{
+    return {QString::number(int(p.acionador)), QString::number(p.classeRotacao), p.frequencia, p.fabricante, p.potencia,
+            p.protecao, p.carcaca, p.voltagem};
+}
+
+void lembraMotor(Pagina1& p)
+{
+    if (p.fornecimento != Fornecimento::MotorWQB || p.codSymixMotor.trimmed().isEmpty())
+        return;
+    p.motorDoFabricante = p.codSymixMotor;
+    p.motorDoFabricanteCom = caixasMotor(p);
+}
+
 std::optional<Mensagem> habilitaMotor(const QSqlDatabase& db, EstadoPolpa& e)
 {
     Pagina1& p = e.p1;
@@ -166,10 +183,24 @@ std::optional<Mensagem> habilitaMotor(const QSqlDatabase& db, EstadoPolpa& e)
         p.pesoMotor.clear();
     }
     limpaAcionador(p);
-    if (p.fornecimento == Fornecimento::MotorWQB)
+    if (p.fornecimento == Fornecimento::MotorWQB) {
+        // The motor the page shows, chosen under another supply, becomes the maker's motor of the
+        // catalogue again, priced from it, rather than left to choose.
+        const QString mostrado = p.fabricante;
+        const QStringList caixas = caixasMotor(p);
         selecionaFabricante(db, p);
-    else
+        if (!mostrado.isEmpty() && p.fabricantes.contains(mostrado)) {
+            p.fabricante = mostrado;
+            if (eletrico(p) && cheio({&p.potencia, &p.frequencia, &p.fabricante, &p.protecao, &p.carcaca, &p.voltagem}))
+                p.codSymixMotor = motor::eletricos(db, filtro(p)).codigo;
+            // The maker's motor chosen before, still shown: its code again.
+            if (p.codSymixMotor.isEmpty() && !p.motorDoFabricante.isEmpty() && caixas == p.motorDoFabricanteCom)
+                p.codSymixMotor = p.motorDoFabricante;
+            lembraMotor(p);
+        }
+    } else {
         p.codSymixMotor.clear();
+    }
     return aviso;
 }
 
@@ -234,6 +265,7 @@ void cascata(const QSqlDatabase& db, EstadoPolpa& e, int desde)
             p.isolacao = m.isolacao;
             if (p.fornecimento == Fornecimento::MotorWQB)
                 p.codSymixMotor = m.codigo;
+            lembraMotor(p);
         }
     }
     if (comMotor(p))
@@ -557,6 +589,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.fases = ca(*r, 10);
         // The code is the stored one.
         p.codSymixMotor = p.fornecimento == Fornecimento::MotorWQB ? db::text(*r, QStringLiteral("CODIGO_SYMIX")) : QString();
+        lembraMotor(p);
         p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : numeroMostrado(ca(*r, 13));
         p.polos = ca(*r, 11);
         p.forma = ca(*r, 3);
@@ -706,12 +739,20 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.CODIGO_SYMIX = codigo;
         Busca_Preco(db, r, moeda);
     };
+    // An item of the maker's the page chose from the catalogue.
+    auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
+        precoDoCatalogo(db, r, codigo, moeda, semCodigo);
+    };
     const bool luva = p.transmissao == Transmissao::LuvaElastica;
 
     {
         Reg_Aces r = novo("BOMBA");
         r.QUANTIDADE = Q;
-        preco(r, p.codSymixBomba);
+        catalogo(r, p.codSymixBomba);
+        // "0": the catalogue has no pump of the line's series, size and materials.
+        if (p.codSymixBomba.trimmed() == QLatin1String("0"))
+            r.semCodigo =
+                Mensagem("o catálogo não tem a bomba %1 %2 nos materiais %3").arg(l.modelo).arg(l.tamanho).arg(l.combMatl);
         out.regs.push_back(r);
     }
     if (p.fornecimento != Fornecimento::SemMotor) {
@@ -719,7 +760,10 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.QUANTIDADE = Q;
         if (p.acionador != Acionador::Eletrico)
             r.DESCRICAO = p.modeloAcionador;
-        preco(r, p.fornecimento == Fornecimento::MotorWQB ? p.codSymixMotor : QString());
+        if (p.fornecimento == Fornecimento::MotorWQB)
+            catalogo(r, p.codSymixMotor, Mensagem("nenhum motor do catálogo escolhido"));
+        else
+            preco(r, QString());
         r.CA1 = p.carcaca;
         r.CA2 = p.fabricante;
         r.CA3 = p.forma;
@@ -747,7 +791,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         Reg_Aces r = novo("LUVA ELASTICA");
         r.QUANTIDADE = Q;
         if (luva) {
-            preco(r, p.codSymixLuva);
+            catalogo(r, p.codSymixLuva, Mensagem("nenhuma luva do catálogo escolhida"));
             r.CA1 = p.comEspacador ? QStringLiteral("COM") : QStringLiteral("SEM");
             r.CA2 = p.comProtetor ? QStringLiteral("COM") : QStringLiteral("SEM");
             r.CA3 = p.luvaModelo;
@@ -776,7 +820,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         if (!codigo.isEmpty()) {
             Reg_Aces r = novo("PROTETOR");
             r.QUANTIDADE = Q;
-            preco(r, codigo);
+            catalogo(r, codigo);
             out.regs.push_back(r);
         }
     }
@@ -861,7 +905,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // The line's slurry rows go, except the tests rows of the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    PrecosDaGravacao precosDaLinha(db, chave);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e);
     const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
@@ -878,7 +922,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // No designer mode on slurry lines.
     precosDaLinha.atualiza();
-    Gravacao g = gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, false, trocados);
+    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false, precosDaLinha.compara(trocados.semCatalogo));
     // A motor or coupling left to choose is said, as its pages print it: "a definir".
     g.avisoADefinir = avisoADefinir(linhas.regs);
     return g;

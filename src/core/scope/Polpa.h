@@ -93,6 +93,11 @@ struct Pagina1 {
     double potenciaBase = 0;
     double potenciaRecomendada = 0;
     QString codSymixBomba, codSymixMotor, codSymixLuva;
+    // The maker's motor last chosen (loaded or picked) and the motor boxes it was chosen with: a
+    // supply turned back to "Motor WQB" that shows that same motor takes its code, and with it its
+    // catalogue price, again.
+    QString motorDoFabricante;
+    QStringList motorDoFabricanteCom;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // rows "TESTES E ENSAIOS" and "DESENHOS".
 #include "pricing/Decimal.h"
 #include "proposals/Acessorios.h"
+#include "scope/PrecosDaGravacao.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -15,6 +16,9 @@ namespace vortiga::escopo {
 struct PrecoItens {
     Decimal total;         // in the proposal's currency
     QStringList semPreco;  // items that added nothing because the catalogue has no price for them
+    // Of a save of the tests programme or the drawings list: what it did to the line's price, row by
+    // row (the row it priced again); empty otherwise.
+    TrocasDaLinha trocas;
 };
 
 // The column of TIPO_TESTE whose item code prices a stored test, by the row's inspection letter

@@ -371,7 +371,7 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    PrecosDaGravacao precosDaLinha(db, chave);
     const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
     // Every detail is made, and refused when it cannot be, before anything is written.
     const DadosSerie dados = dadosSerie(db, programa, linha);
@@ -396,8 +396,10 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
     const PrecoItens preco = precoTestes(db, chave, linha.moeda);
     detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Testes, preco.total);
     precosDaLinha.atualiza();
+    PrecoItens r = preco;
+    r.trocas = precosDaLinha.compara();
     t.commit();
-    return preco;
+    return r;
 }
 
 void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)

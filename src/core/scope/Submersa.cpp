@@ -577,14 +577,22 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
         r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
         return r;
     };
-    auto preco = [&](Reg_Aces& r, const QString& codigo) {
-        r.CODIGO_SYMIX = codigo;
-        Busca_Preco(db, r, moeda);
+    // An item of the maker's the page chose from the catalogue.
+    auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
+        precoDoCatalogo(db, r, codigo, moeda, semCodigo);
     };
     {
         Reg_Aces r = novo("MOTOR");
         r.QUANTIDADE = Q;
-        preco(r, e.motor.codigo);
+        QStringList motor;
+        if (!e.potencia.trimmed().isEmpty())
+            motor << e.potencia.trimmed() + QLatin1Char(' ') + propostas::kUnidadePotenciaCatalogo;
+        for (const QString& t : {textoPartida(e), e.tensao.trimmed()})
+            if (!t.trimmed().isEmpty())
+                motor << t.trimmed();
+        catalogo(r, e.motor.codigo,
+                 motor.isEmpty() ? Mensagem("nenhum motor do catálogo escolhido")
+                                 : Mensagem("o catálogo não tem o motor escolhido (%1)").arg(motor.join(QStringLiteral(", "))));
         r.CA1 = e.motor.comprimento;
         r.CA2 = e.motor.peso;
         r.CA3 = e.potencia;
@@ -598,7 +606,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     {
         Reg_Aces r = novo("BOMBA");
         r.QUANTIDADE = Q;
-        preco(r, bomba.codigo);
+        catalogo(r, bomba.codigo,
+                 Mensagem("o catálogo não tem a bomba %1 %2 nos materiais %3").arg(l.modelo).arg(l.tamanho).arg(l.combMatl));
         r.CA1 = bomba.comprimento;
         r.CA2 = bomba.peso;
         out.regs.push_back(r);
@@ -782,7 +791,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // The line's rows of letter "S" go, except its tests rows.
     // The line's price follows its priced rows when the save changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    PrecosDaGravacao precosDaLinha(db, chave);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e, bomba);
     const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
@@ -812,7 +821,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The motor chosen is the line's.
     gravaMotorEscolhido(db, chave, numeroLido(e.potencia));
     precosDaLinha.atualiza();
-    return gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
+                    precosDaLinha.compara(trocados.semCatalogo));
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

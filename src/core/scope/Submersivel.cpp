@@ -1,5 +1,7 @@
 #include "scope/Submersivel.h"
 
+#include "proposals/Acionador.h"
+
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "pricing/Decimal.h"
@@ -629,6 +631,10 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         r.CODIGO_SYMIX = codigo;
         Busca_Preco(db, r, l.moeda);
     };
+    // An item of the maker's the page chose from the catalogue.
+    auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
+        precoDoCatalogo(db, r, codigo, l.moeda, semCodigo);
+    };
     auto porComprimento = [&](Reg_Aces& r, const QString& comprimento, const char* campo) {
         const std::optional<QString> qtd = quantidadePorComprimento(comprimento, Q);
         if (!qtd)
@@ -640,7 +646,20 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
     };
     {
         Reg_Aces r = novo("BOMBA", "BOMBA + MOTOR");
-        preco(r, codigoBomba(db, l, p.frequencia, p.tensao, p.potencia, p.rotacao));
+        // The pump with its motor, by the line's frequency and the motor chosen.
+        QStringList motor;
+        if (!p.potencia.trimmed().isEmpty())
+            motor << p.potencia.trimmed() + QLatin1Char(' ') + propostas::kUnidadePotenciaCatalogo;
+        if (!p.rotacao.trimmed().isEmpty())
+            motor << p.rotacao.trimmed() + QStringLiteral(" rpm");
+        if (!p.tensao.trimmed().isEmpty())
+            motor << p.tensao.trimmed();
+        catalogo(r, codigoBomba(db, l, p.frequencia, p.tensao, p.potencia, p.rotacao),
+                 Mensagem("o catálogo não tem a bomba %1 %2 a %3 Hz com o motor escolhido (%4)")
+                     .arg(l.modelo)
+                     .arg(l.tamanho)
+                     .arg(p.frequencia.trimmed())
+                     .arg(motor.join(QStringLiteral(", "))));
         out.regs.push_back(r);
     }
     {
@@ -767,7 +786,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
     }
     if (q.pintura == Pintura::Especial) {
         Reg_Aces r = novo("PINTURA", "PINTURA ESPECIAL");
-        preco(r, codigoPintura(db, l.modelo, l.tamanho, l.temperatura));
+        catalogo(r, codigoPintura(db, l.modelo, l.tamanho, l.temperatura),
+                 Mensagem("o catálogo não tem pintura especial para a bomba"));
         out.regs.push_back(r);
     }
     return out;
@@ -811,7 +831,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
     // Every "B" row goes except the tests rows ('PCQ __'), which belong to the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    PrecosDaGravacao precosDaLinha(db, chave);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
@@ -838,7 +858,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The motor chosen is the line's.
     gravaMotorEscolhido(db, chave, numeroDigitado(p.potencia));
     precosDaLinha.atualiza();
-    return gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
+                    precosDaLinha.compara(trocados.semCatalogo));
 }
 
 void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)

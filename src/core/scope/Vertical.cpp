@@ -283,9 +283,9 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
         return r;
     };
-    auto preco = [&](Reg_Aces& r, const QString& codigo) {
-        r.CODIGO_SYMIX = codigo;
-        Busca_Preco(db, r, moeda);
+    // An item of the maker's the page chose from the catalogue.
+    auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
+        precoDoCatalogo(db, r, codigo, moeda, semCodigo);
     };
     // A supply chosen "WQB" or "Cliente" writes its row, CA1 naming the supplier, so that the choice
     // reopens as chosen and every page names the client's item his (the save stores it without a
@@ -312,7 +312,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         Reg_Aces r = novo("BOMBA");
         r.DESCRICAO = QStringLiteral("BOMBEADOR");
         r.QUANTIDADE = Q;
-        preco(r, codBomba);
+        catalogo(r, codBomba,
+                 Mensagem("o catálogo não tem a bomba %1 %2 nos materiais %3").arg(l.modelo).arg(l.tamanho).arg(l.combMatl));
         out.regs.push_back(r);
     }
     if (Reg_Aces* r = fornecido("BOMBA DE GRAXA", p.bombaGraxa)) {
@@ -351,7 +352,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
     if (q.luva == Fornec::WQB) {
         Reg_Aces r = novo("LUVA ELASTICA");
         r.QUANTIDADE = Q;
-        preco(r, q.codSymixLuva);
+        catalogo(r, q.codSymixLuva, Mensagem("nenhuma luva do catálogo escolhida"));
         r.CA1 = QStringLiteral("WQB");
         r.CA2 = q.comProtetor ? QStringLiteral("C") : QStringLiteral("S");
         r.CA3 = q.comProtetor ? q.materialProtetor : QString();
@@ -369,7 +370,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         Reg_Aces r = novo("MOTOR");
         r.QUANTIDADE = Q;
         if (p.fornecMotor == Fornec::WQB) {
-            preco(r, p.codSymixMotor);
+            catalogo(r, p.codSymixMotor, Mensagem("nenhum motor do catálogo escolhido"));
         } else {
             // The client's motor is named, not sold.
             r.CODIGO_SYMIX = p.codSymixMotor;
@@ -412,7 +413,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         if (!codigo.isEmpty()) {
             Reg_Aces r = novo("PROTETOR");
             r.QUANTIDADE = Q;
-            preco(r, codigo);
+            catalogo(r, codigo);
             out.regs.push_back(r);
         }
     }
@@ -870,7 +871,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's price follows its priced rows when the save changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    PrecosDaGravacao precosDaLinha(db, chave);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const QString codBomba = codigoBomba(db, e.linha);
     const Linhas linhas = montaLinhas(db, e, codBomba);
@@ -886,7 +887,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The motor chosen (the maker's or the client's) is the line's.
     gravaMotorEscolhido(db, chave, e.t1.fornecMotor != Fornec::NaoIncluso ? paraNumero(e.t1.potencia) : std::nullopt);
     precosDaLinha.atualiza();
-    return gravacao(db, chave, static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero), trocados);
+    return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
+                    precosDaLinha.compara(trocados.semCatalogo));
 }
 
 } // namespace vortiga::escopo::vertical

@@ -1,0 +1,235 @@
+#include "scope/PrecosDaGravacao.h"
+
+#include "db/Sql.h"
+#include "proposals/Fornecimento.h"
+#include "text/Numero.h"
+#include "text/Texto.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <algorithm>
+#include <set>
+
+namespace vortiga::escopo {
+
+namespace {
+
+const QString kChave = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+
+QVariantList valoresDaChave(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
+
+QString quantia(Decimal v) { return numero::quantia(v, 2); }
+
+// A difference with its sign: "+25,00", "-25,00".
+QString comSinal(Decimal v)
+{
+    return v > Decimal() ? QStringLiteral("+") + quantia(v) : quantia(v);
+}
+
+QString quantidade(qint64 q) { return numero::mostra(Decimal::deInteiro(q), 0); }
+
+// "2 × 2.750,00 = 5.500,00": a row's quantity, unit price and total, as the build-up sheet shows them.
+Mensagem conta(qint64 qtd, Decimal preco, Decimal total)
+{
+    return Mensagem("%1 × %2 = %3").arg(quantidade(qtd)).arg(quantia(preco)).arg(quantia(total));
+}
+
+// Lines one under the other, each a message of its own.
+Mensagem juntas(const std::vector<Mensagem>& partes)
+{
+    Mensagem m;
+    for (const Mensagem& p : partes)
+        m = m.vazia() ? p : Mensagem("%1\n%2").parte(m).parte(p);
+    return m;
+}
+
+} // namespace
+
+Decimal TrocasDaLinha::somaDasLinhas() const
+{
+    Decimal s;
+    for (const LinhaTrocada& l : linhas)
+        s = s + l.diferenca();
+    return s;
+}
+
+Mensagem TrocasDaLinha::aviso() const
+{
+    if (vazia())
+        return {};
+    std::vector<Mensagem> partes;
+    const QString prefixo = moeda.isEmpty() ? QString() : moeda + QLatin1Char(' ');
+    // Why a row the catalogue did not price has its price now: it kept the one it had, or has none.
+    const auto semPreco = [](const SemPrecoDoCatalogo& s) {
+        return s.mantido ? Mensagem("sem preço no catálogo (%1): mantém o preço que tinha").parte(s.motivo)
+                         : Mensagem("sem preço no catálogo (%1): somado como 0").parte(s.motivo);
+    };
+    const auto doCatalogo = [this](const QString& chave) -> const SemPrecoDoCatalogo* {
+        for (const SemPrecoDoCatalogo& s : semCatalogo)
+            if (s.chave == chave)
+                return &s;
+        return nullptr;
+    };
+    if (!linhas.empty() || precoAntes != precoDepois) {
+        partes.push_back(Mensagem("Preços do item %1 mudados pela gravação:").arg(linha));
+        for (const LinhaTrocada& l : linhas) {
+            const Mensagem antes = conta(l.qtdAntes, l.precoAntes, l.totalAntes);
+            const Mensagem depois = conta(l.qtdDepois, l.precoDepois, l.totalDepois);
+            const QString dif = comSinal(l.diferenca());
+            Mensagem m;
+            switch (l.troca) {
+            case TipoTroca::Acrescentado: m = Mensagem("%1: acrescentado, %2 (%3)").termo(l.item).parte(depois).arg(dif); break;
+            case TipoTroca::DoCliente:
+                m = Mensagem("%1: retirado, o cliente o fornece, %2 (%3)").termo(l.item).parte(antes).arg(dif);
+                break;
+            case TipoTroca::NaoIncluido: m = Mensagem("%1: retirado, não incluído, %2 (%3)").termo(l.item).parte(antes).arg(dif); break;
+            case TipoTroca::NoConjunto:
+                m = Mensagem("%1: retirado, o preço do conjunto o inclui, %2 (%3)").termo(l.item).parte(antes).arg(dif);
+                break;
+            case TipoTroca::SemPreco: m = Mensagem("%1: sem preço, era %2 (%3)").termo(l.item).parte(antes).arg(dif); break;
+            case TipoTroca::Alterado: m = Mensagem("%1: %2 → %3 (%4)").termo(l.item).parte(antes).parte(depois).arg(dif); break;
+            }
+            // A row the catalogue did not price is named once: its change with why.
+            if (const SemPrecoDoCatalogo* s = doCatalogo(l.chave))
+                m = Mensagem("%1; %2").parte(m).parte(semPreco(*s));
+            partes.push_back(m);
+        }
+        if (!encargos.ehZero())
+            partes.push_back(Mensagem("Encargos sobre essas mudanças, com os centavos cortados do total: %1").arg(comSinal(encargos)));
+        if (!foraDasLinhas.ehZero())
+            partes.push_back(Mensagem("Diferença do preço gravado antes para o das linhas do item: %1").arg(comSinal(foraDasLinhas)));
+        partes.push_back(Mensagem("O item %1 passa de %2 a %3 (%4).")
+                             .arg(linha)
+                             .arg(prefixo + quantia(precoAntes))
+                             .arg(prefixo + quantia(precoDepois))
+                             .arg(comSinal(precoDepois - precoAntes)));
+    }
+    for (const SemPrecoDoCatalogo& s : semCatalogo) {
+        if (std::any_of(linhas.begin(), linhas.end(), [&](const LinhaTrocada& l) { return l.chave == s.chave; }))
+            continue;
+        const Decimal preco = s.mantido ? *s.mantido * s.fator : Decimal();
+        partes.push_back(Mensagem("%1: %2, %3.")
+                             .termo(s.item)
+                             .parte(semPreco(s))
+                             .parte(conta(s.quantidade, preco, preco * Decimal::deInteiro(s.quantidade))));
+    }
+    return juntas(partes);
+}
+
+PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave)
+    : db_(db), chave_(chave), precos_(db, chave.numero, chave.versao, chave.linha)
+{
+    antes_ = retrata();
+}
+
+bool PrecosDaGravacao::atualiza()
+{
+    return precos_.atualiza();
+}
+
+PrecosDaGravacao::Retrato PrecosDaGravacao::retrata() const
+{
+    Retrato r;
+    const std::optional<QSqlRecord> l =
+        db::first(db_, QStringLiteral("SELECT TIPO_DATASHEET, TIPO_SELECAO, VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE ") + kChave,
+                  valoresDaChave(chave_));
+    if (!l)
+        return r;
+    const QString onde = QStringLiteral("%1 / %2 / %3").arg(chave_.numero, chave_.versao).arg(chave_.linha);
+    r.preco = precos::decimalGuardado(l->value(QStringLiteral("VALOR_UNITARIO")), QStringLiteral("LINHA_PROPOSTA"),
+                                      QStringLiteral("VALOR_UNITARIO"), onde);
+    const precos::RegraPreco regra = precos::regraDaLinha(db::text(*l, QStringLiteral("TIPO_SELECAO")));
+    const precos::ItensDaLinha itens = precos::leItensDaLinha(db_, chave_.numero, chave_.versao, chave_.linha,
+                                                              l->value(QStringLiteral("TIPO_DATASHEET")).toString(), regra, false);
+    for (const precos::ItemPreco& i : itens.itens)
+        r.itens.emplace(i.chave, i);
+    if (const std::optional<precos::PrecoLinha> p = precos::precoDasLinhasGuardadas(db_, chave_.numero, chave_.versao, chave_.linha))
+        r.dasLinhas = p->total;
+    return r;
+}
+
+TrocasDaLinha PrecosDaGravacao::compara(std::vector<SemPrecoDoCatalogo> semCatalogo) const
+{
+    const Retrato depois = retrata();
+    TrocasDaLinha t;
+    t.linha = chave_.linha;
+    t.moeda = moedaProposta(db_, chave_.numero, chave_.versao);
+    t.semCatalogo = std::move(semCatalogo);
+    t.precoAntes = antes_.preco;
+    t.precoDepois = depois.preco;
+
+    // Whose each row of the line's family letter is now, to say why a row left the line's price.
+    std::map<QString, QSqlRecord> escritas;
+    {
+        const std::optional<QSqlRecord> l =
+            db::first(db_, QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE ") + kChave, valoresDaChave(chave_));
+        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChave +
+                                        QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                               valoresDaChave(chave_) << (l ? l->value(0).toString() : chave_.tipoDatasheet));
+        while (q.next())
+            escritas.emplace(q.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), q.record());
+    }
+
+    std::set<QString, bool (*)(const QString&, const QString&)> chaves(
+        [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
+    for (const auto& [k, _] : antes_.itens)
+        chaves.insert(k);
+    for (const auto& [k, _] : depois.itens)
+        chaves.insert(k);
+    for (const QString& k : chaves) {
+        const auto a = antes_.itens.find(k);
+        const auto d = depois.itens.find(k);
+        LinhaTrocada l;
+        l.chave = k;
+        if (a != antes_.itens.end()) {
+            l.item = a->second.descricao;
+            l.qtdAntes = a->second.quantidade;
+            l.precoAntes = a->second.valorComDesconto();
+            l.totalAntes = a->second.total();
+        }
+        if (d != depois.itens.end()) {
+            l.item = d->second.descricao;
+            l.qtdDepois = d->second.quantidade;
+            l.precoDepois = d->second.valorComDesconto();
+            l.totalDepois = d->second.total();
+        }
+        // A row of no price that comes or goes (a gauge, a service the sheet prices later) changes
+        // nothing of the line's price and is not named; one of another quantity is.
+        const bool emAmbas = a != antes_.itens.end() && d != depois.itens.end();
+        if (l.totalAntes == l.totalDepois && l.precoAntes == l.precoDepois && !(emAmbas && l.qtdAntes != l.qtdDepois))
+            continue;
+        const bool antesNoPreco = a != antes_.itens.end() && !l.totalAntes.ehZero();
+        const bool depoisNoPreco = d != depois.itens.end() && !l.totalDepois.ehZero();
+        if (depoisNoPreco && !antesNoPreco) {
+            l.troca = TipoTroca::Acrescentado;
+        } else if (antesNoPreco && !depoisNoPreco) {
+            const auto e = escritas.find(k);
+            const auto luva = escritas.find(QStringLiteral("LUVA ELASTICA"));
+            if (e == escritas.end()) {
+                // A guard goes with its coupling: the client's coupling comes with his guard.
+                const bool guardaDoCliente = k == QLatin1String("PROTETOR") && luva != escritas.end() &&
+                                             propostas::fornecedor(luva->second) == propostas::Fornecedor::Cliente;
+                l.troca = guardaDoCliente ? TipoTroca::DoCliente : TipoTroca::NaoIncluido;
+            } else {
+                switch (propostas::fornecedor(e->second)) {
+                case propostas::Fornecedor::Cliente: l.troca = TipoTroca::DoCliente; break;
+                case propostas::Fornecedor::NaoIncluso: l.troca = TipoTroca::NaoIncluido; break;
+                case propostas::Fornecedor::Fabricante:
+                    l.troca = e->second.value(QStringLiteral("VALOR_UNITARIO")).isNull() ? TipoTroca::NoConjunto : TipoTroca::SemPreco;
+                    break;
+                }
+            }
+        }
+        t.linhas.push_back(l);
+    }
+
+    // What the rows made the price before and after (nothing without priced rows).
+    const Decimal antes = antes_.dasLinhas.value_or(Decimal());
+    const Decimal agora = depois.dasLinhas.value_or(Decimal());
+    t.encargos = (agora - antes) - t.somaDasLinhas();
+    t.foraDasLinhas = (t.precoDepois - t.precoAntes) - (agora - antes);
+    return t;
+}
+
+} // namespace vortiga::escopo
