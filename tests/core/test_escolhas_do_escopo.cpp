@@ -930,7 +930,9 @@ PrecoGuardado precoGuardado(const QSqlDatabase& d, const QString& numero, int li
             continue;
         Parcela p;
         p.quantidade = qtd;
-        p.preco = dec(a.value("VALOR_UNITARIO")) * dec(a.value("FATOR")) * (Decimal(1) - dec(a.value("PERC_DESCONTO")));
+        // As the build-up sheet figures a row: the price with its factor, less the discount on it.
+        const Decimal comFator = dec(a.value("VALOR_UNITARIO")) * dec(a.value("FATOR"));
+        p.preco = comFator - dec(a.value("PERC_DESCONTO")) * comFator;
         p.total = p.preco * Decimal::deInteiro(qtd);
         r.parcelas[chave] = p;
     }
