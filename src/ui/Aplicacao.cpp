@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <cxxabi.h>
@@ -75,12 +76,48 @@ QString nomeProprio(QObject* o)
 // the box that fails again) goes to the log only.
 int contando = 0;
 
+// The destinations of the user's events being handled, innermost last (acaoEmCurso).
+QList<QPointer<QObject>>& destinosDoUsuario()
+{
+    static QList<QPointer<QObject>> d;
+    return d;
+}
+
+bool eventoDoUsuario(QObject* destino, const QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return true;
+    case QEvent::Timer:
+        // A button's click that its timer ends: a shortcut's or an accessibility client's press.
+        return qobject_cast<QAbstractButton*>(destino) != nullptr;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool Aplicacao::notify(QObject* destino, QEvent* evento)
 {
+    const bool doUsuario = eventoDoUsuario(destino, evento);
+    if (doUsuario)
+        destinosDoUsuario().append(destino);
+    struct Sai {
+        bool doUsuario;
+        ~Sai()
+        {
+            if (doUsuario)
+                destinosDoUsuario().removeLast();
+        }
+    } sai{doUsuario};
     try {
         return QApplication::notify(destino, evento);
     } catch (const abi::__forced_unwind&) {
@@ -89,6 +126,16 @@ bool Aplicacao::notify(QObject* destino, QEvent* evento)
         contaFalha(destino, std::current_exception());
         return true;
     }
+}
+
+QString acaoEmCurso()
+{
+    const QList<QPointer<QObject>>& d = destinosDoUsuario();
+    for (auto i = d.crbegin(); i != d.crend(); ++i)
+        if (*i)
+            if (const QString n = nomeDaAcao(i->data()); !n.isEmpty())
+                return n;
+    return {};
 }
 
 QString nomeDaAcao(QObject* destino)

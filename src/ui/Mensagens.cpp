@@ -3,6 +3,7 @@
 #include "db/Sql.h"
 #include "db/Vigia.h"
 #include "ui/Dialogos.h"
+#include "ui/EsperaServidor.h"
 #include "ui/Traducao.h"
 
 #include <QApplication>
@@ -188,42 +189,13 @@ void encerraPrograma()
 bool encerramentoPedido() { return pedido(); }
 void limpaEncerramento() { pedido() = false; }
 
-bool perguntaEspera(int segundos, const std::function<bool()>& respondeu)
-{
-    const Mensagem m = Mensagem("O servidor do banco de dados está no ar, mas não responde a esta operação há %1 "
-                                "segundos: ele pode estar sobrecarregado, ou à espera de outro usuário que prende os "
-                                "mesmos dados. Continuar esperando? Se não, a operação é abandonada e nada dela é "
-                                "gravado.")
-                           .arg(segundos);
-    if (tratador())
-        return tratador()(TipoMensagem::Confirmacao, traduzida(m));
-    QWidget* pai = QApplication::activeWindow();
-    DialogoModal<QMessageBox> caixa(QMessageBox::Question, tr_(QStringLiteral("Vortiga")), traduzida(m),
-                                    QMessageBox::NoButton, pai);
-    QPushButton* espera = caixa->addButton(tr_(QStringLiteral("&Sim")), QMessageBox::YesRole);
-    QPushButton* desiste = caixa->addButton(tr_(QStringLiteral("&Não")), QMessageBox::NoRole);
-    caixa->setDefaultButton(espera);
-    caixa->setEscapeButton(desiste);
-    // The answer that comes meanwhile ends the question: nothing is left to give up.
-    QTimer vigia;
-    vigia.setInterval(100);
-    QPointer<QMessageBox> box(caixa.get());
-    QObject::connect(&vigia, &QTimer::timeout, [box, respondeu] {
-        if (box && respondeu())
-            box->done(QDialog::Accepted);
-    });
-    vigia.start();
-    const FimDialogo fim = caixa.executa();
-    return respondeu() || fim.donoSaiu || !caixa.get() || caixa->clickedButton() != desiste;
-}
-
 void instalaCursorDeEspera()
 {
     static bool instalado = false;
     if (instalado)
         return;
     instalado = true;
-    db::definePerguntaEspera(perguntaEspera);
+    db::defineEsperaInterface(esperaNaInterface);
     db::defineAvisoEspera([](bool esperando) {
         if (esperando)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);

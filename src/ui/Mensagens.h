@@ -72,14 +72,11 @@ bool encerramentoPedido();
 void limpaEncerramento();
 
 // While a database action waits for the database, the program's windows show the busy pointer,
-// from the action's first statement until the events run again (db::marcaEspera); a statement that
-// a server that answers has not answered for a while asks the user whether to keep waiting
-// (perguntaEspera, db::definePerguntaEspera). Installed once for the whole program.
+// from the action's first statement until the events run again after it (db::marcaEspera); while a
+// statement waits for the server, the windows stay painted and take no input, and after a moment a
+// small window says what is waited for, with a way to give up (ui/EsperaServidor.h,
+// db::defineEsperaInterface). Installed once for the whole program.
 void instalaCursorDeEspera();
-// The question of a statement not answered for `segundos` seconds: "Sim" keeps waiting, "Não" gives
-// up (nothing of the operation is saved); the answer that comes meanwhile ends it as kept waiting.
-// Goes through the handler of the dialogs where tests set one.
-bool perguntaEspera(int segundos, const std::function<bool()>& respondeu);
 
 // Opens a work form, translated into the interface language: the main window is disabled until the
 // form is closed and destroyed.
