@@ -83,6 +83,13 @@ QList<QPointer<QObject>>& destinosDoUsuario()
     return d;
 }
 
+// The kinds of the events being handled, innermost last.
+QList<QEvent::Type>& tiposEmCurso()
+{
+    static QList<QEvent::Type> t;
+    return t;
+}
+
 bool eventoDoUsuario(QObject* destino, const QEvent* evento)
 {
     switch (evento->type()) {
@@ -103,17 +110,23 @@ bool eventoDoUsuario(QObject* destino, const QEvent* evento)
 
 } // namespace
 
-Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // What the user does is watched from the start (ui::acoesDoUsuario).
+    (void)acoesDoUsuario();
+}
 
 bool Aplicacao::notify(QObject* destino, QEvent* evento)
 {
     const bool doUsuario = eventoDoUsuario(destino, evento);
     if (doUsuario)
         destinosDoUsuario().append(destino);
+    tiposEmCurso().append(evento->type());
     struct Sai {
         bool doUsuario;
         ~Sai()
         {
+            tiposEmCurso().removeLast();
             if (doUsuario)
                 destinosDoUsuario().removeLast();
         }
@@ -125,6 +138,27 @@ bool Aplicacao::notify(QObject* destino, QEvent* evento)
     } catch (...) {
         contaFalha(destino, std::current_exception());
         return true;
+    }
+}
+
+bool entradaEmCurso()
+{
+    if (tiposEmCurso().isEmpty())
+        return false;
+    switch (tiposEmCurso().constLast()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
     }
 }
 
