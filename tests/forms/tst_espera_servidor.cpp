@@ -7,8 +7,12 @@
 // up but has not answered the action; its "Desistir" answers at once and the action ends within a
 // second, cancelled on the server (the stopped process's connection cut), saying so in one box and
 // leaving nothing half-written; a second give-up started by a screen reader says so again; the next
-// action works; an action whose server answers meanwhile ends as it would, its window gone.
-// The tests run on a server of their own, whose processes they may stop.
+// action works; an action whose server answers meanwhile ends as it would, its window gone. A
+// statement run through a query of its own waits the same way; so does the attempt to connect
+// again to a server that stopped answering altogether, given up at once.
+// The session's own server process is stopped on the test server, never the server itself; a
+// server that stops answering altogether is a relay between the program and the test server that
+// stops passing anything on.
 #include "app/TelaInicio.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
@@ -19,7 +23,7 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/OutraConexao.h"
-#include "support/ServidorProprio.h"
+#include "support/Retransmissor.h"
 #include "support/Modais.h"
 #include "ui/EsperaServidor.h"
 #include "ui/Mensagens.h"
@@ -29,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QScopeGuard>
 #include <QTableWidget>
 #include <QtTest>
@@ -158,7 +163,6 @@ private:
 
 class TstEsperaServidor : public QObject {
     Q_OBJECT
-    std::unique_ptr<teste::ServidorProprio> servidor;
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
@@ -206,20 +210,7 @@ class TstEsperaServidor : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        teste::iniciaFormas(mensagens);
-        const teste::Impedimento impedimento = teste::impedimento("postgres");
-        if (!impedimento.vazio())
-            return; // each test says why
-        servidor = std::make_unique<teste::ServidorProprio>();
-        QVERIFY2(servidor->motivo().isEmpty(), qPrintable(servidor->motivo()));
-        // The test databases of this program live on its own server.
-        qputenv("PGHOST", "127.0.0.1");
-        qputenv("PGPORT", QByteArray::number(servidor->config({}, {}).port));
-        qputenv("PGUSER", "postgres");
-        qputenv("PGDATABASE", "postgres");
-    }
+    void initTestCase() { teste::iniciaFormas(mensagens); }
 
     void init()
     {
@@ -233,11 +224,7 @@ private slots:
         banco.reset();
     }
 
-    void cleanupTestCase()
-    {
-        banco.reset();
-        servidor.reset();
-    }
+    void cleanupTestCase() { banco.reset(); }
 
     // "Pesquisar" on a server that answers but not this action: the form painted while it waits, a
     // click on it starting nothing; the small window after a moment, naming the action and the
@@ -348,6 +335,94 @@ private slots:
         QCOMPARE(teste::textosMensagens(mensagens), QStringList());
         QVERIFY(f->dbgPesq->rowCount() > 0);
         f->close();
+    }
+
+    // A statement run through a query of its own (a batch, a statement run for many rows, a
+    // register's prepared statements) waits as every statement does: held by a row another
+    // session locks, its window shows and giving up ends it, nothing of it kept.
+    void comandoPreparadoEsperaComAJanela()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        app::TTela_Inicio principal;
+        const QSqlDatabase d = banco->db();
+        const QString numero = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE STATUS = 'RE'").toString();
+        const QString antes = db::scalar(d, "SELECT NOME_PROJETO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numero}).toString();
+        teste::OutraConexao outra(*banco);
+        db::exec(outra.db(), "SET idle_in_transaction_session_timeout = '30s'");
+        db::exec(outra.db(), "BEGIN");
+        db::exec(outra.db(), "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? FOR UPDATE", {numero});
+        OlhaEspera olho([](ui::JanelaEspera* j) {
+            QTest::mouseClick(j->botaoDesistir(), Qt::LeftButton);
+            return true;
+        });
+        std::optional<db::Falha> falha;
+        bool fim = false;
+        // Run from the interface's events, as an action is.
+        QTimer::singleShot(0, [&] {
+            try {
+                QSqlQuery q(d);
+                QVERIFY(db::preparaComando(d, q, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ? WHERE NUM_PROPOSTA = ?")));
+                q.addBindValue(QStringLiteral("gravado"));
+                q.addBindValue(numero);
+                db::executaComando(d, q);
+            } catch (const db::DbError& e) {
+                falha = e.falha();
+            }
+            fim = true;
+        });
+        QVERIFY(QTest::qWaitFor([&] { return fim; }, 10000));
+        termina(outra.db());
+        QVERIFY(olho.apareceu > 0);
+        QCOMPARE(falha, std::optional<db::Falha>(db::Falha::Desistencia));
+        QCOMPARE(db::scalar(d, "SELECT NOME_PROJETO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {numero}).toString(), antes);
+    }
+
+    // The server stops answering altogether (the program's connection goes through a relay that
+    // stops passing anything on, as a hung machine): the statement's wait given up cuts the
+    // connection; the next action's attempt to connect again, which nothing answers, shows the
+    // same window and is given up at once, saying so; once the server answers again, the next
+    // search works.
+    void novaConexaoSemRespostaDesiste()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        db::AliasConfig viaRele = banco->config();
+        teste::Retransmissor rele(viaRele.host, viaRele.port);
+        QVERIFY(rele.porta() > 0);
+        viaRele.port = rele.porta();
+        QVERIFY(db::openAlias(viaRele).ok);
+        app::TTela_Inicio principal;
+        const QSqlDatabase d = banco->db();
+        const QString numero = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE STATUS = 'RE'").toString();
+        auto f = abre();
+        rele.para();
+        auto segue = qScopeGuard([&] { rele.segue(); });
+        const Mensagem frase = db::fraseFalha(d, db::Falha::Desistencia);
+        for (int vez = 0; vez < 2; ++vez) {
+            mensagens.clear();
+            OlhaEspera olho([](ui::JanelaEspera* j) {
+                QTest::mouseClick(j->botaoDesistir(), Qt::LeftButton);
+                return true;
+            });
+            pesquisa(f.get(), numero);
+            const qint64 fim = olho.agora();
+            QVERIFY2(olho.apareceu > 0 && fim - olho.apareceu < 1000,
+                     qPrintable(QStringLiteral("%1: shown at %2 ms, ended at %3 ms").arg(vez).arg(olho.apareceu).arg(fim)));
+            QVERIFY2(olho.primeiro.contains(QStringLiteral("\"Pesquisar\"")) && olho.primeiro.contains(nomeServidor()),
+                     qPrintable(olho.primeiro));
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList{frase.texto()});
+            QVERIFY(!d.isOpen());
+        }
+        rele.segue();
+        mensagens.clear();
+        pesquisa(f.get(), numero);
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList());
+        QVERIFY(f->dbgPesq->rowCount() > 0);
+        f->close();
+        f.reset();
+        // The database goes while the relay still passes its connection's last words on.
+        banco.reset();
     }
 
     // "Excluir Proposta" held by a row another session's open transaction locks, after the

@@ -283,6 +283,11 @@ bool corre(const QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVari
 
 void garanteConexao(const QSqlDatabase& db)
 {
+    // A statement asked for a connection whose statement or connection attempt the interface waits
+    // for, from the events run meanwhile, waits for nothing: the database is busy.
+    if (conexaoEmEspera(db))
+        throw DbError(fraseFalha(db, Falha::Ocupado), {}, Falha::Ocupado,
+                      QStringLiteral("a conexão espera o servidor para outro comando"));
     // The interface shows that the program waits for the database until its events run again.
     marcaEspera();
     if (!isServer(db) || db.isOpen())
@@ -319,6 +324,17 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     if (!corre(db, q, sql, values, contexto))
         throw erroComando(db, q.lastError(), contexto);
     return q;
+}
+
+bool preparaComando(const QSqlDatabase& db, QSqlQuery& q, const QString& sql)
+{
+    return aguarda(db, false, QStringLiteral("Erro no comando"), [&] { return q.prepare(sql); });
+}
+
+bool executaComando(const QSqlDatabase& db, QSqlQuery& q)
+{
+    const bool confirma = !emTransacao(db) && !soLeitura(q.lastQuery());
+    return aguarda(db, confirma, QStringLiteral("Erro no banco de dados"), [&] { return q.exec(); });
 }
 
 std::optional<QSqlRecord> first(const QSqlDatabase& db, const QString& sql, const QVariantList& values)

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <mutex>
 #include <thread>
@@ -555,6 +556,155 @@ bool esperaEmCurso()
     return esperandoComEventos;
 }
 
+namespace {
+
+// The connection whose statement (or connection attempt) the interface's thread waits for: its
+// events may ask for another statement meanwhile.
+QString& emEspera()
+{
+    static QString nome;
+    return nome;
+}
+
+// What a thread of its own runs for esperaTarefa, kept while the call runs, which may outlive the
+// wait.
+struct EstadoTarefa {
+    std::mutex mutex;
+    bool feito = false;
+    QObject* contexto = nullptr;
+    std::function<void()> aviso;
+
+    void terminou()
+    {
+        const std::lock_guard trava(mutex);
+        feito = true;
+        if (contexto && aviso)
+            QMetaObject::invokeMethod(contexto, std::exchange(aviso, nullptr), Qt::QueuedConnection);
+        contexto = nullptr;
+    }
+};
+
+class EsperaTarefa final : public Espera {
+public:
+    EsperaTarefa(std::shared_ptr<EstadoTarefa> estado, QString servidor)
+        : estado_(std::move(estado)), servidor_(std::move(servidor)), inicio_(agoraMs())
+    {
+    }
+    ~EsperaTarefa() override
+    {
+        const std::lock_guard trava(estado_->mutex);
+        estado_->contexto = nullptr;
+        estado_->aviso = nullptr;
+    }
+    EsperaTarefa(const EsperaTarefa&) = delete;
+    EsperaTarefa& operator=(const EsperaTarefa&) = delete;
+
+    bool feito() const
+    {
+        const std::lock_guard trava(estado_->mutex);
+        return estado_->feito;
+    }
+    bool terminou() const override { return desistiu_ || feito(); }
+    qint64 decorridoMs() const override { return agoraMs() - inicio_; }
+    QString servidor() const override { return servidor_; }
+    bool servidorResponde() const override { return false; }
+    void desiste() override
+    {
+        if (desistiu_ || feito())
+            return;
+        desistiu_ = true;
+        // The wait ends at once: whoever waits for its end is told.
+        const std::lock_guard trava(estado_->mutex);
+        if (estado_->contexto && estado_->aviso)
+            QMetaObject::invokeMethod(estado_->contexto, std::exchange(estado_->aviso, nullptr), Qt::QueuedConnection);
+        estado_->contexto = nullptr;
+    }
+    bool desistiu() const override { return desistiu_; }
+    void aoTerminar(QObject* contexto, std::function<void()> aviso) override
+    {
+        const std::lock_guard trava(estado_->mutex);
+        if (estado_->feito || desistiu_) {
+            if (contexto && aviso)
+                QMetaObject::invokeMethod(contexto, std::move(aviso), Qt::QueuedConnection);
+            return;
+        }
+        estado_->contexto = contexto;
+        estado_->aviso = std::move(aviso);
+    }
+
+private:
+    std::shared_ptr<EstadoTarefa> estado_;
+    QString servidor_;
+    qint64 inicio_;
+    bool desistiu_ = false;
+};
+
+// Marks the interface's thread as running its events while it waits (the events run meanwhile
+// tell the action's end no sooner than the action ends).
+struct ComEventos {
+    ComEventos() { esperandoComEventos = true; }
+    ~ComEventos()
+    {
+        esperandoComEventos = false;
+        if (std::exchange(marca().fimAdiado, false))
+            if (QCoreApplication* a = QCoreApplication::instance())
+                QTimer::singleShot(0, a, [] { fimDaMarca(); });
+    }
+    ComEventos(const ComEventos&) = delete;
+    ComEventos& operator=(const ComEventos&) = delete;
+};
+
+// The interface shows the wait `espera` until it ends; a failure to show it leaves the rest of the
+// wait to the caller.
+void mostraEspera(Espera& espera)
+{
+    const ComEventos comEventos;
+    try {
+        const EsperaInterface interface = interfaceEspera();
+        interface(espera);
+    } catch (...) {
+        qWarning("the wait for the database could not be shown");
+    }
+}
+
+} // namespace
+
+bool conexaoEmEspera(const QSqlDatabase& db)
+{
+    // Only the interface's thread waits so, and only it is asked about.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return false;
+    return !emEspera().isNull() && emEspera() == db.connectionName();
+}
+
+bool esperaTarefa(const QString& conexao, const QString& servidor, std::function<void()> tarefa)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!interfaceEspera() || encerrada || !app || QThread::currentThread() != app->thread() ||
+        !emEspera().isNull()) {
+        tarefa();
+        return true;
+    }
+    emEspera() = conexao.isNull() ? QStringLiteral("") : conexao;
+    struct Libera {
+        ~Libera() { emEspera() = QString(); }
+    } libera;
+    auto estado = std::make_shared<EstadoTarefa>();
+    std::thread([estado, tarefa = std::move(tarefa)] {
+        tarefa();
+        estado->terminou();
+    }).detach();
+    EsperaTarefa espera(estado, servidor);
+    mostraEspera(espera);
+    if (!espera.terminou()) {
+        // Not shown to its end: waited for as a call.
+        while (!espera.feito())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !espera.desistiu();
+}
+
 FimEspera esperaServidor(const QSqlDatabase& db, const std::function<void()>& comando)
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -564,20 +714,17 @@ FimEspera esperaServidor(const QSqlDatabase& db, const std::function<void()>& co
         comando();
         return FimEspera::Respondida;
     }
-    // The connection whose statement the interface's thread waits for (its events may ask for
-    // another statement meanwhile).
-    static QString emEspera;
     const QString nome = db.connectionName();
-    if (!emEspera.isNull()) {
-        if (emEspera == nome)
+    if (!emEspera().isNull()) {
+        if (emEspera() == nome)
             throw DbError(fraseFalha(db, Falha::Ocupado), {}, Falha::Ocupado,
                           QStringLiteral("um comando já espera o servidor nesta conexão"));
         comando();
         return FimEspera::Respondida;
     }
-    emEspera = nome;
+    emEspera() = nome;
     struct Libera {
-        ~Libera() { emEspera = QString(); }
+        ~Libera() { emEspera() = QString(); }
     } libera;
 
     Executor& executor = Executor::instancia();
@@ -587,26 +734,8 @@ FimEspera esperaServidor(const QSqlDatabase& db, const std::function<void()>& co
     // asks the server after its time.
     Vigia::instancia().esperaDesde(agoraMs());
     executor.inicia(comando);
-    if (!executor.espera(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaSemEventos))) {
-        struct ComEventos {
-            ComEventos() { esperandoComEventos = true; }
-            ~ComEventos()
-            {
-                esperandoComEventos = false;
-                // What the events run meanwhile would have told of the action's end waits for it.
-                if (std::exchange(marca().fimAdiado, false))
-                    if (QCoreApplication* a = QCoreApplication::instance())
-                        QTimer::singleShot(0, a, [] { fimDaMarca(); });
-            }
-        } comEventos;
-        try {
-            const EsperaInterface interface = interfaceEspera();
-            interface(*espera);
-        } catch (...) {
-            // The interface's failure to show the wait leaves it a plain one.
-            qWarning("the wait for the database could not be shown");
-        }
-    }
+    if (!executor.espera(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaSemEventos)))
+        mostraEspera(*espera);
     executor.esperaSempre();
     Vigia::instancia().esperaDesde(0);
     FimEspera fim = FimEspera::Respondida;

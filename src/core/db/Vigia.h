@@ -101,6 +101,19 @@ EsperaInterface defineEsperaInterface(EsperaInterface espera);
 // interface: no second action starts meanwhile).
 bool esperaEmCurso();
 
+// Runs `tarefa`, a call that waits for the server `servidor` by itself (on copies of what it needs)
+// and ends within a bound of its own, such as a connection attempt (db/Sonda.h), as a statement is
+// waited for: on the interface's thread with its wait installed, on a thread of its own while the
+// interface runs its events, the user able to give up, which ends the wait at once and leaves the
+// call to end by itself, unheard; anywhere else as a call. The connection `conexao` (by name; empty:
+// none) takes no statement meanwhile, refused as a busy database. False when the user gave up.
+bool esperaTarefa(const QString& conexao, const QString& servidor, std::function<void()> tarefa);
+
+// The connection `db` is waited for by the interface's thread (a statement, or a connection
+// attempt for it): a statement asked for it meanwhile, from the events run while it waits, is
+// refused as a busy database.
+bool conexaoEmEspera(const QSqlDatabase& db);
+
 // How the wait for a statement ended.
 enum class FimEspera {
     Respondida, // the server answered (the statement's own success or failure stands)
