@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -27,7 +28,8 @@ namespace {
 // While an action waits, the input meant for the program's windows is held off (dropped), but for
 // the small window of the wait: nothing the user does there starts a second action, whatever road
 // it takes. A close asked by the window system (the close box) is refused the same way; one the
-// program asks goes on.
+// program asks goes on. The focus and the activation they lose to the small window, and get back,
+// are not told to them.
 class RetemEntrada : public QObject {
 public:
     RetemEntrada() { qApp->installEventFilter(this); }
@@ -60,6 +62,16 @@ protected:
             // An accessibility client's press on a button is a click its timer ends: it waits
             // until the action is over (the timer fires again).
             return qobject_cast<QAbstractButton*>(objeto) && !naJanela(objeto);
+        case QEvent::ActivationChange:
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate:
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+        case QEvent::FocusAboutToChange:
+            // The small window taking the focus, and giving it back, is no leaving of a field nor
+            // a window's coming back for the others: what they do then (a field read, a window's
+            // lists read again) would run in the middle of the action.
+            return objeto->isWidgetType() && !naJanela(objeto);
         case QEvent::Close:
             if (evento->spontaneous() && !naJanela(objeto)) {
                 evento->ignore();
@@ -131,8 +143,10 @@ JanelaEspera::JanelaEspera(db::Espera& espera, const QString& acao, QWidget* pai
     botoes->addStretch(1);
     desistir_ = new QPushButton(tr_(QStringLiteral("&Desistir")), this);
     desistir_->setObjectName(QStringLiteral("btnDesistir"));
-    desistir_->setDefault(true);
-    desistir_->setAutoDefault(true);
+    // Enter typed ahead for the form gives nothing up: Escape, a click, Space on the button or its
+    // letter do.
+    desistir_->setDefault(false);
+    desistir_->setAutoDefault(false);
     botoes->addWidget(desistir_);
     layout->addLayout(botoes);
     setMinimumWidth(420);
@@ -195,13 +209,15 @@ void esperaNaInterface(db::Espera& espera)
     const GuardaJanela guarda(dono);
     const QString acao = acaoEmCurso();
     RetemEntrada retem;
-    QEventLoop laco;
-    espera.aoTerminar(&laco, [&laco] { laco.quit(); });
+    // Woken when the statement ends (a call queued for it), the events are run until then, a
+    // timer's or the window system's as they come.
+    QObject despertador;
+    espera.aoTerminar(&despertador, [] {});
     QPointer<JanelaEspera> janela;
     std::unique_ptr<PonteiroDaJanela> ponteiro;
     QTimer mostra;
     mostra.setSingleShot(true);
-    QObject::connect(&mostra, &QTimer::timeout, &laco, [&] {
+    QObject::connect(&mostra, &QTimer::timeout, &despertador, [&] {
         if (espera.terminou())
             return;
         janela = new JanelaEspera(espera, acao, dono);
@@ -212,13 +228,8 @@ void esperaNaInterface(db::Espera& espera)
         janela->activateWindow();
     });
     mostra.start(int(std::max<qint64>(0, kEsperaJanela - espera.decorridoMs())));
-    while (!espera.terminou()) {
-        // The events cannot run (the program is ending): the wait is given up.
-        if (laco.exec() == -1) {
-            espera.desiste();
-            break;
-        }
-    }
+    while (!espera.terminou())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     mostra.stop();
     ponteiro.reset();
     delete janela.data();

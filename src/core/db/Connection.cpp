@@ -171,6 +171,16 @@ std::optional<RespostaServidor> tentaConexaoEsperada(const QString& conexao, con
     return *resposta;
 }
 
+// A connection the user gave up waiting for.
+OpenResult abandonada()
+{
+    OpenResult r;
+    r.aviso = fraseFalha(QSqlDatabase(), Falha::Desistencia);
+    r.message = r.aviso.texto();
+    r.detalhe = QStringLiteral("a conexão com o servidor foi abandonada pelo usuário");
+    return r;
+}
+
 // Where the start connects, and as whom.
 EnderecoServidor enderecoDe(const AliasConfig& cfg, const QString& password)
 {
@@ -246,7 +256,10 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
         const QString err = db.lastError().text();
         // Why, as the server answers a connection attempt of the program's own: never the driver's
         // text.
-        r = recusaDoServidor(cfg, password, tentaConexao(enderecoDe(cfg, password)));
+        if (const std::optional<RespostaServidor> resposta = tentaConexaoEsperada(cfg.alias, enderecoDe(cfg, password)))
+            r = recusaDoServidor(cfg, password, *resposta);
+        else
+            r = abandonada();
         r.detalhe = err.trimmed();
         return r;
     }
@@ -610,13 +623,8 @@ OpenResult openAliasSondado(const AliasConfig& cfg, const QString& password)
         return openAlias(cfg, password);
     closeAlias(cfg.alias);
     const std::optional<RespostaServidor> esperada = tentaConexaoEsperada(cfg.alias, enderecoDe(cfg, password));
-    if (!esperada) {
-        OpenResult r;
-        r.aviso = fraseFalha(QSqlDatabase(), Falha::Desistencia);
-        r.message = r.aviso.texto();
-        r.detalhe = QStringLiteral("a conexão com o servidor foi abandonada pelo usuário");
-        return r;
-    }
+    if (!esperada)
+        return abandonada();
     const RespostaServidor resposta = *esperada;
     // A busy server that answered is given the driver's own open.
     if (resposta.estado != RespostaServidor::Estado::Aceita && resposta.estado != RespostaServidor::Estado::Lenta)
