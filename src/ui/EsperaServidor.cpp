@@ -107,8 +107,16 @@ public:
     PonteiroDaJanela& operator=(const PonteiroDaJanela&) = delete;
 };
 
-Mensagem fraseOQue(const QString& acao, const QString& servidor)
+Mensagem fraseOQue(const QString& acao, const QString& servidor, bool arquivo)
 {
+    if (arquivo) {
+        if (acao.isEmpty())
+            return Mensagem("Esta operação espera o banco de dados \"%1\", ocupado com a gravação de outro usuário.")
+                .arg(servidor);
+        return Mensagem("\"%1\" espera o banco de dados \"%2\", ocupado com a gravação de outro usuário.")
+            .arg(acao)
+            .arg(servidor);
+    }
     if (acao.isEmpty())
         return Mensagem("Esta operação espera a resposta do servidor do banco de dados %1.").arg(servidor);
     return Mensagem("\"%1\" espera a resposta do servidor do banco de dados %2.").arg(acao).arg(servidor);
@@ -119,11 +127,11 @@ Mensagem fraseOQue(const QString& acao, const QString& servidor)
 JanelaEspera::JanelaEspera(db::Espera& espera, const QString& acao, QWidget* pai) : QDialog(pai), espera_(espera)
 {
     setObjectName(QStringLiteral("JanelaEspera"));
-    setWindowTitle(tr_(QStringLiteral("Esperando o servidor")));
+    setWindowTitle(tr_(espera.arquivo() ? QStringLiteral("Esperando o banco de dados") : QStringLiteral("Esperando o servidor")));
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
-    oQue_ = new QLabel(traduzida(fraseOQue(acao, espera.servidor())), this);
+    oQue_ = new QLabel(traduzida(fraseOQue(acao, espera.servidor(), espera.arquivo())), this);
     oQue_->setObjectName(QStringLiteral("lblOQue"));
     tempo_ = new QLabel(this);
     tempo_->setObjectName(QStringLiteral("lblTempo"));

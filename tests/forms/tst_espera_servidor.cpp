@@ -9,7 +9,8 @@
 // leaving nothing half-written; a second give-up started by a screen reader says so again; the next
 // action works; an action whose server answers meanwhile ends as it would, its window gone. A
 // statement run through a query of its own waits the same way; so does the attempt to connect
-// again to a server that stopped answering altogether, given up at once.
+// again to a server that stopped answering altogether, given up at once, and, on the embedded
+// database, a save waiting for the file's write lock another connection holds.
 // The session's own server process is stopped on the test server, never the server itself; a
 // server that stops answering altogether is a relay between the program and the test server that
 // stops passing anything on.
@@ -426,21 +427,29 @@ private slots:
     }
 
     // "Excluir Proposta" held by a row another session's open transaction locks, after the
-    // version's other tables were emptied: given up, nothing of the delete is kept; waited for, the
-    // delete goes through once the other session lets the row go, and its window goes by itself.
+    // version's other tables were emptied, or, on the embedded database, by another connection's
+    // save holding the file's write lock before it begins: given up, nothing of the delete is kept;
+    // waited for, the delete goes through once the other session lets go, and its window goes by
+    // itself.
     void exclusaoPresaPorOutraSessao_data()
     {
+        QTest::addColumn<std::string>("backend");
         QTest::addColumn<bool>("espera");
-        QTest::newRow("desiste") << false;
-        QTest::newRow("continua-esperando") << true;
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-desiste").c_str()) << b << false;
+            QTest::newRow((b + "-continua-esperando").c_str()) << b << true;
+        }
     }
     void exclusaoPresaPorOutraSessao()
     {
+        QFETCH(std::string, backend);
         QFETCH(bool, espera);
-        EXIGE_BANCO("postgres");
-        banco = std::make_unique<teste::BancoTeste>("postgres");
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const bool servidor = backend == "postgres";
         // The database user, who has every right there (the delete's among them).
-        sessao().Usuario_Logado = sessao().Ultimo_Login = banco->login();
+        if (servidor)
+            sessao().Usuario_Logado = sessao().Ultimo_Login = banco->login();
         app::TTela_Inicio principal;
         const QSqlDatabase d = banco->db();
         const auto chave = db::first(d, "SELECT P.NUM_PROPOSTA, P.VERSAO_PROPOSTA FROM PROPOSTA P JOIN LINHA_PROPOSTA L "
@@ -460,10 +469,14 @@ private slots:
         QCOMPARE(f->dbeVersao_Proposta->text(), versao);
         QVERIFY(f->btnExcProp->isEnabled());
         teste::OutraConexao outra(*banco);
-        db::exec(outra.db(), "SET idle_in_transaction_session_timeout = '30s'");
-        db::exec(outra.db(), "BEGIN");
-        db::exec(outra.db(), "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? FOR UPDATE",
-                 {numero, versao});
+        if (servidor) {
+            db::exec(outra.db(), "SET idle_in_transaction_session_timeout = '30s'");
+            db::exec(outra.db(), "BEGIN");
+            db::exec(outra.db(), "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? FOR UPDATE",
+                     {numero, versao});
+        } else {
+            db::exec(outra.db(), "BEGIN IMMEDIATE");
+        }
         mensagens.clear();
         bool visto = false;
         OlhaEspera olho([&](ui::JanelaEspera* j) {
@@ -479,6 +492,9 @@ private slots:
         if (!espera)
             termina(outra.db());
         QVERIFY(visto);
+        QVERIFY2(olho.primeiro.contains(QStringLiteral("\"Excluir Proposta\"")) &&
+                     olho.primeiro.contains(servidor ? nomeServidor() : d.databaseName()),
+                 qPrintable(olho.primeiro));
         QVERIFY(!janelaEspera());
         QVERIFY2(esperou < olho.apareceu + 1000, qPrintable(QString::number(esperou)));
         const QStringList vistas = teste::textosMensagens(mensagens);

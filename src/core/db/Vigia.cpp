@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSqlDriver>
 #include <QThread>
 #include <QTimer>
@@ -703,6 +704,106 @@ bool esperaTarefa(const QString& conexao, const QString& servidor, std::function
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return !espera.desistiu();
+}
+
+namespace {
+
+// The embedded database's write lock, tried again from a timer of the interface's thread.
+class EsperaBloqueio final : public Espera {
+public:
+    EsperaBloqueio(const QSqlDatabase& db, const std::function<bool()>& tenta, int limiteMs)
+        : arquivo_(db.databaseName()), tenta_(tenta), limite_(limiteMs), inicio_(agoraMs())
+    {
+        relogio_.setInterval(kIntervaloBloqueio);
+        QObject::connect(&relogio_, &QTimer::timeout, &relogio_, [this] { tentaDeNovo(); });
+        relogio_.start();
+    }
+    EsperaBloqueio(const EsperaBloqueio&) = delete;
+    EsperaBloqueio& operator=(const EsperaBloqueio&) = delete;
+
+    FimBloqueio fim() const { return fim_.value_or(FimBloqueio::Esgotado); }
+    bool terminou() const override { return fim_.has_value(); }
+    qint64 decorridoMs() const override { return agoraMs() - inicio_; }
+    QString servidor() const override { return arquivo_; }
+    bool servidorResponde() const override { return false; }
+    void desiste() override
+    {
+        if (!fim_)
+            termina(FimBloqueio::Desistiu);
+    }
+    bool desistiu() const override { return fim_ == FimBloqueio::Desistiu; }
+    void aoTerminar(QObject* contexto, std::function<void()> aviso) override
+    {
+        contexto_ = contexto;
+        aviso_ = std::move(aviso);
+        if (fim_)
+            avisa();
+    }
+    bool arquivo() const override { return true; }
+
+private:
+    void tentaDeNovo()
+    {
+        if (fim_)
+            return;
+        if (tenta_())
+            termina(FimBloqueio::Feito);
+        else if (limite_ >= 0 && decorridoMs() >= limite_)
+            termina(FimBloqueio::Esgotado);
+    }
+    void termina(FimBloqueio f)
+    {
+        fim_ = f;
+        relogio_.stop();
+        avisa();
+    }
+    void avisa()
+    {
+        if (contexto_ && aviso_)
+            QMetaObject::invokeMethod(contexto_, std::exchange(aviso_, nullptr), Qt::QueuedConnection);
+        contexto_ = nullptr;
+    }
+
+    QString arquivo_;
+    const std::function<bool()>& tenta_;
+    int limite_;
+    qint64 inicio_;
+    QTimer relogio_;
+    std::optional<FimBloqueio> fim_;
+    QPointer<QObject> contexto_;
+    std::function<void()> aviso_;
+};
+
+} // namespace
+
+bool bloqueioComEventos()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    return interfaceEspera() && !encerrada && app && QThread::currentThread() == app->thread() &&
+           emEspera().isNull();
+}
+
+FimBloqueio esperaBloqueio(const QSqlDatabase& db, const std::function<bool()>& tenta, int limiteMs)
+{
+    if (tenta())
+        return FimBloqueio::Feito;
+    if (!bloqueioComEventos())
+        return FimBloqueio::Esgotado;
+    emEspera() = db.connectionName();
+    struct Libera {
+        ~Libera() { emEspera() = QString(); }
+    } libera;
+    EsperaBloqueio espera(db, tenta, limiteMs);
+    mostraEspera(espera);
+    // Not shown to its end: tried as a call until it ends.
+    while (!espera.terminou()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIntervaloBloqueio));
+        if (tenta())
+            return FimBloqueio::Feito;
+        if (limiteMs >= 0 && espera.decorridoMs() >= limiteMs)
+            return FimBloqueio::Esgotado;
+    }
+    return espera.fim();
 }
 
 FimEspera esperaServidor(const QSqlDatabase& db, const std::function<void()>& comando)

@@ -87,6 +87,9 @@ public:
     // `aviso` runs on the interface's thread, from its events (as a queued call of `contexto`, and
     // not once `contexto` is gone), when the statement ends; at once (queued) when it has ended.
     virtual void aoTerminar(QObject* contexto, std::function<void()> aviso) = 0;
+    // What is waited for is the embedded database's file (servidor() names it), whose write lock
+    // another connection holds, not a server.
+    virtual bool arquivo() const { return false; }
 };
 
 // What the interface does while a statement it waits for has not ended: it runs its events until
@@ -108,6 +111,25 @@ bool esperaEmCurso();
 // call to end by itself, unheard; anywhere else as a call. The connection `conexao` (by name; empty:
 // none) takes no statement meanwhile, refused as a busy database. False when the user gave up.
 bool esperaTarefa(const QString& conexao, const QString& servidor, std::function<void()> tarefa);
+
+// How the wait for the embedded database's write lock ended (esperaBloqueio).
+enum class FimBloqueio {
+    Feito,    // tried and done: the lock taken, or the statement refused for another reason
+    Esgotado, // the lock still held by another connection after the wait's bound
+    Desistiu, // the user gave up
+};
+// How often the write lock is tried again while it is waited for (ms).
+inline constexpr int kIntervaloBloqueio = 20;
+
+// Waits for the embedded database's write lock that another connection holds: `tenta` tries the
+// statement that takes it, waiting no more than a moment (true when done: taken, or refused for
+// another reason than the lock). On the interface's thread with its wait installed, it is tried
+// again every kIntervaloBloqueio while the interface runs its events and shows the wait, for at
+// most `limiteMs` (negative: as long as it takes) or until the user gives up; anywhere else
+// Esgotado at once when the first try did not do it (the caller waits as it did).
+FimBloqueio esperaBloqueio(const QSqlDatabase& db, const std::function<bool()>& tenta, int limiteMs);
+// Whether esperaBloqueio shows the wait here (on the interface's thread, with its wait installed).
+bool bloqueioComEventos();
 
 // The connection `db` is waited for by the interface's thread (a statement, or a connection
 // attempt for it): a statement asked for it meanwhile, from the events run while it waits, is
