@@ -158,7 +158,6 @@ JanelaEspera::JanelaEspera(db::Espera& espera, const QString& acao, QWidget* pai
     botoes->addWidget(desistir_);
     layout->addLayout(botoes);
     setMinimumWidth(420);
-    setMaximumWidth(560);
     connect(desistir_, &QPushButton::clicked, this, [this] { desiste(); });
     relogio_.setInterval(250);
     connect(&relogio_, &QTimer::timeout, this, [this] { atualiza(); });

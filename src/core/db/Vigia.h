@@ -8,9 +8,9 @@
 // Bounded: a server connection the program opened is watched. While the interface's thread has
 // been kept from its events, or has waited for a statement (below), for kEsperaOcupado, the server
 // of each watched connection is asked, by a connection attempt of the program's own (db/Sonda.h),
-// whether it still answers. A server that gives no first answer within kEsperaVigia (its processes stopped, its machine hung, the
-// network cut) has the program's connections to it cut, so that the statement waiting on one ends
-// at once, as a lost connection. A server that answers is never cut, however long its statement
+// whether it still answers. A server that gives no first answer within kEsperaVigia (its processes
+// stopped, its machine hung, the network cut) has the program's connections to it cut, so that the
+// statement waiting on one ends at once, as a lost connection. A server that answers is never cut, however long its statement
 // runs (a long report), and nothing on a server that answers is asked of it while the interface
 // is idle.
 //
@@ -64,8 +64,9 @@ using AvisoEspera = std::function<void(bool esperando)>;
 // Sets what is told (nothing: nothing is); returns the previous one.
 AvisoEspera defineAvisoEspera(AvisoEspera aviso);
 
-// A statement of the interface's thread the server has not answered yet, as the interface shows it
-// while it waits; on the interface's thread only.
+// A statement of the interface's thread the server has not answered yet (or a connection attempt,
+// or the embedded database's write lock), as the interface shows it while it waits; on the
+// interface's thread only.
 class Espera {
 public:
     virtual ~Espera() = default;
@@ -100,8 +101,8 @@ using EsperaInterface = std::function<void(Espera& espera)>;
 // returns the previous one.
 EsperaInterface defineEsperaInterface(EsperaInterface espera);
 
-// A statement of the interface's thread is being waited for with its events running (for the
-// interface: no second action starts meanwhile).
+// The interface's thread waits for the database with its events running (for the interface: no
+// second action starts meanwhile).
 bool esperaEmCurso();
 
 // Runs `tarefa`, a call that waits for the server `servidor` by itself (on copies of what it needs)
