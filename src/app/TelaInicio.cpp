@@ -324,7 +324,8 @@ void TTela_Inicio::executa(const QString& objeto)
     // the main window disabled: the menu is out of reach then, but an accessibility client still
     // triggers its items, and a command would open a second form beside the first.
     if (ui::dialogoModalEmCurso()) {
-        QApplication::activeModalWidget()->activateWindow();
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->activateWindow();
         return;
     }
     if (!isEnabled())

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <cxxabi.h>
@@ -75,12 +76,61 @@ QString nomeProprio(QObject* o)
 // the box that fails again) goes to the log only.
 int contando = 0;
 
+// The destinations of the user's events being handled, innermost last (acaoEmCurso).
+QList<QPointer<QObject>>& destinosDoUsuario()
+{
+    static QList<QPointer<QObject>> d;
+    return d;
+}
+
+// The kinds of the events being handled, innermost last.
+QList<QEvent::Type>& tiposEmCurso()
+{
+    static QList<QEvent::Type> t;
+    return t;
+}
+
+bool eventoDoUsuario(QObject* destino, const QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+        return true;
+    case QEvent::Timer:
+        // A button's click that its timer ends: a shortcut's or an accessibility client's press.
+        return qobject_cast<QAbstractButton*>(destino) != nullptr;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
-Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv) {}
+Aplicacao::Aplicacao(int& argc, char** argv) : QApplication(argc, argv)
+{
+    // What the user does is watched from the start (ui::acoesDoUsuario).
+    (void)acoesDoUsuario();
+}
 
 bool Aplicacao::notify(QObject* destino, QEvent* evento)
 {
+    const bool doUsuario = eventoDoUsuario(destino, evento);
+    if (doUsuario)
+        destinosDoUsuario().append(destino);
+    tiposEmCurso().append(evento->type());
+    struct Sai {
+        bool doUsuario;
+        ~Sai()
+        {
+            tiposEmCurso().removeLast();
+            if (doUsuario)
+                destinosDoUsuario().removeLast();
+        }
+    } sai{doUsuario};
     try {
         return QApplication::notify(destino, evento);
     } catch (const abi::__forced_unwind&) {
@@ -89,6 +139,37 @@ bool Aplicacao::notify(QObject* destino, QEvent* evento)
         contaFalha(destino, std::current_exception());
         return true;
     }
+}
+
+bool entradaEmCurso()
+{
+    if (tiposEmCurso().isEmpty())
+        return false;
+    switch (tiposEmCurso().constLast()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString acaoEmCurso()
+{
+    const QList<QPointer<QObject>>& d = destinosDoUsuario();
+    for (auto i = d.crbegin(); i != d.crend(); ++i)
+        if (*i)
+            if (const QString n = nomeDaAcao(i->data()); !n.isEmpty())
+                return n;
+    return {};
 }
 
 QString nomeDaAcao(QObject* destino)

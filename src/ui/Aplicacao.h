@@ -24,6 +24,15 @@ public:
 // title. Empty when nothing names it.
 QString nomeDaAcao(QObject* destino);
 
+// The action whose event is being handled, named as nomeDaAcao names it: the innermost key, mouse
+// button, shortcut or button's click being handled whose destination names an action. Empty when
+// none does (a call of the program's own).
+QString acaoEmCurso();
+
+// The innermost event being handled is the user's own input: a key, a mouse button, a touch, a
+// shortcut (what it starts, a button's press or a menu item's trigger, is part of it).
+bool entradaEmCurso();
+
 // Tells the failure `falha` that left the action on `destino` (what Aplicacao does with it): a
 // database failure by its sentence, any other by the sentence naming the action; for the developer
 // the failure's own text goes to the log. Never throws.

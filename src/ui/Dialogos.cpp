@@ -1,5 +1,7 @@
 #include "ui/Dialogos.h"
 
+#include "db/Vigia.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFileDialog>
@@ -120,7 +122,7 @@ FimDialogo executa(QDialog& dialogo, QWidget* dono)
 
 bool dialogoModalEmCurso()
 {
-    return QApplication::activeModalWidget() != nullptr;
+    return QApplication::activeModalWidget() != nullptr || db::esperaEmCurso();
 }
 
 Escolha pastaEscolhida(QWidget* dono, const QString& titulo, const QString& inicial)

@@ -121,8 +121,9 @@ Escolha textoDigitado(QWidget* dono, const QString& titulo, const QString& rotul
                       QLineEdit::EchoMode eco = QLineEdit::Normal);
 
 // True while a modal dialog runs (a message box, a file, folder, printer, preview or input dialog,
-// a dialog of the program's own): the window it blocks takes no command meanwhile, not even one an
-// accessibility client triggers, which reaches a menu item whatever the window's state.
+// a dialog of the program's own), or while an action waits for the server (ui/EsperaServidor.h):
+// the window it blocks takes no command meanwhile, not even one an accessibility client triggers,
+// which reaches a menu item whatever the window's state.
 bool dialogoModalEmCurso();
 
 // A confirmation (as confirma) whose default button, the one Enter presses, is "Não": for the

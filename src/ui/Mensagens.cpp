@@ -2,9 +2,14 @@
 
 #include "db/Sql.h"
 #include "db/Vigia.h"
+#include "ui/Aplicacao.h"
 #include "ui/Dialogos.h"
+#include "ui/EsperaServidor.h"
 #include "ui/Traducao.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QActionEvent>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -28,10 +33,12 @@ bool& pedido()
     return p;
 }
 
-// What the user has done: a key or a mouse button pressed outside a message box, or a work form
-// opened. A failed statement the same as the last one shown, with nothing done between, is not
-// shown again: the lists of a form, read one after another and refused alike by the database,
-// say it once.
+// What the user has done: every action the user starts, however it comes (a key or a mouse button
+// pressed, a shortcut, a button pressed or a menu item triggered by a click, a key, a shortcut, an
+// accessibility client or the program on the user's command), outside a message box, or a work
+// form opened. A failed statement the same as the last one shown, with nothing done between, is not
+// shown again: the lists of a form, read one after another and refused alike by the database, say
+// it once.
 struct UltimoErro {
     quint64 acoes = 0;
     std::optional<quint64> acoesAoMostrar;
@@ -43,15 +50,80 @@ UltimoErro& ultimoErro()
     return u;
 }
 
+bool emCaixa(const QObject* o)
+{
+    const auto* w = qobject_cast<const QWidget*>(o);
+    return w && qobject_cast<const QMessageBox*>(w->window());
+}
+
+// Counts the actions: the keys and mouse buttons pressed and the shortcuts as they come, and every
+// button's press and menu item's trigger, which every road to a command goes through.
 class ObservaAcoes : public QObject {
 public:
-    using QObject::QObject;
+    explicit ObservaAcoes(QObject* pai) : QObject(pai)
+    {
+        // The buttons and menu items already there; later ones as they are polished or added.
+        for (QWidget* w : QApplication::allWidgets())
+            liga(w);
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress)
-            if (auto* w = qobject_cast<QWidget*>(o); w && !qobject_cast<QMessageBox*>(w->window()))
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::KeyPress:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            if (o->isWidgetType() && !emCaixa(o))
                 ++ultimoErro().acoes;
+            break;
+        case QEvent::Shortcut: // to a widget, a menu item or a shortcut of the program's
+            if (!emCaixa(o))
+                ++ultimoErro().acoes;
+            break;
+        case QEvent::Polish:
+            liga(o);
+            break;
+        case QEvent::ActionAdded:
+            ligaAcao(static_cast<QActionEvent*>(e)->action());
+            break;
+        default:
+            break;
+        }
         return false;
+    }
+
+private:
+    void liga(QObject* o)
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w)
+            return;
+        if (auto* b = qobject_cast<QAbstractButton*>(w))
+            connect(b, &QAbstractButton::pressed, this, &ObservaAcoes::botaoPressionado, Qt::UniqueConnection);
+        for (QAction* a : w->actions())
+            ligaAcao(a);
+    }
+
+    void ligaAcao(QAction* a)
+    {
+        if (a)
+            connect(a, &QAction::triggered, this, &ObservaAcoes::acaoDisparada, Qt::UniqueConnection);
+    }
+
+    // A press or a trigger that the key, mouse button or shortcut being handled made was counted
+    // with it; any other (an accessibility client's, the program's on the user's command) is an
+    // action of its own.
+    void botaoPressionado()
+    {
+        if (!emCaixa(sender()) && !entradaEmCurso())
+            ++ultimoErro().acoes;
+    }
+
+    void acaoDisparada()
+    {
+        if (!entradaEmCurso())
+            ++ultimoErro().acoes;
     }
 };
 
@@ -191,42 +263,13 @@ void encerraPrograma()
 bool encerramentoPedido() { return pedido(); }
 void limpaEncerramento() { pedido() = false; }
 
-bool perguntaEspera(int segundos, const std::function<bool()>& respondeu)
-{
-    const Mensagem m = Mensagem("O servidor do banco de dados está no ar, mas não responde a esta operação há %1 "
-                                "segundos: ele pode estar sobrecarregado, ou à espera de outro usuário que prende os "
-                                "mesmos dados. Continuar esperando? Se não, a operação é abandonada e nada dela é "
-                                "gravado.")
-                           .arg(segundos);
-    if (tratador())
-        return tratador()(TipoMensagem::Confirmacao, traduzida(m));
-    QWidget* pai = QApplication::activeWindow();
-    DialogoModal<QMessageBox> caixa(QMessageBox::Question, tr_(QStringLiteral("Vortiga")), traduzida(m),
-                                    QMessageBox::NoButton, pai);
-    QPushButton* espera = caixa->addButton(tr_(QStringLiteral("&Sim")), QMessageBox::YesRole);
-    QPushButton* desiste = caixa->addButton(tr_(QStringLiteral("&Não")), QMessageBox::NoRole);
-    caixa->setDefaultButton(espera);
-    caixa->setEscapeButton(desiste);
-    // The answer that comes meanwhile ends the question: nothing is left to give up.
-    QTimer vigia;
-    vigia.setInterval(100);
-    QPointer<QMessageBox> box(caixa.get());
-    QObject::connect(&vigia, &QTimer::timeout, [box, respondeu] {
-        if (box && respondeu())
-            box->done(QDialog::Accepted);
-    });
-    vigia.start();
-    const FimDialogo fim = caixa.executa();
-    return respondeu() || fim.donoSaiu || !caixa.get() || caixa->clickedButton() != desiste;
-}
-
 void instalaCursorDeEspera()
 {
     static bool instalado = false;
     if (instalado)
         return;
     instalado = true;
-    db::definePerguntaEspera(perguntaEspera);
+    db::defineEsperaInterface(esperaNaInterface);
     db::defineAvisoEspera([](bool esperando) {
         if (esperando)
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);

@@ -28,9 +28,9 @@ inline void erro(QWidget* pai, const Mensagem& m) { mensagem(pai, TipoMensagem::
 // A database failure, its message as an error: the one call every form shows one by. A failed
 // statement (db::DbError::falha: a lost connection, a busy database, a refusal for want of a
 // right …) of the same kind as the last one shown (or, for any other refusal, with the same
-// sentence), with nothing done since (a key or mouse button pressed outside a message box, a work
-// form opened), is not shown again, whatever code each statement carried: one action, one box. A
-// failure without a text reads a sentence, never an empty box.
+// sentence), with nothing done since (acoesDoUsuario), is not shown again, whatever code each
+// statement carried: one action, one box. A failure without a text reads a sentence, never an
+// empty box.
 void erro(QWidget* pai, const db::DbError& e);
 // The same, told inside what the form was doing: `quadro` takes the failure's message as its last
 // value. A failure of the database itself (db::DbError::falhaDoBanco) reads its own sentence alone.
@@ -40,9 +40,11 @@ inline void informaIndisponivel(QWidget* pai)
 {
     mensagem(pai, TipoMensagem::Informacao, Mensagem("Este formulário ainda não está disponível nesta versão."));
 }
-// How many things the user has done so far (a key or a mouse button pressed outside a message box, a
-// work form opened): what one action said is not said again before the next (a field refused when it
-// is left and again by the button that left it says so once).
+// How many things the user has done so far, outside a message box: a key or a mouse button pressed,
+// a shortcut, a button pressed or a menu item triggered, however it came (a click, a key, a
+// shortcut, an accessibility client, the program on the user's command), a work form opened. What
+// one action said is not said again before the next (a field refused when it is left and again by
+// the button that left it says so once); every action the user starts says what it met.
 quint64 acoesDoUsuario();
 inline bool confirma(QWidget* pai, const Mensagem& m, const QString& titulo = {})
 {
@@ -72,14 +74,11 @@ bool encerramentoPedido();
 void limpaEncerramento();
 
 // While a database action waits for the database, the program's windows show the busy pointer,
-// from the action's first statement until the events run again (db::marcaEspera); a statement that
-// a server that answers has not answered for a while asks the user whether to keep waiting
-// (perguntaEspera, db::definePerguntaEspera). Installed once for the whole program.
+// from the action's first statement until the events run again after it (db::marcaEspera); while a
+// statement waits for the server, the windows stay painted and take no input, and after a moment a
+// small window says what is waited for, with a way to give up (ui/EsperaServidor.h,
+// db::defineEsperaInterface). Installed once for the whole program.
 void instalaCursorDeEspera();
-// The question of a statement not answered for `segundos` seconds: "Sim" keeps waiting, "Não" gives
-// up (nothing of the operation is saved); the answer that comes meanwhile ends it as kept waiting.
-// Goes through the handler of the dialogs where tests set one.
-bool perguntaEspera(int segundos, const std::function<bool()>& respondeu);
 
 // Opens a work form, translated into the interface language: the main window is disabled until the
 // form is closed and destroyed.

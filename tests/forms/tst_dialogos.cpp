@@ -28,15 +28,19 @@
 #include "support/Modais.h"
 #include "ui/Mensagens.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QComboBox>
 #include <QDate>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vortiga;
@@ -247,6 +251,86 @@ private slots:
         ui::erro(form, recusa);
         QCOMPARE(vezes(), 7);
         form->close();
+    }
+
+    // Every action the user starts says the failure it met, however it was started: a click, a
+    // shortcut, a screen reader's press of a button or a menu item, the program clicking or
+    // triggering on the user's command. The same failure twice in a row by each road shows two
+    // boxes; one action that meets it twice shows one.
+    void cadaAcaoDizSuaFalhaPorQualquerCaminho_data()
+    {
+        QTest::addColumn<QString>("caminho");
+        for (const char* c : {"clique", "atalho", "leitor-de-tela", "clique-do-programa", "menu-pelo-leitor-de-tela",
+                              "menu-pelo-programa", "atalho-do-menu"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void cadaAcaoDizSuaFalhaPorQualquerCaminho()
+    {
+        QFETCH(QString, caminho);
+        // A failure of the database itself: one box per action (a give-up on the price sheet, here).
+        const db::DbError falha(Mensagem("A operação foi abandonada a seu pedido enquanto esperava o servidor do banco "
+                                         "de dados: nada dela foi gravado. Repita-a quando o servidor estiver livre."),
+                                {}, db::Falha::Desistencia, {});
+        QWidget janela(principal.get(), Qt::Window);
+        auto* campo = new QLineEdit(&janela);
+        auto* gravar = new QPushButton(QStringLiteral("&Gravar"), &janela);
+        gravar->move(0, 40);
+        auto* menu = new QMenu(&janela);
+        QAction* item = menu->addAction(QStringLiteral("Gravar"));
+        item->setShortcut(QKeySequence(QStringLiteral("Ctrl+G")));
+        item->setShortcutContext(Qt::WindowShortcut);
+        janela.addAction(item);
+        int vezes = 0;
+        int falhasPorAcao = 1;
+        const auto falhaNaAcao = [&] {
+            ++vezes;
+            for (int i = 1; i < falhasPorAcao; ++i)
+                ui::erro(&janela, falha); // met and told by the form, the action going on
+            throw falha; // leaving the action
+        };
+        connect(gravar, &QPushButton::clicked, &janela, falhaNaAcao);
+        connect(item, &QAction::triggered, &janela, falhaNaAcao);
+        janela.show();
+        janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&janela));
+        campo->setFocus();
+        const auto age = [&] {
+            if (caminho == QLatin1String("clique"))
+                QTest::mouseClick(gravar, Qt::LeftButton);
+            else if (caminho == QLatin1String("atalho"))
+                QTest::keyClick(campo, Qt::Key_G, Qt::AltModifier);
+            else if (caminho == QLatin1String("leitor-de-tela"))
+                QVERIFY(teste::pressionaPelaAcessibilidade(gravar));
+            else if (caminho == QLatin1String("clique-do-programa"))
+                QTimer::singleShot(0, gravar, &QPushButton::click);
+            else if (caminho == QLatin1String("menu-pelo-leitor-de-tela"))
+                QTimer::singleShot(0, menu, [menu, item] {
+                    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(menu);
+                    for (int c = 0; i && c < i->childCount(); ++c)
+                        if (QAccessibleInterface* filho = i->child(c); filho && filho->object() == item)
+                            filho->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                });
+            else if (caminho == QLatin1String("menu-pelo-programa"))
+                QTimer::singleShot(0, item, &QAction::trigger);
+            else if (caminho == QLatin1String("atalho-do-menu"))
+                QTest::keyClick(campo, Qt::Key_G, Qt::ControlModifier);
+        };
+        const QString texto = falha.message();
+        auto caixas = [&] { return int(teste::textosMensagens(mensagens).count(texto)); };
+        mensagens.clear();
+        for (int i = 1; i <= 2; ++i) {
+            age();
+            QTRY_COMPARE(vezes, i);
+            QCoreApplication::processEvents();
+            QCOMPARE(caixas(), i);
+        }
+        // One action that meets it twice says it once.
+        mensagens.clear();
+        falhasPorAcao = 2;
+        age();
+        QTRY_COMPARE(vezes, 3);
+        QCoreApplication::processEvents();
+        QCOMPARE(caixas(), 1);
     }
 
     // The folder of the exchange files: the folder shown and the one kept stay.

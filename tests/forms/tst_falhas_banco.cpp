@@ -41,6 +41,7 @@
 #include "support/Retransmissor.h"
 #include "support/ServidorProprio.h"
 #include "translation/Dicionario.h"
+#include "ui/EsperaServidor.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "vendas/Abertura.h"
@@ -808,6 +809,53 @@ private slots:
         const QString cancelar = idioma == 2 ? QStringLiteral("Cancel") : QStringLiteral("Cancelar");
         for (const QString& c : std::as_const(responde.cancelar))
             QCOMPARE(c, cancelar);
+    }
+
+    // A start whose server takes the connection and never answers (another program holding the
+    // port): the main window painted while the program waits, the small window of the wait shows
+    // after a moment; given up, the start ends at once, saying so in one box.
+    void inicioDesisteDaEspera()
+    {
+        teste::OutroServico calado(true);
+        QVERIFY(calado.porta() > 0);
+        aliasServidor(QStringLiteral("127.0.0.1"), calado.porta(), QStringLiteral("maria"));
+        gravaIdiomaLocal(0);
+        mensagens.clear();
+        QElapsedTimer relogio;
+        qint64 apareceu = -1;
+        qint64 desistiu = -1;
+        QString texto;
+        int olhadas = 0;
+        QTimer olho;
+        olho.setInterval(20);
+        connect(&olho, &QTimer::timeout, [&] {
+            ++olhadas;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* j = qobject_cast<ui::JanelaEspera*>(w); j && j->isVisible() && apareceu < 0) {
+                    apareceu = relogio.elapsed();
+                    texto = j->texto();
+                    QTest::mouseClick(j->botaoDesistir(), Qt::LeftButton);
+                    desistiu = relogio.elapsed();
+                }
+        });
+        olho.start();
+        relogio.start();
+        qint64 fim = 0;
+        {
+            app::TTela_Inicio w;
+            w.show(); // the start runs as the main window shows
+            fim = relogio.elapsed();
+        }
+        olho.stop();
+        QVERIFY(ui::encerramentoPedido());
+        QVERIFY2(apareceu >= 0 && apareceu < 1000, qPrintable(QString::number(apareceu)));
+        QVERIFY2(texto.contains(QStringLiteral("127.0.0.1:%1").arg(calado.porta())), qPrintable(texto));
+        QVERIFY2(fim - desistiu < 500, qPrintable(QStringLiteral("ended %1 ms after giving up").arg(fim - desistiu)));
+        QVERIFY(olhadas >= 10);
+        const Mensagem frase = Mensagem("%1 %2")
+                                   .parte(db::fraseFalha(QSqlDatabase(), db::Falha::Desistencia))
+                                   .parte(Mensagem("O programa será encerrado."));
+        QCOMPARE(teste::textosMensagens(mensagens), QStringList{frase.texto()});
     }
 
     // While the server is away, a form opened shows every caption in the interface's language (the

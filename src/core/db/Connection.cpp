@@ -21,6 +21,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 
 namespace vortiga::db {
@@ -153,6 +155,32 @@ static void preparaSessao(const QSqlDatabase& db)
 
 namespace {
 
+// The server as the user knows it: host and port.
+QString nomeServidor(const EnderecoServidor& e)
+{
+    return QStringLiteral("%1:%2").arg(e.host.isEmpty() ? QStringLiteral("localhost") : e.host).arg(e.port);
+}
+
+// A connection attempt to `e` for the connection `conexao`, waited for as a statement is (db/Vigia.h):
+// the window painted meanwhile, the user able to give up; nothing when the user gave up.
+std::optional<RespostaServidor> tentaConexaoEsperada(const QString& conexao, const EnderecoServidor& e)
+{
+    auto resposta = std::make_shared<RespostaServidor>();
+    if (!esperaTarefa(conexao, nomeServidor(e), [e, resposta] { *resposta = tentaConexao(e); }))
+        return std::nullopt;
+    return *resposta;
+}
+
+// A connection the user gave up waiting for.
+OpenResult abandonada()
+{
+    OpenResult r;
+    r.aviso = fraseFalha(QSqlDatabase(), Falha::Desistencia);
+    r.message = r.aviso.texto();
+    r.detalhe = QStringLiteral("a conexão com o servidor foi abandonada pelo usuário");
+    return r;
+}
+
 // Where the start connects, and as whom.
 EnderecoServidor enderecoDe(const AliasConfig& cfg, const QString& password)
 {
@@ -228,7 +256,10 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
         const QString err = db.lastError().text();
         // Why, as the server answers a connection attempt of the program's own: never the driver's
         // text.
-        r = recusaDoServidor(cfg, password, tentaConexao(enderecoDe(cfg, password)));
+        if (const std::optional<RespostaServidor> resposta = tentaConexaoEsperada(cfg.alias, enderecoDe(cfg, password)))
+            r = recusaDoServidor(cfg, password, *resposta);
+        else
+            r = abandonada();
         r.detalhe = err.trimmed();
         return r;
     }
@@ -542,7 +573,11 @@ bool reabreConexao(QSqlDatabase db)
     e.database = db.databaseName();
     e.user = db.userName();
     e.password = db.password();
-    const RespostaServidor::Estado estado = tentaConexao(e).estado;
+    const std::optional<RespostaServidor> resposta = tentaConexaoEsperada(db.connectionName(), e);
+    if (!resposta)
+        throw DbError(fraseFalha(db, Falha::Desistencia), {}, Falha::Desistencia,
+                      QStringLiteral("a nova conexão com o servidor foi abandonada pelo usuário"));
+    const RespostaServidor::Estado estado = resposta->estado;
     if (estado != RespostaServidor::Estado::Aceita && estado != RespostaServidor::Estado::Lenta)
         return false;
     if (!db.open())
@@ -587,7 +622,10 @@ OpenResult openAliasSondado(const AliasConfig& cfg, const QString& password)
     if (!cfg.isServer())
         return openAlias(cfg, password);
     closeAlias(cfg.alias);
-    const RespostaServidor resposta = tentaConexao(enderecoDe(cfg, password));
+    const std::optional<RespostaServidor> esperada = tentaConexaoEsperada(cfg.alias, enderecoDe(cfg, password));
+    if (!esperada)
+        return abandonada();
+    const RespostaServidor resposta = *esperada;
     // A busy server that answered is given the driver's own open.
     if (resposta.estado != RespostaServidor::Estado::Aceita && resposta.estado != RespostaServidor::Estado::Lenta)
         return recusaDoServidor(cfg, password, resposta);

@@ -37,7 +37,7 @@ void Lote::executa(QSqlQuery& q, int linhas)
     const int n = linhas * static_cast<int>(colunas_.size());
     for (int i = 0; i < n; ++i)
         q.bindValue(i, pendentes_[i]);
-    if (!q.exec())
+    if (!executaComando(db_, q))
         throw erroComando(db_, q.lastError(), QStringLiteral("Erro ao gravar a tabela %1").arg(tabela_));
     gravadas_ += linhas;
     pendentes_.clear();
@@ -51,7 +51,7 @@ void Lote::adiciona(const QVariantList& valores)
         return;
     if (!cheio_) {
         cheio_ = std::make_unique<QSqlQuery>(db_);
-        if (!cheio_->prepare(comando(linhasPorComando_)))
+        if (!preparaComando(db_, *cheio_, comando(linhasPorComando_)))
             throw erroComando(db_, cheio_->lastError(), QStringLiteral("Erro no comando (%1)").arg(tabela_));
     }
     executa(*cheio_, linhasPorComando_);
@@ -63,7 +63,7 @@ void Lote::descarrega()
         return;
     const int linhas = static_cast<int>(pendentes_.size() / colunas_.size());
     QSqlQuery resto(db_);
-    if (!resto.prepare(comando(linhas)))
+    if (!preparaComando(db_, resto, comando(linhas)))
         throw erroComando(db_, resto.lastError(), QStringLiteral("Erro no comando (%1)").arg(tabela_));
     executa(resto, linhas);
 }

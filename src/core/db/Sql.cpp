@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -150,6 +151,9 @@ Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo, 
                         "mensagem voltar, avise o suporte.")
             .arg(db.databaseName());
     case Falha::Desistencia:
+        if (!servidor && db.isValid())
+            return Mensagem("A operação foi abandonada a seu pedido enquanto esperava o banco de dados, ocupado com a "
+                            "gravação de outro usuário: nada dela foi gravado. Repita-a em alguns instantes.");
         return Mensagem("A operação foi abandonada a seu pedido enquanto esperava o servidor do banco de dados: nada "
                         "dela foi gravado. Repita-a quando o servidor estiver livre.");
     case Falha::Nenhuma:
@@ -283,6 +287,11 @@ bool corre(const QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVari
 
 void garanteConexao(const QSqlDatabase& db)
 {
+    // A statement asked for a connection whose statement or connection attempt the interface waits
+    // for, from the events run meanwhile, waits for nothing: the database is busy.
+    if (conexaoEmEspera(db))
+        throw DbError(fraseFalha(db, Falha::Ocupado), {}, Falha::Ocupado,
+                      QStringLiteral("a conexão espera o servidor para outro comando"));
     // The interface shows that the program waits for the database until its events run again.
     marcaEspera();
     if (!isServer(db) || db.isOpen())
@@ -319,6 +328,17 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     if (!corre(db, q, sql, values, contexto))
         throw erroComando(db, q.lastError(), contexto);
     return q;
+}
+
+bool preparaComando(const QSqlDatabase& db, QSqlQuery& q, const QString& sql)
+{
+    return aguarda(db, false, QStringLiteral("Erro no comando"), [&] { return q.prepare(sql); });
+}
+
+bool executaComando(const QSqlDatabase& db, QSqlQuery& q)
+{
+    const bool confirma = !emTransacao(db) && !soLeitura(q.lastQuery());
+    return aguarda(db, confirma, QStringLiteral("Erro no banco de dados"), [&] { return q.exec(); });
 }
 
 std::optional<QSqlRecord> first(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
@@ -604,10 +624,33 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
         // created may take longer than any busy time): each refused attempt has already waited
         // the busy time.
         QSqlQuery q(db_);
-        for (;;) {
-            ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-            if (ok || bloqueio == Bloqueio::Nenhum || !sqliteOcupado(q.lastError()))
-                break;
+        if (sqlite3* conexao = conexaoSqlite(db_); conexao && bloqueioComEventos()) {
+            // Waited for with the interface's events running, the user able to give up (db/Vigia.h):
+            // each attempt waits a moment only, and the busy time of the connection bounds the wait.
+            int espera = 5000;
+            {
+                QSqlQuery t(db_);
+                if (t.exec(QStringLiteral("PRAGMA busy_timeout")) && t.next())
+                    espera = t.value(0).toInt();
+            }
+            sqlite3_busy_timeout(conexao, kIntervaloBloqueio / 2);
+            const auto volta = qScopeGuard([&] { sqlite3_busy_timeout(conexao, espera); });
+            const std::function<bool()> tenta = [&] {
+                ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                return ok || !sqliteOcupado(q.lastError());
+            };
+            if (esperaBloqueio(db_, tenta, bloqueio == Bloqueio::Nenhum ? espera : -1) == FimBloqueio::Desistiu) {
+                const QMutexLocker trava(&mutexTransacoes());
+                transacoesAbertas().remove(conexao_);
+                throw DbError(fraseFalha(db_, Falha::Desistencia), {}, Falha::Desistencia,
+                              QStringLiteral("o início da transação foi abandonado pelo usuário"));
+            }
+        } else {
+            for (;;) {
+                ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+                if (ok || bloqueio == Bloqueio::Nenhum || !sqliteOcupado(q.lastError()))
+                    break;
+            }
         }
         erro = q.lastError();
     } else {

@@ -152,6 +152,14 @@ void garanteConexao(const QSqlDatabase& db);
 // that writes is never run again: its failure is told, and the next statement opens the connection.
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
+// Prepares `sql` on `q`, a query of `db`, and executes what `q` holds with its bound values: the
+// calls of the driver that a statement run through a QSqlQuery of its own makes (a batch, a
+// statement run for many rows), waited for as exec() waits for its statements (db/Vigia.h): on the
+// server kind the interface's events run meanwhile and the user may give up, which throws the
+// DbError of a statement given up. False, with q's error, when the database refuses it.
+bool preparaComando(const QSqlDatabase& db, QSqlQuery& q, const QString& sql);
+bool executaComando(const QSqlDatabase& db, QSqlQuery& q);
+
 // First row of a SELECT, or nothing when there is no row.
 std::optional<QSqlRecord> first(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QPointer>
 #include <QSqlDriver>
 #include <QThread>
 #include <QTimer>
@@ -15,6 +16,8 @@
 #include <condition_variable>
 #include <exception>
 #include <map>
+#include <memory>
+#include <optional>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -141,6 +144,10 @@ public:
         return i == conexoes_.end() || i->second.respondeuEm >= desdeMs;
     }
 
+    // A statement of the interface's thread is waited for from `desdeMs` on (0: none is): the
+    // interface's events may run meanwhile, but it waits as if kept from them.
+    void esperaDesde(qint64 desdeMs) { esperaDesde_ = desdeMs; }
+
 private:
     // The interface's thread beats while its events run; without it (a program without an event
     // loop) it counts as kept from them all the time.
@@ -160,7 +167,8 @@ private:
     bool interfaceOcupada() const
     {
         const qint64 p = pulso_;
-        return p == 0 || agoraMs() - p >= kEsperaOcupado;
+        const qint64 e = esperaDesde_;
+        return p == 0 || agoraMs() - p >= kEsperaOcupado || (e != 0 && agoraMs() - e >= kEsperaOcupado);
     }
 
     static QString chave(const EnderecoServidor& e)
@@ -223,6 +231,7 @@ private:
     bool fim_ = false;
     std::map<QString, Vigiada> conexoes_;
     std::atomic<qint64> pulso_{0};
+    std::atomic<qint64> esperaDesde_{0};
     bool pulsoIniciado_ = false; // the interface's thread only
 };
 
@@ -265,21 +274,53 @@ bool cortadaPeloVigia(const QSqlDatabase& db, int dentroDeMs)
     return !encerrada && Vigia::instancia().cortada(db.connectionName(), dentroDeMs);
 }
 
+namespace {
+
+// The interface's thread runs its events while it waits for a statement (esperaServidor).
+bool esperandoComEventos = false;
+
+// What the interface was told as the database action began: it is told the end once the events run
+// again after the action, not those run while it waits for a statement.
+struct Marca {
+    bool marcada = false;
+    bool fimAdiado = false;
+    AvisoEspera aviso;
+};
+Marca& marca()
+{
+    static Marca m;
+    return m;
+}
+
+void fimDaMarca()
+{
+    Marca& m = marca();
+    if (!m.marcada)
+        return;
+    if (esperandoComEventos) {
+        m.fimAdiado = true;
+        return;
+    }
+    m.marcada = false;
+    const AvisoEspera a = std::exchange(m.aviso, nullptr);
+    if (a)
+        a(false);
+}
+
+} // namespace
+
 void marcaEspera()
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || !aviso() || QThread::currentThread() != app->thread())
         return;
-    static bool esperando = false;
-    if (esperando)
+    Marca& m = marca();
+    if (m.marcada)
         return;
-    esperando = true;
-    const AvisoEspera a = aviso();
-    a(true);
-    QTimer::singleShot(0, app, [a] {
-        esperando = false;
-        a(false);
-    });
+    m.marcada = true;
+    m.aviso = aviso();
+    m.aviso(true);
+    QTimer::singleShot(0, app, [] { fimDaMarca(); });
 }
 
 AvisoEspera defineAvisoEspera(AvisoEspera novo)
@@ -289,14 +330,13 @@ AvisoEspera defineAvisoEspera(AvisoEspera novo)
 
 namespace {
 
-PerguntaEspera& pergunta()
+EsperaInterface& interfaceEspera()
 {
-    static PerguntaEspera p;
-    return p;
+    static EsperaInterface e;
+    return e;
 }
 
-// The thread on which a statement of the interface's thread runs while that thread waits for it and
-// asks the user.
+// The thread on which a statement of the interface's thread runs while that thread waits for it.
 class Executor {
 public:
     static Executor& instancia()
@@ -324,6 +364,8 @@ public:
         comando_ = std::move(comando);
         feito_ = false;
         erro_ = nullptr;
+        contexto_ = nullptr;
+        aviso_ = nullptr;
         inicio_.notify_all();
     }
 
@@ -353,6 +395,31 @@ public:
         return erro_;
     }
 
+    // `aviso` is called on the thread of `contexto`, as a queued call of it, once the statement has
+    // ended (at once when it has); a later call replaces it; nullptr: nothing is.
+    void aoTerminar(QObject* contexto, std::function<void()> aviso)
+    {
+        const std::lock_guard trava(mutex_);
+        if (feito_) {
+            if (contexto && aviso)
+                QMetaObject::invokeMethod(contexto, std::move(aviso), Qt::QueuedConnection);
+            return;
+        }
+        contexto_ = contexto;
+        aviso_ = std::move(aviso);
+    }
+
+    // Cuts the socket `fd` of the statement's connection unless the statement has ended: while it
+    // runs, its connection (and so the socket) is still open. True when it cut it.
+    bool corta(int fd)
+    {
+        const std::lock_guard trava(mutex_);
+        if (feito_ || fd < 0)
+            return false;
+        ::shutdown(fd, SHUT_RDWR);
+        return true;
+    }
+
 private:
     void corre()
     {
@@ -372,6 +439,11 @@ private:
             trava.lock();
             erro_ = erro;
             feito_ = true;
+            // Told while the lock is held: whoever set it clears it (under the lock) before its
+            // object goes, and a call queued for an object that goes is dropped with it.
+            if (contexto_ && aviso_)
+                QMetaObject::invokeMethod(contexto_, std::exchange(aviso_, nullptr), Qt::QueuedConnection);
+            contexto_ = nullptr;
             fimComando_.notify_all();
         }
     }
@@ -383,6 +455,8 @@ private:
     bool feito_ = true;
     bool fim_ = false;
     std::exception_ptr erro_;
+    QObject* contexto_ = nullptr;
+    std::function<void()> aviso_;
 };
 
 // Asks the server to cancel the statement of the connection `cancelamento` stands for, on a thread
@@ -398,79 +472,381 @@ void cancelaNoServidor(PGcancel* cancelamento)
     }).detach();
 }
 
+// The server of a connection as the user knows it: host and port (a local socket's folder, or
+// "localhost", when the connection names no host).
+QString nomeServidor(const QSqlDatabase& db)
+{
+    const QString host = db.hostName().isEmpty() ? QStringLiteral("localhost") : db.hostName();
+    return QStringLiteral("%1:%2").arg(host).arg(db.port() > 0 ? db.port() : 5432);
+}
+
+// A statement of the interface's thread on the executor, as the interface is shown it.
+class EsperaEmCurso final : public Espera {
+public:
+    EsperaEmCurso(Executor& executor, const QSqlDatabase& db, PGcancel* cancelamento, int fd)
+        : executor_(executor), nome_(db.connectionName()), servidor_(nomeServidor(db)), inicio_(agoraMs()),
+          cancelamento_(cancelamento), fd_(fd)
+    {
+    }
+    ~EsperaEmCurso() override
+    {
+        executor_.aoTerminar(nullptr, nullptr);
+        if (corte_.joinable())
+            corte_.join();
+        if (cancelamento_)
+            PQfreeCancel(cancelamento_);
+    }
+    EsperaEmCurso(const EsperaEmCurso&) = delete;
+    EsperaEmCurso& operator=(const EsperaEmCurso&) = delete;
+
+    bool terminou() const override { return executor_.feito(); }
+    qint64 decorridoMs() const override { return agoraMs() - inicio_; }
+    QString servidor() const override { return servidor_; }
+    bool servidorResponde() const override
+    {
+        return !encerrada && Vigia::instancia().respondeuDesde(nome_, inicio_);
+    }
+    void desiste() override
+    {
+        if (desistiu_ || executor_.feito())
+            return;
+        desistiu_ = true;
+        // The server is asked to cancel the statement; one that does not end it at once (its process
+        // stopped) has its connection cut, so that nothing waits for it.
+        cancelaNoServidor(std::exchange(cancelamento_, nullptr));
+        corte_ = std::thread([this] {
+            if (!executor_.espera(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaCancelamento)))
+                cortada_ = executor_.corta(fd_);
+        });
+    }
+    bool desistiu() const override { return desistiu_; }
+    void aoTerminar(QObject* contexto, std::function<void()> aviso) override
+    {
+        executor_.aoTerminar(contexto, std::move(aviso));
+    }
+
+    // Once the statement has ended: its connection was cut after the user gave up.
+    bool cortada()
+    {
+        if (corte_.joinable())
+            corte_.join();
+        return cortada_;
+    }
+
+private:
+    Executor& executor_;
+    QString nome_;
+    QString servidor_;
+    qint64 inicio_;
+    PGcancel* cancelamento_;
+    int fd_;
+    bool desistiu_ = false;
+    std::thread corte_;
+    std::atomic<bool> cortada_{false};
+};
+
 } // namespace
 
-PerguntaEspera definePerguntaEspera(PerguntaEspera nova)
+EsperaInterface defineEsperaInterface(EsperaInterface nova)
 {
-    return std::exchange(pergunta(), std::move(nova));
+    return std::exchange(interfaceEspera(), std::move(nova));
+}
+
+bool esperaEmCurso()
+{
+    return esperandoComEventos;
+}
+
+namespace {
+
+// The connection whose statement (or connection attempt) the interface's thread waits for: its
+// events may ask for another statement meanwhile.
+QString& emEspera()
+{
+    static QString nome;
+    return nome;
+}
+
+// What a thread of its own runs for esperaTarefa, kept while the call runs, which may outlive the
+// wait.
+struct EstadoTarefa {
+    std::mutex mutex;
+    bool feito = false;
+    QObject* contexto = nullptr;
+    std::function<void()> aviso;
+
+    void terminou()
+    {
+        const std::lock_guard trava(mutex);
+        feito = true;
+        if (contexto && aviso)
+            QMetaObject::invokeMethod(contexto, std::exchange(aviso, nullptr), Qt::QueuedConnection);
+        contexto = nullptr;
+    }
+};
+
+class EsperaTarefa final : public Espera {
+public:
+    EsperaTarefa(std::shared_ptr<EstadoTarefa> estado, QString servidor)
+        : estado_(std::move(estado)), servidor_(std::move(servidor)), inicio_(agoraMs())
+    {
+    }
+    ~EsperaTarefa() override
+    {
+        const std::lock_guard trava(estado_->mutex);
+        estado_->contexto = nullptr;
+        estado_->aviso = nullptr;
+    }
+    EsperaTarefa(const EsperaTarefa&) = delete;
+    EsperaTarefa& operator=(const EsperaTarefa&) = delete;
+
+    bool feito() const
+    {
+        const std::lock_guard trava(estado_->mutex);
+        return estado_->feito;
+    }
+    bool terminou() const override { return desistiu_ || feito(); }
+    qint64 decorridoMs() const override { return agoraMs() - inicio_; }
+    QString servidor() const override { return servidor_; }
+    bool servidorResponde() const override { return false; }
+    void desiste() override
+    {
+        if (desistiu_ || feito())
+            return;
+        desistiu_ = true;
+        // The wait ends at once: whoever waits for its end is told.
+        const std::lock_guard trava(estado_->mutex);
+        if (estado_->contexto && estado_->aviso)
+            QMetaObject::invokeMethod(estado_->contexto, std::exchange(estado_->aviso, nullptr), Qt::QueuedConnection);
+        estado_->contexto = nullptr;
+    }
+    bool desistiu() const override { return desistiu_; }
+    void aoTerminar(QObject* contexto, std::function<void()> aviso) override
+    {
+        const std::lock_guard trava(estado_->mutex);
+        if (estado_->feito || desistiu_) {
+            if (contexto && aviso)
+                QMetaObject::invokeMethod(contexto, std::move(aviso), Qt::QueuedConnection);
+            return;
+        }
+        estado_->contexto = contexto;
+        estado_->aviso = std::move(aviso);
+    }
+
+private:
+    std::shared_ptr<EstadoTarefa> estado_;
+    QString servidor_;
+    qint64 inicio_;
+    bool desistiu_ = false;
+};
+
+// Marks the interface's thread as running its events while it waits (the events run meanwhile
+// tell the action's end no sooner than the action ends).
+struct ComEventos {
+    ComEventos() { esperandoComEventos = true; }
+    ~ComEventos()
+    {
+        esperandoComEventos = false;
+        if (std::exchange(marca().fimAdiado, false))
+            if (QCoreApplication* a = QCoreApplication::instance())
+                QTimer::singleShot(0, a, [] { fimDaMarca(); });
+    }
+    ComEventos(const ComEventos&) = delete;
+    ComEventos& operator=(const ComEventos&) = delete;
+};
+
+// The interface shows the wait `espera` until it ends; a failure to show it leaves the rest of the
+// wait to the caller.
+void mostraEspera(Espera& espera)
+{
+    const ComEventos comEventos;
+    try {
+        const EsperaInterface interface = interfaceEspera();
+        interface(espera);
+    } catch (...) {
+        qWarning("the wait for the database could not be shown");
+    }
+}
+
+} // namespace
+
+bool conexaoEmEspera(const QSqlDatabase& db)
+{
+    // Only the interface's thread waits so, and only it is asked about.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread())
+        return false;
+    return !emEspera().isNull() && emEspera() == db.connectionName();
+}
+
+bool esperaTarefa(const QString& conexao, const QString& servidor, std::function<void()> tarefa)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!interfaceEspera() || encerrada || !app || QThread::currentThread() != app->thread() ||
+        !emEspera().isNull()) {
+        tarefa();
+        return true;
+    }
+    emEspera() = conexao.isNull() ? QStringLiteral("") : conexao;
+    struct Libera {
+        ~Libera() { emEspera() = QString(); }
+    } libera;
+    auto estado = std::make_shared<EstadoTarefa>();
+    std::thread([estado, tarefa = std::move(tarefa)] {
+        tarefa();
+        estado->terminou();
+    }).detach();
+    EsperaTarefa espera(estado, servidor);
+    mostraEspera(espera);
+    if (!espera.terminou()) {
+        // Not shown to its end: waited for as a call.
+        while (!espera.feito())
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !espera.desistiu();
+}
+
+namespace {
+
+// The embedded database's write lock, tried again from a timer of the interface's thread.
+class EsperaBloqueio final : public Espera {
+public:
+    EsperaBloqueio(const QSqlDatabase& db, const std::function<bool()>& tenta, int limiteMs)
+        : arquivo_(db.databaseName()), tenta_(tenta), limite_(limiteMs), inicio_(agoraMs())
+    {
+        relogio_.setInterval(kIntervaloBloqueio);
+        QObject::connect(&relogio_, &QTimer::timeout, &relogio_, [this] { tentaDeNovo(); });
+        relogio_.start();
+    }
+    EsperaBloqueio(const EsperaBloqueio&) = delete;
+    EsperaBloqueio& operator=(const EsperaBloqueio&) = delete;
+
+    FimBloqueio fim() const { return fim_.value_or(FimBloqueio::Esgotado); }
+    bool terminou() const override { return fim_.has_value(); }
+    qint64 decorridoMs() const override { return agoraMs() - inicio_; }
+    QString servidor() const override { return arquivo_; }
+    bool servidorResponde() const override { return false; }
+    void desiste() override
+    {
+        if (!fim_)
+            termina(FimBloqueio::Desistiu);
+    }
+    bool desistiu() const override { return fim_ == FimBloqueio::Desistiu; }
+    void aoTerminar(QObject* contexto, std::function<void()> aviso) override
+    {
+        contexto_ = contexto;
+        aviso_ = std::move(aviso);
+        if (fim_)
+            avisa();
+    }
+    bool arquivo() const override { return true; }
+
+private:
+    void tentaDeNovo()
+    {
+        if (fim_)
+            return;
+        if (tenta_())
+            termina(FimBloqueio::Feito);
+        else if (limite_ >= 0 && decorridoMs() >= limite_)
+            termina(FimBloqueio::Esgotado);
+    }
+    void termina(FimBloqueio f)
+    {
+        fim_ = f;
+        relogio_.stop();
+        avisa();
+    }
+    void avisa()
+    {
+        if (contexto_ && aviso_)
+            QMetaObject::invokeMethod(contexto_, std::exchange(aviso_, nullptr), Qt::QueuedConnection);
+        contexto_ = nullptr;
+    }
+
+    QString arquivo_;
+    const std::function<bool()>& tenta_;
+    int limite_;
+    qint64 inicio_;
+    QTimer relogio_;
+    std::optional<FimBloqueio> fim_;
+    QPointer<QObject> contexto_;
+    std::function<void()> aviso_;
+};
+
+} // namespace
+
+bool bloqueioComEventos()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    return interfaceEspera() && !encerrada && app && QThread::currentThread() == app->thread() &&
+           emEspera().isNull();
+}
+
+FimBloqueio esperaBloqueio(const QSqlDatabase& db, const std::function<bool()>& tenta, int limiteMs)
+{
+    if (tenta())
+        return FimBloqueio::Feito;
+    if (!bloqueioComEventos())
+        return FimBloqueio::Esgotado;
+    emEspera() = db.connectionName();
+    struct Libera {
+        ~Libera() { emEspera() = QString(); }
+    } libera;
+    EsperaBloqueio espera(db, tenta, limiteMs);
+    mostraEspera(espera);
+    // Not shown to its end: tried as a call until it ends.
+    while (!espera.terminou()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kIntervaloBloqueio));
+        if (tenta())
+            return FimBloqueio::Feito;
+        if (limiteMs >= 0 && espera.decorridoMs() >= limiteMs)
+            return FimBloqueio::Esgotado;
+    }
+    return espera.fim();
 }
 
 FimEspera esperaServidor(const QSqlDatabase& db, const std::function<void()>& comando)
 {
     QCoreApplication* app = QCoreApplication::instance();
     PGconn* conexao = conexaoPg(db);
-    if (!pergunta() || encerrada || !app || QThread::currentThread() != app->thread() || !conexao ||
+    if (!interfaceEspera() || encerrada || !app || QThread::currentThread() != app->thread() || !conexao ||
         PQstatus(conexao) != CONNECTION_OK) {
         comando();
         return FimEspera::Respondida;
     }
-    // The connection whose statement the interface's thread waits for (the question's events may
-    // ask for another statement meanwhile).
-    static QString emEspera;
     const QString nome = db.connectionName();
-    if (!emEspera.isNull()) {
-        if (emEspera == nome)
+    if (!emEspera().isNull()) {
+        if (emEspera() == nome)
             throw DbError(fraseFalha(db, Falha::Ocupado), {}, Falha::Ocupado,
                           QStringLiteral("um comando já espera o servidor nesta conexão"));
         comando();
         return FimEspera::Respondida;
     }
-    emEspera = nome;
+    emEspera() = nome;
     struct Libera {
-        ~Libera() { emEspera = QString(); }
+        ~Libera() { emEspera() = QString(); }
     } libera;
 
-    PGcancel* cancelamento = PQgetCancel(conexao);
     Executor& executor = Executor::instancia();
+    std::optional<EsperaEmCurso> espera;
+    espera.emplace(executor, db, PQgetCancel(conexao), PQsocket(conexao));
+    // Waited for as a call of the interface's thread, however its events run meanwhile: the watch
+    // asks the server after its time.
+    Vigia::instancia().esperaDesde(agoraMs());
     executor.inicia(comando);
-    const auto inicio = std::chrono::steady_clock::now();
-    const qint64 inicioMs = agoraMs();
-    qint64 proxima = kEsperaPergunta;
+    if (!executor.espera(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaSemEventos)))
+        mostraEspera(*espera);
+    executor.esperaSempre();
+    Vigia::instancia().esperaDesde(0);
     FimEspera fim = FimEspera::Respondida;
-    for (;;) {
-        if (executor.espera(inicio + std::chrono::milliseconds(proxima)))
-            break;
-        // Only a server that answered the watch since the wait began is asked about: one that does
-        // not answer it is cut by it.
-        if (!Vigia::instancia().respondeuDesde(nome, inicioMs)) {
-            proxima += kIntervaloVigia;
-            continue;
-        }
-        const qint64 esperou = agoraMs() - inicioMs;
-        const bool continua = pergunta()(int((esperou + 500) / 1000), [&executor] { return executor.feito(); });
-        if (executor.feito())
-            break;
-        if (continua) {
-            marcaEspera();
-            proxima = 2 * (agoraMs() - inicioMs);
-            continue;
-        }
-        // Given up: the server is asked to cancel the statement; one that does not end it at once
-        // (its process stopped) has its connection cut, so that nothing waits for it.
-        cancelaNoServidor(std::exchange(cancelamento, nullptr));
-        if (executor.espera(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaCancelamento))) {
-            fim = FimEspera::Cancelada;
-            break;
-        }
-        ::shutdown(PQsocket(conexao), SHUT_RDWR);
-        executor.esperaSempre();
+    if (espera->desistiu())
+        fim = espera->cortada() ? FimEspera::Cortada : FimEspera::Cancelada;
+    espera.reset();
+    if (fim == FimEspera::Cortada) {
         esqueceConexao(nome);
         QSqlDatabase(db).close();
-        fim = FimEspera::Cortada;
-        break;
     }
-    if (cancelamento)
-        PQfreeCancel(cancelamento);
     if (const std::exception_ptr erro = executor.erro())
         std::rethrow_exception(erro);
     return fim;

@@ -531,12 +531,12 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const ResultadoExport
             c.tabela = it->tabela;
             // One statement prepared for the table's keys.
             QSqlQuery q(db);
-            if (!q.prepare(QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(it->tabela)))
+            if (!db::preparaComando(db, q, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(it->tabela)))
                 throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no comando"));
             for (const propostas::Chave& k : exportacao.chaves) {
                 q.bindValue(0, k.numero);
                 q.bindValue(1, k.versao);
-                if (!q.exec())
+                if (!db::executaComando(db, q))
                     throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
                 c.linhas += std::max(0, q.numRowsAffected());
             }

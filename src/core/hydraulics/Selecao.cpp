@@ -918,7 +918,7 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
     db::Transaction t(db);
     db::exec(db, QStringLiteral("DELETE FROM TEMPORAL WHERE LOGIN_USUARIO = ?"), {login});
     QSqlQuery q(db);
-    if (!q.prepare(QStringLiteral(
+    if (!db::preparaComando(db, q, QStringLiteral(
             "INSERT INTO TEMPORAL (LOGIN_USUARIO, MODELO, TAMANHO, ROTACAO, FREQ, DIAM_ROTOR_INTERNO, DIAM_ROTOR_EXT, "
             "MINIMO_ROTOR, MAXIMO_ROTOR, MINIMO_ROTOR_EXT, MAXIMO_ROTOR_EXT, RPMENOR, RPMAIOR, RPMENOR_EXT, RPMAIOR_EXT, "
             "ROTOR_REBAIXAVEL, HCALC, AMT_SHUTOFF, NPSH, RENDIMENTO, POTENCIA, POTENCIA_FINAL_CURVA, POTENCIA_DISSIP_MANCAIS, "
@@ -933,7 +933,7 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
                                    finito(c.potenciaDissipMancais), finito(c.vazaoMinContinua), c.estado, c.velPerif};
         for (int i = 0; i < valores.size(); ++i)
             q.bindValue(i, valores[i]);
-        if (!q.exec())
+        if (!db::executaComando(db, q))
             throw db::erroComando(db, q.lastError(), QStringLiteral("Erro ao gravar os candidatos (%1)").arg(c.tamanho));
     }
     t.commit();

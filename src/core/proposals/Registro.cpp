@@ -237,7 +237,7 @@ QSqlQuery prepara(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql))
+    if (!db::preparaComando(db, q, sql))
         throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no comando"));
     return q;
 }
@@ -247,7 +247,7 @@ QSqlQuery& executa(const QSqlDatabase& db, QSqlQuery& q, const QVariantList& val
 {
     for (int i = 0; i < valores.size(); ++i)
         q.bindValue(i, valores.at(i));
-    if (!q.exec())
+    if (!db::executaComando(db, q))
         throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
     return q;
 }
