@@ -284,6 +284,30 @@ TEST(PlanilhaPrecos, TotaisGrandesDemaisSaoRecusadosSemMudarNada)
     EXPECT_EQ(p.totais(0).subTotal, Decimal(10000));
 }
 
+// A row's description the user typed as a sentence ("Placa de identificação em aço inox") is named in
+// the sheet's language as a form shows a stored value (by the row of its capitals), in its cell and
+// in the notice of the rows without a price; the description kept is the one stored.
+TEST(PlanilhaPrecos, DescricaoDigitadaNoIdiomaDaPlanilha)
+{
+    ItemPreco placa = item("OUTROS1", 1, "0");
+    placa.descricao = QStringLiteral("Placa de identificação em aço inox");
+    const PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100"), placa})});
+    const auto dic = Dicionario::doPrograma();
+    const struct {
+        quint8 idioma;
+        const char* nome;
+    } casos[] = {{Espanhol, "PLACA DE IDENTIFICACIÓN EN ACERO INOXIDABLE"}, {Ingles, "STAINLESS STEEL NAMEPLATE"}};
+    for (const auto& c : casos) {
+        const Tradutor tr = [&](const QString& t) { return dic->traduz(t, c.idioma); };
+        const std::vector<LinhaGrade> g = gradeFolha(p, 0, tr);
+        EXPECT_EQ(g.at(1).at(1).texto.toStdString(), c.nome);
+        const std::optional<Mensagem> aviso = avisoSemPreco(p, tr);
+        ASSERT_TRUE(aviso.has_value());
+        EXPECT_TRUE(aviso->texto(tr).contains(QString::fromUtf8(c.nome))) << aviso->texto(tr).toStdString();
+    }
+    EXPECT_EQ(p.folhas[0].itens[1].descricao, QStringLiteral("Placa de identificação em aço inox"));
+}
+
 // A price or rounding value too large is refused naming the limit the sheet takes, as the weight
 // field names its own, not as "no number"; so is one whose totals would pass it.
 TEST(PlanilhaPrecos, ValorGrandeDemaisDizOLimite)

@@ -3,6 +3,7 @@
 
 #include "pricing/PlanilhaPrecos.h"
 #include "text/Numero.h"
+#include "translation/Dicionario.h"
 
 namespace vortiga::manual {
 
@@ -301,7 +302,8 @@ std::vector<LinhaGrade> gradePlanilha(const PlanilhaManual& p, const precos::Tra
         const ItemManual& i = p.itens[std::size_t(r)];
         LinhaGrade l = linha();
         l[0] = numero(formataQuantidade(i.quantidade), Estilo::Normal, true);
-        l[1] = Celula{i.descricao, Estilo::Normal, false, true};
+        // A description as every form shows a stored value (its row, else its capitals'); edited as stored.
+        l[1] = Celula{tr ? traduzValor(i.descricao, tr) : i.descricao, Estilo::Normal, false, true};
         l[2] = numero(formataUPK(i.upk), Estilo::Normal, true);
         l[3] = numero(precos::formataValor(i.valor), Estilo::Normal, true);
         l[4] = numero(precos::formataFator(i.fator), Estilo::Normal, true);
