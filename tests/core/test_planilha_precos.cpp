@@ -313,13 +313,15 @@ TEST(PlanilhaPrecos, DescricaoDigitadaNoIdiomaDaPlanilha)
 TEST(PlanilhaPrecos, ValorGrandeDemaisDizOLimite)
 {
     PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100")})});
-    for (const char* texto : {"1000000000000", "99999999999999999999999"}) {
+    // The typed number written as the limit is; one beyond every amount the program holds as typed.
+    for (const auto& [texto, citado] : {std::pair{"1000000000000", "1.000.000.000.000"},
+                                        std::pair{"99999999999999999999999", "99999999999999999999999"}}) {
         SCOPED_TRACE(texto);
         const auto m = editaCelula(p, 0, 0, 2, QString::fromLatin1(texto));
         ASSERT_TRUE(m.has_value());
         EXPECT_EQ(m->texto(), QStringLiteral("\"Vl. Unitário\" aceita valores de -999.999.999.999,99 a "
                                              "999.999.999.999,99: \"%1\" não foi lido.")
-                                  .arg(QLatin1String(texto)));
+                                  .arg(QLatin1String(citado)));
         EXPECT_EQ(p.folhas[0].itens[0].preco, Decimal(100));
         // The rounding cell (row 7, column 6) the same.
         const auto r = editaCelula(p, 0, 7, 6, QString::fromLatin1(texto));
@@ -414,8 +416,8 @@ TEST(PlanilhaPrecos, QuantidadeAlemDosLimitesDizQualLimite)
         const char* texto;
         const char* mensagem; // nullptr: taken
     } casos[] = {
-        {"999999999999", "\"Qtde.\" aceita valores de 0 a 2.147.483.647: \"999999999999\" não foi lido."},
-        {"2147483647", "\"Qtde.\" não foi aceito: com \"2147483647\" um total da planilha passaria do maior valor "
+        {"999999999999", "\"Qtde.\" aceita valores de 0 a 2.147.483.647: \"999.999.999.999\" não foi lido."},
+        {"2147483647", "\"Qtde.\" não foi aceito: com \"2.147.483.647\" um total da planilha passaria do maior valor "
                        "que o programa guarda, 999.999.999.999,99 (de um ou outro sinal)."},
         {"1,5", "\"Qtde.\" aceita só números inteiros: \"1,5\" não foi lido."},
         {"1.200", nullptr},

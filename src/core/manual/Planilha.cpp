@@ -399,7 +399,7 @@ std::optional<Mensagem> totaisForaDoLimite(const PlanilhaManual& p, const QStrin
     return Mensagem("\"%1\" não foi aceito: com \"%2\" um total da planilha passaria do maior valor que o programa "
                     "guarda, %3 (de um ou outro sinal).")
         .termo(rotulo)
-        .arg(texto.trimmed())
+        .arg(numero::citado(texto))
         .arg(precos::textoLimiteDinheiro());
 }
 

@@ -345,7 +345,7 @@ Mensagem recusaValor(const NumeroDigitado& n, const QString& texto, const char* 
     if (n.recusa != RecusaNumero::ForaDaFaixa)
         return Mensagem(naoNumero).arg(texto);
     const QString limite = textoLimiteDinheiro();
-    return Mensagem("O valor \"%1\" passa do limite: a planilha aceita valores de -%2 a %2.").arg(texto).arg(limite);
+    return Mensagem("O valor \"%1\" passa do limite: a planilha aceita valores de -%2 a %2.").arg(numero::citado(texto)).arg(limite);
 }
 
 QString textoPercentual(Decimal fracao)
@@ -736,7 +736,7 @@ std::optional<Mensagem> totaisForaDoLimite(const PlanilhaPrecos& p, const QStrin
     return Mensagem("\"%1\" não foi aceito: com \"%2\" um total da planilha passaria do maior valor que o programa "
                     "guarda, %3 (de um ou outro sinal).")
         .termo(rotulo)
-        .arg(texto.trimmed())
+        .arg(numero::citado(texto))
         .arg(textoLimiteDinheiro());
 }
 
