@@ -75,6 +75,7 @@ void TfConfiguracao::FormShow()
         cbPadrao_Unitario->addItems(nomesPadroesUnitarios(banco));
         cbPadrao_Unitario->setCurrentIndex(-1);
         const Instalacao inst = carregaInstalacao(banco, nomeInstalacao());
+        antes_ = inst;
         if (!inst.existe)
             return;
         rgIdioma->setItemIndex(inst.idioma);
@@ -115,7 +116,7 @@ void TfConfiguracao::btnSalvarClick()
     }
     // The next start speaks it also before it reads the database.
     gravaIdiomaLocal(qMax(0, rgIdioma->itemIndex()));
-    ui::informa(this, QStringLiteral("Configuração gravada. O programa será encerrado; o novo idioma vale a partir da próxima abertura."));
+    ui::informa(this, avisoConfiguracaoGravada(antes_, qMax(0, rgIdioma->itemIndex()), cbPadrao_Unitario->currentText()));
     ui::encerraPrograma();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Settings of the installation: interface language and default unit standard.
+#include "install/Instalacao.h"
+
 #include <QWidget>
 
 class QComboBox;
@@ -28,6 +30,7 @@ protected:
 
 private:
     bool carregado_ = false;
+    Instalacao antes_; // the row as the form showed it: a save says what it changed
 };
 
 } // namespace vortiga::app

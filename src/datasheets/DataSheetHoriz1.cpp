@@ -165,7 +165,7 @@ void TfDataSheetHoriz1::montaTela()
     // The frequency takes any key; the save checks it.
     edit(Edit1, "Edit1", 40);
     Edit1->setProperty("Hint", QStringLiteral("Number (2,0)"));
-    Edit1->setToolTip(QStringLiteral("Number (2,0)"));
+    Edit1->setToolTip(ui::traduzida(dicaDoFormato(QStringLiteral("Number (2,0)"))));
     Edit1->setMaxLength(2);
 
     const Linha esquerda[] = {
@@ -247,7 +247,7 @@ void TfDataSheetHoriz1::liga()
     connect(BitBtn2, &QPushButton::clicked, this,
             [this] { confirmaReferencia(pnlLinha_Ref_Altern, eLinha_Ref_Altern, cbModelo); });
     auto diferencial = [this] {
-        ePressao_Diferencial->setText(hz::pressaoDiferencial(ePressao_Succao->text(), ePressao_Descarga->text()));
+        ePressao_Diferencial->setText(hz::pressaoDiferencial(ui::valorDoCampo(ePressao_Succao), ui::valorDoCampo(ePressao_Descarga)));
     };
     connect(ePressao_Succao, &QLineEdit::textChanged, this, diferencial);
     connect(ePressao_Descarga, &QLineEdit::textChanged, this, diferencial);
@@ -331,7 +331,7 @@ void TfDataSheetHoriz1::escolheVersao(const QString& versao)
         return;
     sessao().Num_Proposta_Atual = numero;
     sessao().Versao_Proposta_Atual = versao;
-    ui::mostraTextoInteiro(eNome_Fantasia, cabecalho_.nomeFantasia);
+    ui::mostraValor(eNome_Fantasia, cabecalho_.nomeFantasia);
     ui::defineValor(lblPadrao_Unitario, cabecalho_.padraoUnitario.isEmpty() ? QStringLiteral("?") : cabecalho_.padraoUnitario);
     recarrega(cbLinha_Proposta, itens);
     hz::Valores v;
@@ -419,7 +419,7 @@ void TfDataSheetHoriz1::bbtnCancelarClick()
 
 void TfDataSheetHoriz1::ativada()
 {
-    ePressao_Diferencial->setText(hz::pressaoDiferencial(ePressao_Succao->text(), ePressao_Descarga->text()));
+    ePressao_Diferencial->setText(hz::pressaoDiferencial(ui::valorDoCampo(ePressao_Succao), ui::valorDoCampo(ePressao_Descarga)));
 }
 
 void TfDataSheetHoriz1::showEvent(QShowEvent* e)
@@ -431,7 +431,7 @@ void TfDataSheetHoriz1::showEvent(QShowEvent* e)
 ValoresCabecalho TfDataSheetHoriz1::cabecalho() const
 {
     return ValoresCabecalho{ui::valorDaLista(cbNum_Proposta), ui::valorDaLista(eVersao_Proposta), ui::valorDaLista(cbLinha_Proposta),
-                            eQtd_Bombas->text(),           eNome_Fantasia->text(),           eTag->text(),
+                            ui::valorDoCampo(eQtd_Bombas),           ui::valorDoCampo(eNome_Fantasia),           ui::valorDoCampo(eTag),
                             ui::valorDaLista(cbModelo),       ui::valorDaLista(cbTamanho)};
 }
 
@@ -462,37 +462,37 @@ hz::Valores TfDataSheetHoriz1::valores() const
     v.versao = ui::valorDaLista(eVersao_Proposta);
     v.linha = ui::valorDaLista(cbLinha_Proposta);
     v.basica = rgTipo_Linha_Proposta->itemIndex() != 1;
-    v.linhaRefAltern = eLinha_Ref_Altern->text();
-    v.tag = eTag->text();
-    v.qtdBombas = eQtd_Bombas->text();
+    v.linhaRefAltern = ui::valorDoCampo(eLinha_Ref_Altern);
+    v.tag = ui::valorDoCampo(eTag);
+    v.qtdBombas = ui::valorDoCampo(eQtd_Bombas);
     v.modelo = ui::valorDaLista(cbModelo);
     v.tamanho = ui::valorDaLista(cbTamanho);
-    v.servico = eServico->text();
+    v.servico = ui::valorDoCampo(eServico);
     v.liquido = ui::valorDaLista(cbLiquido_Bombear);
-    v.temperatura = eTemperatura_Operacao->text();
-    v.pesoEspecifico = ePeso_Especifico->text();
-    v.viscosidade = eViscosidade->text();
-    v.viscosidadeUnidade = eViscosidade_Unidade->text();
-    v.vazao = eVazao_Nominal->text();
-    v.altura = eAltura_Manometrica_Total->text();
-    v.pressaoSuccao = ePressao_Succao->text();
-    v.pressaoDescarga = ePressao_Descarga->text();
-    v.npshRequerido = lidoArredondado(eNpsh_Requerido->text(), carregados_.npshRequerido, 2);
-    v.npshDisponivel = eNpsh_Disponivel->text();
-    v.rotacao = eRotacao_Nominal->text();
-    v.rendimento = eRendimento_Nominal->text();
-    v.potenciaAbsorvida = ePotencia_Absorvida_Nominal->text();
-    v.motorRecomendado = eMotor_Recomendado->text();
-    v.amtShutoff = lidoArredondado(eAmt_Shutoff->text(), carregados_.amtShutoff, 2);
-    v.gd2 = eGd2->text();
-    v.vazaoMinima = lidoArredondado(eVazao_Minima_Continua->text(), carregados_.vazaoMinima, 1);
-    v.frequencia = Edit1->text();
+    v.temperatura = ui::valorDoCampo(eTemperatura_Operacao);
+    v.pesoEspecifico = ui::valorDoCampo(ePeso_Especifico);
+    v.viscosidade = ui::valorDoCampo(eViscosidade);
+    v.viscosidadeUnidade = ui::valorDoCampo(eViscosidade_Unidade);
+    v.vazao = ui::valorDoCampo(eVazao_Nominal);
+    v.altura = ui::valorDoCampo(eAltura_Manometrica_Total);
+    v.pressaoSuccao = ui::valorDoCampo(ePressao_Succao);
+    v.pressaoDescarga = ui::valorDoCampo(ePressao_Descarga);
+    v.npshRequerido = lidoArredondado(ui::valorDoCampo(eNpsh_Requerido), carregados_.npshRequerido, 2);
+    v.npshDisponivel = ui::valorDoCampo(eNpsh_Disponivel);
+    v.rotacao = ui::valorDoCampo(eRotacao_Nominal);
+    v.rendimento = ui::valorDoCampo(eRendimento_Nominal);
+    v.potenciaAbsorvida = ui::valorDoCampo(ePotencia_Absorvida_Nominal);
+    v.motorRecomendado = ui::valorDoCampo(eMotor_Recomendado);
+    v.amtShutoff = lidoArredondado(ui::valorDoCampo(eAmt_Shutoff), carregados_.amtShutoff, 2);
+    v.gd2 = ui::valorDoCampo(eGd2);
+    v.vazaoMinima = lidoArredondado(ui::valorDoCampo(eVazao_Minima_Continua), carregados_.vazaoMinima, 1);
+    v.frequencia = ui::valorDoCampo(Edit1);
     if (const TfDataSheetHoriz2* p = pagina2()) {
-        v.succao = {p->eFlange_Succao_Diam_Hor->text(), p->eFlange_Succao_Norma_Hor->text(),
-                    p->eFlange_Succao_Classe_Hor->text(), p->eFlange_Succao_Posicao_Hor->text()};
-        v.descarga = {p->eFlange_Descarga_Diam_Hor->text(), p->eFlange_Descarga_Norma_Hor->text(),
-                      p->eFlange_Descarga_Classe_Hor->text(), p->eFlange_Descarga_Posicao_Hor->text()};
-        v.numEstagios = p->eNum_Estagios_Con->text();
+        v.succao = {ui::valorDoCampo(p->eFlange_Succao_Diam_Hor), ui::valorDoCampo(p->eFlange_Succao_Norma_Hor),
+                    ui::valorDoCampo(p->eFlange_Succao_Classe_Hor), ui::valorDoCampo(p->eFlange_Succao_Posicao_Hor)};
+        v.descarga = {ui::valorDoCampo(p->eFlange_Descarga_Diam_Hor), ui::valorDoCampo(p->eFlange_Descarga_Norma_Hor),
+                      ui::valorDoCampo(p->eFlange_Descarga_Classe_Hor), ui::valorDoCampo(p->eFlange_Descarga_Posicao_Hor)};
+        v.numEstagios = ui::valorDoCampo(p->eNum_Estagios_Con);
         v.carcacaTipo = lida(carregados_.carcacaTipo, p->rgCarcaca_Tipo);
         v.carcacaMontagem = lida(carregados_.carcacaMontagem, p->rgCarcaca_Montagem);
         v.rotorTipo = lida(carregados_.rotorTipo, p->rgRotor_Tipo_Con);
@@ -502,30 +502,30 @@ hz::Valores TfDataSheetHoriz1::valores() const
         v.mancaisTipo = lida(carregados_.mancaisTipo, p->rgMancais_Tipo);
         v.mancaisLubrificacao = lida(carregados_.mancaisLubrificacao, p->rgMancais_Lubrificacao);
         v.copo = lida(carregados_.copo, p->rgCopo_de_Ressuprimento);
-        v.diamMaxInt = p->eRotor_Dia_Max_Int_Hor->text();
-        v.diamMaxExt = p->eRotor_Dia_Max_Ext_Hor->text();
-        v.diamMinInt = p->eRotor_Dia_Min_Int_Hor->text();
-        v.diamMinExt = p->eRotor_Dia_Min_Ext_Hor->text();
-        v.diamProjInt = p->eRotor_Dia_Proj_Int_Hor->text();
-        v.diamProjExt = p->eRotor_Dia_Proj_Ext_Hor->text();
+        v.diamMaxInt = ui::valorDoCampo(p->eRotor_Dia_Max_Int_Hor);
+        v.diamMaxExt = ui::valorDoCampo(p->eRotor_Dia_Max_Ext_Hor);
+        v.diamMinInt = ui::valorDoCampo(p->eRotor_Dia_Min_Int_Hor);
+        v.diamMinExt = ui::valorDoCampo(p->eRotor_Dia_Min_Ext_Hor);
+        v.diamProjInt = ui::valorDoCampo(p->eRotor_Dia_Proj_Int_Hor);
+        v.diamProjExt = ui::valorDoCampo(p->eRotor_Dia_Proj_Ext_Hor);
     }
     if (const TfDataSheetHoriz3* p = pagina3()) {
         v.resfCxGax = p->cbxResf_Cx_Gax_Hor->isChecked();
         v.resfApGax = p->cbxResf_Ap_Gax->isChecked();
         v.resfSuporte = p->cbxResf_Suporte_Hor->isChecked();
         v.resfPedestal = p->cbxResf_Pedestal_Hor->isChecked();
-        v.consumoAgua = p->eResfriamento_Consumo_Agua_Hor->text();
+        v.consumoAgua = ui::valorDoCampo(p->eResfriamento_Consumo_Agua_Hor);
         const auto caixas = p->conexoes();
         for (size_t i = 0; i < caixas.size(); ++i)
             v.conexoes[i] = caixas[i]->isChecked();
         v.combinacao = ui::valorDaLista(p->cbComb_Matls);
-        v.materiais = {p->eMatl_Corpo_Hor->text(),
-                       p->eMatl_Rotor_Hor->text(),
-                       p->eMatl_Anel_Desgaste_Corpo_Hor->text(),
-                       p->eMatl_Anel_Desgaste_Rotor_Hor->text(),
-                       p->eMatl_Eixo_Hor->text(),
-                       p->eMatl_Luva_Protetora_Eixo_Hor->text(),
-                       p->eMatl_Sobreposta_Hor->text()};
+        v.materiais = {ui::valorDoCampo(p->eMatl_Corpo_Hor),
+                       ui::valorDoCampo(p->eMatl_Rotor_Hor),
+                       ui::valorDoCampo(p->eMatl_Anel_Desgaste_Corpo_Hor),
+                       ui::valorDoCampo(p->eMatl_Anel_Desgaste_Rotor_Hor),
+                       ui::valorDoCampo(p->eMatl_Eixo_Hor),
+                       ui::valorDoCampo(p->eMatl_Luva_Protetora_Eixo_Hor),
+                       ui::valorDoCampo(p->eMatl_Sobreposta_Hor)};
         v.sentido = lida(carregados_.sentido, p->rgSentido_Rotacao);
     }
     return v;
@@ -539,9 +539,9 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
         rgTipo_Linha_Proposta->setItemIndex(v.basica ? 0 : 1);
     }
     mostraPainelReferencia(!v.basica);
-    ui::mostraTextoInteiro(eLinha_Ref_Altern, v.linhaRefAltern);
-    ui::mostraTextoInteiro(eTag, v.tag);
-    ui::mostraTextoInteiro(eQtd_Bombas, v.qtdBombas);
+    ui::mostraValor(eLinha_Ref_Altern, v.linhaRefAltern);
+    ui::mostraValor(eTag, v.tag);
+    ui::mostraValor(eQtd_Bombas, v.qtdBombas);
     const QSqlDatabase db = db::database();
     // The model and size lists hold the line's own, even when the catalogue no longer lists them.
     QStringList modelos;
@@ -554,37 +554,37 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
-    ui::mostraTextoInteiro(eServico, v.servico);
+    ui::mostraValor(eServico, v.servico);
     ui::admiteTextoInteiro(cbLiquido_Bombear, v.liquido);
     escolhe(cbLiquido_Bombear, v.liquido);
-    ui::mostraTextoInteiro(eTemperatura_Operacao, v.temperatura);
-    ui::mostraTextoInteiro(ePeso_Especifico, v.pesoEspecifico);
-    ui::mostraTextoInteiro(eViscosidade, v.viscosidade);
-    ui::mostraTextoInteiro(eViscosidade_Unidade, v.viscosidadeUnidade);
-    ui::mostraTextoInteiro(eVazao_Nominal, v.vazao);
-    ui::mostraTextoInteiro(eAltura_Manometrica_Total, v.altura);
-    ui::mostraTextoInteiro(ePressao_Succao, v.pressaoSuccao);
-    ui::mostraTextoInteiro(ePressao_Descarga, v.pressaoDescarga);
-    ui::mostraTextoInteiro(eNpsh_Requerido, arredondado(v.npshRequerido, 2));
-    ui::mostraTextoInteiro(eNpsh_Disponivel, v.npshDisponivel);
-    ui::mostraTextoInteiro(eRotacao_Nominal, v.rotacao);
-    ui::mostraTextoInteiro(eRendimento_Nominal, v.rendimento);
-    ui::mostraTextoInteiro(ePotencia_Absorvida_Nominal, v.potenciaAbsorvida);
-    ui::mostraTextoInteiro(eMotor_Recomendado, v.motorRecomendado);
-    ui::mostraTextoInteiro(eAmt_Shutoff, arredondado(v.amtShutoff, 2));
-    ui::mostraTextoInteiro(eGd2, v.gd2);
-    ui::mostraTextoInteiro(eVazao_Minima_Continua, arredondado(v.vazaoMinima, 1));
-    ui::mostraTextoInteiro(Edit1, v.frequencia);
+    ui::mostraValor(eTemperatura_Operacao, v.temperatura);
+    ui::mostraValor(ePeso_Especifico, v.pesoEspecifico);
+    ui::mostraValor(eViscosidade, v.viscosidade);
+    ui::mostraValor(eViscosidade_Unidade, v.viscosidadeUnidade);
+    ui::mostraValor(eVazao_Nominal, v.vazao);
+    ui::mostraValor(eAltura_Manometrica_Total, v.altura);
+    ui::mostraValor(ePressao_Succao, v.pressaoSuccao);
+    ui::mostraValor(ePressao_Descarga, v.pressaoDescarga);
+    ui::mostraValor(eNpsh_Requerido, arredondado(v.npshRequerido, 2));
+    ui::mostraValor(eNpsh_Disponivel, v.npshDisponivel);
+    ui::mostraValor(eRotacao_Nominal, v.rotacao);
+    ui::mostraValor(eRendimento_Nominal, v.rendimento);
+    ui::mostraValor(ePotencia_Absorvida_Nominal, v.potenciaAbsorvida);
+    ui::mostraValor(eMotor_Recomendado, v.motorRecomendado);
+    ui::mostraValor(eAmt_Shutoff, arredondado(v.amtShutoff, 2));
+    ui::mostraValor(eGd2, v.gd2);
+    ui::mostraValor(eVazao_Minima_Continua, arredondado(v.vazaoMinima, 1));
+    ui::mostraValor(Edit1, v.frequencia);
     if (TfDataSheetHoriz2* p = pagina2()) {
-        ui::mostraTextoInteiro(p->eFlange_Succao_Diam_Hor, v.succao.diametro);
-        ui::mostraTextoInteiro(p->eFlange_Succao_Norma_Hor, v.succao.norma);
-        ui::mostraTextoInteiro(p->eFlange_Succao_Classe_Hor, v.succao.classe);
-        ui::mostraTextoInteiro(p->eFlange_Succao_Posicao_Hor, v.succao.posicao);
-        ui::mostraTextoInteiro(p->eFlange_Descarga_Diam_Hor, v.descarga.diametro);
-        ui::mostraTextoInteiro(p->eFlange_Descarga_Norma_Hor, v.descarga.norma);
-        ui::mostraTextoInteiro(p->eFlange_Descarga_Classe_Hor, v.descarga.classe);
-        ui::mostraTextoInteiro(p->eFlange_Descarga_Posicao_Hor, v.descarga.posicao);
-        ui::mostraTextoInteiro(p->eNum_Estagios_Con, v.numEstagios);
+        ui::mostraValor(p->eFlange_Succao_Diam_Hor, v.succao.diametro);
+        ui::mostraValor(p->eFlange_Succao_Norma_Hor, v.succao.norma);
+        ui::mostraValor(p->eFlange_Succao_Classe_Hor, v.succao.classe);
+        ui::mostraValor(p->eFlange_Succao_Posicao_Hor, v.succao.posicao);
+        ui::mostraValor(p->eFlange_Descarga_Diam_Hor, v.descarga.diametro);
+        ui::mostraValor(p->eFlange_Descarga_Norma_Hor, v.descarga.norma);
+        ui::mostraValor(p->eFlange_Descarga_Classe_Hor, v.descarga.classe);
+        ui::mostraValor(p->eFlange_Descarga_Posicao_Hor, v.descarga.posicao);
+        ui::mostraValor(p->eNum_Estagios_Con, v.numEstagios);
         mostra(p->rgCarcaca_Tipo, v.carcacaTipo);
         mostra(p->rgCarcaca_Montagem, v.carcacaMontagem);
         mostra(p->rgRotor_Tipo_Con, v.rotorTipo);
@@ -594,29 +594,29 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
         mostra(p->rgMancais_Tipo, v.mancaisTipo);
         mostra(p->rgMancais_Lubrificacao, v.mancaisLubrificacao);
         mostra(p->rgCopo_de_Ressuprimento, v.copo);
-        ui::mostraTextoInteiro(p->eRotor_Dia_Max_Int_Hor, v.diamMaxInt);
-        ui::mostraTextoInteiro(p->eRotor_Dia_Max_Ext_Hor, v.diamMaxExt);
-        ui::mostraTextoInteiro(p->eRotor_Dia_Min_Int_Hor, v.diamMinInt);
-        ui::mostraTextoInteiro(p->eRotor_Dia_Min_Ext_Hor, v.diamMinExt);
-        ui::mostraTextoInteiro(p->eRotor_Dia_Proj_Int_Hor, v.diamProjInt);
-        ui::mostraTextoInteiro(p->eRotor_Dia_Proj_Ext_Hor, v.diamProjExt);
+        ui::mostraValor(p->eRotor_Dia_Max_Int_Hor, v.diamMaxInt);
+        ui::mostraValor(p->eRotor_Dia_Max_Ext_Hor, v.diamMaxExt);
+        ui::mostraValor(p->eRotor_Dia_Min_Int_Hor, v.diamMinInt);
+        ui::mostraValor(p->eRotor_Dia_Min_Ext_Hor, v.diamMinExt);
+        ui::mostraValor(p->eRotor_Dia_Proj_Int_Hor, v.diamProjInt);
+        ui::mostraValor(p->eRotor_Dia_Proj_Ext_Hor, v.diamProjExt);
     }
     if (TfDataSheetHoriz3* p = pagina3()) {
         p->cbxResf_Cx_Gax_Hor->setChecked(v.resfCxGax);
         p->cbxResf_Ap_Gax->setChecked(v.resfApGax);
         p->cbxResf_Suporte_Hor->setChecked(v.resfSuporte);
         p->cbxResf_Pedestal_Hor->setChecked(v.resfPedestal);
-        ui::mostraTextoInteiro(p->eResfriamento_Consumo_Agua_Hor, v.consumoAgua);
+        ui::mostraValor(p->eResfriamento_Consumo_Agua_Hor, v.consumoAgua);
         const auto caixas = p->conexoes();
         for (size_t i = 0; i < caixas.size(); ++i)
             caixas[i]->setChecked(v.conexoes[i]);
-        ui::mostraTextoInteiro(p->eMatl_Corpo_Hor, v.materiais.corpo);
-        ui::mostraTextoInteiro(p->eMatl_Rotor_Hor, v.materiais.rotor);
-        ui::mostraTextoInteiro(p->eMatl_Anel_Desgaste_Corpo_Hor, v.materiais.anelCorpo);
-        ui::mostraTextoInteiro(p->eMatl_Anel_Desgaste_Rotor_Hor, v.materiais.anelRotor);
-        ui::mostraTextoInteiro(p->eMatl_Eixo_Hor, v.materiais.eixo);
-        ui::mostraTextoInteiro(p->eMatl_Luva_Protetora_Eixo_Hor, v.materiais.luva);
-        ui::mostraTextoInteiro(p->eMatl_Sobreposta_Hor, v.materiais.sobreposta);
+        ui::mostraValor(p->eMatl_Corpo_Hor, v.materiais.corpo);
+        ui::mostraValor(p->eMatl_Rotor_Hor, v.materiais.rotor);
+        ui::mostraValor(p->eMatl_Anel_Desgaste_Corpo_Hor, v.materiais.anelCorpo);
+        ui::mostraValor(p->eMatl_Anel_Desgaste_Rotor_Hor, v.materiais.anelRotor);
+        ui::mostraValor(p->eMatl_Eixo_Hor, v.materiais.eixo);
+        ui::mostraValor(p->eMatl_Luva_Protetora_Eixo_Hor, v.materiais.luva);
+        ui::mostraValor(p->eMatl_Sobreposta_Hor, v.materiais.sobreposta);
         mostra(p->rgSentido_Rotacao, v.sentido);
     }
     preenchendo_ = false;

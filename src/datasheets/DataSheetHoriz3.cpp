@@ -81,12 +81,12 @@ void TfDataSheetHoriz3::cbComb_MatlsChange(const QString& combinacao)
         mostraFalha(e);
         return;
     }
-    ui::mostraTextoInteiro(eMatl_Corpo_Hor, m.corpo);
-    ui::mostraTextoInteiro(eMatl_Rotor_Hor, m.rotor);
-    ui::mostraTextoInteiro(eMatl_Anel_Desgaste_Corpo_Hor, m.anelCorpo);
-    ui::mostraTextoInteiro(eMatl_Anel_Desgaste_Rotor_Hor, m.anelRotor);
-    ui::mostraTextoInteiro(eMatl_Eixo_Hor, m.eixo);
-    ui::mostraTextoInteiro(eMatl_Luva_Protetora_Eixo_Hor, m.luva);
+    ui::mostraValor(eMatl_Corpo_Hor, m.corpo);
+    ui::mostraValor(eMatl_Rotor_Hor, m.rotor);
+    ui::mostraValor(eMatl_Anel_Desgaste_Corpo_Hor, m.anelCorpo);
+    ui::mostraValor(eMatl_Anel_Desgaste_Rotor_Hor, m.anelRotor);
+    ui::mostraValor(eMatl_Eixo_Hor, m.eixo);
+    ui::mostraValor(eMatl_Luva_Protetora_Eixo_Hor, m.luva);
 }
 
 void TfDataSheetHoriz3::bbtnGravarClick(bool acessorios)

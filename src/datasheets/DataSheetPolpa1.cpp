@@ -298,11 +298,11 @@ polpa::Valores TfDataSheetPolpa1::valores() const
     v.linha = numeroDoItem(ui::valorDaLista(dblcbLinha_Proposta)).value_or(0);
     v.padraoUnitario = texto(cbNome_Padrao_Unitario);
     v.moeda = texto(cbMoeda);
-    v.cliente = eNome_Fantasia->text();
+    v.cliente = ui::valorDoCampo(eNome_Fantasia);
     v.alternativa = RadioGroup1->itemIndex() == 1;
-    v.referencia = eLinha_Ref_Altern->text().trimmed();
-    v.tag = eTag->text();
-    v.qtd = eQtd_Bombas->text();
+    v.referencia = ui::valorDoCampo(eLinha_Ref_Altern).trimmed();
+    v.tag = ui::valorDoCampo(eTag);
+    v.qtd = ui::valorDoCampo(eQtd_Bombas);
     v.modelo = texto(cbModelo);
     v.tamanho = texto(cbTamanho);
     v.liquido = texto(cbLiquido_Bombear);
@@ -334,10 +334,10 @@ polpa::Valores TfDataSheetPolpa1::valores() const
         {ePress_Max_Carc, &polpa::Valores::pressMaxCarc},
     };
     for (const auto& [e, campo] : campos)
-        v.*campo = e->text();
+        v.*campo = ui::valorDoCampo(e);
     for (size_t i = 0; i < 6; ++i) {
-        v.malhas[i] = eLb_Ret_Malha[i]->text();
-        v.retidas[i] = eRet_Malha[i]->text();
+        v.malhas[i] = ui::valorDoCampo(eLb_Ret_Malha[i]);
+        v.retidas[i] = ui::valorDoCampo(eRet_Malha[i]);
     }
     if (const TfDataSheetPolpa2* p2 = pagina2())
         p2->le(v);
@@ -347,12 +347,12 @@ polpa::Valores TfDataSheetPolpa1::valores() const
 void TfDataSheetPolpa1::mostra(const polpa::Valores& v)
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
-    ui::mostraTextoInteiro(eNome_Fantasia, v.cliente);
+    ui::mostraValor(eNome_Fantasia, v.cliente);
     RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
-    ui::mostraTextoInteiro(eLinha_Ref_Altern, v.referencia);
+    ui::mostraValor(eLinha_Ref_Altern, v.referencia);
     Panel5->setVisible(v.alternativa);
-    ui::mostraTextoInteiro(eTag, v.tag);
-    ui::mostraTextoInteiro(eQtd_Bombas, v.qtd);
+    ui::mostraValor(eTag, v.tag);
+    ui::mostraValor(eQtd_Bombas, v.qtd);
     if (cbModelo->findText(v.modelo) < 0 && !v.modelo.isEmpty()) {
         // A series no longer in the catalogue list is still shown.
         cbModelo->addItem(v.modelo);
@@ -400,10 +400,10 @@ void TfDataSheetPolpa1::mostra(const polpa::Valores& v)
         {ePress_Max_Carc, &v.pressMaxCarc},
     };
     for (const auto& [e, valor] : campos)
-        ui::mostraTextoInteiro(e, *valor);
+        ui::mostraValor(e, *valor);
     for (size_t i = 0; i < 6; ++i) {
-        ui::mostraTextoInteiro(eLb_Ret_Malha[i], v.malhas[i]);
-        ui::mostraTextoInteiro(eRet_Malha[i], v.retidas[i]);
+        ui::mostraValor(eLb_Ret_Malha[i], v.malhas[i]);
+        ui::mostraValor(eRet_Malha[i], v.retidas[i]);
     }
     if (TfDataSheetPolpa2* p2 = pagina2())
         p2->mostra(v);

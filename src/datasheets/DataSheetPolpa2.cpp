@@ -253,8 +253,8 @@ void TfDataSheetPolpa2::mostraCabecalho()
     const TfDataSheetPolpa1* p1 = pagina1();
     if (!p1)
         return;
-    cabecalho.mostra(ValoresCabecalho{p1->numero(), p1->versao(), p1->item(), p1->eQtd_Bombas->text(),
-                                      p1->eNome_Fantasia->text(), p1->eTag->text(), ui::valorDaLista(p1->cbModelo),
+    cabecalho.mostra(ValoresCabecalho{p1->numero(), p1->versao(), p1->item(), ui::valorDoCampo(p1->eQtd_Bombas),
+                                      ui::valorDoCampo(p1->eNome_Fantasia), ui::valorDoCampo(p1->eTag), ui::valorDaLista(p1->cbModelo),
                                       ui::valorDaLista(p1->cbTamanho)});
     eNome_Padrao_Unitario->setText(ui::valorDaLista(p1->cbNome_Padrao_Unitario));
     eMoeda->setText(ui::valorDaLista(p1->cbMoeda));
@@ -308,22 +308,22 @@ void TfDataSheetPolpa2::Le_Materiais()
     }
     const QScopedValueRollback<bool> r(preenchendo_, true);
     for (size_t i = 0; i < materiais.size(); ++i)
-        ui::mostraTextoInteiro(materiais[i], v.materiais[i]);
+        ui::mostraValor(materiais[i], v.materiais[i]);
 }
 
 void TfDataSheetPolpa2::le(polpa::Valores& v) const
 {
     v.succaoPosicao = texto(cbFlange_Succao_Posicao_Polp);
     v.descargaPosicao = ui::valorDaLista(cbFlange_Descarga_Posicao_Polp);
-    v.rotorDiametro = eRotor_Diametro->text();
+    v.rotorDiametro = ui::valorDoCampo(eRotor_Diametro);
     v.tipoVedacao = texto(cbTipo_Vedacao);
     v.tipoSelo = texto(cbTipo_Selo);
-    v.vazaoAguaGaxeta = eVazao_Agua_Gaxeta->text();
-    v.pressaoAguaGaxeta = ePressao_Agua_Gaxeta->text();
+    v.vazaoAguaGaxeta = ui::valorDoCampo(eVazao_Agua_Gaxeta);
+    v.pressaoAguaGaxeta = ui::valorDoCampo(ePressao_Agua_Gaxeta);
     v.aguaGaxetaHabilitada = ePressao_Agua_Gaxeta->isEnabled();
     v.combinacao = texto(cbComb_Matls);
     for (size_t i = 0; i < materiais.size(); ++i)
-        v.materiais[i] = materiais[i]->text();
+        v.materiais[i] = ui::valorDoCampo(materiais[i]);
     v.lubrificacao = texto(cbMancais_Lubrificacao);
     v.posicaoEixo = texto(cbPosicao_Eixo);
     const std::pair<QLineEdit*, QString polpa::Valores::*> campos[] = {
@@ -336,26 +336,26 @@ void TfDataSheetPolpa2::le(polpa::Valores& v) const
         {eRendimento_Em_Agua, &polpa::Valores::rendimentoEmAgua},
     };
     for (const auto& [e, campo] : campos)
-        v.*campo = e->text();
+        v.*campo = ui::valorDoCampo(e);
 }
 
 void TfDataSheetPolpa2::mostra(const polpa::Valores& v)
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
-    ui::mostraTextoInteiro(eFlange_Succao_Diam_Polp, v.succaoDiam);
-    ui::mostraTextoInteiro(eFlange_Succao_Norma_Polp, v.succaoNorma);
-    ui::mostraTextoInteiro(eFlange_Succao_Classe_Polp, v.succaoClasse);
+    ui::mostraValor(eFlange_Succao_Diam_Polp, v.succaoDiam);
+    ui::mostraValor(eFlange_Succao_Norma_Polp, v.succaoNorma);
+    ui::mostraValor(eFlange_Succao_Classe_Polp, v.succaoClasse);
     escolhe(cbFlange_Succao_Posicao_Polp, v.succaoPosicao);
-    ui::mostraTextoInteiro(eFlange_Descarga_Diam_Polp, v.descargaDiam);
-    ui::mostraTextoInteiro(eFlange_Descarga_Norma_Polp, v.descargaNorma);
-    ui::mostraTextoInteiro(eFlange_Descarga_Classe_Polp, v.descargaClasse);
+    ui::mostraValor(eFlange_Descarga_Diam_Polp, v.descargaDiam);
+    ui::mostraValor(eFlange_Descarga_Norma_Polp, v.descargaNorma);
+    ui::mostraValor(eFlange_Descarga_Classe_Polp, v.descargaClasse);
     escolhe(cbFlange_Descarga_Posicao_Polp, v.descargaPosicao);
-    ui::mostraTextoInteiro(eRotor_Tipo, v.rotorTipo);
-    ui::mostraTextoInteiro(eRotor_Diametro, v.rotorDiametro);
+    ui::mostraValor(eRotor_Tipo, v.rotorTipo);
+    ui::mostraValor(eRotor_Diametro, v.rotorDiametro);
     escolhe(cbTipo_Vedacao, v.tipoVedacao);
     escolhe(cbTipo_Selo, v.tipoSelo);
-    ui::mostraTextoInteiro(eVazao_Agua_Gaxeta, v.vazaoAguaGaxeta);
-    ui::mostraTextoInteiro(ePressao_Agua_Gaxeta, v.pressaoAguaGaxeta);
+    ui::mostraValor(eVazao_Agua_Gaxeta, v.vazaoAguaGaxeta);
+    ui::mostraValor(ePressao_Agua_Gaxeta, v.pressaoAguaGaxeta);
     eVazao_Agua_Gaxeta->setEnabled(v.aguaGaxetaHabilitada);
     ePressao_Agua_Gaxeta->setEnabled(v.aguaGaxetaHabilitada);
     QStringList combinacoes = v.combinacoes;
@@ -364,16 +364,16 @@ void TfDataSheetPolpa2::mostra(const polpa::Valores& v)
     recarrega(cbComb_Matls, combinacoes);
     escolhe(cbComb_Matls, v.combinacao);
     for (size_t i = 0; i < materiais.size(); ++i)
-        ui::mostraTextoInteiro(materiais[i], v.materiais[i]);
+        ui::mostraValor(materiais[i], v.materiais[i]);
     escolhe(cbMancais_Lubrificacao, v.lubrificacao);
     escolhe(cbPosicao_Eixo, v.posicaoEixo);
-    ui::mostraTextoInteiro(eRotacao_Nominal, v.rotacao);
-    ui::mostraTextoInteiro(eRendimento_Nominal, v.rendimento);
-    ui::mostraTextoInteiro(eFrequencia, v.frequencia);
-    ui::mostraTextoInteiro(eVazao_Minima_Continua, v.vazaoMinima);
-    ui::mostraTextoInteiro(eAltura_Max_Proj, v.alturaMaxProj);
-    ui::mostraTextoInteiro(ePot_Max_Em_Agua, v.potMaxEmAgua);
-    ui::mostraTextoInteiro(eRendimento_Em_Agua, v.rendimentoEmAgua);
+    ui::mostraValor(eRotacao_Nominal, v.rotacao);
+    ui::mostraValor(eRendimento_Nominal, v.rendimento);
+    ui::mostraValor(eFrequencia, v.frequencia);
+    ui::mostraValor(eVazao_Minima_Continua, v.vazaoMinima);
+    ui::mostraValor(eAltura_Max_Proj, v.alturaMaxProj);
+    ui::mostraValor(ePot_Max_Em_Agua, v.potMaxEmAgua);
+    ui::mostraValor(eRendimento_Em_Agua, v.rendimentoEmAgua);
 }
 
 bool TfDataSheetPolpa2::bbtnGravarClick(bool acessorios)

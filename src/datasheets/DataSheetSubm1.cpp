@@ -390,12 +390,12 @@ void TfDataSheetSubm1::proxima()
         QWidget* campo;
         QString texto;
         const char* legenda;
-    } exigidos[] = {{eQtd_Bombas, eQtd_Bombas->text(), "Qtde"},
+    } exigidos[] = {{eQtd_Bombas, ui::valorDoCampo(eQtd_Bombas), "Qtde"},
                     {cbModelo, ui::valorDaLista(cbModelo), "Modelo"},
                     {cbTamanho, ui::valorDaLista(cbTamanho), "Tamanho"},
-                    {eVazao_Nominal, eVazao_Nominal->text(), "Vazão nominal"},
-                    {eAltura_Manometrica_Total, eAltura_Manometrica_Total->text(), "Altura monométrica total"},
-                    {eRotacao_Nominal, eRotacao_Nominal->text(), "Rotação nominal"}};
+                    {eVazao_Nominal, ui::valorDoCampo(eVazao_Nominal), "Vazão nominal"},
+                    {eAltura_Manometrica_Total, ui::valorDoCampo(eAltura_Manometrica_Total), "Altura monométrica total"},
+                    {eRotacao_Nominal, ui::valorDoCampo(eRotacao_Nominal), "Rotação nominal"}};
     for (const auto& e : exigidos)
         if (e.texto.trimmed().isEmpty()) {
             ui::informa(this, cadastros::mensagemObrigatorio(QString::fromUtf8(e.legenda)));
@@ -416,8 +416,8 @@ ChaveLinha TfDataSheetSubm1::chave() const
 ValoresCabecalho TfDataSheetSubm1::valoresCabecalho() const
 {
     const QString item = DBLookupComboBox2->currentIndex() < 0 ? QString() : ui::valorDaLista(DBLookupComboBox2).section(QLatin1Char(' '), 0, 0);
-    return {ui::valorDaLista(DBLookupComboBox1), ui::valorDaLista(eVersao_Proposta), item, eQtd_Bombas->text(), eNome_Fantasia->text(),
-            eTag->text(), ui::valorDaLista(cbModelo), ui::valorDaLista(cbTamanho)};
+    return {ui::valorDaLista(DBLookupComboBox1), ui::valorDaLista(eVersao_Proposta), item, ui::valorDoCampo(eQtd_Bombas), ui::valorDoCampo(eNome_Fantasia),
+            ui::valorDoCampo(eTag), ui::valorDaLista(cbModelo), ui::valorDaLista(cbTamanho)};
 }
 
 sub::Folha TfDataSheetSubm1::leFolha() const
@@ -428,26 +428,26 @@ sub::Folha TfDataSheetSubm1::leFolha() const
     p.versao = ui::valorDaLista(eVersao_Proposta);
     p.item = DBLookupComboBox2->currentIndex() < 0 ? QString() : ui::valorDaLista(DBLookupComboBox2);
     p.alternativa = RadioGroup1->itemIndex() == 1;
-    p.referencia = Edit3->text();
-    p.nomeFantasia = eNome_Fantasia->text();
-    p.tag = eTag->text();
-    p.qtd = eQtd_Bombas->text();
+    p.referencia = ui::valorDoCampo(Edit3);
+    p.nomeFantasia = ui::valorDoCampo(eNome_Fantasia);
+    p.tag = ui::valorDoCampo(eTag);
+    p.qtd = ui::valorDoCampo(eQtd_Bombas);
     p.modelo = ui::valorDaLista(cbModelo);
     p.tamanho = ui::valorDaLista(cbTamanho);
     p.liquido = ui::valorDaLista(cbLiquido_Bombear);
-    p.larguraSolidos = eLargura_Solidos->text();
-    p.temperatura = eTemperatura_Operacao->text();
-    p.pesoEspecifico = ePeso_Especifico->text();
-    p.viscosidade = eViscosidade->text();
-    p.vazao = eVazao_Nominal->text();
-    p.altura = eAltura_Manometrica_Total->text();
-    p.submergencia = eSubmergencia_Min->text();
-    p.rotacao = eRotacao_Nominal->text();
-    p.rendimento = eRendimento_Nominal->text();
-    p.potenciaAbsorvida = ePotencia_Absorvida_Nominal->text();
-    p.motorRecomendado = eMotor_Recomendado->text();
-    p.amtShutoff = eAmt_Shutoff->text();
-    p.vazaoMinima = eVazao_Minima_Continua->text();
+    p.larguraSolidos = ui::valorDoCampo(eLargura_Solidos);
+    p.temperatura = ui::valorDoCampo(eTemperatura_Operacao);
+    p.pesoEspecifico = ui::valorDoCampo(ePeso_Especifico);
+    p.viscosidade = ui::valorDoCampo(eViscosidade);
+    p.vazao = ui::valorDoCampo(eVazao_Nominal);
+    p.altura = ui::valorDoCampo(eAltura_Manometrica_Total);
+    p.submergencia = ui::valorDoCampo(eSubmergencia_Min);
+    p.rotacao = ui::valorDoCampo(eRotacao_Nominal);
+    p.rendimento = ui::valorDoCampo(eRendimento_Nominal);
+    p.potenciaAbsorvida = ui::valorDoCampo(ePotencia_Absorvida_Nominal);
+    p.motorRecomendado = ui::valorDoCampo(eMotor_Recomendado);
+    p.amtShutoff = ui::valorDoCampo(eAmt_Shutoff);
+    p.vazaoMinima = ui::valorDoCampo(eVazao_Minima_Continua);
     if (TfDataSheetSubm2* p2 = pagina2())
         p2->le(f);
     if (TfDataSheetSubm3* p3 = pagina3())
@@ -460,14 +460,14 @@ void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
     const QScopedValueRollback<bool> r(preenchendo_, true);
     carregada_ = f;
     const sub::Pagina1& p = f.p1;
-    ui::mostraTextoInteiro(eNome_Fantasia, p.nomeFantasia);
+    ui::mostraValor(eNome_Fantasia, p.nomeFantasia);
     ui::defineValor(lblPadrao_Unitario, p.padraoUnitario.isEmpty() ? QStringLiteral("?") : p.padraoUnitario);
     mostraUnidades(p.padraoUnitario);
     RadioGroup1->setItemIndex(p.alternativa ? 1 : 0);
     Panel5->setVisible(p.alternativa);
-    ui::mostraTextoInteiro(Edit3, p.alternativa ? p.referencia : QString());
-    ui::mostraTextoInteiro(eTag, p.tag);
-    ui::mostraTextoInteiro(eQtd_Bombas, p.qtd);
+    ui::mostraValor(Edit3, p.alternativa ? p.referencia : QString());
+    ui::mostraValor(eTag, p.tag);
+    ui::mostraValor(eQtd_Bombas, p.qtd);
     QStringList series, tamanhos;
     try {
         series = sub::modelos(db::database());
@@ -482,20 +482,20 @@ void TfDataSheetSubm1::mostraFolha(const sub::Folha& f)
         ui::admiteTextoInteiro(cbLiquido_Bombear, p.liquido);
         ui::mostraValor(cbLiquido_Bombear, p.liquido);
     }
-    ui::mostraTextoInteiro(eLargura_Solidos, p.larguraSolidos);
-    ui::mostraTextoInteiro(eTemperatura_Operacao, p.temperatura);
-    ui::mostraTextoInteiro(ePeso_Especifico, p.pesoEspecifico);
-    ui::mostraTextoInteiro(eViscosidade, p.viscosidade);
+    ui::mostraValor(eLargura_Solidos, p.larguraSolidos);
+    ui::mostraValor(eTemperatura_Operacao, p.temperatura);
+    ui::mostraValor(ePeso_Especifico, p.pesoEspecifico);
+    ui::mostraValor(eViscosidade, p.viscosidade);
     ui::defineValor(lblUn_Viscosidade, unidadeViscosidade(p.viscosidadeUnidade));
-    ui::mostraTextoInteiro(eVazao_Nominal, p.vazao);
-    ui::mostraTextoInteiro(eAltura_Manometrica_Total, p.altura);
-    ui::mostraTextoInteiro(eSubmergencia_Min, p.submergencia);
-    ui::mostraTextoInteiro(eRotacao_Nominal, p.rotacao);
-    ui::mostraTextoInteiro(eRendimento_Nominal, p.rendimento);
-    ui::mostraTextoInteiro(ePotencia_Absorvida_Nominal, p.potenciaAbsorvida);
-    ui::mostraTextoInteiro(eMotor_Recomendado, p.motorRecomendado);
-    ui::mostraTextoInteiro(eAmt_Shutoff, p.amtShutoff);
-    ui::mostraTextoInteiro(eVazao_Minima_Continua, p.vazaoMinima);
+    ui::mostraValor(eVazao_Nominal, p.vazao);
+    ui::mostraValor(eAltura_Manometrica_Total, p.altura);
+    ui::mostraValor(eSubmergencia_Min, p.submergencia);
+    ui::mostraValor(eRotacao_Nominal, p.rotacao);
+    ui::mostraValor(eRendimento_Nominal, p.rendimento);
+    ui::mostraValor(ePotencia_Absorvida_Nominal, p.potenciaAbsorvida);
+    ui::mostraValor(eMotor_Recomendado, p.motorRecomendado);
+    ui::mostraValor(eAmt_Shutoff, p.amtShutoff);
+    ui::mostraValor(eVazao_Minima_Continua, p.vazaoMinima);
     if (TfDataSheetSubm2* p2 = pagina2())
         p2->mostra(f);
     if (TfDataSheetSubm3* p3 = pagina3())

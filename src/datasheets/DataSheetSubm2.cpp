@@ -188,19 +188,19 @@ void TfDataSheetSubm2::atualiza()
 void TfDataSheetSubm2::le(sub::Folha& f) const
 {
     sub::Pagina2& q = f.p2;
-    q.bomba = {eFlange_Bomba_Diam_Subvel->text(), eFlange_Bomba_Norma_Subvel->text(), eFlange_Bomba_Classe_Subvel->text(),
-               eFlange_Bomba_Posicao_Subvel->text()};
-    q.curva = {eFlange_Curva_Diam_Subvel->text(), eFlange_Curva_Norma_Subvel->text(), eFlange_Curva_Classe_Subvel->text(),
-               eFlange_Curva_Posicao_Subvel->text()};
-    q.numEstagios = eNum_Estagios_Con->text();
+    q.bomba = {ui::valorDoCampo(eFlange_Bomba_Diam_Subvel), ui::valorDoCampo(eFlange_Bomba_Norma_Subvel), ui::valorDoCampo(eFlange_Bomba_Classe_Subvel),
+               ui::valorDoCampo(eFlange_Bomba_Posicao_Subvel)};
+    q.curva = {ui::valorDoCampo(eFlange_Curva_Diam_Subvel), ui::valorDoCampo(eFlange_Curva_Norma_Subvel), ui::valorDoCampo(eFlange_Curva_Classe_Subvel),
+               ui::valorDoCampo(eFlange_Curva_Posicao_Subvel)};
+    q.numEstagios = ui::valorDoCampo(eNum_Estagios_Con);
     q.carcaca.indice = rgCarcaca_Subvel->itemIndex();
     q.montagem.indice = rgCarcaca_Montagem_Subvel->itemIndex();
     q.rotorTipo.indice = rgRotor_Tipo_Subvel->itemIndex();
     q.rotorEntrada.indice = rgRotor_Entrada_Subvel->itemIndex();
     q.rotorFluxo.indice = rgRotor_Fluxo_Radial_Subvel->itemIndex();
-    q.diamMax = eRotor_Diam_Interno_Max->text();
-    q.diamMin = eRotor_Diam_Interno_Min->text();
-    q.projeto = eRotor_Projeto_Subvel->text();
+    q.diamMax = ui::valorDoCampo(eRotor_Diam_Interno_Max);
+    q.diamMin = ui::valorDoCampo(eRotor_Diam_Interno_Min);
+    q.projeto = ui::valorDoCampo(eRotor_Projeto_Subvel);
     q.vedacaoSuperior.indice = rgVedacao_Superior_Subvel->itemIndex();
     q.vedacaoInferior.indice = rgVedacao_Inferior_Subvel->itemIndex();
 }
@@ -209,23 +209,23 @@ void TfDataSheetSubm2::mostra(const sub::Folha& f)
 {
     const QScopedValueRollback<bool> r(preenchendo_, true);
     const sub::Pagina2& q = f.p2;
-    ui::mostraTextoInteiro(eFlange_Bomba_Diam_Subvel, q.bomba.diametro);
-    ui::mostraTextoInteiro(eFlange_Bomba_Norma_Subvel, q.bomba.norma);
-    ui::mostraTextoInteiro(eFlange_Bomba_Classe_Subvel, q.bomba.classe);
-    ui::mostraTextoInteiro(eFlange_Bomba_Posicao_Subvel, q.bomba.posicao);
-    ui::mostraTextoInteiro(eFlange_Curva_Diam_Subvel, q.curva.diametro);
-    ui::mostraTextoInteiro(eFlange_Curva_Norma_Subvel, q.curva.norma);
-    ui::mostraTextoInteiro(eFlange_Curva_Classe_Subvel, q.curva.classe);
-    ui::mostraTextoInteiro(eFlange_Curva_Posicao_Subvel, q.curva.posicao);
-    ui::mostraTextoInteiro(eNum_Estagios_Con, q.numEstagios);
+    ui::mostraValor(eFlange_Bomba_Diam_Subvel, q.bomba.diametro);
+    ui::mostraValor(eFlange_Bomba_Norma_Subvel, q.bomba.norma);
+    ui::mostraValor(eFlange_Bomba_Classe_Subvel, q.bomba.classe);
+    ui::mostraValor(eFlange_Bomba_Posicao_Subvel, q.bomba.posicao);
+    ui::mostraValor(eFlange_Curva_Diam_Subvel, q.curva.diametro);
+    ui::mostraValor(eFlange_Curva_Norma_Subvel, q.curva.norma);
+    ui::mostraValor(eFlange_Curva_Classe_Subvel, q.curva.classe);
+    ui::mostraValor(eFlange_Curva_Posicao_Subvel, q.curva.posicao);
+    ui::mostraValor(eNum_Estagios_Con, q.numEstagios);
     rgCarcaca_Subvel->setItemIndex(q.carcaca.indice);
     rgCarcaca_Montagem_Subvel->setItemIndex(q.montagem.indice);
     rgRotor_Tipo_Subvel->setItemIndex(q.rotorTipo.indice);
     rgRotor_Entrada_Subvel->setItemIndex(q.rotorEntrada.indice);
     rgRotor_Fluxo_Radial_Subvel->setItemIndex(q.rotorFluxo.indice);
-    ui::mostraTextoInteiro(eRotor_Diam_Interno_Max, q.diamMax);
-    ui::mostraTextoInteiro(eRotor_Diam_Interno_Min, q.diamMin);
-    ui::mostraTextoInteiro(eRotor_Projeto_Subvel, q.projeto);
+    ui::mostraValor(eRotor_Diam_Interno_Max, q.diamMax);
+    ui::mostraValor(eRotor_Diam_Interno_Min, q.diamMin);
+    ui::mostraValor(eRotor_Projeto_Subvel, q.projeto);
     rgVedacao_Superior_Subvel->setItemIndex(q.vedacaoSuperior.indice);
     rgVedacao_Inferior_Subvel->setItemIndex(q.vedacaoInferior.indice);
 }

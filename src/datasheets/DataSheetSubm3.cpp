@@ -196,24 +196,24 @@ void TfDataSheetSubm3::atualiza()
     if (!p1)
         return;
     cabecalho.mostra(p1->valoresCabecalho());
-    if (const auto polos = sub::polosDaRotacao(p1->eRotacao_Nominal->text(), eFrequencia->text()))
+    if (const auto polos = sub::polosDaRotacao(ui::valorDoCampo(p1->eRotacao_Nominal), ui::valorDoCampo(eFrequencia)))
         eNum_Polos->setText(*polos);
-    eTemperatura->setText(p1->eTemperatura_Operacao->text());
+    eTemperatura->setText(ui::valorDoCampo(p1->eTemperatura_Operacao));
 }
 
 void TfDataSheetSubm3::le(sub::Folha& f) const
 {
     // The driver data and the materials no column keeps are shown only: only what the save stores is read.
     sub::Pagina3& r = f.p3;
-    r.numPolos = eNum_Polos->text();
+    r.numPolos = ui::valorDoCampo(eNum_Polos);
     r.tensao = ui::valorDaLista(cbTensao_Operacao);
-    r.frequencia = eFrequencia->text();
-    r.temperatura = eTemperatura->text();
-    r.tipoPartida = eTipo_Partida->text();
-    r.matlCorpo = eMatl_Corpo_Subvel->text();
-    r.matlRotorBomba = eMatl_Rotor_Bomba_Subvel->text();
-    r.matlEixo = eMatl_Eixo_Subvel->text();
-    r.matlLuva = eMatl_Luva_Prot_Eixo_Subvel->text();
+    r.frequencia = ui::valorDoCampo(eFrequencia);
+    r.temperatura = ui::valorDoCampo(eTemperatura);
+    r.tipoPartida = ui::valorDoCampo(eTipo_Partida);
+    r.matlCorpo = ui::valorDoCampo(eMatl_Corpo_Subvel);
+    r.matlRotorBomba = ui::valorDoCampo(eMatl_Rotor_Bomba_Subvel);
+    r.matlEixo = ui::valorDoCampo(eMatl_Eixo_Subvel);
+    r.matlLuva = ui::valorDoCampo(eMatl_Luva_Prot_Eixo_Subvel);
 }
 
 void TfDataSheetSubm3::mostra(const sub::Folha& f)
@@ -234,7 +234,7 @@ void TfDataSheetSubm3::mostra(const sub::Folha& f)
         {eMatl_Tampa_Succ_Pres_Subvel, &vazio},   {eMatl_Eixo_Subvel, &r.matlEixo},
         {eMatl_Luva_Prot_Eixo_Subvel, &r.matlLuva}, {eMatl_Anel_O_Subvel, &vazio}};
     for (const auto& [e, t] : pares)
-        ui::mostraTextoInteiro(e, *t);
+        ui::mostraValor(e, *t);
     // The starting method is the scope's once the line has its SUBMERSIVEL row.
     eTipo_Partida->setEnabled(!f.temFamilia);
     ui::admiteTextoInteiro(cbTensao_Operacao, r.tensao);

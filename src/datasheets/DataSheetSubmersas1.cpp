@@ -134,7 +134,7 @@ void TfDataSheetSubmersas1::escolheVersao(const QString& versao)
     v.versao = versao;
     const bool lida = executa([&] {
         const Cabecalho cab = leCabecalho(banco(), propostas::autorDaSessao(), v.numero, versao);
-        ui::mostraTextoInteiro(eNome_Fantasia, cab.nomeFantasia);
+        ui::mostraValor(eNome_Fantasia, cab.nomeFantasia);
         ui::defineValor(lblPadrao_Unitario, cab.padraoUnitario.isEmpty() ? QStringLiteral("?") : cab.padraoUnitario);
         unidades_ = unidadesDoPadrao(banco(), cab.padraoUnitario);
         QStringList itens;
@@ -217,7 +217,7 @@ void TfDataSheetSubmersas1::cbComb_MatlsChange()
         Valores v = leTela();
         submersa::aplica(v, submersa::materiais(banco(), ui::valorDaLista(cbModelo), ui::valorDaLista(cbComb_Matls)));
         for (size_t i = 0; i < materiais.size(); ++i)
-            ui::mostraTextoInteiro(materiais[i], v.materiais[i]);
+            ui::mostraValor(materiais[i], v.materiais[i]);
     } catch (const db::DbError& e) {
         mostraFalha(e);
     }
@@ -300,31 +300,31 @@ Valores TfDataSheetSubmersas1::leTela() const
     v.versao = c.versao;
     v.item = c.linha;
     v.alternativa = RadioGroup1->itemIndex() == 1;
-    v.referencia = eLinha_Ref_Altern->text();
-    v.tag = eTag->text();
-    v.qtd = eQtd_Bombas->text();
+    v.referencia = ui::valorDoCampo(eLinha_Ref_Altern);
+    v.tag = ui::valorDoCampo(eTag);
+    v.qtd = ui::valorDoCampo(eQtd_Bombas);
     v.modelo = ui::valorDaLista(cbModelo);
     v.tamanho = ui::valorDaLista(cbTamanho);
     v.liquido = ui::valorDaLista(cbLiquido_Bombear);
-    v.pesoEspecifico = ePeso_Especifico->text();
-    v.temperatura = eTemperatura_Operacao->text();
-    v.vazao = eVazao_Nominal->text();
-    v.altura = eAltura_Manometrica_Total->text();
-    v.npshRequerido = eNPSH_Requerido->text();
-    v.npshDisponivel = eNPSH_Disponivel->text();
-    v.rendimento = eRendimento_Nominal->text();
-    v.potencia = ePotencia_Absorvida_Nominal->text();
-    v.bocaRosqueada = eDiam_Boca_Rosqueada->text();
-    v.diamMinPoco = eDiam_Min_Poco->text();
-    v.diamMaxConjunto = eDia_Max_Conjunto->text();
-    v.comprimento = eCompr_Tot_Grupo->text();
-    v.diamRotorInterno = eDiam_Rotor_Projeto->text();
-    v.diamRotorExterno = eDiam_Rotor_Projeto_ext->text();
-    v.rotacao = eRotacao_Nominal->text();
-    v.frequencia = eFrequencia->text();
+    v.pesoEspecifico = ui::valorDoCampo(ePeso_Especifico);
+    v.temperatura = ui::valorDoCampo(eTemperatura_Operacao);
+    v.vazao = ui::valorDoCampo(eVazao_Nominal);
+    v.altura = ui::valorDoCampo(eAltura_Manometrica_Total);
+    v.npshRequerido = ui::valorDoCampo(eNPSH_Requerido);
+    v.npshDisponivel = ui::valorDoCampo(eNPSH_Disponivel);
+    v.rendimento = ui::valorDoCampo(eRendimento_Nominal);
+    v.potencia = ui::valorDoCampo(ePotencia_Absorvida_Nominal);
+    v.bocaRosqueada = ui::valorDoCampo(eDiam_Boca_Rosqueada);
+    v.diamMinPoco = ui::valorDoCampo(eDiam_Min_Poco);
+    v.diamMaxConjunto = ui::valorDoCampo(eDia_Max_Conjunto);
+    v.comprimento = ui::valorDoCampo(eCompr_Tot_Grupo);
+    v.diamRotorInterno = ui::valorDoCampo(eDiam_Rotor_Projeto);
+    v.diamRotorExterno = ui::valorDoCampo(eDiam_Rotor_Projeto_ext);
+    v.rotacao = ui::valorDoCampo(eRotacao_Nominal);
+    v.frequencia = ui::valorDoCampo(eFrequencia);
     v.combinacao = ui::valorDaLista(cbComb_Matls);
     for (size_t i = 0; i < materiais.size(); ++i)
-        v.materiais[i] = materiais[i]->text();
+        v.materiais[i] = ui::valorDoCampo(materiais[i]);
     return v;
 }
 
@@ -334,7 +334,7 @@ void TfDataSheetSubmersas1::mostraTela(const Valores& v)
     RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
     if (!v.alternativa)
         Panel4->hide();
-    ui::mostraTextoInteiro(eLinha_Ref_Altern, v.referencia.isEmpty() ? QStringLiteral("0") : v.referencia);
+    ui::mostraValor(eLinha_Ref_Altern, v.referencia.isEmpty() ? QStringLiteral("0") : v.referencia);
     const std::pair<QLineEdit*, const QString*> campos[] = {
         {eTag, &v.tag},
         {eQtd_Bombas, &v.qtd},
@@ -356,9 +356,9 @@ void TfDataSheetSubmersas1::mostraTela(const Valores& v)
         {eFrequencia, &v.frequencia},
     };
     for (const auto& [e, t] : campos)
-        ui::mostraTextoInteiro(e, *t);
+        ui::mostraValor(e, *t);
     for (size_t i = 0; i < materiais.size(); ++i)
-        ui::mostraTextoInteiro(materiais[i], v.materiais[i]);
+        ui::mostraValor(materiais[i], v.materiais[i]);
     escolhe(cbModelo, v.modelo);
     escolhe(cbTamanho, v.tamanho);
     escolhe(cbComb_Matls, v.combinacao);

@@ -371,7 +371,7 @@ void TfDataSheetVert1::leProposta()
     atual_.versao = versao;
     atual_.nomeFantasia = cabecalho_.nomeFantasia;
     atual_.padraoUnitario = cabecalho_.padraoUnitario;
-    ui::mostraTextoInteiro(eNome_Fantasia, cabecalho_.nomeFantasia);
+    ui::mostraValor(eNome_Fantasia, cabecalho_.nomeFantasia);
     ui::defineValor(lblPadrao_Unitario, cabecalho_.padraoUnitario.isEmpty() ? QStringLiteral("?") : cabecalho_.padraoUnitario);
 }
 
@@ -454,8 +454,8 @@ void TfDataSheetVert1::BitBtn2Click()
 ValoresCabecalho TfDataSheetVert1::valoresCabecalho() const
 {
     return ValoresCabecalho{ui::valorDaLista(cbNum_Proposta), ui::valorDaLista(eVersao_Proposta),
-                            ui::valorDaLista(cbLinha_Proposta), Edit8->text(),
-                            eNome_Fantasia->text(),          Edit17->text(),
+                            ui::valorDaLista(cbLinha_Proposta), ui::valorDoCampo(Edit8),
+                            ui::valorDoCampo(eNome_Fantasia),          ui::valorDoCampo(Edit17),
                             ui::valorDaLista(cbModelo),         ui::valorDaLista(cbTamanho)};
 }
 
@@ -474,9 +474,9 @@ void TfDataSheetVert1::mostraValores(const Valores& v)
     escolheOuAcrescenta(cbLinha_Proposta, v.linha);
     RadioGroup1->setItemIndex(v.alternativa ? 1 : 0);
     pnlLinha_Ref->setVisible(v.alternativa);
-    ui::mostraTextoInteiro(eLinha_Ref_Altern, v.linhaRefAltern);
-    ui::mostraTextoInteiro(Edit17, v.tag);
-    ui::mostraTextoInteiro(Edit8, v.qtd);
+    ui::mostraValor(eLinha_Ref_Altern, v.linhaRefAltern);
+    ui::mostraValor(Edit17, v.tag);
+    ui::mostraValor(Edit8, v.qtd);
     escolheOuAcrescenta(cbModelo, v.modelo);
     try {
         preenche(cbTamanho, tamanhos(db::database(), v.modelo));
@@ -492,7 +492,7 @@ void TfDataSheetVert1::mostraValores(const Valores& v)
                                &v.potenciaBombeador, &v.potenciaMancais, &v.potenciaTotal, &v.motorRecomendado,
                                &v.amtShutoff,    &v.submergencia};
     for (int i = 0; i < static_cast<int>(std::size(kServico)); ++i)
-        ui::mostraTextoInteiro(this->*(kServico[i].campo), *textos[i]);
+        ui::mostraValor(this->*(kServico[i].campo), *textos[i]);
     ui::defineValor(lblUn_Viscosidade, unidadeViscosidade(v.viscosidadeUnidade));
     preenchendo_ = false;
 }
@@ -503,10 +503,10 @@ void TfDataSheetVert1::leValores(Valores& v) const
     v.versao = ui::valorDaLista(eVersao_Proposta);
     v.linha = ui::valorDaLista(cbLinha_Proposta);
     v.alternativa = RadioGroup1->itemIndex() == 1;
-    v.linhaRefAltern = eLinha_Ref_Altern->text();
-    v.nomeFantasia = eNome_Fantasia->text();
-    v.tag = Edit17->text();
-    v.qtd = Edit8->text();
+    v.linhaRefAltern = ui::valorDoCampo(eLinha_Ref_Altern);
+    v.nomeFantasia = ui::valorDoCampo(eNome_Fantasia);
+    v.tag = ui::valorDoCampo(Edit17);
+    v.qtd = ui::valorDoCampo(Edit8);
     v.modelo = ui::valorDaLista(cbModelo);
     v.tamanho = ui::valorDaLista(cbTamanho);
     v.liquido = ui::valorDaLista(cbLiquido_Bombear);
@@ -517,7 +517,7 @@ void TfDataSheetVert1::leValores(Valores& v) const
                          &v.potenciaBombeador, &v.potenciaMancais, &v.potenciaTotal, &v.motorRecomendado,
                          &v.amtShutoff,    &v.submergencia};
     for (int i = 0; i < static_cast<int>(std::size(kServico)); ++i)
-        *textos[i] = (this->*(kServico[i].campo))->text();
+        *textos[i] = ui::valorDoCampo(this->*(kServico[i].campo));
 }
 
 Valores TfDataSheetVert1::coleta() const

@@ -1,6 +1,7 @@
 #include "datasheets/DataSheetVert2.h"
 
 #include "datasheets/DataSheetVert3.h"
+#include "ui/Traducao.h"
 #include "ui/Componentes.h"
 #include "ui/RadioGroup.h"
 
@@ -133,11 +134,11 @@ TfDataSheetVert2::TfDataSheetVert2(ConjuntoFolhas* conjunto)
 
 void TfDataSheetVert2::Edit11Change()
 {
-    if (Edit11->text().trimmed().isEmpty())
+    if (ui::valorDoCampo(Edit11).trimmed().isEmpty())
         Edit11->setText(QStringLiteral("0"));
-    const QString ext = Edit21->text().trimmed();
+    const QString ext = ui::valorDoCampo(Edit21).trimmed();
     if (ext.isEmpty() || ext == QLatin1String("0"))
-        Edit21->setText(Edit11->text());
+        Edit21->setText(ui::valorDoCampo(Edit11));
 }
 
 void TfDataSheetVert2::mostraValores(const Valores& v)
@@ -150,7 +151,7 @@ void TfDataSheetVert2::mostraValores(const Valores& v)
         {Edit15, &v.comprTuboSuperior}, {Edit13, &v.diametroTubos}, {Edit18, &v.comprHaste}, {Edit9, &v.mancaisColuna},
         {Edit26, &v.comprCrivo},     {Edit19, &v.peso},         {Edit20, &v.gd2}};
     for (const auto& [e, t] : pares)
-        ui::mostraTextoInteiro(e, *t);
+        ui::mostraValor(e, *t);
 }
 
 void TfDataSheetVert2::leValores(Valores& v) const
@@ -163,7 +164,7 @@ void TfDataSheetVert2::leValores(Valores& v) const
         {Edit15, &v.comprTuboSuperior}, {Edit13, &v.diametroTubos}, {Edit18, &v.comprHaste}, {Edit9, &v.mancaisColuna},
         {Edit26, &v.comprCrivo},     {Edit19, &v.peso},         {Edit20, &v.gd2}};
     for (const auto& [e, t] : pares)
-        *t = e->text();
+        *t = ui::valorDoCampo(e);
 }
 
 } // namespace vortiga::folhas

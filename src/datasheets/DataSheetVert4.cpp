@@ -166,12 +166,12 @@ void TfDataSheetVert4::mostraValores(const Valores& v)
 
 void TfDataSheetVert4::mostraMateriais(const Valores& v)
 {
-    ui::mostraTextoInteiro(eMatl_Corpo_Ver, v.matlCorpo);
-    ui::mostraTextoInteiro(eMatl_Rotor_Ver, v.matlRotor);
-    ui::mostraTextoInteiro(eMatl_Eixo_Ver, v.matlEixo);
-    ui::mostraTextoInteiro(eMatl_Luva_Ver, v.matlLuva);
-    ui::mostraTextoInteiro(eMatl_Anel_Desg_Corpo_Ver, v.matlAnelCorpo);
-    ui::mostraTextoInteiro(eMatl_Anel_Desg_Rotor_Ver, v.matlAnelRotor);
+    ui::mostraValor(eMatl_Corpo_Ver, v.matlCorpo);
+    ui::mostraValor(eMatl_Rotor_Ver, v.matlRotor);
+    ui::mostraValor(eMatl_Eixo_Ver, v.matlEixo);
+    ui::mostraValor(eMatl_Luva_Ver, v.matlLuva);
+    ui::mostraValor(eMatl_Anel_Desg_Corpo_Ver, v.matlAnelCorpo);
+    ui::mostraValor(eMatl_Anel_Desg_Rotor_Ver, v.matlAnelRotor);
 }
 
 void TfDataSheetVert4::leValores(Valores& v) const
@@ -192,12 +192,12 @@ void TfDataSheetVert4::leValores(Valores& v) const
     if (rgSentido_Rotacao->itemIndex() >= 0)
         v.sentido.indice = rgSentido_Rotacao->itemIndex();
     v.combinacao = ui::valorDaLista(cbComb_Matls);
-    v.matlCorpo = eMatl_Corpo_Ver->text();
-    v.matlRotor = eMatl_Rotor_Ver->text();
-    v.matlEixo = eMatl_Eixo_Ver->text();
-    v.matlLuva = eMatl_Luva_Ver->text();
-    v.matlAnelCorpo = eMatl_Anel_Desg_Corpo_Ver->text();
-    v.matlAnelRotor = eMatl_Anel_Desg_Rotor_Ver->text();
+    v.matlCorpo = ui::valorDoCampo(eMatl_Corpo_Ver);
+    v.matlRotor = ui::valorDoCampo(eMatl_Rotor_Ver);
+    v.matlEixo = ui::valorDoCampo(eMatl_Eixo_Ver);
+    v.matlLuva = ui::valorDoCampo(eMatl_Luva_Ver);
+    v.matlAnelCorpo = ui::valorDoCampo(eMatl_Anel_Desg_Corpo_Ver);
+    v.matlAnelRotor = ui::valorDoCampo(eMatl_Anel_Desg_Rotor_Ver);
 }
 
 void TfDataSheetVert4::BitBtn4Click(bool escopo)

@@ -28,7 +28,7 @@ void CabecalhoFolha::mostra(const ValoresCabecalho& v) const
                                                           {modelo, &v.modelo}, {tamanho, &v.tamanho}};
     for (const auto& [e, t] : pares)
         if (e)
-            ui::mostraTextoInteiro(e, *t);
+            ui::mostraValor(e, *t);
 }
 
 void mostraGuardado(QComboBox* c, const QStringList& itens, const QString& guardado, bool noInicio)
@@ -129,7 +129,7 @@ void PaginaFolha::ligaVoltar(QPushButton* b, int anterior, const std::function<Q
 void PaginaFolha::formata(QLineEdit* e, const QString& dica, int maximo, Especie)
 {
     e->setProperty("Hint", dica);
-    e->setToolTip(dica);
+    e->setToolTip(ui::traduzida(dicaDoFormato(dica)));
     // A number field takes what is typed whole (the save reads it through the one number reader and
     // names what it refuses); only a text keeps its typing limit.
     if (maximo > 0 && formatoDaDica(dica).tipo != Formato::Tipo::Numero)
@@ -139,6 +139,11 @@ void PaginaFolha::formata(QLineEdit* e, const QString& dica, int maximo, Especie
 void PaginaFolha::declaraNumeros(const std::vector<CampoNumero>& campos)
 {
     for (const CampoNumero& c : campos) {
+        // A field of another page ("page/field") is that page's, even where this page has a field of
+        // the same name.
+        if (const QString campo = QString::fromUtf8(c.campo);
+            campo.contains(QLatin1Char('/')) && campo.section(QLatin1Char('/'), 0, 0) != objectName())
+            continue;
         // A field is a line edit or the edit of an editable list.
         auto* e = findChild<QLineEdit*>(nomeDoCampo(c.campo));
         if (!e)
@@ -150,7 +155,7 @@ void PaginaFolha::declaraNumeros(const std::vector<CampoNumero>& campos)
         e->setMaxLength(32767);
         if (c.dica) {
             e->setProperty("Hint", QLatin1String(c.dica));
-            e->setToolTip(QLatin1String(c.dica));
+            e->setToolTip(ui::traduzida(dicaDoFormato(QLatin1String(c.dica))));
         }
     }
 }
@@ -255,7 +260,7 @@ void PaginaFolha::mostraReferencia(QWidget* painel, QLineEdit* referencia, bool 
 
 void PaginaFolha::confirmaReferencia(QWidget* painel, QLineEdit* referencia, QWidget* seguinte)
 {
-    if (referencia->text().trimmed().isEmpty()) {
+    if (ui::valorDoCampo(referencia).trimmed().isEmpty()) {
         referencia->setFocus();
         return;
     }

@@ -135,7 +135,7 @@ TfUtilitarios::TfUtilitarios(QWidget* pai) : QWidget(pai, Qt::Window)
     Button1 = ui::novoBotao(pAdministrador, QStringLiteral("&Contatos (*)"), QStringLiteral("Button1"));
     ePasta = ui::novoEdit(pAdministrador, QStringLiteral("ePasta"));
     btnPasta = ui::novoBotao(pAdministrador, QStringLiteral("..."), QStringLiteral("btnPasta"));
-    btnPasta->setToolTip(QStringLiteral("Escolher a pasta dos arquivos de troca"));
+    ui::defineDica(btnPasta, QStringLiteral("Escolher a pasta dos arquivos de troca"));
 
     auto* gbExportacao = new QGroupBox(QStringLiteral("Exportação de Dados"), pAdministrador);
     gbExportacao->setObjectName(QStringLiteral("gbExportacao"));

@@ -386,10 +386,10 @@ void EditorManual::atualizaCampo(const Widgets& w)
     switch (c.tipo) {
     case TipoControle::Edit: {
         auto* e = static_cast<QLineEdit*>(w.campo);
+        // A stored value in the interface's language, kept as stored (what is typed is the state's).
         const QString t = estado_.texto(c.nome);
-        ui::admiteTextoInteiro(e, t);
-        if (e->text() != t)
-            e->setText(t);
+        if (ui::valorDoCampo(e) != t)
+            ui::mostraValor(e, t);
         break;
     }
     case TipoControle::Combo:
@@ -413,7 +413,7 @@ void EditorManual::atualizaCampo(const Widgets& w)
                 const int i = ui::indiceDoValor(cb, t);
                 cb->setCurrentIndex(i);
                 if (i < 0)
-                    cb->setEditText(t);
+                    ui::mostraValor(cb->lineEdit(), t);
             }
         } else {
             // A pick-only list shows nothing for a text that is not one of its items.

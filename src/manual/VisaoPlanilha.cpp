@@ -82,9 +82,9 @@ QVariant ModeloPlanilhaManual::data(const QModelIndex& i, int papel) const
         return {};
     const Celula& c = grade_[std::size_t(i.row())][std::size_t(i.column())];
     switch (papel) {
-    // A description the dictionary holds (a row's key word) in the interface language; edited as stored.
-    case Qt::DisplayRole: return c.numero ? c.texto : ui::tr_(c.texto);
-    case Qt::ToolTipRole: return c.numero || c.texto.isEmpty() ? QVariant() : QVariant(ui::tr_(c.texto)); // a cut description
+    // The grid speaks the interface language (gradePlanilha); a description is edited as stored.
+    case Qt::DisplayRole: return c.texto;
+    case Qt::ToolTipRole: return c.numero || c.texto.isEmpty() ? QVariant() : QVariant(c.texto); // a cut description
     case Qt::EditRole: return p_ ? textoEdicao(*p_, i.row(), i.column()) : QString();
     case Qt::FontRole: return fonteDe(c.estilo);
     case Qt::TextAlignmentRole:

@@ -1,5 +1,6 @@
 #include "print/Impressao.h"
 
+#include "text/Numero.h"
 #include "ui/Dialogos.h"
 #include "ui/Mensagens.h"
 
@@ -8,9 +9,15 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrintDialog>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QSignalBlocker>
+#include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -151,11 +158,68 @@ void ligaDesenho(QPrintPreviewDialog& dialogo, const Desenho& desenho, int divis
 }
 } // namespace
 
+void zoomNoIdioma(QPrintPreviewDialog& dialogo)
+{
+    // Qt's own zoom list writes and reads its figures with a decimal point in every language: it
+    // stays, hidden, as what the preview keeps in step (its zoom buttons and fits write into it),
+    // and a list of the interface's format stands in its place.
+    auto* doQt = dialogo.findChild<QComboBox*>();
+    auto* vista = dialogo.findChild<QPrintPreviewWidget*>();
+    auto* barra = dialogo.findChild<QToolBar*>();
+    if (!doQt || !doQt->lineEdit() || !vista || !barra || dialogo.findChild<QComboBox*>(QStringLiteral("zoomNoIdioma")))
+        return;
+    const QList<QAction*> acoes = barra->actions();
+    qsizetype posicao = -1;
+    for (qsizetype i = 0; i < acoes.size(); ++i)
+        if (barra->widgetForAction(acoes[i]) == doQt)
+            posicao = i;
+    if (posicao < 0)
+        return;
+    const auto figura = [](const QString& texto) {
+        bool lido = false;
+        const double v = QString(texto).remove(QLatin1Char('%')).trimmed().toDouble(&lido);
+        return lido ? std::optional<double>(v) : std::nullopt;
+    };
+    auto* zoom = new QComboBox(barra);
+    zoom->setObjectName(QStringLiteral("zoomNoIdioma"));
+    zoom->setEditable(true);
+    zoom->setInsertPolicy(QComboBox::NoInsert);
+    zoom->setMinimumContentsLength(7);
+    zoom->setToolTip(doQt->toolTip());
+    for (int i = 0; i < doQt->count(); ++i)
+        if (const auto v = figura(doQt->itemText(i)))
+            zoom->addItem(numero::mostra(*v) + QLatin1Char('%'));
+    barra->insertWidget(acoes.value(posicao + 1), zoom);
+    acoes[posicao]->setVisible(false);
+    const auto espelha = [doQt, zoom, figura] {
+        if (const auto v = figura(doQt->lineEdit()->text())) {
+            const QSignalBlocker bloqueio(zoom);
+            zoom->setEditText(numero::mostra(*v, 1) + QLatin1Char('%'));
+        }
+    };
+    QObject::connect(doQt->lineEdit(), &QLineEdit::textChanged, zoom, espelha);
+    espelha();
+    const auto aplica = [doQt, vista, espelha](const QString& texto) {
+        const numero::Leitura l = numero::le(QString(texto).remove(QLatin1Char('%')), numero::Campo::decimal());
+        if (!l.valor) {
+            espelha(); // what does not read goes back to the zoom shown
+            return;
+        }
+        const double v = std::clamp(*l.valor, 1.0, 1000.0);
+        vista->setZoomMode(QPrintPreviewWidget::CustomZoom);
+        vista->setZoomFactor(v / 100.0);
+        doQt->lineEdit()->setText(QString::asprintf("%.1f%%", v));
+    };
+    QObject::connect(zoom, &QComboBox::textActivated, zoom, aplica);
+    QObject::connect(zoom->lineEdit(), &QLineEdit::editingFinished, zoom, [zoom, aplica] { aplica(zoom->currentText()); });
+}
+
 std::unique_ptr<QPrintPreviewDialog> criaVisualizacao(QWidget* pai, QPrinter& impressora,
                                                       const Desenho& desenho, int divisor)
 {
     auto dialogo = std::make_unique<QPrintPreviewDialog>(&impressora, pai);
     ligaDesenho(*dialogo, desenho, divisor);
+    zoomNoIdioma(*dialogo);
     return dialogo;
 }
 
@@ -165,6 +229,7 @@ void visualiza(QWidget* pai, const Desenho& desenho, int divisor, Orientacao ori
     preparaImpressora(impressora, orientacao);
     ui::DialogoModal<QPrintPreviewDialog> dialogo(&impressora, pai);
     ligaDesenho(*dialogo.get(), desenho, divisor);
+    zoomNoIdioma(*dialogo.get());
     dialogo.executa();
 }
 

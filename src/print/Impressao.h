@@ -80,6 +80,11 @@ QImage renderizaImagem(const Desenho& desenho, int dpi = 150, int divisor = 1,
 // A print preview dialog over `impressora` whose pages are drawn by the callback; not shown.
 std::unique_ptr<QPrintPreviewDialog> criaVisualizacao(QWidget* pai, QPrinter& impressora,
                                                       const Desenho& desenho, int divisor = 1);
+// The zoom of a print preview in the interface language's number format ("38,5%" in Portuguese and
+// Spanish, "38.5%" in English), read as typed in it by the one number reader; every preview the
+// program shows has it.
+void zoomNoIdioma(QPrintPreviewDialog& dialogo);
+
 // Shows the preview modally on a printer prepared for the orientation.
 void visualiza(QWidget* pai, const Desenho& desenho, int divisor = 1,
                Orientacao orientacao = Orientacao::Retrato);

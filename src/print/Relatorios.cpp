@@ -635,6 +635,7 @@ bool visualizaNaImpressora(QWidget* pai, QPrinter& impressora, const relatorio::
     ui::DialogoModal<QPrintPreviewDialog> dialogo(&impressora, pai);
     QObject::connect(dialogo.get(), &QPrintPreviewDialog::paintRequested, dialogo.get(),
                      [&doc](QPrinter* p) { pintaDocumento(*p, doc); });
+    zoomNoIdioma(*dialogo.get());
     return !dialogo.executa().donoSaiu;
 }
 

@@ -279,7 +279,7 @@ void TfAcesHoriz1::leTela()
     p.luvaFabricante = texto(cbLuv_Fabr);
     p.luvaModelo = texto(ComboBox1);
     p.base = static_cast<TipoBase>(std::clamp(rgBase->itemIndex(), 0, 3));
-    p.baseDescricao = Edit9->text();
+    p.baseDescricao = ui::valorDoCampo(Edit9);
     p.pesoBase = ePesoBase->text();
     p.pintura = rgPintura->itemIndex() == 1 ? Pintura::Especial : Pintura::Padrao;
     p.normaPintura = Edit16->text();
@@ -328,7 +328,7 @@ void TfAcesHoriz1::mostraTela()
     ePesoLuva->setText(p.pesoLuva);
 
     rgBase->setItemIndex(indice(p.base));
-    Edit9->setText(p.baseDescricao);
+    ui::mostraValor(Edit9, p.baseDescricao);
     ePesoBase->setText(p.pesoBase);
     rgPintura->setItemIndex(indice(p.pintura));
     Edit16->setText(p.normaPintura);

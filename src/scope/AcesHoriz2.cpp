@@ -102,10 +102,10 @@ void TfAcesHoriz2::leTela()
     p.tipoSelo = seloDe(rgTipo_Selo->itemIndex());
     p.fichaTecSelo = ui::valorDaLista(cbFicha_Tec_Selo);
     p.fabricanteSelo = eFabricante_Selo->text();
-    p.tipoSeloTexto = eTipo_Selo->text();
-    p.materialSelo = eMaterial_Selo->text();
+    p.tipoSeloTexto = ui::valorDoCampo(eTipo_Selo);
+    p.materialSelo = ui::valorDoCampo(eMaterial_Selo);
     p.codApiSelo = eCod_Api_Selo->text();
-    p.planoApiSelo = ePlano_Api_Selo->text();
+    p.planoApiSelo = ui::valorDoCampo(ePlano_Api_Selo);
     p.liqExtVedacao = cbxLiqExtVed->isChecked();
     p.vedacaoVazao = eVedacao_Vazao_Hor->text();
     p.vedacaoPressao = eVedacao_Pressao_Hor->text();
@@ -134,10 +134,10 @@ void TfAcesHoriz2::mostraTela()
     rgTipo_Selo->setItemIndex(indice(p.tipoSelo));
     mostraLista(cbFicha_Tec_Selo, p.fichas, p.fichaTecSelo);
     eFabricante_Selo->setText(p.fabricanteSelo);
-    eTipo_Selo->setText(p.tipoSeloTexto);
-    eMaterial_Selo->setText(p.materialSelo);
+    ui::mostraValor(eTipo_Selo, p.tipoSeloTexto);
+    ui::mostraValor(eMaterial_Selo, p.materialSelo);
     eCod_Api_Selo->setText(p.codApiSelo);
-    ePlano_Api_Selo->setText(p.planoApiSelo);
+    ui::mostraValor(ePlano_Api_Selo, p.planoApiSelo);
     cbxLiqExtVed->setChecked(p.liqExtVedacao);
     eVedacao_Vazao_Hor->setText(p.vedacaoVazao);
     eVedacao_Pressao_Hor->setText(p.vedacaoPressao);

@@ -210,12 +210,12 @@ void TfAcesSubm1::leTela()
     p.caboCodigo = eCabo_Cod->text();
     p.corrente = fornecDe(rgCorr->itemIndex());
     p.correnteComprimento = eCorr_Qtd->text();
-    p.correnteMaterial = eCorr_Mat->text();
+    p.correnteMaterial = ui::valorDoCampo(eCorr_Mat);
     p.correnteCodigo = eCorr_Cod->text();
     p.mangueira = fornecDe(rgMang->itemIndex());
     p.mangueiraComprimento = eMang_Qtd->text();
     p.mangueiraDiametro = eMang_Bit->text();
-    p.mangueiraMaterial = eMang_Mat->text();
+    p.mangueiraMaterial = ui::valorDoCampo(eMang_Mat);
     p.mangueiraCodigo = eMang_Cod->text();
 }
 
@@ -251,12 +251,12 @@ void TfAcesSubm1::mostraTela()
     eCabo_Cod->setText(p.caboCodigo);
     rgCorr->setItemIndex(indice(p.corrente));
     eCorr_Qtd->setText(p.correnteComprimento);
-    eCorr_Mat->setText(p.correnteMaterial);
+    ui::mostraValor(eCorr_Mat, p.correnteMaterial);
     eCorr_Cod->setText(p.correnteCodigo);
     rgMang->setItemIndex(indice(p.mangueira));
     eMang_Qtd->setText(p.mangueiraComprimento);
     eMang_Bit->setText(p.mangueiraDiametro);
-    eMang_Mat->setText(p.mangueiraMaterial);
+    ui::mostraValor(eMang_Mat, p.mangueiraMaterial);
     eMang_Cod->setText(p.mangueiraCodigo);
 
     const sub::Habilitacao h = sub::habilitacao(estado_);

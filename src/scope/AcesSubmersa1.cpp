@@ -225,7 +225,7 @@ void TfAcesSubmersa1::leTela()
     e.abracadeiras = {incluso(rgBra_For), eBra_Qtd->text(), eBra_Dia->text()};
     e.presilhas = {incluso(rgPre_For), ePre_Qtd->text()};
     e.cabo = {incluso(rgCab_For), eCab_Qtd->text(), eCab_Bit->text(), eCab_Compr->text()};
-    e.emenda = {incluso(rgEme_For), eEme_Qtd->text(), eEme_Tip->text()};
+    e.emenda = {incluso(rgEme_For), eEme_Qtd->text(), ui::valorDoCampo(eEme_Tip)};
     e.rele = {incluso(rgRel_For), eRel_Qtd->text(), eRel_Vol->text(), eRel_Fre->text()};
     e.eletrodos = {incluso(rgEle_For), eEle_Qtd->text()};
     e.fio = {incluso(rgFio_For), eFio_Qtd->text(), eFio_Bit->text()};
@@ -266,7 +266,7 @@ void TfAcesSubmersa1::mostraTela()
     eCab_Compr->setText(e.cabo.comprimento);
     rgEme_For->setItemIndex(indice(e.emenda.incluso));
     eEme_Qtd->setText(e.emenda.quantidade);
-    eEme_Tip->setText(e.emenda.tipo);
+    ui::mostraValor(eEme_Tip, e.emenda.tipo);
     rgRel_For->setItemIndex(indice(e.rele.incluso));
     eRel_Qtd->setText(e.rele.quantidade);
     eRel_Vol->setText(e.rele.voltagem);

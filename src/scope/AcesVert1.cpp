@@ -107,7 +107,7 @@ void TfAcesVert1::leTela()
         return;
     Tela2& q = t1->estado().t2;
     q.crivo = fornecDe(rgCrivo);
-    q.tipoCrivo = eTipoCrivo->text();
+    q.tipoCrivo = ui::valorDoCampo(eTipoCrivo);
     q.cone = fornecDe(rgCone);
     q.tipoCone = eTipoCone->text();
     q.trilho = fornecDe(rgFornTri);
@@ -146,7 +146,7 @@ void TfAcesVert1::mostraTela()
     eTag->setText(e.linha.tag);
 
     rgCrivo->setItemIndex(indice(q.crivo));
-    eTipoCrivo->setText(q.tipoCrivo);
+    ui::mostraValor(eTipoCrivo, q.tipoCrivo);
     rgCone->setItemIndex(indice(q.cone));
     eTipoCone->setText(q.tipoCone);
     rgFornTri->setItemIndex(indice(q.trilho));

@@ -68,9 +68,9 @@ void escolhe(QComboBox* c, const QString& texto)
     const int i = texto.isEmpty() ? c->findText(texto) : ui::indiceDoValor(c, texto);
     c->setCurrentIndex(i);
     if (c->isEditable() && i < 0) {
-        // A stored text is shown whole, whatever the box's typing limit.
-        ui::admiteTextoInteiro(c, texto);
-        c->setEditText(texto);
+        // A stored text is shown whole, whatever the box's typing limit, in the interface's language
+        // where the dictionary holds it; the box keeps it as stored (ui::valorDaLista).
+        ui::mostraValor(c->lineEdit(), texto);
     }
 }
 

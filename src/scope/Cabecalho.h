@@ -35,8 +35,9 @@ QGroupBox* grupo(QWidget* pai, const char* nome, const QString& titulo, QGridLay
 // pages read a list by ui::valorDaLista, so that the value kept is the stored one in any language.
 void recarrega(QComboBox* c, const QStringList& itens);
 
-// Selects the item of value `texto` in the list (typed into an editable box when not listed, whole
-// whatever the box's typing limit) without a change signal.
+// Selects the item of value `texto` in the list (shown in an editable box when not listed, as
+// ui::mostraValor shows a stored value: whole, in the interface's language, kept as stored) without
+// a change signal.
 void escolhe(QComboBox* c, const QString& texto);
 
 // A value that a stored row gave the list box, shown as stored: selected when listed; otherwise

@@ -1,4 +1,5 @@
 #include "scope/Desenhosa.h"
+#include "ui/Traducao.h"
 
 #include "db/Connection.h"
 #include "scope/AvisoPreco.h"
@@ -52,7 +53,7 @@ TfDesenhosa::TfDesenhosa(QWidget* pai)
         QLineEdit* e = ui::novoEdit(this, d.quantidade, 70);
         e->setFixedHeight(altura);
         e->setAlignment(Qt::AlignRight);
-        e->setAccessibleName(d.rotulo);
+        ui::defineNomeAcessivel(e, {d.rotulo});
         // A number field: what is typed is read at the save through the one number reader.
         ui::declaraNumero(e, escopo::campoQuantidadeDesenhos(), d.rotulo);
         quantidade_[static_cast<size_t>(i)] = e;

@@ -1,4 +1,5 @@
 #include "scope/PCQAX.h"
+#include "ui/Traducao.h"
 
 #include "db/Connection.h"
 #include "scope/AvisoPreco.h"
@@ -96,8 +97,9 @@ QWidget* TfPCQAX::painel(int primeiro, int ultimo, const char* nome)
         sem->setObjectName(d.caixaSem);
         auto* com = new QCheckBox(p);
         com->setObjectName(d.caixaCom);
-        sem->setAccessibleName(d.rotulo + QStringLiteral(" - S/ Inspetor"));
-        com->setAccessibleName(d.rotulo + QStringLiteral(" - C/ Inspetor"));
+        // Each box named by its test and its column, in the interface's language.
+        ui::defineNomeAcessivel(sem, {d.rotulo, QStringLiteral("S/ Inspetor")});
+        ui::defineNomeAcessivel(com, {d.rotulo, QStringLiteral("C/ Inspetor")});
         caixaSem_[static_cast<size_t>(i)] = sem;
         caixaCom_[static_cast<size_t>(i)] = com;
         g->addWidget(ui::novoRotulo(p, d.rotulo, QStringLiteral("lblTeste%1").arg(i + 1)), linha, 0);

@@ -79,10 +79,16 @@ void PaginaEscopo::mostraDesenhos()
 void PaginaEscopo::declaraNumeros(const std::vector<CampoNumero>& campos)
 {
     for (const CampoNumero& c : campos) {
+        // A field of another page ("page/field") is that page's, even where this page has a field of
+        // the same name.
+        const QString campo = QString::fromUtf8(c.campo);
+        if (campo.contains(QLatin1Char('/')) && campo.section(QLatin1Char('/'), 0, 0) != objectName())
+            continue;
+        const QString nome = campo.section(QLatin1Char('/'), -1);
         // A field is a line edit or the edit of an editable list.
-        auto* e = findChild<QLineEdit*>(QLatin1String(c.campo));
+        auto* e = findChild<QLineEdit*>(nome);
         if (!e)
-            if (auto* lista = findChild<QComboBox*>(QLatin1String(c.campo)))
+            if (auto* lista = findChild<QComboBox*>(nome))
                 e = lista->lineEdit();
         if (!e)
             continue;
@@ -98,11 +104,14 @@ void PaginaEscopo::mostraFalha(const db::DbError& e)
     if (!x || x->objeto.isEmpty())
         return;
     const QList<QWidget*> paginas{this, conjunto_ ? conjunto_->pagina1.data() : nullptr, conjunto_ ? conjunto_->pagina2.data() : nullptr};
+    // "page/field": the field of the page of that name.
+    const QString pagina = x->objeto.contains(QLatin1Char('/')) ? x->objeto.section(QLatin1Char('/'), 0, 0) : QString();
+    const QString nome = x->objeto.section(QLatin1Char('/'), -1);
     for (QWidget* p : paginas) {
-        if (!p)
+        if (!p || (!pagina.isEmpty() && p->objectName() != pagina))
             continue;
-        QLineEdit* campo = p->findChild<QLineEdit*>(x->objeto);
-        if (auto* lista = campo ? nullptr : p->findChild<QComboBox*>(x->objeto))
+        QLineEdit* campo = p->findChild<QLineEdit*>(nome);
+        if (auto* lista = campo ? nullptr : p->findChild<QComboBox*>(nome))
             campo = lista->lineEdit();
         if (campo) {
             if (p != this && !p->isVisible())

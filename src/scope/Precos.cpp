@@ -527,8 +527,10 @@ void TfPrecos::mostraCabecalho()
             l->setVisible(mostraAcionador);
     Edit4->setVisible(mostraAcionador);
     Edit2->setVisible(mostraAcionador);
-    if (!f.coluna.isEmpty())
-        ui::defineValor(lblColuna, f.coluna);
+    // "Col:" and "Var:" in the interface's language, the column and variation as stored.
+    if (!f.coluna.isEmpty() || !f.variacao.isEmpty())
+        ui::defineValor(lblColuna, tr_(QStringLiteral("Col:")) + f.coluna + QLatin1Char(' ') + tr_(QStringLiteral("Var:")) +
+                                       f.variacao);
     else
         ui::defineLegenda(lblColuna, QStringLiteral("Col:"));
 }

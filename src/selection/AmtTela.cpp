@@ -253,7 +253,7 @@ QWidget* TfAmt::montaSegmentos()
     dbgListaComp->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int c = 1; c < 4; ++c)
         dbgListaComp->setColumnWidth(c, 100);
-    dbgListaComp->setAccessibleName(QStringLiteral("Componentes do segmento"));
+    ui::defineNomeAcessivel(dbgListaComp, {QStringLiteral("Componentes do segmento")});
     esquerda->addWidget(dbgListaComp, 1);
 
     auto* perda = new QHBoxLayout;
@@ -369,10 +369,10 @@ QWidget* TfAmt::montaFormula()
         const QString vazao = QStringLiteral("Vazão do ponto %1 (m3/h)").arg(i + 1);
         const QString altura = QStringLiteral("Altura do ponto %1 (m)").arg(i + 1);
         ui::declaraNumero(eQ_Perda[i], numero::Campo::inteiro().entre(0, 9999999), vazao);
-        eQ_Perda[i]->setAccessibleName(ui::tr_(vazao));
+        ui::defineNomeAcessivel(eQ_Perda[i], {vazao});
         eH_Perda[i] = ui::novoEdit(pFormula, QStringLiteral("eH_Perda%1").arg(i + 1), 110);
         ui::declaraNumero(eH_Perda[i], numero::Campo::comSinal(), altura);
-        eH_Perda[i]->setAccessibleName(ui::tr_(altura));
+        ui::defineNomeAcessivel(eH_Perda[i], {altura});
         eH_Perda[i]->setEnabled(false);
         pontos->addWidget(ui::novoRotulo(pFormula, QString::number(i + 1), qPrintable(QStringLiteral("lPonto%1").arg(i + 1))), i + 1, 0);
         pontos->addWidget(eQ_Perda[i], i + 1, 1);

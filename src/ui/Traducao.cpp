@@ -5,7 +5,9 @@
 #include "install/Comandos.h"
 #include "session/Sessao.h"
 #include "translation/Dicionario.h"
+#include "ui/Larguras.h"
 #include "ui/RadioGroup.h"
+#include "ui/TextoInteiro.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -36,6 +38,10 @@ const char* const kValor = "vortiga_valor"; // a label that shows a value, not a
 const char* const kDica = "vortiga_dica_pt";  // the Portuguese original of a fixed tip
 const char* const kDicaNome = "vortiga_dica_nome"; // the tip is also the control's accessible name
 const char* const kPlaceholder = "vortiga_placeholder_pt"; // the Portuguese original of a fixed placeholder
+const char* const kNome = "vortiga_nome_pt"; // the Portuguese parts of an accessible name
+const char* const kNomeSemAtalhos = "vortiga_nome_sem_atalhos"; // the name is a caption without its marks
+const char* const kGuardado = "vortiga_guardado"; // the stored value an edit shows (mostraValor)
+const char* const kMostrado = "vortiga_mostrado"; // the text it was shown as
 constexpr int kValorItem = Qt::UserRole + 78; // the value a list item keeps (defineItens)
 
 const char* const kEscrito = "vortiga_escrito";   // the text the translation last wrote
@@ -46,6 +52,7 @@ struct Tradutor {
     std::shared_ptr<const Dicionario> dicionario;
     quint8 idioma;
     QString operator()(const QString& t) const { return t.isEmpty() ? t : dicionario->traduz(t, idioma); }
+    QString valor(const QString& v) const { return v.isEmpty() ? v : dicionario->traduzValor(v, idioma); }
 };
 
 // The text a control shows (`atual`) in the language of `t`: its Portuguese original translated.
@@ -69,6 +76,65 @@ QString traduzido(QObject* o, const QString& atual, const Tradutor& t)
     o->setProperty(kEscrito, texto);
     o->setProperty(kEscritoDe, original);
     return texto;
+}
+
+// The shortcut marks of a caption: each "&" before a character other than "&".
+int marcas(const QString& legenda)
+{
+    int n = 0;
+    for (qsizetype i = 0; i + 1 < legenda.size(); ++i)
+        if (legenda.at(i) == QLatin1Char('&')) {
+            if (legenda.at(i + 1) != QLatin1Char('&'))
+                ++n;
+            ++i;
+        }
+    return n;
+}
+
+// A screen reader takes the name of a control from its caption (a label's from its buddy's), losing
+// only the first shortcut mark: a caption with more marks names its control without them.
+void nomeDaLegenda(QWidget* w, const QString& legenda)
+{
+    if (!w)
+        return;
+    const bool proprio = w->property(kNomeSemAtalhos).toBool();
+    if (!proprio && !w->accessibleName().isEmpty())
+        return; // a name of its own
+    if (marcas(legenda) > 1) {
+        w->setAccessibleName(semAtalhos(legenda));
+        w->setProperty(kNomeSemAtalhos, true);
+    } else if (proprio) {
+        w->setAccessibleName(QString());
+        w->setProperty(kNomeSemAtalhos, false);
+    }
+}
+
+// A stored value shown in an edit, in the language of `t`.
+void mostraGuardado(QLineEdit* e, const QString& valor, const QString& mostrado)
+{
+    const QSignalBlocker bloqueio(e);
+    admiteTextoInteiro(e, mostrado);
+    e->setText(mostrado);
+    e->setCursorPosition(0);
+    e->setProperty(kGuardado, valor);
+    e->setProperty(kMostrado, mostrado);
+    ajustaLargura(e);
+}
+
+// Whether the edit still shows the stored value mostraValor gave it.
+bool guardadoIntocado(const QLineEdit* e)
+{
+    const QVariant mostrado = e->property(kMostrado);
+    return mostrado.isValid() && e->text() == mostrado.toString();
+}
+
+// The accessible name of defineNomeAcessivel in the language of `t`.
+QString nomeAcessivel(const QStringList& partes, const Tradutor& t)
+{
+    QStringList r;
+    for (const QString& p : partes)
+        r << semAtalhos(t(p));
+    return r.join(QStringLiteral(" - "));
 }
 
 // A fixed tip (defineDica) in the language of `t`.
@@ -145,36 +211,51 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
     form->setWindowTitle(traduzido(form, form->windowTitle(), t));
     const QList<QObject*> componentes = form->findChildren<QObject*>();
     for (QObject* o : componentes) {
+        // Lists, fields and grids as wide as what they show, in this language and from now on.
+        if (auto* w = qobject_cast<QWidget*>(o))
+            acompanhaLargura(w);
         if (const QVariant dica = o->property(kDica); dica.isValid())
             if (auto* w = qobject_cast<QWidget*>(o))
                 mostraDica(w, t(dica.toString()));
+        if (const QVariant nome = o->property(kNome); nome.isValid())
+            if (auto* w = qobject_cast<QWidget*>(o))
+                w->setAccessibleName(nomeAcessivel(nome.toStringList(), t));
         if (auto* rotulo = qobject_cast<QLabel*>(o)) {
             if (rotulo->property(kValor).toBool())
                 continue;
             if (!rotulo->text().isEmpty() || rotulo->property(kOriginal).isValid())
                 rotulo->setText(traduzido(o, rotulo->text(), t));
+            nomeDaLegenda(rotulo->buddy(), rotulo->text());
         } else if (auto* rg = qobject_cast<RadioGroup*>(o)) {
             rg->setTitle(traduzido(o, rg->title(), t));
+            nomeDaLegenda(rg, rg->title());
             for (int i = 0; i < rg->count(); ++i) {
                 QRadioButton* b = rg->botao(i);
                 b->setText(traduzido(b, b->text(), t));
+                nomeDaLegenda(b, b->text());
             }
         } else if (auto* grupo = qobject_cast<QGroupBox*>(o)) {
             grupo->setTitle(traduzido(o, grupo->title(), t));
+            nomeDaLegenda(grupo, grupo->title());
         } else if (auto* botao = qobject_cast<QAbstractButton*>(o)) {
             if (qobject_cast<RadioGroup*>(botao->parent()))
                 continue; // an item of a radio group, translated with it
             botao->setText(traduzido(o, botao->text(), t));
+            nomeDaLegenda(botao, botao->text());
         } else if (auto* lista = qobject_cast<QListWidget*>(o)) {
             traduzLista(lista, t);
         } else if (auto* combo = qobject_cast<QComboBox*>(o)) {
             const QSignalBlocker bloqueio(combo);
             for (int i = 0; i < combo->count(); ++i)
                 if (const QVariant v = combo->itemData(i, kValorItem); v.isValid())
-                    combo->setItemText(i, t(v.toString()));
+                    combo->setItemText(i, t.valor(v.toString()));
+            if (QLineEdit* e = combo->lineEdit(); e && guardadoIntocado(e))
+                mostraGuardado(e, e->property(kGuardado).toString(), t.valor(e->property(kGuardado).toString()));
         } else if (auto* campo = qobject_cast<QLineEdit*>(o)) {
             if (const QVariant v = campo->property(kPlaceholder); v.isValid())
                 campo->setPlaceholderText(t(v.toString()));
+            if (guardadoIntocado(campo) && !qobject_cast<QComboBox*>(campo->parent()))
+                mostraGuardado(campo, campo->property(kGuardado).toString(), t.valor(campo->property(kGuardado).toString()));
         } else if (auto* grade = qobject_cast<QTableView*>(o)) {
             traduzGrade(grade, t);
         } else if (auto* menu = qobject_cast<QMenuBar*>(o)) {
@@ -192,6 +273,32 @@ void Traduz_Form(QWidget* form)
 QString tr_(const QString& texto)
 {
     return Traduz(db::database(), texto, sessao().Idioma_Sistema);
+}
+
+QString valorMostrado(const QString& valor)
+{
+    return Dicionario::daInterface(db::database())->traduzValor(valor, sessao().Idioma_Sistema);
+}
+
+QString semAtalhos(const QString& legenda)
+{
+    QString r;
+    r.reserve(legenda.size());
+    for (qsizetype i = 0; i < legenda.size(); ++i) {
+        if (legenda.at(i) == QLatin1Char('&')) {
+            if (i + 1 < legenda.size() && legenda.at(i + 1) == QLatin1Char('&'))
+                r += legenda.at(++i);
+            continue;
+        }
+        r += legenda.at(i);
+    }
+    return r;
+}
+
+void defineNomeAcessivel(QWidget* controle, const QStringList& partes)
+{
+    controle->setProperty(kNome, partes);
+    controle->setAccessibleName(nomeAcessivel(partes, Tradutor{Dicionario::daInterface(db::database()), sessao().Idioma_Sistema}));
 }
 
 QString caminhoNoMenu(const QString& objeto)
@@ -262,7 +369,7 @@ void defineItens(QComboBox* lista, const QStringList& valores)
 void defineValorDoItem(QComboBox* lista, int i, const QString& valor)
 {
     lista->setItemData(i, valor, kValorItem);
-    lista->setItemText(i, tr_(valor));
+    lista->setItemText(i, valorMostrado(valor));
 }
 
 QString valorDoItem(const QComboBox* lista, int i)
@@ -281,6 +388,8 @@ QString valorDaLista(const QComboBox* lista)
     const QString mostrado = lista->currentText();
     if (i >= 0 && lista->itemText(i) == mostrado)
         return valorDoItem(lista, i);
+    if (const QLineEdit* e = lista->lineEdit(); e && guardadoIntocado(e))
+        return e->property(kGuardado).toString();
     const int j = lista->findText(mostrado, Qt::MatchFixedString | Qt::MatchCaseSensitive);
     return j >= 0 ? valorDoItem(lista, j) : mostrado;
 }
@@ -299,7 +408,20 @@ void mostraValor(QComboBox* lista, const QString& valor)
     const int i = valor.isEmpty() ? -1 : indiceDoValor(lista, valor);
     lista->setCurrentIndex(i);
     if (lista->isEditable() && i < 0)
-        lista->setEditText(valor);
+        mostraValor(lista->lineEdit(), valor);
+}
+
+void mostraValor(QLineEdit* campo, const QString& valor)
+{
+    if (campo)
+        mostraGuardado(campo, valor, valorMostrado(valor));
+}
+
+QString valorDoCampo(const QLineEdit* campo)
+{
+    if (!campo)
+        return {};
+    return guardadoIntocado(campo) ? campo->property(kGuardado).toString() : campo->text();
 }
 
 void defineValor(QLabel* rotulo, const QString& valor)

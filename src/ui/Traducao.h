@@ -17,10 +17,14 @@ QLocale localeDoIdioma(quint8 idioma);
 // Translates the window title and every caption of the form: labels, group boxes and radio groups
 // (title and items), buttons, radio buttons, check boxes, the items of checkable lists, grid column
 // titles, the placeholders given with definePlaceholder, the list items given with defineItens, the
-// main menu over three levels and the tips given with defineDica. The Portuguese
+// stored values shown with mostraValor, the main menu over three levels, the tips given with
+// defineDica and the accessible names given with defineNomeAcessivel. The Portuguese
 // original of each text is kept, so that a form can be translated again into any language. The form
 // takes the interface language's locale, so that what Qt itself writes in it (a calendar's month and
-// day names) speaks that language too.
+// day names) speaks that language too. A screen reader hears every caption without its shortcut
+// marks (a caption with two, "&Gravar e &Definir Preços", names its control "Gravar e Definir
+// Preços"). Every list is at least as wide as its widest entry and every grid column as its title,
+// as they read in the language: no value nor title is cut.
 void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma);
 
 // Traduz_Form into the session's interface language, on the "vortiga" connection.
@@ -28,6 +32,14 @@ void Traduz_Form(QWidget* form);
 
 // The text in the session's interface language.
 QString tr_(const QString& texto);
+
+// A stored value (a key word, a catalogue value, a text typed) as the forms show it in the session's
+// interface language (traduzValor: its row, else its capitals' row, else as stored).
+QString valorMostrado(const QString& valor);
+
+// A caption as a screen reader says it and a message names it: without its shortcut marks ("&&"
+// reads "&").
+QString semAtalhos(const QString& legenda);
 
 // Where the main menu offers the command `objeto` (install/Comandos: "Contato1"), as a message
 // names it: its menus and its caption in the session's interface language, without shortcut marks,
@@ -51,6 +63,11 @@ bool carregaTraducaoQt(quint8 idioma);
 // from code that changes as the form is used (a reason, a date) is set as it is, not through here.
 void defineDica(QWidget* controle, const QString& dica, bool nomeAcessivel = false);
 
+// The accessible name of a control that shows no caption of its own (a check box of a grid of tests,
+// a quantity beside a checkable list): its Portuguese parts, each shown in the session's interface
+// language and joined by " - ", translated again with the form by Traduz_Form.
+void defineNomeAcessivel(QWidget* controle, const QStringList& partes);
+
 // A fixed placeholder of an edit ("dd/mm/aa"): kept as its Portuguese original, shown in the
 // session's interface language and translated with the form by Traduz_Form. A placeholder that
 // says why a list is empty is set as it is (ui::mostraMotivo), not through here.
@@ -67,13 +84,23 @@ void defineValorDoItem(QComboBox* lista, int i, const QString& valor);
 // The value of item `i` of the list: the value it keeps, or its text for an item of another kind.
 QString valorDoItem(const QComboBox* lista, int i);
 // The value the list shows: the value of the item chosen; in a box the user may type into, the value
-// of the item whose text the box shows, else the text as typed.
+// of the item whose text the box shows, else the value mostraValor shows untouched, else the text as
+// typed.
 QString valorDaLista(const QComboBox* lista);
 // The item that keeps `valor` (-1: none).
 int indiceDoValor(const QComboBox* lista, const QString& valor);
 // Shows `valor` in the list: its item chosen; a box the user may type into shows a value no item
-// keeps as it stands, any other list chooses nothing. Without a change signal.
+// keeps as mostraValor shows it in an edit (translated, the value kept), any other list chooses
+// nothing. Without a change signal.
 void mostraValor(QComboBox* lista, const QString& valor);
+
+// A stored value shown in an edit (a key word, a catalogue value, a text the user typed before):
+// shown as valorMostrado gives it in the interface's language, whole (the edit's typing limit grown
+// as needed) and from its start, while the edit keeps the value as stored. valorDoCampo reads it
+// back: the value as stored while the edit shows it untouched, else what the user typed. Traduz_Form
+// shows it again in the language it translates into. Nothing stored changes by being shown.
+void mostraValor(QLineEdit* campo, const QString& valor);
+QString valorDoCampo(const QLineEdit* campo);
 
 // A value shown in a label (a tag, a client's name, a quantity): shown as it is and never
 // translated by the form's translation.

@@ -131,7 +131,7 @@ void TfCadFap::montaTela()
     eObs10 = ui::novoEdit(gbItens, QStringLiteral("eObs10"));
     eObs10->setMaxLength(propostas::kLarguraObs10);
     eQtd_Bombas = ui::novoEdit(gbItens, QStringLiteral("eQtd_Bombas"), 100);
-    ui::declaraNumero(eQtd_Bombas, numero::Campo::inteiro().entre(0, 999999), QStringLiteral("Quantidade"));
+    ui::declaraNumero(eQtd_Bombas, numero::Campo::inteiro().entre(0, 999999), QStringLiteral("Quantidade de Bombas"));
     eLinha_Vinculo = ui::novoEdit(gbItens, QStringLiteral("eLinha_Vinculo"), 80);
     ui::declaraNumero(eLinha_Vinculo, numero::Campo::inteiro().entre(0, 99999), QStringLiteral("Sobressalentes do ítem"));
     eValor_Unit = ui::novoEdit(gbItens, QStringLiteral("eValor_Unit"), 160);

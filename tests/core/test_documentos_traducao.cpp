@@ -47,6 +47,7 @@
 #include "scope/Submersa.h"
 #include "translation/Dicionario.h"
 #include "support/LinhasManuais.h"
+#include "support/Palavras.h"
 #include "support/TesteBanco.h"
 
 #include <QDate>
@@ -62,19 +63,15 @@
 using namespace vortiga;
 using namespace vortiga::documentos;
 using teste::BancoTeste;
+using teste::kNeutros;
+using teste::neutro;
+using teste::palavras;
+using teste::palavrasDasTabelas;
+using teste::semVogal;
 
 namespace {
 
 const QDate kHoje(2031, 5, 7);
-
-// Names and codes that documents pass through the dictionary and that read the same in every
-// language (checked by hand: none is a Portuguese word).
-const char* const kNeutros[] = {
-    "WQB", "VULKAN NOR-MEX", "FALK", "FLEXIBOX", "TETEFLEX", "SULMOTOR", "WEG/STANDARD", "SELOTEC", "VEDAMAX",
-    "NIVELTEC", "PARTEC", "PTFE", "EPDM", "BUNA-N", "DIESEL", "Vulkan", "Falk", "Flexibox",
-    // Makers and trade names the manual line editors offer.
-    "ANTARES", "BURGMANN", "FLENDER", "FLOWSERVE", "JOHN CRANE", "NOR-MEX", "REXNORD", "STROMAG", "VULKAN", "ROTHATERM",
-};
 
 // The fields the user types freely that documents print through the dictionary: their values
 // print translated when the dictionary holds them and as typed otherwise, so they need no row.
@@ -112,88 +109,6 @@ QSet<QString> valores(const QSqlDatabase& db, const QString& sql)
             r.insert(v);
     }
     return r;
-}
-
-bool temLetra(const QString& t)
-{
-    for (const QChar c : t)
-        if (c.isLetter())
-            return true;
-    return false;
-}
-
-// The words of a text: its runs of letters, folded to one case.
-QStringList palavras(const QString& t)
-{
-    QStringList r;
-    QString w;
-    for (const QChar c : t + QLatin1Char(' ')) {
-        if (c.isLetter()) {
-            w += c;
-        } else if (!w.isEmpty()) {
-            r << w.toCaseFolded();
-            w.clear();
-        }
-    }
-    return r;
-}
-
-// Every word of the texts of `tabelas`.
-QSet<QString> palavrasDasTabelas(const QSqlDatabase& db, std::initializer_list<const char*> tabelas)
-{
-    QSet<QString> r;
-    for (const char* tabela : tabelas) {
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabela)));
-        while (q.next())
-            for (int i = 0; i < q.record().count(); ++i)
-                if (q.value(i).typeId() == QMetaType::QString)
-                    for (const QString& w : palavras(q.value(i).toString()))
-                        r.insert(w);
-    }
-    return r;
-}
-
-bool temDigito(const QString& t)
-{
-    for (const QChar c : t)
-        if (c.isDigit())
-            return true;
-    return false;
-}
-
-// A word without a vowel: a unit or an abbreviation ("mm", "x", "cSt", "BSP"), never a word of a
-// language.
-bool semVogal(const QString& palavra)
-{
-    for (const QChar c : palavra.toLower())
-        if (QStringLiteral("aeiouyáàâãéêíóôõú").contains(c))
-            return false;
-    return true;
-}
-
-// An abbreviation of up to four unaccented capitals ("AISI", "SAE", "III").
-bool sigla(const QString& palavra)
-{
-    if (palavra.size() > 4)
-        return false;
-    for (const QChar c : palavra)
-        if (c < QLatin1Char('A') || c > QLatin1Char('Z'))
-            return false;
-    return true;
-}
-
-// Reads the same in every language: no letter at all; one word holding a digit or without a vowel
-// (a code, a unit: "IP55", "4X10MM2", "cSt"); or a designation whose words are such codes and
-// units, or abbreviations beside a code ("AISI 304", "NBR NM ISO 7-1", "A532 III A", "3 x 3000 mm").
-bool neutro(const QString& t)
-{
-    if (!temLetra(t))
-        return true;
-    const QStringList palavras = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    const bool comCodigo = std::any_of(palavras.begin(), palavras.end(), temDigito);
-    return std::all_of(palavras.begin(), palavras.end(), [comCodigo](const QString& p) {
-        return temDigito(p) || semVogal(p) || (comCodigo && sigla(p));
-    });
 }
 
 // What one check found: the text and where ("document, language").

@@ -112,7 +112,7 @@ const CasoObrigatorio kObrigatorios[] = {
     {&Valores::linha, "cbLinha_Proposta", "Linha da Proposta obrigatória."},
     {&Valores::modelo, "cbModelo", "Modelo da Bomba obrigatório."},
     {&Valores::tamanho, "cbTamanho", "Tamanho da Bomba obrigatório."},
-    {&Valores::qtd, "Edit8", "Quantidade de Bombas obrigatória."},
+    {&Valores::qtd, "fDataSheetVert1/Edit8", "Quantidade de Bombas obrigatória."},
     {&Valores::vazao, "eVazao_Nominal", "Vazão Nominal obrigatória."},
     {&Valores::alturaTotal, "eAltura_Manometrica_Total", "Altura Manométrica Total obrigatória."},
     {&Valores::npshDisponivel, "eNpsh_Disponivel", "NPSH Disponível obrigatório."},
@@ -163,7 +163,7 @@ TEST_P(NumerosAntesDeGravar, RecusaOQueNaoENumero)
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, NumerosAntesDeGravar,
-    ::testing::Values(CasoNumero{&Valores::qtd, "2,5", "Edit8", Motivo::NaoNumero},
+    ::testing::Values(CasoNumero{&Valores::qtd, "2,5", "fDataSheetVert1/Edit8", Motivo::NaoNumero},
                       CasoNumero{&Valores::linhaRefAltern, "x", "eLinha_Ref_Altern", Motivo::NaoNumero},
                       CasoNumero{&Valores::temperatura, "vinte", "eTemperatura_Operacao", Motivo::NaoNumero},
                       CasoNumero{&Valores::vazao, "-", "eVazao_Nominal", Motivo::NaoNumero},

@@ -117,3 +117,41 @@ TEST(DicionarioArquivos, CadaTextoUmaVez)
     const QStringList r = repetidas(linhasEmbutidas(), false);
     EXPECT_TRUE(r.isEmpty()) << r.join(QLatin1Char('\n')).toStdString();
 }
+
+// A caption reads the same with its shortcut mark as without it: each row whose Portuguese text has
+// marks and whose text without them has a row of its own translates, its marks taken away, as that
+// row does ("&Login" reads "Inicio de sesión" in Spanish as "Login" does). The captions that name
+// another sense than their plain text keep their own translation: a curve of the chart ("Cur&va",
+// "C&urva") and not a pipe's bend, the button that revises ("&Revisão"), a valve's body ("&Corpo")
+// and back seat ("C&ontra-Sede"), a user's role ("&Cargo") and not a contact's job title.
+TEST(DicionarioArquivos, LegendaComAtalhoTraduzComoSemAtalho)
+{
+    const QStringList outroSentido{QStringLiteral("Cur&va"), QStringLiteral("C&urva"), QStringLiteral("&Revisão"),
+                                   QStringLiteral("&Corpo"), QStringLiteral("C&ontra-Sede"), QStringLiteral("&Cargo")};
+    const auto semAtalho = [](QString t) {
+        return t.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+            .remove(QLatin1Char('&'))
+            .replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    };
+    const QList<Linha> todas = linhasEmbutidas();
+    QHash<QString, QStringList> porChave;
+    for (const Linha& l : todas)
+        porChave.insert(l.textos[0], l.textos);
+    QStringList diferentes;
+    int comAtalho = 0;
+    for (const Linha& l : todas) {
+        const QString simples = semAtalho(l.textos[0]);
+        if (simples == l.textos[0] || !porChave.contains(simples) || outroSentido.contains(l.textos[0]))
+            continue;
+        ++comAtalho;
+        const QStringList& s = porChave[simples];
+        for (int i = 1; i < 3; ++i)
+            if (semAtalho(l.textos[i]) != s[i])
+                diferentes << QStringLiteral("%1 (%2:%3): \"%4\", without its mark \"%5\"")
+                                  .arg(l.textos[0], l.arquivo)
+                                  .arg(l.numero)
+                                  .arg(l.textos[i], s[i]);
+    }
+    EXPECT_GT(comAtalho, 50);
+    EXPECT_TRUE(diferentes.isEmpty()) << diferentes.join(QLatin1Char('\n')).toStdString();
+}

@@ -165,8 +165,10 @@ TEST(Numero, RecusaDizOCampoEOMotivoNasTresLinguas)
         {"1e3", ES, Campo::decimal(), "El valor de \"Caudal\" no fue leído: \"1e3\" tiene exponente; escriba el número por extenso (1000, no 1e3)."},
         {"-3", EN, Campo::decimal(), "\"Flow\" takes no negative value: \"-3\" was not read."},
         {"1,5", PT, Campo::inteiro(), "\"Vazão\" aceita só números inteiros: \"1,5\" não foi lido."},
-        {"1000000000000", PT, faixa, "\"Vazão\" aceita valores de 0 a 999.999.999.999,99: \"1000000000000\" não foi lido."},
-        {"1000000000000", EN, faixa, "\"Flow\" takes values from 0 to 999,999,999,999.99: \"1000000000000\" was not read."},
+        // A typed number beside the limit is written as the limit is.
+        {"1000000000000", PT, faixa, "\"Vazão\" aceita valores de 0 a 999.999.999.999,99: \"1.000.000.000.000\" não foi lido."},
+        {"1000000000000.5", EN, faixa, "\"Flow\" takes values from 0 to 999,999,999,999.99: \"1,000,000,000,000.5\" was not read."},
+        {"1234567890123,5", ES, faixa, "\"Caudal\" acepta valores de 0 a 999.999.999.999,99: \"1.234.567.890.123,5\" no fue leído."},
         {"", ES, Campo::decimal().exigido(), "\"Caudal\" necesita un valor."},
     };
     for (const auto& c : casos) {
@@ -181,6 +183,24 @@ TEST(Numero, RecusaDizOCampoEOMotivoNasTresLinguas)
         EXPECT_EQ(texto.toStdString(), c.esperado);
     }
     EXPECT_TRUE(numero::recusa(numero::le("5", Campo::decimal(), PT), "Vazão", Campo::decimal(), PT).vazia());
+}
+
+// A typed number a refusal quotes beside a limit is written as the limit: the language's thousands
+// separator and decimal mark, the decimals typed; a text that is no number as typed.
+TEST(Numero, CitadoComoOLimite)
+{
+    const struct {
+        const char* digitado;
+        int idioma;
+        const char* citado;
+    } casos[] = {
+        {"999999999999,99", PT, "999.999.999.999,99"}, {"999999999999.99", EN, "999,999,999,999.99"},
+        {"1500,50", ES, "1.500,50"},                   {" 12 ", PT, "12"},
+        {"1.200,5", PT, "1.200,5"},                    {"abc", PT, "abc"},
+        {"1e3", EN, "1e3"},                            {"99999999999999999999999", PT, "99999999999999999999999"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(numero::citado(QString::fromUtf8(c.digitado), c.idioma).toStdString(), c.citado) << c.digitado;
 }
 
 // Every figure a message of the interface names is written in the interface language's format: the

@@ -334,18 +334,44 @@ TEST(PlanilhaPrecos, TotaisGrandesDemaisSaoRecusadosSemMudarNada)
     EXPECT_EQ(p.totais(0).subTotal, Decimal(10000));
 }
 
+// A row's description the user typed as a sentence ("Placa de identificação em aço inox") is named in
+// the sheet's language as a form shows a stored value (by the row of its capitals), in its cell and
+// in the notice of the rows without a price; the description kept is the one stored.
+TEST(PlanilhaPrecos, DescricaoDigitadaNoIdiomaDaPlanilha)
+{
+    ItemPreco placa = item("OUTROS1", 1, "0");
+    placa.descricao = QStringLiteral("Placa de identificação em aço inox");
+    const PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100"), placa})});
+    const auto dic = Dicionario::doPrograma();
+    const struct {
+        quint8 idioma;
+        const char* nome;
+    } casos[] = {{Espanhol, "PLACA DE IDENTIFICACIÓN EN ACERO INOXIDABLE"}, {Ingles, "STAINLESS STEEL NAMEPLATE"}};
+    for (const auto& c : casos) {
+        const Tradutor tr = [&](const QString& t) { return dic->traduz(t, c.idioma); };
+        const std::vector<LinhaGrade> g = gradeFolha(p, 0, tr);
+        EXPECT_EQ(g.at(1).at(1).texto.toStdString(), c.nome);
+        const std::optional<Mensagem> aviso = avisoSemPreco(p, tr);
+        ASSERT_TRUE(aviso.has_value());
+        EXPECT_TRUE(aviso->texto(tr).contains(QString::fromUtf8(c.nome))) << aviso->texto(tr).toStdString();
+    }
+    EXPECT_EQ(p.folhas[0].itens[1].descricao, QStringLiteral("Placa de identificação em aço inox"));
+}
+
 // A price or rounding value too large is refused naming the limit the sheet takes, as the weight
 // field names its own, not as "no number"; so is one whose totals would pass it.
 TEST(PlanilhaPrecos, ValorGrandeDemaisDizOLimite)
 {
     PlanilhaPrecos p = planilha({folha(1, {item("BOMBA", 1, "100")})});
-    for (const char* texto : {"1000000000000", "99999999999999999999999"}) {
+    // The typed number written as the limit is; one beyond every amount the program holds as typed.
+    for (const auto& [texto, citado] : {std::pair{"1000000000000", "1.000.000.000.000"},
+                                        std::pair{"99999999999999999999999", "99999999999999999999999"}}) {
         SCOPED_TRACE(texto);
         const auto m = editaCelula(p, 0, 0, 2, QString::fromLatin1(texto));
         ASSERT_TRUE(m.has_value());
         EXPECT_EQ(m->texto(), QStringLiteral("\"Vl. Unitário\" aceita valores de -999.999.999.999,99 a "
                                              "999.999.999.999,99: \"%1\" não foi lido.")
-                                  .arg(QLatin1String(texto)));
+                                  .arg(QLatin1String(citado)));
         EXPECT_EQ(p.folhas[0].itens[0].preco, Decimal(100));
         // The rounding cell (row 7, column 6) the same.
         const auto r = editaCelula(p, 0, 7, 6, QString::fromLatin1(texto));
@@ -440,8 +466,8 @@ TEST(PlanilhaPrecos, QuantidadeAlemDosLimitesDizQualLimite)
         const char* texto;
         const char* mensagem; // nullptr: taken
     } casos[] = {
-        {"999999999999", "\"Qtde.\" aceita valores de 0 a 2.147.483.647: \"999999999999\" não foi lido."},
-        {"2147483647", "\"Qtde.\" não foi aceito: com \"2147483647\" um total da planilha passaria do maior valor "
+        {"999999999999", "\"Qtde.\" aceita valores de 0 a 2.147.483.647: \"999.999.999.999\" não foi lido."},
+        {"2147483647", "\"Qtde.\" não foi aceito: com \"2.147.483.647\" um total da planilha passaria do maior valor "
                        "que o programa guarda, 999.999.999.999,99 (de um ou outro sinal)."},
         {"1,5", "\"Qtde.\" aceita só números inteiros: \"1,5\" não foi lido."},
         {"1.200", nullptr},

@@ -432,6 +432,14 @@ TEST_P(Sobressalentes, RecusasNaoGravamNada)
             EXPECT_EQ(e.motivo, c.motivo) << c.quantidade << " " << c.valor;
         }
     }
+    // The typed price a refusal quotes beside the limit is written as the limit is.
+    try {
+        adicionaPeca(d, teste::kAdministrador, peca(3, "2", "999999999999,99"));
+        ADD_FAILURE();
+    } catch (const PecaRecusada& e) {
+        EXPECT_EQ(e.message().toStdString(),
+                  "A peça não foi gravada: 2 × 999.999.999.999,99 passa do maior valor aceito, 999.999.999.999,99.");
+    }
     NovaPeca longa = peca(3, "1", "10");
     longa.descricao = QString(61, QLatin1Char('X'));
     EXPECT_THROW(adicionaPeca(d, teste::kAdministrador, longa), PecaRecusada);

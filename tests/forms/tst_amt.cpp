@@ -420,7 +420,7 @@ private slots:
         // by the reader's own reason, naming the field: never as "required".
         const std::pair<const char*, const char*> recusados[] = {
             {"1,5", "\"Segmento\" aceita só números inteiros: \"1,5\" não foi lido."},
-            {"10000", "\"Segmento\" aceita valores de 0 a 9.999: \"10000\" não foi lido."},
+            {"10000", "\"Segmento\" aceita valores de 0 a 9.999: \"10.000\" não foi lido."}, // quoted as the limit is
         };
         for (const auto& [texto, mensagem] : recusados) {
             mensagens.clear();

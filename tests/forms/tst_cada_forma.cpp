@@ -2,7 +2,8 @@
 // window it opens is a form of the test (its pages not yet shown among them), so that a new form is
 // taken as soon as a command opens it.
 // - Each form has its way out ("Sair", "Fechar" or "Voltar", which closes it) and each of its buttons
-//   a caption (a picture alone, its accessible name), on a registered proposal and in designer mode.
+//   a caption (a picture alone, its accessible name), on a registered proposal and in designer mode;
+//   a screen reader names no control with a shortcut mark ("Gravar e &Definir Preços").
 // - No failure ends the program: on the server, with the login's rights taken (as Cadastros ›
 //   Permissões takes them) or with the server stopped (the program's connection ended by the server,
 //   nothing listening at its port any more), every list choice of each form and every button of it is used as the user uses
@@ -24,6 +25,7 @@
 #include "support/FormasEscopo.h"
 #include "support/FormasFolhas.h"
 #include "support/Preenche.h"
+#include "support/TelaNoIdioma.h"
 #include "support/ServidorProprio.h"
 #include "ui/Ajuda.h"
 #include "ui/Aplicacao.h"
@@ -275,7 +277,7 @@ private slots:
         sessao().Num_Proposta_Atual = proposta->value(0).toString();
         sessao().Versao_Proposta_Atual = proposta->value(1).toString();
 
-        QStringList semSaida, semLegenda, formas;
+        QStringList semSaida, semLegenda, comAtalho, formas;
         for (const Comando& c : comandos()) {
             if (!comandoDeForma(w, c))
                 continue;
@@ -309,6 +311,9 @@ private slots:
                 for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
                     if (b->isVisibleTo(janela) && b->window() == janela && !legendado(b, janela))
                         semLegenda << onde + QStringLiteral(" / ") + b->objectName();
+                // A screen reader names no control with a shortcut mark.
+                for (const QString& n : teste::nomesComAtalho(janela))
+                    comAtalho << onde + QStringLiteral(": ") + n;
                 const std::function<void()> sai = saidaDe(janela);
                 if (!sai)
                     semSaida << onde + QStringLiteral(": no way out");
@@ -326,7 +331,8 @@ private slots:
         QVERIFY2(formas.size() >= 50, qPrintable(QString::number(formas.size())));
         for (QString& b : semLegenda)
             b += QStringLiteral(": no caption");
-        QVERIFY2(semSaida.isEmpty() && semLegenda.isEmpty(), qPrintable((semSaida + semLegenda).join(QLatin1Char('\n'))));
+        QVERIFY2(semSaida.isEmpty() && semLegenda.isEmpty() && comAtalho.isEmpty(),
+                 qPrintable((semSaida + semLegenda + comAtalho).join(QLatin1Char('\n'))));
     }
 
     // Every form of every command on the server, its inputs filled while the server answers; then

@@ -200,11 +200,17 @@ private slots:
             ConjuntoEscopo* c = abreConjunto(f.conjunto, &principal);
             QVERIFY(c);
             for (const CampoNumero& n : f.campos) {
+                // A field another page has a namesake of is named with its page ("page/name").
+                const QString campo = QString::fromUtf8(n.campo);
+                const QString pagina = campo.contains(QLatin1Char('/')) ? campo.section(QLatin1Char('/'), 0, 0) : QString();
+                const QString nome = campo.section(QLatin1Char('/'), -1);
                 QLineEdit* e = nullptr;
                 for (QWidget* p : {c->pagina1.data(), c->pagina2.data()}) {
-                    if (p && !e)
-                        e = p->findChild<QLineEdit*>(QLatin1String(n.campo));
-                    if (auto* lista = p && !e ? p->findChild<QComboBox*>(QLatin1String(n.campo)) : nullptr)
+                    if (!p || (!pagina.isEmpty() && p->objectName() != pagina))
+                        continue;
+                    if (!e)
+                        e = p->findChild<QLineEdit*>(nome);
+                    if (auto* lista = !e ? p->findChild<QComboBox*>(nome) : nullptr)
                         e = lista->lineEdit();
                 }
                 QVERIFY2(e, n.campo);

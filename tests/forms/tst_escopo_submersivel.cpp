@@ -415,6 +415,50 @@ private slots:
 
     // Every caption of both pages has its dictionary row and shows in the language chosen; both
     // pages fit a 1366 x 768 screen (screenshots with VORTIGA_CAPTURAS).
+    // In English the chain's default material reads "Galvanised Steel" (the page cleared after a
+    // save shows it), and a stored chain material and an "other item" stored by its key word though
+    // the box's list lacks it read "Galvanised Steel" and "ANCHOR BOLTS": each shown translated, each
+    // saved back as stored by a save without typing.
+    void valoresGuardadosNoIdioma()
+    {
+        sessao().Idioma_Sistema = 2;
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        TfAcesSubm1* p1 = abreNaLinha(kNum, 1);
+        escolheMotor(p1);
+        grupo(p1, "rgCorr")->botao(0)->click();
+        p1->eCorr_Qtd->setText("5");
+        botao(p1, "btnProxima")->click();
+        TfAcesSubm2* p2 = pagina2();
+        p2->cbOutro1->setEditText(QStringLiteral("X"));
+        botao(p2, "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        QVERIFY(!p1->linhaCarregada());
+        QCOMPARE(p1->eCorr_Mat->text(), QStringLiteral("Galvanised Steel"));
+        db::exec(banco->db(), "UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = 'CHUMBADORES' WHERE NUM_PROPOSTA = ? AND "
+                              "ACESSORIO_PARA_BOMBA = 'OUTROS1'",
+                 {kNum});
+        db::exec(banco->db(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA3 = ? WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = "
+                              "'CORRENTE'",
+                 {QStringLiteral("Aço Galvanizado"), kNum});
+        escolhe(p1->DBLookupComboBox2, p1->DBLookupComboBox2->findData(1));
+        QCOMPARE(p1->eCorr_Mat->text(), QStringLiteral("Galvanised Steel"));
+        botao(p1, "btnProxima")->click();
+        QCOMPARE(p2->cbOutro1->currentText(), QStringLiteral("ANCHOR BOLTS"));
+        botao(p2, "btnGravar")->click();
+        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        const auto texto = [&](const char* tipo, const char* coluna) {
+            return db::scalar(banco->db(),
+                              QStringLiteral("SELECT %1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                             "ACESSORIO_PARA_BOMBA = ?")
+                                  .arg(QLatin1String(coluna)),
+                              {kNum, QLatin1String(tipo)})
+                .toString();
+        };
+        QCOMPARE(texto("CORRENTE", "CA3"), QStringLiteral("Aço Galvanizado"));
+        QCOMPARE(texto("OUTROS1", "DESCRICAO"), QStringLiteral("CHUMBADORES"));
+    }
+
     void tresIdiomas_data() { teste::linhasIdioma(); }
 
     void tresIdiomas()

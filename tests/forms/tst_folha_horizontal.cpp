@@ -322,8 +322,11 @@ private slots:
         QVERIFY(c->cbxConexao_Aux_Respiro->isChecked());
         QCOMPARE(c->rgSentido_Rotacao->itemIndex(), 1);
         escolhe(c->cbComb_Matls, QStringLiteral("AI"));
-        QCOMPARE(c->eMatl_Corpo_Hor->text(), QStringLiteral("FERRO FUNDIDO"));
-        QCOMPARE(c->eMatl_Luva_Protetora_Eixo_Hor->text(), QStringLiteral("AÇO INOX"));
+        // The materials shown in the interface's language, kept as the catalogue names them.
+        QCOMPARE(ui::valorDoCampo(c->eMatl_Corpo_Hor), QStringLiteral("FERRO FUNDIDO"));
+        QCOMPARE(ui::valorDoCampo(c->eMatl_Luva_Protetora_Eixo_Hor), QStringLiteral("AÇO INOX"));
+        QCOMPARE(c->eMatl_Corpo_Hor->text(), ui::valorMostrado(QStringLiteral("FERRO FUNDIDO")));
+        QCOMPARE(c->eMatl_Luva_Protetora_Eixo_Hor->text(), ui::valorMostrado(QStringLiteral("AÇO INOX")));
         c->cbxResf_Cx_Gax_Hor->setChecked(true);
         QCOMPARE(teste::foraDaTela(c, QStringLiteral("folha_horizontal_3_") + sufixo), QString());
 
@@ -517,11 +520,16 @@ private slots:
             ConjuntoFolhas* c = ConjuntoFolhas::atual(l.familia);
             QVERIFY(c);
             for (const CampoNumero& n : l.campos) {
+                // A field another page has a namesake of is that page's ("page/name").
+                const QString campo = QString::fromUtf8(n.campo);
+                const QString pagina = campo.contains(QLatin1Char('/')) ? campo.section(QLatin1Char('/'), 0, 0) : QString();
                 QLineEdit* e = nullptr;
                 for (const QPointer<QWidget>& p : c->paginas) {
-                    if (p && !e)
+                    if (!p || (!pagina.isEmpty() && p->objectName() != pagina))
+                        continue;
+                    if (!e)
                         e = p->findChild<QLineEdit*>(nomeDoCampo(n.campo));
-                    if (auto* lista = p && !e ? p->findChild<QComboBox*>(nomeDoCampo(n.campo)) : nullptr)
+                    if (auto* lista = !e ? p->findChild<QComboBox*>(nomeDoCampo(n.campo)) : nullptr)
                         e = lista->lineEdit();
                 }
                 QVERIFY2(e, n.campo);
@@ -532,8 +540,9 @@ private slots:
                 QVERIFY2(k.sinal == n.tipo.sinal && k.casas == n.tipo.casas && k.obrigatorio == n.tipo.obrigatorio &&
                              k.minimo == n.tipo.minimo && k.maximo == n.tipo.maximo,
                          n.campo);
+                // Its tip says what it takes, in the interface's language.
                 if (n.dica)
-                    QCOMPARE(e->toolTip(), QLatin1String(n.dica));
+                    QCOMPARE(e->toolTip(), ui::traduzida(dicaDoFormato(QLatin1String(n.dica))));
                 for (const char* texto : {"1.200,25", "1,200.25", "-1e3"}) {
                     e->clear();
                     // Typed key by key (through any key filter), or inserted through the field's

@@ -16,6 +16,7 @@
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/FormasFolhas.h"
+#include "ui/Larguras.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -408,6 +409,45 @@ private slots:
         QCOMPARE(db::text(*linha, "TAG"), tag);
         QCOMPARE(linha->value("VAZAO_NOMINAL").toDouble(), 123.456);
         QCOMPARE(db::scalar(banco->db(), "SELECT D50 FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(), 123456.5);
+    }
+
+    // Stored key words in Spanish: the service the dictionary translates though it is none of its
+    // list's ("REJEITO" reads "RELAVE"), a sealing outside its list ("HIDRODINÂMICA") and the seal
+    // of its list show translated and whole, each box as wide as the text it shows; a save without
+    // typing keeps them as stored.
+    void valoresGuardadosNoIdioma()
+    {
+        preenche();
+        db::exec(banco->db(),
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, SERVICO, "
+                 "MODELO, TAMANHO, QTD_BOMBAS, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, NPSH_DISPONIVEL, COMB_MATLS) "
+                 "VALUES (?, '0', 1, 'L', 'A', 'REJEITO', ?, ?, 1, 120, 40, 6, 'A05')",
+                 {kNum, kSerie, kTamanho});
+        db::exec(banco->db(),
+                 "INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_VEDACAO, TIPO_SELO) "
+                 "VALUES (?, '0', 1, 'L', ?, 'GAXETAS')",
+                 {kNum, QStringLiteral("HIDRODINÂMICA")});
+        sessao().Idioma_Sistema = 1;
+        TfDataSheetPolpa1* p1 = abreFolhas(Familia::Polpa, nullptr) ? pagina1() : nullptr;
+        QVERIFY(p1);
+        escolheLinha(p1, "1 _ L");
+        QCOMPARE(p1->cbServico->currentText(), QStringLiteral("RELAVE"));
+        p1->bbtnProxima->click();
+        TfDataSheetPolpa2* p2 = pagina2();
+        QCoreApplication::processEvents();
+        QCOMPARE(p2->cbTipo_Vedacao->currentText(), QStringLiteral("HIDRODINÁMICA"));
+        QCOMPARE(p2->cbTipo_Selo->currentText(), QStringLiteral("EMPAQUES"));
+        for (QComboBox* c : {p1->cbServico, p2->cbTipo_Vedacao, p2->cbTipo_Selo})
+            QVERIFY2(c->width() >= ui::larguraDaLista(c, c->fontMetrics().horizontalAdvance(c->currentText())),
+                     qPrintable(c->objectName()));
+        p2->bbtnGravar->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(textos()));
+        QCOMPARE(db::scalar(banco->db(), "SELECT SERVICO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(),
+                 QStringLiteral("REJEITO"));
+        const auto polpa = db::first(banco->db(), "SELECT TIPO_VEDACAO, TIPO_SELO FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum});
+        QVERIFY(polpa);
+        QCOMPARE(db::text(*polpa, "TIPO_VEDACAO"), QStringLiteral("HIDRODINÂMICA"));
+        QCOMPARE(db::text(*polpa, "TIPO_SELO"), QStringLiteral("GAXETAS"));
     }
 
     // Both pages in every interface language: every caption read from the dictionary, nothing

@@ -1,8 +1,13 @@
 // Every form, opened from the main menu as the user opens it, in Spanish and in English, with a line
 // of a demo proposal loaded where the form works on one: no number shown in another language's
-// format, no caption, placeholder, column title, tab or list item that the dictionary translates
-// shown untranslated, no caption without a dictionary row, every widget speaking the interface's
-// locale, and every numeric field refused by the caption it shows. The forms are those the menu's
+// format; no caption, placeholder, column title, tab, tip, accessible name, list item or value shown
+// (a stored key word in a field, a cell) that the dictionary translates shown untranslated; no text
+// shown as the dictionary gave it back for want of a row (a list's item, a key word); every word
+// shown a word of a translation the program looked up in the language or of what stays as typed
+// (teste::comoDigitado: the registers the user types, names, codes, numbers, units); no caption
+// without a dictionary row; no caption, list entry, column title or value only shown cut; no control
+// a screen reader names with a shortcut mark; every widget speaking the interface's locale, and
+// every numeric field refused by the caption it shows. The forms are those the menu's
 // commands open (install/Comandos): a command added to the menu is walked too. The selection's forms
 // are walked on the road the user takes: the proposal search, the duty point of the proposal's item,
 // the candidates of a liquid other than water, the selected pump, the total head, the system curve,
@@ -253,6 +258,11 @@ private slots:
         app::TTela_Inicio w;
         QCOMPARE(teste::abrePrincipal(w, banco.db(), idioma), QString());
         const teste::Dicionario dic = teste::dicionario(banco.db());
+        const teste::ComoDigitado digitado = teste::comoDigitado(banco.db(), idioma);
+        // What the program looks up while the forms are open (a word shown must come from a
+        // translation or read as typed).
+        const ConsultasDicionario notas;
+        teste::Consultado consultado;
 
         QStringList falhas;
         QStringList abertas;
@@ -276,7 +286,7 @@ private slots:
                     falhas << comando + QStringLiteral(": ") + f;
             }
             abertas << comando + QStringLiteral(" / ") + janela->objectName();
-            for (const QString& f : teste::foraDoIdioma(janela, dic, idioma))
+            for (const QString& f : teste::foraDoIdioma(janela, dic, idioma, digitado, notas, consultado))
                 falhas << comando + QStringLiteral(": ") + f;
             if (const QString pasta = qEnvironmentVariable("VORTIGA_CAPTURAS"); !pasta.isEmpty()) {
                 QDir().mkpath(pasta);

@@ -4,11 +4,16 @@
 // the print preview. No check depends on the exact pixel metrics of a font.
 #include "print/Impressao.h"
 #include "print/Tela.h"
+#include "session/Sessao.h"
 #include "ui/Mensagens.h"
 
+#include <QComboBox>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QLineEdit>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QScopeGuard>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -414,6 +419,60 @@ private slots:
         emit dialogo->paintRequested(&alvo);
         QCOMPARE(chamadas, 1);
         QVERIFY(QFile(alvo.outputFileName()).size() > 0);
+    }
+
+    // The preview's zoom reads and writes its figures in the interface language's format: in
+    // Spanish a comma ("38,5%", never "38.5%"), a zoom typed as the user types it in Spanish is the
+    // preview's, and in English a point.
+    void zoomDaVisualizacaoNoIdioma_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("digitado");
+        QTest::addColumn<QChar>("decimal");
+        QTest::newRow("es") << 1 << QStringLiteral("62,5") << QChar(u',');
+        QTest::newRow("en") << 2 << QStringLiteral("62.5") << QChar(u'.');
+    }
+    void zoomDaVisualizacaoNoIdioma()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, digitado);
+        QFETCH(QChar, decimal);
+        sessao().Idioma_Sistema = quint8(idioma);
+        const auto volta = qScopeGuard([] { sessao().Idioma_Sistema = 0; });
+        QPrinter impressora;
+        preparaImpressora(impressora);
+        auto dialogo = criaVisualizacao(nullptr, impressora, [](Trabalho& t) { t.tela().texto(200, 200, QStringLiteral("Vortiga")); });
+        dialogo->resize(900, 700);
+        dialogo->show();
+        QCoreApplication::processEvents();
+        auto* vista = dialogo->findChild<QPrintPreviewWidget*>();
+        QVERIFY(vista);
+        // The zoom lists the user sees: each figure in the language's format.
+        QStringList mostrados;
+        for (QComboBox* c : dialogo->findChildren<QComboBox*>())
+            if (c->isVisible()) {
+                mostrados << c->currentText();
+                for (int i = 0; i < c->count(); ++i)
+                    mostrados << c->itemText(i);
+            }
+        QVERIFY(!mostrados.isEmpty());
+        const QChar alheio = decimal == u',' ? u'.' : u',';
+        for (const QString& m : std::as_const(mostrados))
+            QVERIFY2(!m.contains(alheio), qPrintable(mostrados.join(QStringLiteral(" | "))));
+        QVERIFY2(mostrados.contains(QStringLiteral("12") + decimal + QStringLiteral("5%")), qPrintable(mostrados.join(QStringLiteral(" | "))));
+        // A zoom typed in the language's format is the preview's, and is shown in it.
+        auto* zoom = dialogo->findChild<QComboBox*>(QStringLiteral("zoomNoIdioma"));
+        QVERIFY(zoom);
+        zoom->lineEdit()->setText(digitado);
+        emit zoom->lineEdit()->editingFinished();
+        QCOMPARE(vista->zoomFactor(), 0.625);
+        QCOMPARE(zoom->currentText(), digitado + QLatin1Char('%'));
+        // Qt's own fit changes the zoom: the list shows it in the language's format too.
+        vista->fitInView();
+        vista->setZoomMode(QPrintPreviewWidget::FitInView);
+        dialogo->findChild<QComboBox*>()->lineEdit()->setText(QString::asprintf("%.1f%%", 38.5));
+        QCOMPARE(zoom->currentText(), QStringLiteral("38") + decimal + QStringLiteral("5%"));
+        dialogo->close();
     }
 };
 

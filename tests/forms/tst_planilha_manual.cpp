@@ -227,13 +227,13 @@ private slots:
         // Too large: the limit named, not "no number".
         QTest::newRow("valor grande") << 1 << QChar('D') << "9999999999999"
                                       << "\"Vl. Unitário\" aceita valores de -999.999.999.999,99 a 999.999.999.999,99: "
-                                         "\"9999999999999\" não foi lido.";
+                                         "\"9999999999999\" não foi lido."; // beyond every amount held: as typed
         QTest::newRow("UPK grande") << 2 << QChar('C') << "99999999999999999999"
                                     << "\"UPK\" aceita valores de -999.999.999.999,99 a 999.999.999.999,99: "
                                        "\"99999999999999999999\" não foi lido.";
         // A quantity whose total passes the money the program holds names that limit.
         QTest::newRow("quantidade grande") << 1 << QChar('A') << "2147483647"
-                                           << "\"Qtde.\" não foi aceito: com \"2147483647\" um total da planilha passaria "
+                                           << "\"Qtde.\" não foi aceito: com \"2.147.483.647\" um total da planilha passaria "
                                               "do maior valor que o programa guarda, 999.999.999.999,99 (de um ou outro "
                                               "sinal).";
     }

@@ -497,6 +497,42 @@ private slots:
         QVERIFY(ui::encerramentoPedido());
     }
 
+    // The save says what it changed, in the interface's language: only the unit standard (named),
+    // only the language, both, or nothing; the program ends in every case.
+    void configuracaoDizOQueMudou_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("padrao");
+        QTest::addColumn<QString>("aviso");
+        QTest::newRow("padrão") << 1 << QStringLiteral("US")
+                                << QStringLiteral("Configuración grabada. El programa se cerrará; el patrón de unidades US vale a "
+                                                  "partir de la próxima apertura.");
+        QTest::newRow("idioma") << 2 << QStringLiteral("SI l/s")
+                                << QStringLiteral("Configuración grabada. El programa se cerrará; el nuevo idioma vale a partir de "
+                                                  "la próxima apertura.");
+        QTest::newRow("ambos") << 0 << QStringLiteral("US")
+                               << QStringLiteral("Configuración grabada. El programa se cerrará; el nuevo idioma y el patrón de "
+                                                 "unidades US valen a partir de la próxima apertura.");
+        QTest::newRow("nada") << 1 << QStringLiteral("SI l/s")
+                              << QStringLiteral("Nada cambió en la configuración. El programa se cerrará.");
+    }
+    void configuracaoDizOQueMudou()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, padrao);
+        QFETCH(QString, aviso);
+        gravaConfiguracao(banco->db(), 1, "SI l/s");
+        sessao().Idioma_Sistema = 1;
+        app::TfConfiguracao f;
+        f.FormShow();
+        f.rgIdioma->setItemIndex(idioma);
+        f.cbPadrao_Unitario->setCurrentIndex(f.cbPadrao_Unitario->findText(padrao));
+        f.btnSalvarClick();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.first().second, aviso);
+        QVERIFY(ui::encerramentoPedido());
+    }
+
     void configuracaoSemLinhaDaInstalacao()
     {
         db::exec(banco->db(), "DELETE FROM INSTALACAO");

@@ -1,17 +1,25 @@
 #pragma once
 // What of a form, as it shows itself, is not in the interface's language and number format: a
-// number written in another language's format, a caption, placeholder, column title, tab or list
-// item that has a dictionary row and is shown untranslated, a caption that went through the
-// translation without a dictionary row, a widget that does not speak the interface's locale (the
-// month and day names of a calendar), and a numeric field whose refusal names it by a word without
-// a translation.
+// number written in another language's format; a caption, placeholder, column title, tab, tip,
+// accessible name, list item or value shown (a stored key word in a field, a cell) that the
+// dictionary translates and that is shown untranslated (a value also by its capitals' row); a text
+// shown as the dictionary gave it back for want of a row; a word shown that neither a translation
+// looked up in the language nor what reads as typed gave (the words of the registers the user types,
+// names, codes, numbers, units); a caption that went through the translation without a dictionary
+// row; a control a screen reader names with a shortcut mark; a widget that does not speak the
+// interface's locale (the month and day names of a calendar), and a numeric field whose refusal
+// names it by a word without a translation or by another name than its caption.
 #include "support/FormasEscopo.h"
+#include "documents/Valor.h"
+#include "support/Palavras.h"
 #include "ui/CampoNumero.h"
 #include "translation/Dicionario.h"
 #include "ui/Mensagens.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
+#include <QDir>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
@@ -22,6 +30,9 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -56,33 +67,187 @@ inline QStringList numerosEstrangeiros(const QString& texto, int idioma)
     return r;
 }
 
-// Whether `t` has a letter.
-inline bool temLetra(const QString& t)
+// What a form may show untranslated: what reads as the user typed it. Read from the database once.
+struct ComoDigitado {
+    // Whole texts: the registers' values the user types (a project, a service, a client, a contact,
+    // a tag, an observation, an "other item" described in his words), the series and sizes of the
+    // catalogue and the lines, the makers and trade names of kNeutros.
+    QSet<QString> textos;
+    // Their words, and the month and day names of the language's locale (a calendar's).
+    QSet<QString> palavras;
+};
+
+inline ComoDigitado comoDigitado(const QSqlDatabase& d, int idioma)
 {
-    for (const QChar c : t)
-        if (c.isLetter())
-            return true;
-    return false;
+    ComoDigitado r;
+    const char* const tabelas[] = {"PROPOSTA", "LINHA_PROPOSTA", "CLIENTES", "CONTATO", "COORDENADOR", "DIV_VENDAS",
+                                   "INSTALACAO", "USUARIO", "ESTADO", "PADROES_UNITARIOS", "PROGRAMAS"};
+    for (const char* tabela : tabelas) {
+        QSqlQuery q = db::exec(d, QStringLiteral("SELECT * FROM %1").arg(QLatin1String(tabela)));
+        while (q.next())
+            for (int i = 0; i < q.record().count(); ++i)
+                if (q.value(i).typeId() == QMetaType::QString && temLetra(q.value(i).toString()))
+                    r.textos.insert(q.value(i).toString().trimmed());
+    }
+    for (const char* sql : {"SELECT MODELO FROM CURVA_BOMBA", "SELECT TAMANHO FROM CURVA_BOMBA", "SELECT MODELO FROM MODELO_BOMBAS",
+                            "SELECT DESCRICAO FROM ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA LIKE 'OUTROS%'"}) {
+        QSqlQuery q = db::exec(d, QLatin1String(sql));
+        while (q.next())
+            r.textos.insert(q.value(0).toString().trimmed());
+    }
+    for (const char* n : kNeutros)
+        r.textos.insert(QString::fromUtf8(n));
+    for (const QString& t : std::as_const(r.textos))
+        for (const QString& w : palavras(t))
+            r.palavras.insert(w);
+    const QLocale l = ui::localeDoIdioma(quint8(idioma));
+    for (int m = 1; m <= 12; ++m)
+        for (const QString& t : {l.monthName(m), l.standaloneMonthName(m), l.monthName(m, QLocale::ShortFormat)})
+            for (const QString& w : palavras(t))
+                r.palavras.insert(w);
+    for (int dia = 1; dia <= 7; ++dia)
+        for (const QString& t : {l.dayName(dia), l.dayName(dia, QLocale::ShortFormat), l.dayName(dia, QLocale::NarrowFormat)})
+            for (const QString& w : palavras(t))
+                r.palavras.insert(w);
+    return r;
+}
+
+// What the program looked up in the dictionary in the language while the forms were open: the
+// translations it found and their words, and the texts it found no row for (or an empty column).
+struct Consultado {
+    QSet<QString> traducoes;
+    QSet<QString> traduzidas;
+    QSet<QString> semLinha;
+    std::size_t lidas = 0; // the notes read so far
+
+    // Takes the notes taken since the last call.
+    void le(const ConsultasDicionario& notas, int idioma)
+    {
+        for (; lidas < notas.consultas().size(); ++lidas) {
+            const ConsultasDicionario::Consulta& c = notas.consultas()[lidas];
+            if (c.idioma != idioma)
+                continue;
+            if (c.resultado == ConsultasDicionario::Resultado::SemLinha ||
+                c.resultado == ConsultasDicionario::Resultado::ColunaVazia)
+                semLinha.insert(c.texto);
+            else if (!traducoes.contains(c.traducao)) {
+                traducoes.insert(c.traducao);
+                for (const QString& w : palavras(c.traducao))
+                    traduzidas.insert(w);
+            }
+        }
+    }
+};
+
+// The shortcut marks of a name as a screen reader says it: each "&" not doubled.
+inline int marcasDeAtalho(const QString& t)
+{
+    int n = 0;
+    for (qsizetype i = 0; i < t.size(); ++i)
+        if (t.at(i) == QLatin1Char('&')) {
+            if (i + 1 < t.size() && t.at(i + 1) == QLatin1Char('&'))
+                ++i;
+            else
+                ++n;
+        }
+    return n;
+}
+
+// The controls of `janela` a screen reader names with a shortcut mark ("Gravar e &Definir Preços").
+inline QStringList nomesComAtalho(QWidget* janela)
+{
+    QStringList r;
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(janela))
+            continue;
+        if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w)) {
+            const QString nome = i->text(QAccessible::Name);
+            if (marcasDeAtalho(nome) > 0)
+                r << QStringLiteral("%1/%2: a screen reader hears \"%3\"").arg(janela->objectName(), w->objectName(), nome);
+        }
+    }
+    return r;
 }
 
 // The faults of `janela` as it shows itself in `idioma` (1 Spanish, 2 English), each "where: what".
-// `dic` is the dictionary the program ships.
-inline QStringList foraDoIdiomaNaAba(QWidget* janela, const Dicionario& dic, int idioma)
+// `dic` is the dictionary the program ships; `digitado`, what reads as typed; `consultado`, what the
+// program looked up while the form was open.
+inline QStringList foraDoIdiomaNaAba(QWidget* janela, const Dicionario& dic, int idioma, const ComoDigitado& digitado,
+                                     const ConsultasDicionario& notas, Consultado& consultado)
 {
     QStringList r;
     const QString nomeJanela = janela->objectName();
-    // A text shown where the dictionary has a translation for it that is another text.
-    auto naoTraduzido = [&](const QString& onde, const QString& mostrado) {
-        const QString t = mostrado;
-        if (!temLetra(t) || !dic.contains(t))
+    const QString lingua = idioma == 2 ? QStringLiteral("English") : QStringLiteral("Spanish");
+    // A text shown where the dictionary has a translation for it that is another text (a value: or
+    // for its capitals, as the forms show a stored value).
+    auto naoTraduzido = [&](const QString& onde, const QString& t, bool valor) {
+        if (!temLetra(t))
             return;
-        const QString traducao = dic.value(t).value(idioma - 1);
-        if (!traducao.isEmpty() && traducao != t)
-            r << QStringLiteral("%1: \"%2\" untranslated (\"%3\")").arg(onde, t, traducao);
+        for (const QString& chave : {t, valor ? t.toUpper() : t}) {
+            if (!dic.contains(chave))
+                continue;
+            const QString traducao = dic.value(chave).value(idioma - 1);
+            if (!traducao.isEmpty() && traducao != t && traducao != chave)
+                r << QStringLiteral("%1: \"%2\" untranslated (\"%3\")").arg(onde, t, traducao);
+            return;
+        }
+    };
+    // What reads alike in every language or as the user typed it: a code, a number, a unit, a name,
+    // a folder.
+    auto comoDigitado = [&](const QString& t) {
+        return neutro(t) || digitado.textos.contains(t.trimmed()) || documentos::ehUnidade(t) || QDir::isAbsolutePath(t);
+    };
+    // A code of capitals in runs of one or two ("AC", "E-MA", "W-OM").
+    auto ehCodigo = [](const QString& pedaco) {
+        for (const QString& w : pedaco.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+            if (w.size() > 2 || w != w.toUpper())
+                return false;
+        return temLetra(pedaco);
+    };
+    // A text shown as the dictionary gave it back for want of a row, and each word shown that came
+    // neither from a translation nor from what reads as typed.
+    auto noIdioma = [&](const QString& onde, const QString& t) {
+        if (!temLetra(t) || comoDigitado(t))
+            return;
+        if (consultado.semLinha.contains(t) && !consultado.traducoes.contains(t))
+            r << QStringLiteral("%1: \"%2\" has no dictionary row").arg(onde, t);
+        QString resto = t;
+        // The names that read alike in every language, wherever the text shows them.
+        static const QList<QPair<QString, QRegularExpression>> nomes = [] {
+            QList<QPair<QString, QRegularExpression>> l;
+            for (const char* n : kNeutros) {
+                const QString nome = QString::fromUtf8(n);
+                l.append({nome, QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(nome)))});
+            }
+            return l;
+        }();
+        for (const auto& [nome, palavra] : nomes)
+            if (resto.contains(nome))
+                resto.replace(palavra, QStringLiteral(" "));
+        for (const QString& pedaco : resto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            if (temDigito(pedaco) || digitado.textos.contains(pedaco) || ehCodigo(pedaco) || documentos::ehUnidade(pedaco))
+                continue; // a code, a number, a unit
+            for (const QString& w : palavras(pedaco))
+                if (!consultado.traduzidas.contains(w) && !digitado.palavras.contains(w) && !semVogal(w)) {
+                    r << QStringLiteral("%1: \"%2\" in \"%3\" is no %4 word").arg(onde, w, t, lingua);
+                    break;
+                }
+        }
     };
     auto numeros = [&](const QString& onde, const QString& mostrado) {
         for (const QString& n : numerosEstrangeiros(mostrado, idioma))
             r << QStringLiteral("%1: %2 in another language's format (\"%3\")").arg(onde, n, mostrado);
+    };
+    // Every text shown, checked once all are read: what the program looks up while it shows them (a
+    // grid's cells as it paints them) counts among its translations.
+    struct Mostrado {
+        QString onde, texto;
+        bool valor;
+    };
+    QList<Mostrado> mostrados;
+    auto confere = [&](const QString& onde, const QString& t, bool valor = false) {
+        if (!t.isEmpty())
+            mostrados.append({onde, t, valor});
     };
     // A caption that went through the translation: its original has a row.
     auto temLinha = [&](const QString& onde, const QObject* o) {
@@ -90,71 +255,65 @@ inline QStringList foraDoIdiomaNaAba(QWidget* janela, const Dicionario& dic, int
         if (temLetra(original) && !dic.contains(original))
             r << QStringLiteral("%1: \"%2\" has no dictionary row").arg(onde, original);
     };
-    const QLocale::Language lingua = idioma == 2 ? QLocale::English : idioma == 1 ? QLocale::Spanish : QLocale::Portuguese;
+    const QLocale::Language linguaLocal = idioma == 2 ? QLocale::English : idioma == 1 ? QLocale::Spanish : QLocale::Portuguese;
 
-    naoTraduzido(nomeJanela + QStringLiteral(" (title)"), janela->windowTitle());
-    numeros(nomeJanela + QStringLiteral(" (title)"), janela->windowTitle());
-    if (janela->locale().language() != lingua)
+    confere(nomeJanela + QStringLiteral(" (title)"), janela->windowTitle());
+    if (janela->locale().language() != linguaLocal)
         r << QStringLiteral("%1: speaks the locale %2").arg(nomeJanela, QLocale::languageToString(janela->locale().language()));
     for (QWidget* w : janela->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(janela))
             continue;
         const QString onde = nomeJanela + QLatin1Char('/') + w->objectName();
-        if (w->locale().language() != lingua && w->locale() != janela->locale())
+        if (w->locale().language() != linguaLocal && w->locale() != janela->locale())
             r << QStringLiteral("%1: speaks the locale %2").arg(onde, QLocale::languageToString(w->locale().language()));
+        // A tip that changes as the form is used (a description the column cuts) shows a value.
+        if (temLetra(w->toolTip()))
+            confere(onde + QStringLiteral(" (tip)"), w->toolTip(), true);
+        if (temLetra(w->accessibleName()))
+            confere(onde + QStringLiteral(" (name)"), w->accessibleName());
         if (auto* l = qobject_cast<QLabel*>(w)) {
             const bool valor = l->property("vortiga_valor").toBool();
-            if (!valor) {
-                naoTraduzido(onde, l->text());
+            if (!valor)
                 temLinha(onde, l);
-            }
-            numeros(onde, l->text());
+            confere(onde, l->text(), valor);
         } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
-            naoTraduzido(onde, g->title());
             temLinha(onde, g);
-            numeros(onde, g->title());
+            confere(onde, g->title());
         } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-            naoTraduzido(onde, b->text());
             temLinha(onde, b);
-            numeros(onde, b->text());
+            confere(onde, b->text());
         } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            naoTraduzido(onde + QStringLiteral(" (placeholder)"), e->placeholderText());
+            confere(onde + QStringLiteral(" (placeholder)"), e->placeholderText());
             if (!qobject_cast<QComboBox*>(e->parentWidget()))
-                numeros(onde, e->text());
+                confere(onde, e->text(), true);
         } else if (auto* c = qobject_cast<QComboBox*>(w)) {
-            naoTraduzido(onde + QStringLiteral(" (placeholder)"), c->placeholderText());
-            numeros(onde, c->currentText());
-            for (int i = 0; i < c->count(); ++i) {
-                naoTraduzido(onde + QStringLiteral(" (item)"), c->itemText(i));
-                numeros(onde + QStringLiteral(" (item)"), c->itemText(i));
-            }
+            confere(onde + QStringLiteral(" (placeholder)"), c->placeholderText());
+            confere(onde, c->currentText(), true);
+            for (int i = 0; i < c->count(); ++i)
+                confere(onde + QStringLiteral(" (item)"), c->itemText(i), true);
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
-            for (int i = 0; i < t->count(); ++i) {
-                naoTraduzido(onde + QStringLiteral(" (tab)"), t->tabText(i));
-                numeros(onde + QStringLiteral(" (tab)"), t->tabText(i));
-            }
+            for (int i = 0; i < t->count(); ++i)
+                confere(onde + QStringLiteral(" (tab)"), t->tabText(i));
         } else if (auto* v = qobject_cast<QAbstractItemView*>(w)) {
             QAbstractItemModel* m = v->model();
             if (!m)
                 continue;
-            if (auto* lista = qobject_cast<QListWidget*>(v))
-                for (int i = 0; i < lista->count(); ++i)
-                    naoTraduzido(onde + QStringLiteral(" (item)"), lista->item(i)->text());
-            for (int c = 0; c < m->columnCount(); ++c) {
-                const QString titulo = m->headerData(c, Qt::Horizontal).toString();
-                naoTraduzido(onde + QStringLiteral(" (column title)"), titulo);
-                numeros(onde + QStringLiteral(" (column title)"), titulo);
-            }
+            for (int c = 0; c < m->columnCount(); ++c)
+                confere(onde + QStringLiteral(" (column title)"), m->headerData(c, Qt::Horizontal).toString());
             for (int l = 0; l < std::min(m->rowCount(), 60); ++l)
-                for (int c = 0; c < m->columnCount(); ++c) {
-                    const QString celula = m->data(m->index(l, c)).toString();
-                    naoTraduzido(onde + QStringLiteral(" (cell %1,%2)").arg(l).arg(c), celula);
-                    numeros(onde + QStringLiteral(" (cell %1,%2)").arg(l).arg(c), celula);
-                }
+                for (int c = 0; c < m->columnCount(); ++c)
+                    confere(onde + QStringLiteral(" (cell %1,%2)").arg(l).arg(c), m->data(m->index(l, c)).toString(), true);
         }
     }
-    // A numeric field's refusal names it in the interface's language: every word of it has a
-    // dictionary row.
+    consultado.le(notas, idioma);
+    for (const Mostrado& m : std::as_const(mostrados)) {
+        naoTraduzido(m.onde, m.texto, m.valor);
+        noIdioma(m.onde, m.texto);
+        numeros(m.onde, m.texto);
+    }
+    r << nomesComAtalho(janela);
+    // A numeric field's refusal names it in the interface's language, by the caption it shows: every
+    // word of it has a dictionary row.
     for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
         if (!ui::ehCampoNumero(e) || !e->isVisibleTo(janela))
             continue;
@@ -168,31 +327,95 @@ inline QStringList foraDoIdiomaNaAba(QWidget* janela, const Dicionario& dic, int
         for (const ConsultasDicionario::Consulta& c : consultas.consultas())
             if (c.idioma == idioma && c.resultado != ConsultasDicionario::Resultado::Traduzido)
                 r << QStringLiteral("%1/%2: refused as \"%3\", \"%4\" untranslated").arg(nomeJanela, e->objectName(), recusa, c.texto);
+        // The refusal names it by the caption that labels it: every word the caption shows (without
+        // its unit) is a word of the name the refusal quotes. A caption of one letter (a symbol, "Q")
+        // is named in full.
+        const QString nome = recusa.section(QLatin1Char('"'), 1, 1);
+        for (const QLabel* l : janela->findChildren<QLabel*>()) {
+            if (l->buddy() != e && (!l->buddy() || l->buddy() != e->parentWidget()))
+                continue;
+            static const QRegularExpression unidade(QStringLiteral("\\s*\\([^)]*\\)\\s*$"));
+            const QString legenda = ui::semAtalhos(l->text()).remove(unidade);
+            const QStringList doNome = palavras(nome);
+            for (const QString& w : palavras(legenda))
+                if (w.size() > 1 && !doNome.contains(w)) {
+                    r << QStringLiteral("%1/%2: refused as \"%3\", not by its caption \"%4\"")
+                             .arg(nomeJanela, e->objectName(), nome, ui::semAtalhos(l->text()));
+                    break;
+                }
+        }
     }
     r.removeDuplicates();
     return r;
 }
 
-// The captions and values of `janela`, as it is laid out now, shown narrower than their text: cut,
-// or overlapping a neighbour. Each "where: text cut".
+// The captions and values of `janela`, as it is laid out now, shown narrower than their text: a
+// label cut or overlapping a neighbour, a list's entry wider than the list, a column title wider than
+// its column, a value wider than the field that only shows it (which cannot be scrolled to read it).
+// Each "where: text cut".
 inline QStringList rotulosCortados(QWidget* janela)
 {
     QStringList r;
+    auto cortado = [&](const QWidget* w, const QString& texto, int largura, int precisa) {
+        r << QStringLiteral("%1/%2: \"%3\" cut (%4 of %5 pixels)")
+                 .arg(janela->objectName(), w->objectName(), texto)
+                 .arg(largura)
+                 .arg(precisa);
+    };
     for (QLabel* l : janela->findChildren<QLabel*>())
         if (l->isVisibleTo(janela) && !l->wordWrap() && !l->text().isEmpty() && l->pixmap().isNull() &&
             l->width() < l->minimumSizeHint().width())
-            r << QStringLiteral("%1/%2: \"%3\" cut (%4 of %5 pixels)")
-                     .arg(janela->objectName(), l->objectName(), l->text())
-                     .arg(l->width())
-                     .arg(l->minimumSizeHint().width());
+            cortado(l, l->text(), l->width(), l->minimumSizeHint().width());
+    for (QComboBox* c : janela->findChildren<QComboBox*>()) {
+        if (!c->isVisibleTo(janela) || c->window() != janela)
+            continue;
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(c);
+        opcao.editable = c->isEditable();
+        const int largura = c->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, c).width();
+        QStringList textos{c->currentText()};
+        for (int i = 0; i < c->count(); ++i)
+            textos << c->itemText(i);
+        for (const QString& t : std::as_const(textos))
+            if (const int precisa = c->fontMetrics().horizontalAdvance(t); precisa > largura) {
+                cortado(c, t, largura, precisa);
+                break;
+            }
+    }
+    for (QAbstractItemView* v : janela->findChildren<QAbstractItemView*>()) {
+        auto* tabela = qobject_cast<QTableView*>(v);
+        if (!tabela || !v->isVisibleTo(janela) || !v->model() || !tabela->horizontalHeader()->isVisibleTo(janela))
+            continue;
+        QHeaderView* h = tabela->horizontalHeader();
+        const int margem = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            if (h->isSectionHidden(c))
+                continue;
+            const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
+            const int precisa = h->fontMetrics().horizontalAdvance(titulo) + margem;
+            if (h->sectionSize(c) < precisa)
+                cortado(v, titulo, h->sectionSize(c), precisa);
+        }
+    }
+    for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(janela) || qobject_cast<QComboBox*>(e->parentWidget()) || e->text().isEmpty() ||
+            (e->isEnabled() && !e->isReadOnly()))
+            continue;
+        const QMargins m = e->textMargins();
+        const int quadro = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
+        const int largura = e->width() - 2 * quadro - 4 - m.left() - m.right();
+        if (const int precisa = e->fontMetrics().horizontalAdvance(e->text()); precisa > largura)
+            cortado(e, e->text(), largura, precisa);
+    }
     return r;
 }
 
 // The same on every tab of the window, each shown as the user shows it, the tab shown first shown
 // again at the end.
-inline QStringList foraDoIdioma(QWidget* janela, const Dicionario& dic, int idioma)
+inline QStringList foraDoIdioma(QWidget* janela, const Dicionario& dic, int idioma, const ComoDigitado& digitado,
+                                const ConsultasDicionario& notas, Consultado& consultado)
 {
-    QStringList r = foraDoIdiomaNaAba(janela, dic, idioma);
+    QStringList r = foraDoIdiomaNaAba(janela, dic, idioma, digitado, notas, consultado);
     for (QTabWidget* abas : janela->findChildren<QTabWidget*>()) {
         if (!abas->isVisibleTo(janela))
             continue;
@@ -202,7 +425,7 @@ inline QStringList foraDoIdioma(QWidget* janela, const Dicionario& dic, int idio
                 continue;
             abas->setCurrentIndex(i);
             QCoreApplication::processEvents();
-            r << foraDoIdiomaNaAba(janela, dic, idioma);
+            r << foraDoIdiomaNaAba(janela, dic, idioma, digitado, notas, consultado);
         }
         abas->setCurrentIndex(atual);
         QCoreApplication::processEvents();

@@ -24,6 +24,20 @@ Formato formatoDaDica(const QString& dica)
     return f;
 }
 
+Mensagem dicaDoFormato(const QString& dica)
+{
+    const Formato f = formatoDaDica(dica);
+    switch (f.tipo) {
+    case Formato::Tipo::Numero:
+        if (f.s == 0)
+            return Mensagem("Número inteiro");
+        return f.s == 1 ? Mensagem("Número com até 1 casa decimal") : Mensagem("Número com até %1 casas decimais").arg(f.s);
+    case Formato::Tipo::Texto: return Mensagem("Texto de até %1 caracteres").arg(f.p);
+    case Formato::Tipo::Livre: break;
+    }
+    return {};
+}
+
 numero::Campo campoDaDica(const QString& dica, Especie especie)
 {
     const Formato f = formatoDaDica(dica);

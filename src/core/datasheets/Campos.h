@@ -3,6 +3,7 @@
 // s of them decimals) or "Text(n)". Every number field reads what was typed through the one number
 // reader (numero::le) with the kind of field its hint gives: nothing typed is dropped, a text it
 // cannot take is refused naming the field.
+#include "text/Mensagem.h"
 #include "text/Numero.h"
 
 #include <QString>
@@ -17,6 +18,10 @@ struct Formato {
 };
 // "Number (4,2)" -> Numero 4,2; "Text(30)" -> Texto 30; anything else Livre. Blanks and case do not matter.
 Formato formatoDaDica(const QString& dica);
+
+// The tip a field of the hint shows, in the user's words: "Número inteiro", "Número com até 2 casas
+// decimais", "Texto de até 30 caracteres"; nothing for a hint that names neither.
+Mensagem dicaDoFormato(const QString& dica);
 
 // The kinds of number field whose rule is not the hint's alone: a pressure takes a minus sign, a
 // viscosity any decimals.

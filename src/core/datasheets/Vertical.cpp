@@ -416,7 +416,7 @@ std::vector<CampoNumero> numeros(const Valores& v)
     const numero::Campo decimal = numero::Campo::decimal();
     const numero::Campo porcento = numero::Campo::decimal().entre(0, 100);
     return {
-        {&v.qtd, "Edit8", "Qtde", inteiro},
+        {&v.qtd, "fDataSheetVert1/Edit8", "Qtde", inteiro},
         {&v.linhaRefAltern, "eLinha_Ref_Altern", "Linha de Referência:", inteiro},
         {&v.solidos, "eSolido_Suspensao", "Sólidos em suspensão", decimal},
         {&v.temperatura, "eTemperatura_Operacao", "Temperatura de operação", numero::Campo::comSinal()},
@@ -459,7 +459,7 @@ Verificacao verifica(const Valores& v, const Valores* carregados)
 {
     Verificacao c;
     CamposPreambulo campos;
-    campos.qtd = QStringLiteral("Edit8");
+    campos.qtd = QStringLiteral("fDataSheetVert1/Edit8");
     c.preambulo({v.numero, v.versao, numeroDoItem(v.linha), v.modelo, v.tamanho, v.qtd}, campos)
         .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
         .obrigatorio(v.alturaTotal, QStringLiteral("eAltura_Manometrica_Total"),

@@ -2,24 +2,13 @@
 
 #include "db/MigracaoApoio.h"
 #include "db/Sql.h"
+#include "translation/Dicionario.h"
 
 #include <QRegularExpression>
 #include <QSet>
 
 
 namespace vortiga::documentos {
-
-namespace {
-
-bool temLetra(const QString& t)
-{
-    for (const QChar c : t)
-        if (c.isLetter())
-            return true;
-    return false;
-}
-
-} // namespace
 
 QString valorImpresso(const QVariant& valor, const Formato& f, const Tradutor& traduz)
 {
@@ -28,19 +17,9 @@ QString valorImpresso(const QVariant& valor, const Formato& f, const Tradutor& t
     if (valor.typeId() != QMetaType::QString)
         return f.gravado(valor);
     const QString t = valor.toString();
-    if (traduz && temLetra(t)) {
-        // The text as it stands, then in capitals: a value typed in small letters finds the row
-        // of the same words in capitals, as the scope forms and the catalogue store them.
-        const QString traduzido = traduz(t);
-        if (!traduzido.isEmpty() && traduzido != t)
-            return traduzido;
-        const QString maiusculas = t.toUpper();
-        if (maiusculas != t) {
-            const QString dasMaiusculas = traduz(maiusculas);
-            if (!dasMaiusculas.isEmpty() && dasMaiusculas != maiusculas)
-                return dasMaiusculas;
-        }
-    }
+    // The value's own row, then its capitals' (the one rule of every form and document).
+    if (const QString traduzido = traduzValor(t, traduz); traduzido != t)
+        return traduzido;
     return f.texto(t);
 }
 

@@ -62,6 +62,23 @@ ResultadoConfiguracao gravaConfiguracao(const QSqlDatabase& db, int idioma, cons
     return q.numRowsAffected() > 0 ? ResultadoConfiguracao::Gravada : ResultadoConfiguracao::SemInstalacao;
 }
 
+Mensagem avisoConfiguracaoGravada(const Instalacao& antes, int idioma, const QString& padraoUnitario)
+{
+    const bool novoIdioma = antes.idioma != idioma;
+    const bool novoPadrao = antes.padraoUnitario != padraoUnitario;
+    if (novoIdioma && novoPadrao)
+        return Mensagem("Configuração gravada. O programa será encerrado; o novo idioma e o padrão unitário %1 valem a partir "
+                        "da próxima abertura.")
+            .arg(padraoUnitario);
+    if (novoPadrao)
+        return Mensagem("Configuração gravada. O programa será encerrado; o padrão unitário %1 vale a partir da próxima "
+                        "abertura.")
+            .arg(padraoUnitario);
+    if (novoIdioma)
+        return Mensagem("Configuração gravada. O programa será encerrado; o novo idioma vale a partir da próxima abertura.");
+    return Mensagem("Nada mudou na configuração. O programa será encerrado.");
+}
+
 QStringList nomesPadroesUnitarios(const QSqlDatabase& db)
 {
     QStringList nomes;

@@ -1,5 +1,7 @@
 #pragma once
 // The installation record (INSTALACAO) as the frame reads and the settings form writes it.
+#include "text/Mensagem.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,11 @@ enum class ResultadoConfiguracao {
 // reads for `nome` (see linhaInstalacao). Throws db::DbError when the database refuses the write.
 ResultadoConfiguracao gravaConfiguracao(const QSqlDatabase& db, int idioma, const QString& padraoUnitario,
                                         const QString& nome = QStringLiteral("WQB"));
+
+// What the settings' save tells, by what it changed against the row `antes` it was shown with: the
+// program ends, and the new language, the new unit standard (named) or both apply from the next
+// start; or nothing changed.
+Mensagem avisoConfiguracaoGravada(const Instalacao& antes, int idioma, const QString& padraoUnitario);
 
 // Names of the unit standards, in the order of the table.
 QStringList nomesPadroesUnitarios(const QSqlDatabase& db);

@@ -3,6 +3,7 @@
 
 #include "pricing/PlanilhaPrecos.h"
 #include "text/Numero.h"
+#include "translation/Dicionario.h"
 
 namespace vortiga::manual {
 
@@ -312,7 +313,8 @@ std::vector<LinhaGrade> gradePlanilha(const PlanilhaManual& p, const precos::Tra
         const ItemManual& i = p.itens[std::size_t(r)];
         LinhaGrade l = linha();
         l[0] = numero(formataQuantidade(i.quantidade), Estilo::Normal, true);
-        l[1] = Celula{i.descricao, Estilo::Normal, false, true};
+        // A description as every form shows a stored value (its row, else its capitals'); edited as stored.
+        l[1] = Celula{tr ? traduzValor(i.descricao, tr) : i.descricao, Estilo::Normal, false, true};
         l[2] = numero(formataUPK(i.upk), Estilo::Normal, true);
         l[3] = numero(precos::formataValor(i.valor), Estilo::Normal, true);
         l[4] = numero(precos::formataFator(i.fator), Estilo::Normal, true);
@@ -408,7 +410,7 @@ std::optional<Mensagem> totaisForaDoLimite(const PlanilhaManual& p, const QStrin
     return Mensagem("\"%1\" não foi aceito: com \"%2\" um total da planilha passaria do maior valor que o programa "
                     "guarda, %3 (de um ou outro sinal).")
         .termo(rotulo)
-        .arg(texto.trimmed())
+        .arg(numero::citado(texto))
         .arg(precos::textoLimiteDinheiro());
 }
 

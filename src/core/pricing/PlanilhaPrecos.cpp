@@ -5,6 +5,7 @@
 #include "proposals/Linhas.h"
 #include "proposals/Projeto.h"
 #include "text/Numero.h"
+#include "translation/Dicionario.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -30,6 +31,12 @@ constexpr int kDescricaoPeca = 60;
 QString traduz(const Tradutor& tr, const QString& t)
 {
     return tr ? tr(t) : t;
+}
+
+// A stored value (a row's description) as every form shows it: its row, else its capitals' row.
+QString traduzValor(const Tradutor& tr, const QString& t)
+{
+    return tr ? vortiga::traduzValor(t, tr) : t;
 }
 
 QString traduz(const Tradutor& tr, const Mensagem& m)
@@ -338,7 +345,7 @@ Mensagem recusaValor(const NumeroDigitado& n, const QString& texto, const char* 
     if (n.recusa != RecusaNumero::ForaDaFaixa)
         return Mensagem(naoNumero).arg(texto);
     const QString limite = textoLimiteDinheiro();
-    return Mensagem("O valor \"%1\" passa do limite: a planilha aceita valores de -%2 a %2.").arg(texto).arg(limite);
+    return Mensagem("O valor \"%1\" passa do limite: a planilha aceita valores de -%2 a %2.").arg(numero::citado(texto)).arg(limite);
 }
 
 QString textoPercentual(Decimal fracao)
@@ -458,7 +465,7 @@ std::optional<Mensagem> avisoSemPreco(const PlanilhaPrecos& p, const Tradutor& t
     for (const SemPreco& l : s) {
         QStringList itens; // each named as the sheet shows it
         for (const QString& i : l.itens)
-            itens << traduz(tr, i);
+            itens << traduzValor(tr, i);
         partes << traduz(tr, Mensagem("Item %1").arg(l.linha)) + QStringLiteral(": ") + itens.join(QStringLiteral(", "));
     }
     return Mensagem("Itens sem preço no catálogo, somados como 0 (digite o preço na planilha): %1.")
@@ -575,7 +582,7 @@ std::vector<LinhaGrade> gradeFolha(const PlanilhaPrecos& p, int folha, const Tra
         l[0] = num(formataQuantidade(i.quantidade), Estilo::Normal, true);
         // A description the dictionary holds in the sheet's language (the row's key word, a standard
         // item's name); edited as stored.
-        l[1] = Celula{traduz(tr, i.descricao), Estilo::Normal, false, true};
+        l[1] = Celula{traduzValor(tr, i.descricao), Estilo::Normal, false, true};
         l[2] = num(formataValor(i.preco), Estilo::Normal, true);
         l[3] = num(formataFator(i.fator), Estilo::Normal, true);
         l[4] = num(formataPercentual(i.desconto), Estilo::Normal, true);
@@ -741,7 +748,7 @@ std::optional<Mensagem> totaisForaDoLimite(const PlanilhaPrecos& p, const QStrin
     return Mensagem("\"%1\" não foi aceito: com \"%2\" um total da planilha passaria do maior valor que o programa "
                     "guarda, %3 (de um ou outro sinal).")
         .termo(rotulo)
-        .arg(texto.trimmed())
+        .arg(numero::citado(texto))
         .arg(textoLimiteDinheiro());
 }
 
@@ -930,8 +937,10 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
                                         QStringLiteral("SELECT COLUNA, NUM_VARIACAO FROM VERTICAIS WHERE NUM_PROPOSTA = ? "
                                                        "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
                                         {numero, versao, f.linha});
-            if (vert)
-                f.coluna = QStringLiteral("Col:%1 Var:%2").arg(vert->value(0).toString(), textoNumero(vert->value(1)));
+            if (vert) {
+                f.coluna = vert->value(0).toString();
+                f.variacao = textoNumero(vert->value(1));
+            }
         }
         f.potencia = potencia.trimmed();
         if (f.potencia.isEmpty())

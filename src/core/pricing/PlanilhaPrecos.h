@@ -52,7 +52,10 @@ struct FolhaPrecos {
     // edited on its own sheet; every other line takes the proposal's (PlanilhaPrecos::percentuais).
     EncargosLinha encargos;
     // Header of the sheet.
-    QString modelo, tag, tamanho, rotacao, potencia, coluna;
+    QString modelo, tag, tamanho, rotacao, potencia;
+    // A vertical line's column and variation (VERTICAIS.COLUNA and NUM_VARIACAO), shown beside
+    // "Col:" and "Var:"; empty for the other families.
+    QString coluna, variacao;
 
     std::vector<ItemPreco> itens;
     Decimal arredondamento;

@@ -358,7 +358,7 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
         throw PecaRecusada(RecusaPeca::Valor,
                            Mensagem("A peça não foi gravada: %1 × %2 passa do maior valor aceito, %3.")
                                .arg(numero::mostra(double(quantidade), 0))
-                               .arg(numero::mostra(*valor, 2))
+                               .arg(numero::citado(peca.valor))
                                .arg(precos::textoLimiteDinheiro()));
     if (peca.linha < 1)
         throw PecaRecusada(RecusaPeca::Item, Mensagem("Escolha o item da proposta: nada foi gravado."));

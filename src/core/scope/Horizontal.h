@@ -419,7 +419,7 @@ void aplicaProjetista(const QSqlDatabase& db, EstadoEscopo& e);
 // nothing typed is dropped; a text it cannot take is refused naming the field.
 struct CampoNumero {
     const QString* texto;
-    const char* campo;  // objectName
+    const char* campo;  // objectName ("page/objectName" for a field another page has a namesake of)
     const char* rotulo; // caption, as the pages' refusal names it
     numero::Campo tipo = numero::Campo::decimal();
     bool lido = true;   // false: the field's group is not chosen, its text is not read

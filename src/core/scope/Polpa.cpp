@@ -694,9 +694,10 @@ std::vector<CampoNumero> numeros(const EstadoPolpa& e)
         {&p.polias.motoraCanais, "ePol_Mot_Can", "Canais (Polia motora)", inteiro},
         {&p.polias.movidaDiametro, "ePol_Mov_Diam", "Diâmetro (Polia movida)", decimal},
         {&p.polias.movidaCanais, "ePol_Mov_Can", "Canais (Polia movida)", inteiro},
-        {&q.outros[0].quantidade, "Edit17", "Qtde (Outros acessórios 1)", inteiro},
-        {&q.outros[1].quantidade, "Edit26", "Qtde (Outros acessórios 2)", inteiro},
-        {&q.outros[2].quantidade, "Edit29", "Qtde (Outros acessórios 3)", inteiro},
+        // The second page's (the first has an "Edit17" of its own, the area classification).
+        {&q.outros[0].quantidade, "fAcesPolpa2/Edit17", "Qtde (Outros acessórios 1)", inteiro},
+        {&q.outros[1].quantidade, "fAcesPolpa2/Edit26", "Qtde (Outros acessórios 2)", inteiro},
+        {&q.outros[2].quantidade, "fAcesPolpa2/Edit29", "Qtde (Outros acessórios 3)", inteiro},
     };
 }
 

@@ -177,6 +177,25 @@ Leitura le(const QString& texto, const Campo& campo)
     return le(texto, campo, sessao().Idioma_Sistema);
 }
 
+QString citado(const QString& digitado, int idioma)
+{
+    const QString t = digitado.trimmed();
+    const Leitura l = le(t, Campo::comSinal(), idioma);
+    if (!l.decimal)
+        return t;
+    const Separadores s = separadores(idioma);
+    const qsizetype marca = t.lastIndexOf(s.decimal);
+    int casas = 0;
+    for (qsizetype i = marca + 1; marca >= 0 && i < t.size() && t.at(i).isDigit(); ++i)
+        ++casas;
+    return l.decimal->textoLocal(casas, s.decimal, s.milhar);
+}
+
+QString citado(const QString& digitado)
+{
+    return citado(digitado, sessao().Idioma_Sistema);
+}
+
 Mensagem recusa(const Leitura& leitura, const QString& rotulo, const Campo& campo, int idioma)
 {
     switch (leitura.motivo) {
@@ -214,18 +233,18 @@ Mensagem recusa(const Leitura& leitura, const QString& rotulo, const Campo& camp
         if (campo.minimo && campo.maximo)
             return Mensagem("\"%1\" aceita valores de %3 a %4: \"%2\" não foi lido.")
                 .termo(rotulo)
-                .arg(leitura.texto)
+                .arg(citado(leitura.texto, idioma))
                 .arg(limite(*campo.minimo, idioma))
                 .arg(limite(*campo.maximo, idioma));
         if (leitura.motivo == Motivo::Minimo && campo.minimo)
             return Mensagem("\"%1\" aceita valores a partir de %3: \"%2\" não foi lido.")
                 .termo(rotulo)
-                .arg(leitura.texto)
+                .arg(citado(leitura.texto, idioma))
                 .arg(limite(*campo.minimo, idioma));
         if (campo.maximo)
             return Mensagem("\"%1\" aceita valores até %3: \"%2\" não foi lido.")
                 .termo(rotulo)
-                .arg(leitura.texto)
+                .arg(citado(leitura.texto, idioma))
                 .arg(limite(*campo.maximo, idioma));
         return Mensagem("O valor de \"%1\" é grande demais para ser guardado: \"%2\" não foi lido.")
             .termo(rotulo)

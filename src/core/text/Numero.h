@@ -101,4 +101,11 @@ QString mostraGuardado(const QString& guardado);
 QString quantia(const Decimal& valor, int casas, int idioma);
 QString quantia(const Decimal& valor, int casas = 2);
 
+// A typed number as a refusal quotes it beside a limit: in the format the limit is written in, the
+// interface language's thousands separator and decimal mark, with the decimals typed
+// ("999999999999,99" reads "999.999.999.999,99", "1500,5" reads "1.500,5"); a text that is no number
+// (or none the program can hold) as it was typed.
+QString citado(const QString& digitado, int idioma);
+QString citado(const QString& digitado);
+
 } // namespace vortiga::numero

@@ -7,6 +7,8 @@
 #include <QMutex>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 static void iniciaRecursosDoNucleo() { Q_INIT_RESOURCE(core); }
 
 namespace vortiga {
@@ -82,6 +84,27 @@ QString Dicionario::traduz(const QString& texto, const QString& contexto, quint8
         consultasAtivas->consultas_.push_back({chave, traduzido, idioma, r});
     }
     return traduzido;
+}
+
+QString Dicionario::traduzValor(const QString& valor, quint8 idioma) const
+{
+    return vortiga::traduzValor(valor, [this, idioma](const QString& t) { return traduz(t, idioma); });
+}
+
+QString traduzValor(const QString& valor, const std::function<QString(const QString&)>& traduz)
+{
+    if (!traduz || std::none_of(valor.begin(), valor.end(), [](QChar c) { return c.isLetter(); }))
+        return valor;
+    const QString traduzido = traduz(valor);
+    if (!traduzido.isEmpty() && traduzido != valor)
+        return traduzido;
+    const QString maiusculas = valor.toUpper();
+    if (maiusculas != valor) {
+        const QString dasMaiusculas = traduz(maiusculas);
+        if (!dasMaiusculas.isEmpty() && dasMaiusculas != maiusculas)
+            return dasMaiusculas;
+    }
+    return valor;
 }
 
 std::shared_ptr<const Dicionario> Dicionario::le(const QSqlDatabase& db)

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,8 @@ public:
     // one, else as the plain text translates. Portuguese (and any language but 1 and 2) gives the
     // text itself; an empty context is the plain text.
     QString traduz(const QString& texto, const QString& contexto, quint8 idioma) const;
+    // A stored value in the given language (traduzValor below).
+    QString traduzValor(const QString& valor, quint8 idioma) const;
     qsizetype tamanho() const { return linhas_.size(); }
 
     // Reads every row of the connection's DICIONARIO. Throws db::DbError when it cannot be read.
@@ -106,6 +109,15 @@ QByteArray dicionarioDoPrograma();
 // The rows of such a text: Portuguese, Spanish, English. A comment is a line beginning with "#"
 // that holds no tab (a row whose Portuguese text begins with "#", "# Tag", is a row).
 std::vector<std::array<QString, 3>> linhasDoDicionario(const QByteArray& dados);
+
+// A stored value (a key word, a catalogue value, a text the user typed) as every form shows it and
+// every document prints it: the translation of its own row, matched as every lookup matches (the
+// whole text, its case and accents as they stand); without a row of its own, the translation of the
+// row of its capitals ("Placa de identificação em aço inox" typed as a sentence reads as "PLACA DE
+// IDENTIFICAÇÃO EM AÇO INOX" does); else the value as stored. A row whose column for the language is
+// empty leaves the value as stored; a text without a letter is not looked up. What is stored never
+// changes: only what is shown or printed.
+QString traduzValor(const QString& valor, const std::function<QString(const QString&)>& traduz);
 
 // The text in the given language, by the interface's dictionary of the connection
 // (Dicionario::daInterface): the same whether the connection is open, closed or lost.
