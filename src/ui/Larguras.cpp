@@ -1,5 +1,7 @@
 #include "ui/Larguras.h"
 
+#include "ui/ListaPropostas.h"
+
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -20,23 +22,14 @@ namespace vortiga::ui {
 namespace {
 
 const char* const kBase = "vortiga_largura_base";       // the least width the control was built with
+const char* const kSegue = "vortiga_largura_segue";     // the control follows its texts
 const char* const kAgendada = "vortiga_largura_agendada"; // a new width is on its way
-
-// The least width the control was built with, remembered the first time.
-int base(QWidget* w)
-{
-    const QVariant v = w->property(kBase);
-    if (v.isValid())
-        return v.toInt();
-    w->setProperty(kBase, w->minimumWidth());
-    return w->minimumWidth();
-}
 
 // The control's least width: what its text needs, never below what it was built with; a control
 // built narrower than its text (a column of fields of one width) widens past its width as needed.
 void minimo(QWidget* w, int largura)
 {
-    largura = std::max(base(w), largura);
+    largura = std::max(larguraConstruida(w), largura);
     if (w->maximumWidth() < largura)
         w->setMaximumWidth(largura);
     if (w->minimumWidth() != largura)
@@ -112,8 +105,11 @@ void ajustaAgora(QWidget* w)
     // The window takes the new width at once, as the change that asked for it is seen: not at the
     // next thing that lays it out (a notice shown under its buttons).
     if (w->minimumWidth() != antes && w->window()->isVisible())
-        if (QLayout* l = w->window()->layout())
+        if (QLayout* l = w->window()->layout()) {
+            if (w->minimumWidth() > antes)
+                devolveFolgaDosMotivos(w->window());
             l->activate();
+        }
 }
 
 // Once the changes of the moment are made (a list filled item by item), the control's width.
@@ -155,11 +151,20 @@ Vigia* vigia()
 
 } // namespace
 
+int larguraConstruida(QWidget* controle)
+{
+    const QVariant v = controle->property(kBase);
+    if (v.isValid())
+        return v.toInt();
+    controle->setProperty(kBase, controle->minimumWidth());
+    return controle->minimumWidth();
+}
+
 void ajustaLargura(QWidget* controle)
 {
     if (controle && qobject_cast<QComboBox*>(controle->parentWidget()))
         controle = controle->parentWidget();
-    if (controle && controle->property(kBase).isValid())
+    if (controle && controle->property(kSegue).toBool())
         agenda(controle);
 }
 
@@ -176,10 +181,14 @@ int larguraDaLista(const QComboBox* lista, int larguraDoTexto)
 
 void acompanhaLargura(QWidget* controle)
 {
-    if (!controle || controle->property(kBase).isValid())
+    if (!controle || controle->property(kSegue).toBool())
         return;
+    if (qobject_cast<QLineEdit*>(controle) && qobject_cast<QComboBox*>(controle->parentWidget()))
+        return; // a list's own edit: the list follows its text
+    if (qobject_cast<QComboBox*>(controle) || qobject_cast<QLineEdit*>(controle) || qobject_cast<QTableView*>(controle))
+        controle->setProperty(kSegue, true);
     if (auto* c = qobject_cast<QComboBox*>(controle)) {
-        base(c);
+        larguraConstruida(c);
         QAbstractItemModel* m = c->model();
         const auto reage = [c] { agenda(c); };
         QObject::connect(m, &QAbstractItemModel::rowsInserted, c, reage);
@@ -190,14 +199,12 @@ void acompanhaLargura(QWidget* controle)
         c->installEventFilter(vigia());
         ajusta(c);
     } else if (auto* e = qobject_cast<QLineEdit*>(controle)) {
-        if (qobject_cast<QComboBox*>(e->parentWidget()))
-            return; // a list's own edit: the list follows its text
-        base(e);
+        larguraConstruida(e);
         QObject::connect(e, &QLineEdit::textChanged, e, [e] { agenda(e); });
         e->installEventFilter(vigia());
         ajusta(e);
     } else if (auto* g = qobject_cast<QTableView*>(controle)) {
-        base(g);
+        larguraConstruida(g);
         if (QHeaderView* h = g->horizontalHeader()) {
             QObject::connect(h, &QHeaderView::sectionCountChanged, g, [g] { agenda(g); });
             QObject::connect(h, &QHeaderView::geometriesChanged, g, [g] { agenda(g); });

@@ -19,6 +19,11 @@ void acompanhaLargura(QWidget* controle);
 // its width follows it, if it follows its texts.
 void ajustaLargura(QWidget* controle);
 
+// The least width `controle` was built with: its minimum width the first time anything asks, before
+// a text or a reason shown in it (mostraMotivo) widened it. Every width given to the control for what
+// it shows is measured from it.
+int larguraConstruida(QWidget* controle);
+
 // The width a list needs to show `texto` whole in its field.
 int larguraDaLista(const QComboBox* lista, int larguraDoTexto);
 

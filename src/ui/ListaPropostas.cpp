@@ -1,5 +1,7 @@
 #include "ui/ListaPropostas.h"
 
+#include "ui/Larguras.h"
+
 #include "proposals/Acesso.h"
 #include "proposals/Alteracao.h"
 #include "ui/Mensagens.h"
@@ -24,7 +26,6 @@ namespace {
 // The whole reason a list or field shows, kept for when its room changes.
 constexpr char kMotivoInteiro[] = "vortiga_motivoInteiro";
 // The minimum width the list had before a reason widened it.
-constexpr char kLarguraPropria[] = "vortiga_larguraPropria";
 
 // Room around a placeholder beyond what the style reserves: the margins the edit keeps inside its
 // field (two pixels each side) and a pixel each side of a list's label.
@@ -141,15 +142,11 @@ int larguraMinimaDaJanela(QWidget* lista, int largura)
 // minimum width again when it shows no reason.
 void alargaNaFolga(QWidget* lista)
 {
-    QVariant propria = lista->property(kLarguraPropria);
-    if (!propria.isValid()) {
-        propria = lista->minimumWidth();
-        lista->setProperty(kLarguraPropria, propria);
-    }
+    const int propria = larguraConstruida(lista);
     const QString motivo = lista->property(kMotivoInteiro).toString();
     const int necessaria = larguraParaTexto(lista, motivo);
     QWidget* janela = lista->window();
-    int largura = propria.toInt();
+    int largura = propria;
     if (necessaria > largura && janela != lista && janela->isVisible()) {
         const int limite = janela->width();
         const int antes = lista->width();
@@ -170,6 +167,9 @@ void alargaNaFolga(QWidget* lista)
             lista->resize(std::max(antes, largura), lista->height());
     }
     lista->setMinimumWidth(largura);
+    // Without a reason, the list is as wide as its entries need, if it follows them.
+    if (largura == propria)
+        ajustaLargura(lista);
 }
 
 // Follows a list that shows a reason: once its window is shown, the list widens into the room the
@@ -219,6 +219,16 @@ void mostraMotivo(QComboBox* c, const QString& motivo)
 void mostraMotivo(QLineEdit* e, const QString& motivo)
 {
     mostraMotivoEm(e, motivo);
+}
+
+void devolveFolgaDosMotivos(QWidget* janela)
+{
+    for (QWidget* lista : janela->findChildren<QWidget*>()) {
+        if (lista->property(kMotivoInteiro).toString().isEmpty() || lista->minimumWidth() <= larguraConstruida(lista))
+            continue;
+        lista->setMinimumWidth(larguraConstruida(lista));
+        QCoreApplication::postEvent(lista, new QEvent(QEvent::LayoutRequest));
+    }
 }
 
 Mensagem motivoListaPropostas(const propostas::CondicaoVazia& condicao)

@@ -22,6 +22,11 @@ namespace vortiga::ui {
 void mostraMotivo(QComboBox* c, const QString& motivo);
 void mostraMotivo(QLineEdit* e, const QString& motivo);
 
+// The lists of `janela` widened for their reasons give that room back before its layout takes a
+// control that grew (a text in another language, a longer value), and widen again into the room the
+// window has after it: a reason never keeps the window wider than its own controls need.
+void devolveFolgaDosMotivos(QWidget* janela);
+
 // Why a list of proposals of the logged-in user is empty: the role reaches none, or `condicao` in the
 // role's wording (none given: no proposal is within reach of the user's code; the list has none for
 // the role that reaches every proposal). See propostas::mensagemListaVazia.

@@ -432,7 +432,10 @@ private slots:
         TfAcesSubm2* p2 = pagina2();
         p2->cbOutro1->setEditText(QStringLiteral("X"));
         botao(p2, "btnGravar")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
+        // The first save names the prices it adds, and nothing else.
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1), qPrintable(mensagens.first().second));
+        mensagens.clear();
         QVERIFY(!p1->linhaCarregada());
         QCOMPARE(p1->eCorr_Mat->text(), QStringLiteral("Galvanised Steel"));
         db::exec(banco->db(), "UPDATE ACESSORIO_LIN_PROPOSTA SET DESCRICAO = 'CHUMBADORES' WHERE NUM_PROPOSTA = ? AND "
