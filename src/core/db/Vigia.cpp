@@ -193,9 +193,14 @@ private:
                 servidores.insert(chave(v.endereco), v.endereco);
             trava.unlock();
             QHash<QString, bool> calados;
+            // A server that answered the attempt's first request and then did not finish it within
+            // the watch's wait (busy, or stopped while it was being asked) is asked again at once,
+            // not after the pause between rounds: one stopped then is found so within the bound.
+            bool lento = false;
             for (auto i = servidores.cbegin(); i != servidores.cend(); ++i) {
                 const qint64 inicio = agoraMs();
-                const RespostaServidor r = tentaConexao(i.value(), kEsperaVigia);
+                const RespostaServidor r = tentaConexao(i.value(), kEsperaVigia, kEsperaVigia);
+                lento = lento || r.estado == RespostaServidor::Estado::Lenta;
                 const bool calado = r.calado();
                 calados.insert(i.key(), calado);
                 if (calado)
@@ -221,7 +226,7 @@ private:
                 ::shutdown(v.fd, SHUT_RDWR);
                 i->second.cortadaEm = agoraMs();
             }
-            ultimaRodada = agoraMs();
+            ultimaRodada = lento ? 0 : agoraMs();
         }
     }
 

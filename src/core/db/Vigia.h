@@ -37,7 +37,8 @@ inline constexpr int kEsperaOcupado = 1500;
 // How often the watch looks (ms).
 inline constexpr int kIntervaloVigia = 250;
 // How long the watch waits for the server's first answer before it cuts its connections (ms): a
-// server that is only busy answers a new connection's first request long before.
+// server that is only busy answers a new connection's first request long before. Its attempt as a
+// whole waits no longer either: one answered and then left unfinished is made again at once.
 inline constexpr int kEsperaVigia = 3000;
 // The longest the program waits for a server that does not answer before the action ends with the
 // lost connection's sentence (ms).
