@@ -612,13 +612,14 @@ TEST_P(EscopoSubmersa, MotorGuardadoForaDaListaMantidoNaGravacao)
     };
     const QStringList linhas = teste::linhasInteiras(d(), numero, "0", 4);
     const QString familia = folha();
-    ASSERT_TRUE(familia.contains("COD_SYMIX_MOTOR_SUBSA=MSB6-0150-380D")) << familia.toStdString();
+    // The demo line's 20 cv motor, direct on 380 V: a 6" frame of 142 mm, (700 + 30 × 20) mm long.
+    ASSERT_TRUE(familia.contains("COD_SYMIX_MOTOR_SUBSA=MSB6-0200-380D")) << familia.toStdString();
     const Carga c = carregaLinha(d(), kAdministrador, numero, "0", 4);
     ASSERT_EQ(c.resultado, ResultadoCarga::Carregada);
     EXPECT_EQ(c.estado.potencia, "17,5");
-    EXPECT_EQ(c.estado.motor.codigo, "MSB6-0150-380D");
+    EXPECT_EQ(c.estado.motor.codigo, "MSB6-0200-380D");
     EXPECT_EQ(c.estado.motor.diametro, "142");
-    EXPECT_EQ(c.estado.motor.comprimento, "1150");
+    EXPECT_EQ(c.estado.motor.comprimento, "1300");
     grava(d(), kAdministrador, c.estado);
     EXPECT_EQ(teste::linhasInteiras(d(), numero, "0", 4).join('\n').toStdString(), linhas.join('\n').toStdString());
     EXPECT_EQ(folha().toStdString(), familia.toStdString());

@@ -698,7 +698,8 @@ TEST_P(FigurasEngenharia, LinhasVerticaisDaDemonstracao)
         EXPECT_LT(perda, 5.0);
         EXPECT_NEAR(n(v, "POTENCIA_ABSORVIDA_BOMBEADOR"), Q * (H + perda) / (2.7 * eta), 0.001);
         EXPECT_NEAR(n(v, "POTENCIA_ABSORVIDA_TOTAL"), n(v, "POTENCIA_ABSORVIDA_BOMBEADOR") + n(v, "POTENCIA_DISSIP_MANCAIS_VER"), 1e-9);
-        EXPECT_NEAR(n(l, "POTENCIA_ABSORVIDA_NOMINAL"), n(v, "POTENCIA_ABSORVIDA_TOTAL"), 1e-9);
+        // The line keeps it to the hundredth, as the selected-pump form's save writes it.
+        EXPECT_NEAR(n(l, "POTENCIA_ABSORVIDA_NOMINAL"), std::round(n(v, "POTENCIA_ABSORVIDA_TOTAL") * 100.0) / 100.0, 1e-9);
         const auto ponto = curvas::pontoDeOperacaoDaLinha(d, numero, versao, item, l->value("FREQUENCIA").toString());
         ASSERT_TRUE(ponto);
         EXPECT_NEAR(ponto->altura, H + perda, 1e-9);

@@ -18,13 +18,23 @@
 // built-in user is the server's database user) and PROJETO_USUARIO (the embedded database's
 // built-in user has its scratch row).
 #include "db/Sql.h"
+#include "hydraulics/Selecao.h"
+#include "proposals/GravaLinha.h"
+#include "scope/Comum.h"
+#include "scope/Submersa.h"
 #include "support/BancoTeste.h"
+#include "support/Dados.h"
+#include "support/DadosFolhas.h"
+#include "support/Escopo.h"
+#include "support/LinhaSelecionada.h"
 #include "support/TesteBanco.h"
+#include "text/Texto.h"
 
 #include <QCryptographicHash>
 #include <stdexcept>
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -33,6 +43,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 using namespace vortiga;
 using teste::BancoTeste;
@@ -207,6 +221,160 @@ TEST_P(LinhasDemo, BocaisDasLinhasEmMilimetros)
         }
     }
     EXPECT_GT(lidos, 0);
+}
+
+// Every demo line made by the selection (TIPO_SELECAO "A") holds what the selected-pump form's save
+// writes for the duty it keeps: the selection run again for that duty accepts the line's size, and
+// the line saved from it into a proposal of the same standard has the same NPSH required,
+// efficiency, powers (a borehole size's at the end of its curve, never empty, never below the
+// absorbed power), shut-off head, minimum flow, corrected duty, viscosity factors and curve speed,
+// and the same impeller (a vertical pump the same powers) on its family row.
+// The vertical lines were selected for a well of 10 m (the duty-point form's depth, which the line
+// does not keep), with their strainer when their sheet has one. A borehole line's motor is the one
+// its page's save writes: a catalogue motor of its starting method and voltage, not below the power
+// at the end of the curve, with its code, data and price from the catalogue.
+TEST_P(LinhasDemo, LinhasDaSelecaoComoASelecaoAsGrava)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    struct Linha {
+        QString numero, versao, familia, tamanho, padrao;
+        int linha = 0;
+        hidraulica::EntradaSelecao entrada;
+    };
+    std::vector<Linha> linhas;
+    QSqlQuery q = db::exec(
+        d, "SELECT L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA, L.TIPO_DATASHEET, L.MODELO, L.TAMANHO, L.COMB_MATLS, "
+           "L.VAZAO_NOMINAL, L.ALTURA_MANOMETRICA_TOTAL, L.NPSH_DISPONIVEL, L.TEMPERATURA_OPERACAO, L.DENSIDADE, "
+           "L.VISCOSIDADE, L.VISCOSIDADE_UNIDADE, L.PRESSAO_SUCCAO, L.ROTACAO_NOMINAL, L.FREQUENCIA, P.NOME_PADRAO_UNITARIO, "
+           "V.COMPRIM_CRIVO_SUC_VER FROM LINHA_PROPOSTA L JOIN PROPOSTA P ON P.NUM_PROPOSTA = L.NUM_PROPOSTA AND "
+           "P.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA LEFT JOIN VERTICAIS V ON V.NUM_PROPOSTA = L.NUM_PROPOSTA AND "
+           "V.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA AND V.LINHA_PROPOSTA = L.LINHA_PROPOSTA WHERE L.TIPO_SELECAO = 'A' AND "
+           "L.TIPO_DATASHEET IN ('H', 'V', 'B', 'S', 'L') ORDER BY L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA");
+    const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : formataNumero(v.toDouble(), 6); };
+    while (q.next()) {
+        Linha l;
+        l.numero = q.value(0).toString();
+        l.versao = q.value(1).toString();
+        l.linha = q.value(2).toInt();
+        l.familia = q.value(3).toString().trimmed();
+        l.tamanho = q.value(5).toString();
+        l.padrao = q.value(17).toString();
+        hidraulica::EntradaSelecao& e = l.entrada;
+        e.login = QStringLiteral("Vortiga");
+        e.modelo = q.value(4).toString();
+        e.combMatl = q.value(6).toString();
+        e.padraoUnitario = l.padrao;
+        e.vazao = texto(q.value(7));
+        e.altura = texto(q.value(8));
+        e.npshDisponivel = texto(q.value(9));
+        e.temperatura = texto(q.value(10));
+        e.densidade = texto(q.value(11));
+        e.viscosidade = texto(q.value(12));
+        e.viscosidadeSSU = q.value(13).toString().trimmed() == QLatin1String("SSU");
+        e.pressaoSuccao = texto(q.value(14));
+        e.rotacao = QString::number(q.value(15).toInt());
+        e.frequencia = q.value(16).toString().trimmed() == QLatin1String("50") ? 50 : 60;
+        e.profundidadePoco = QStringLiteral("10000");
+        e.comCrivo = l.familia != QLatin1String("V") || q.value(18).toDouble() > 0;
+        linhas.push_back(l);
+    }
+    // The family row of each family and the columns the save writes there from the pump.
+    const std::map<QString, std::pair<const char*, std::vector<const char*>>> kFamilias = {
+        {QStringLiteral("H"), {"HORIZONTAL", {"ROTOR_DIA_PROJ_EXT_HOR", "ROTOR_DIA_PROJ_INT_HOR"}}},
+        {QStringLiteral("V"),
+         {"VERTICAIS",
+          {"DIA_ROTOR_PROJ_VER", "DIA_ROTOR_PROJ_EXT_VER", "ALTURA_MANOM_NOMINAL", "POTENCIA_ABSORVIDA_BOMBEADOR",
+           "POTENCIA_DISSIP_MANCAIS_VER", "POTENCIA_ABSORVIDA_TOTAL"}}},
+        {QStringLiteral("B"), {"SUBMERSIVEL", {"ROTOR_DIA_SUBVEL", "ROTOR_PROJETO_SUBVEL"}}},
+        {QStringLiteral("S"), {"SUBMERSA", {"DIAM_ROTOR_PROJETO", "DIAM_ROTOR_EXT_SUBSA"}}},
+        {QStringLiteral("L"), {"POLPA", {"ROTOR_DIAMETRO", "VELOC_PERIF"}}},
+    };
+    const std::vector<const char*> colunas = {"NPSH_REQUERIDO", "RENDIMENTO_NOMINAL", "POTENCIA_ABSORVIDA_NOMINAL", "POTENCIA_FINAL_CURVA",
+                                   "AMT_SHUTOFF",    "VAZAO_MINIMA_CONTINUA", "PERDA_COLUNA_CRIVO", "QC", "HC", "FQ", "FR",
+                                   "FH1", "FH2", "FH3", "FH4", "ROTACAO_CURVA"};
+    const auto linhaGravada = [&d](const QString& numero, const QString& versao, int linha) {
+        return db::first(d, "SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                         {numero, versao, linha});
+    };
+    QSet<QString> familias;
+    int salvas = 0, submersas = 0;
+    for (const Linha& l : linhas) {
+        const std::string onde = (l.numero + " / " + l.versao + " / " + QString::number(l.linha) + " " + l.familia + " " +
+                                  l.entrada.modelo + " " + l.tamanho)
+                                     .toStdString();
+        SCOPED_TRACE(onde);
+        familias.insert(l.familia);
+        const hidraulica::ResultadoSelecao r = hidraulica::calculaSelecao(d, l.entrada);
+        ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+        const auto c = std::find_if(r.linhas.begin(), r.linhas.end(), [&](const auto& k) { return k.tamanho == l.tamanho; });
+        ASSERT_NE(c, r.linhas.end());
+        ASSERT_EQ(c->estado, "T") << c->mensagemRecusa().texto().toStdString();
+
+        // The line the selected-pump form saves for that pump.
+        teste::PropostaDeTeste proposta;
+        proposta.numero = QStringLiteral("DEMOSEL%1").arg(++salvas);
+        proposta.padrao = l.padrao;
+        proposta.insere(d);
+        propostas::LinhaSelecao s = teste::linhaSelecionada(proposta.numero, l.entrada, r, *c);
+        s.tipoDatasheet = l.familia;
+        s.potenciaConsumida = formataNumero(c->potencia, 2);
+        const auto falha = propostas::gravaLinhaSelecao(d, s);
+        ASSERT_FALSE(falha) << falha->mensagem().toStdString();
+        const auto gravada = linhaGravada(proposta.numero, QStringLiteral("0"), 1);
+        const auto demo = linhaGravada(l.numero, l.versao, l.linha);
+        ASSERT_TRUE(gravada && demo);
+        const auto comparaColunas = [](const QSqlRecord& demo, const QSqlRecord& gravada, const std::vector<const char*>& colunas) {
+            for (const char* coluna : colunas) {
+                const QVariant a = demo.value(QLatin1String(coluna)), e = gravada.value(QLatin1String(coluna));
+                EXPECT_EQ(a.isNull(), e.isNull()) << coluna;
+                EXPECT_NEAR(a.toDouble(), e.toDouble(), 1e-9 * std::max(1.0, std::abs(e.toDouble()))) << coluna;
+            }
+        };
+        comparaColunas(*demo, *gravada, colunas);
+        // The pump's impeller (and a vertical pump's powers) on its family row.
+        const auto familia = kFamilias.find(l.familia);
+        ASSERT_NE(familia, kFamilias.end());
+        const auto linhaDaFamilia = [&](const QString& numero, const QString& versao, int linha) {
+            return db::first(d, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?")
+                                    .arg(QLatin1String(familia->second.first)),
+                             {numero, versao, linha});
+        };
+        const auto folhaDemo = linhaDaFamilia(l.numero, l.versao, l.linha);
+        const auto folhaGravada = linhaDaFamilia(proposta.numero, QStringLiteral("0"), 1);
+        ASSERT_TRUE(folhaDemo && folhaGravada);
+        comparaColunas(*folhaDemo, *folhaGravada, familia->second.second);
+        if (l.familia != QLatin1String("S"))
+            continue;
+
+        // A borehole line: its power at the end of the curve, and the motor its page writes.
+        ++submersas;
+        const QVariant finalCurva = demo->value(QStringLiteral("POTENCIA_FINAL_CURVA"));
+        ASSERT_FALSE(finalCurva.isNull());
+        EXPECT_GE(finalCurva.toDouble(), demo->value(QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL")).toDouble());
+        escopo::submersa::EstadoSubmersa e =
+            escopo::submersa::carregaLinha(d, teste::kAdministrador, l.numero, l.versao, l.linha).estado;
+        const teste::LinhasGravadas guardadas = teste::linhasGravadas(d, l.numero, l.versao, l.linha);
+        ASSERT_TRUE(guardadas.count("MOTOR"));
+        const QSqlRecord& motor = guardadas.at("MOTOR");
+        const std::optional<double> potencia = escopo::numeroLido(motor.value(QStringLiteral("CA3")).toString());
+        ASSERT_TRUE(potencia);
+        EXPECT_GE(*potencia, e.fatorPotencia * finalCurva.toDouble());
+        e.motor = escopo::submersa::motorSubmersa(d, e.potencia, e.partida, e.tensao);
+        ASSERT_FALSE(e.motor.codigo.isEmpty()) << e.potencia.toStdString() << " " << e.tensao.toStdString();
+        Reg_Aces doCatalogo;
+        for (const Reg_Aces& r : escopo::submersa::linhasAcessorio(d, e))
+            if (r.ACESSORIO_PARA_BOMBA == QLatin1String("MOTOR"))
+                doCatalogo = r;
+        EXPECT_EQ(motor.value(QStringLiteral("CODIGO_SYMIX")).toString(), doCatalogo.CODIGO_SYMIX);
+        EXPECT_FALSE(doCatalogo.VALOR_UNITARIO.isEmpty());
+        EXPECT_NEAR(motor.value(QStringLiteral("VALOR_UNITARIO")).toDouble(), doCatalogo.VALOR_UNITARIO.toDouble(), 0.005);
+        for (int n = 1; n <= 9; ++n)
+            EXPECT_EQ(motor.value(QStringLiteral("CA%1").arg(n)).toString(), doCatalogo.ca(n)) << "CA" << n;
+    }
+    for (const char* f : {"H", "V", "B", "S", "L"})
+        EXPECT_TRUE(familias.contains(QLatin1String(f))) << f;
+    EXPECT_GE(submersas, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LinhasDemo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

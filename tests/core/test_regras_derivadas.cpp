@@ -14,7 +14,11 @@
 //   53,8 %): weight 0,4, so 20,916 m³/h, 86,812 m, 53,64 %: 12,537 cv = 12,366 hp;
 // - 6S17-10 supplied with Ø89 itself: its own end, 21,4 × 90,78 / (53,8 × 2,7) = 13,374 cv;
 // - 6S17-10 at 22,7 m³/h, 91,4 m works beyond the end of its Ø91 impeller: the power at the duty,
-//   16,705 cv, is the larger.
+//   16,705 cv, is the larger;
+// - 6S17-10 at 17 m³/h, 145 m (the demo's borehole line) trimmed to Ø98 between Ø94 (22,6 m³/h,
+//   101,26 m, 54,2 %) and Ø99 (23,8 m³/h, 112,32 m, 54,6 %): weight (99 − 98) / (99 − 94) = 0,2, so
+//   23,56 m³/h, 110,108 m, 54,52 %: 23,56 × 110,108 / (54,52 × 2,7) = 17,623 cv, above the 14,05 cv
+//   at the duty: its 15 cv motor of before is not offered, 20 cv is the first.
 #include "catalogue/CatalogoSerie.h"
 #include "hydraulics/CartasViscosidade.h"
 #include "hydraulics/Rotacao.h"
@@ -63,6 +67,7 @@ const FimALaMao kFins[] = {
     {"6S17-10 Ø87 US", "US", "6S17-10", "60", "400", 87, 12.366, 0},
     {"6S17-10 Ø89 SI", "SI", "6S17-10", "18", "110", 89, 13.374, 0},
     {"6S17-10 Ø91 SI além do fim", "SI", "6S17-10", "22,7", "91,4", 91, 16.705, 16.705},
+    {"6S17-10 Ø98 SI da demonstração", "SI", "6S17-10", "17", "145", 98, 17.623, 0},
 };
 
 } // namespace

@@ -58,10 +58,22 @@ void trocaDemo(const QSqlDatabase& db);
 // accepted for its duty.
 void verticaisDaSelecaoDemo(const QSqlDatabase& db);
 
-// The duty of the demo's horizontal lines of the selection (TIPO_SELECAO "A") written without one,
-// and the figures the selected-pump form saves for it: the selection run on the demo catalogue for
-// the duty their size and speed were chosen for, its size's NPSH, efficiency, power, shut-off head
-// and impeller. Throws db::DbError when a line's size is not accepted for its duty.
+// The duty of the demo's horizontal lines of the selection (TIPO_SELECAO "A") written without one:
+// the duty their size and speed were chosen for, clean water at 25 °C, typed in the proposal's
+// standard (their figures are then linhasDaSelecaoDemo's).
 void horizontaisDaSelecaoDemo(const QSqlDatabase& db);
+
+// The figures of the demo's horizontal, submersible, borehole and slurry lines of the selection
+// (TIPO_SELECAO "A") as the selected-pump form saves them for the duty each line holds: the
+// selection run again on the demo catalogue, its size's NPSH, efficiency, powers (a borehole size's
+// at the end of its curve), shut-off head and minimum flow (propostas::figurasLinha), and its impeller
+// on the family row. Throws db::DbError when a line's size is not accepted for its duty.
+void linhasDaSelecaoDemo(const QSqlDatabase& db);
+
+// The motor of the demo's borehole lines of the selection as their page gives it and saves it: a
+// line whose motor row names no catalogue motor, or one below the least power its motor must carry
+// (its power at the end of the curve), takes motorDaPagina (DemoPropostas.h), saved by the page's
+// save. Throws db::DbError when the page offers no motor the catalogue has.
+void submersasDaSelecaoDemo(const QSqlDatabase& db);
 
 } // namespace vortiga::demo

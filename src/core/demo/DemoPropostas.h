@@ -8,6 +8,10 @@
 #include <utility>
 #include <vector>
 
+namespace vortiga::escopo::submersa {
+struct EstadoSubmersa;
+}
+
 namespace vortiga::demo {
 
 // A scope row of a line (ACESSORIO_LIN_PROPOSTA).
@@ -83,8 +87,13 @@ void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QStrin
 void sobressalentes(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, const Linha& bomba,
                     const std::vector<Peca>& pecas, const char* vinculo = "");
 
-// The scope of a borehole line (family "S") as its page saves it: the first motor power offered
-// for the line's absorbed power with the first starting method and voltage its catalogue has, and
+// The motor the borehole page gives the line loaded in `e` when the user takes the first of each
+// list: the smallest power it offers (none below the least power the line's motor must carry: its
+// power at the end of the curve, or its absorbed power), started direct at 380 V three-phase, or by
+// the first starting method and voltage its catalogue has a motor for at that power.
+void motorDaPagina(const QSqlDatabase& db, escopo::submersa::EstadoSubmersa& e);
+
+// The scope of a borehole line (family "S") as its page saves it: the motor of motorDaPagina and
 // the supplies of `incluidos` ("BRACADEIRA", "PRESILHA", "EMENDA", "RELE", "TESTES E ENSAIOS"),
 // priced from the catalogue; the chosen motor on its SUBMERSA row.
 void escopoDaSubmersa(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,

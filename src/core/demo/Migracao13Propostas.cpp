@@ -480,26 +480,19 @@ void linhaComFamilia(const QSqlDatabase& db, const QString& numero, const QStrin
     }
 }
 
-void escopoDaSubmersa(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
-                      const std::vector<const char*>& incluidos)
+void motorDaPagina(const QSqlDatabase& db, escopo::submersa::EstadoSubmersa& e)
 {
     namespace sa = escopo::submersa;
-    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
-    const sa::Carga c = sa::carregaLinha(db, demonstracao, numero, versao, linha);
-    if (c.resultado != sa::ResultadoCarga::Carregada)
-        return;
-    sa::EstadoSubmersa e = c.estado;
-    // The smallest power the page offers for the line's absorbed power, started direct at 380 V
-    // three-phase, as the demo's other borehole motors; another method and voltage its catalogue
-    // has a motor for otherwise.
+    // The smallest power the page offers, started direct at 380 V three-phase, as the demo's other
+    // borehole motors; another method and voltage its catalogue has a motor for otherwise.
     QStringList potencias = e.potencias;
     std::sort(potencias.begin(), potencias.end(), [](const QString& a, const QString& b) {
-        return QString(a).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() <
-               QString(b).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        return escopo::numeroLido(a).value_or(0) < escopo::numeroLido(b).value_or(0);
     });
     QStringList partidas = sa::metodosPartida(), tensoes = sa::tensoesMotor(db);
     partidas.move(std::max<qsizetype>(0, partidas.indexOf(QStringLiteral("DIRETA"))), 0);
     tensoes.move(std::max<qsizetype>(0, tensoes.indexOf(QStringLiteral("380T"))), 0);
+    e.motor = {};
     for (const QString& potencia : potencias)
         for (const QString& partida : partidas)
             for (const QString& tensao : tensoes)
@@ -510,6 +503,18 @@ void escopoDaSubmersa(const QSqlDatabase& db, const QString& numero, const QStri
                     e.tensao = tensao;
                     sa::aplica(db, e, sa::Mudanca::Tensao);
                 }
+}
+
+void escopoDaSubmersa(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                      const std::vector<const char*>& incluidos)
+{
+    namespace sa = escopo::submersa;
+    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
+    const sa::Carga c = sa::carregaLinha(db, demonstracao, numero, versao, linha);
+    if (c.resultado != sa::ResultadoCarga::Carregada)
+        return;
+    sa::EstadoSubmersa e = c.estado;
+    motorDaPagina(db, e);
     for (const char* item : incluidos) {
         const QString i = u(item);
         if (i == QLatin1String("BRACADEIRA")) {
@@ -806,10 +811,11 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
         {"CABO", "CABO ELÉTRICO", 10, 21.4, "", {"INCLUSO", "10", "4X4MM2", "2070004"}},
         {"SUPMONTAGEM", "SUPERVISÃO DE MONTAGEM", 1, 600, "", {"INCLUSO"}},
     };
-    // A borehole pump: its pump and motor weights, the motor's electrical data and the fittings.
+    // A borehole pump: its pump's weight and the fittings. Its motor is the one its page gives it
+    // once the line holds the figures of its selection (submersasDaSelecaoDemo): none below the
+    // power at the end of its curve.
     const std::vector<Escopo> escopoS = {
         {"BOMBA", "BOMBEADOR", 1, 9800, "", {"", "38"}},
-        {"MOTOR", "", 1, 1355.77, "MSB6-0150-380D", {"1150", "65", "15", "", "3500", "MSW-6", "23,6", "85,4", "0,83"}},
         {"BRACADEIRA", "BRAÇADEIRAS", 12, 18, "", {"INCLUSO", "2"}},
         {"EMENDA", "EMENDA DO CABO", 1, 160, "", {"INCLUSO", "TERMOCONTRÁTIL"}},
         {"PRESILHA", "PRESILHAS DE FIXAÇÃO", 30, 2.5, "", {"INCLUSO"}},
@@ -874,7 +880,7 @@ void documentosPropostasDemo(QSqlDatabase& db, const OpcoesCarga& opcoes)
     const Linha b1{1, "B", "A", "B", 0, "WQB-DRENO", "D80-160", "FF", "BS-701", 2, "DRENAGEM", esgoto, 25, 1.01, 55, 24, 10, 0, 3500, 60, 21300, escopoB};
     const Linha b2{2, "B", "M", "A", 1, "TORVEGOLT FENDRIX", "TF-60", "AI", "BS-701", 2, "DRENAGEM", esgoto, 25, 1.01, 55, 24, 10, 0, 3500, 68, 15800, {}};
     const Linha b3{3, "B", "M", "B", 0, "WQB-DRENO", "D50-120", "FF", "BS-702", 1, "ÁGUAS PLUVIAIS", agua, 25, 1.0, 15, 14, 10, 0, 3500, 53, 7300, escopoBPequena};
-    const Linha s4{4, "S", "A", "B", 0, "WQB-SUB", "6S17-10", "AI", "BP-703", 1, "ABASTECIMENTO", agua, 25, 1.0, 17, 150, 20, 4.0, 3500, 68, 33400, escopoS};
+    const Linha s4{4, "S", "A", "B", 0, "WQB-SUB", "6S17-10", "AI", "BP-703", 1, "ABASTECIMENTO", agua, 25, 1.0, 17, 145, 20, 4.0, 3500, 68, 33400, escopoS};
     const Linha s5{5, "S", "M", "B", 0, "WQB-SUB", "4S08-14", "AA", "BP-704", 1, "ABASTECIMENTO", agua, 25, 1.0, 8, 120, 20, 3.5, 3500, 62, 19800, {}};
     const Linha s6{6, "S", "M", "B", 0, "TORVEGOLT SUBMERSA", "TS-06", "AI", "BP-705", 1, "IRRIGAÇÃO", agua, 25, 1.0, 6, 48, 20, 3.0, 3500, 58, 5800, {}};
     const Linha l1{1, "L", "A", "B", 0, "WQB-POLPA", "80-315P", "HC", "BP-801A/B", 2, "REJEITO", minerio, 35, 1.3, 100, 32, 9, 4.2, 1750, 66, 60500, escopoL};

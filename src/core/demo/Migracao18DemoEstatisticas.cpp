@@ -209,6 +209,8 @@ void trocaDemo(const QSqlDatabase& db)
     trocaDemoEstatisticas(db);
     verticaisDaSelecaoDemo(db);
     horizontaisDaSelecaoDemo(db);
+    linhasDaSelecaoDemo(db);
+    submersasDaSelecaoDemo(db);
     totaisEPrecosDemo(db);
     // The yearly objectives are worked out from the demo proposals present: again, with these.
     exec(db, QStringLiteral("DELETE FROM OBJETIVO_VENDAS"));

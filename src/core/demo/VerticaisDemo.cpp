@@ -1,9 +1,15 @@
-// The demo's lines from the selection: what the selected-pump form saves for their duty.
+// The demo's lines from the selection: what the selected-pump form saves for their duty, and the
+// motor the borehole page gives them.
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
+#include "demo/DemoPropostas.h"
 #include "hydraulics/Selecao.h"
+#include "proposals/Alteracao.h"
 #include "proposals/GravaLinha.h"
+#include "scope/Comum.h"
+#include "scope/Submersa.h"
 #include "text/Texto.h"
+#include "units/Unidades.h"
 
 #include <QSqlQuery>
 
@@ -26,6 +32,53 @@ struct LinhaVertical {
 QString numeroTexto(const QVariant& v)
 {
     return v.isNull() ? QString() : formataNumero(v.toDouble(), 6);
+}
+
+QString textoLinha(const QString& numero, const QString& versao, int linha)
+{
+    return QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(linha);
+}
+
+// The pump of the line's size the run accepted; db::DbError naming the line and why otherwise.
+const hidraulica::Candidato& candidatoDoTamanho(const hidraulica::ResultadoSelecao& r, const QString& tamanho,
+                                                const QString& linha)
+{
+    const hidraulica::Candidato* c = nullptr;
+    QString motivo = r.ok ? QStringLiteral("tamanho não listado") : r.mensagem.texto();
+    for (const hidraulica::Candidato& k : r.linhas)
+        if (k.tamanho == tamanho) {
+            if (k.estado == QLatin1String("T"))
+                c = &k;
+            else
+                motivo = k.mensagemRecusa().texto();
+        }
+    if (!r.ok || !c)
+        throw db::DbError(
+            QStringLiteral("A linha %1 de demonstração não tem a seleção do seu tamanho: %2").arg(linha, motivo));
+    return *c;
+}
+
+// The figures the line save writes for the pump `c` of the run `r` (propostas::figurasLinha),
+// written into the line, in the unit standard `padrao` of its proposal.
+void gravaFiguras(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, const QString& padrao,
+                  const hidraulica::ResultadoSelecao& r, const hidraulica::Candidato& c)
+{
+    const std::optional<PadraoUnitario> p = Carga_Padrao_Unitario(db, padrao);
+    const double vazaoMinima =
+        db::scalar(db, QStringLiteral("SELECT VAZAO_MINIMA FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                   {c.modelo, c.tamanho})
+            .toDouble();
+    const propostas::FigurasLinha f = propostas::figurasLinha(c, r.Fatores_Viscosidade, r.Vazao_Corrigida, vazaoMinima,
+                                                              p ? p->fatores.Q_Fator : 1.0, p ? p->fatores.H_Fator : 1.0);
+    db::exec(db,
+             QStringLiteral("UPDATE LINHA_PROPOSTA SET PERDA_COLUNA_CRIVO = ?, NPSH_REQUERIDO = ?, RENDIMENTO_NOMINAL = ?, "
+                            "POTENCIA_ABSORVIDA_NOMINAL = ?, POTENCIA_FINAL_CURVA = ?, FQ = ?, FR = ?, FH1 = ?, FH2 = ?, "
+                            "FH3 = ?, FH4 = ?, QC = ?, HC = ?, ROTACAO_CURVA = ?, AMT_SHUTOFF = ?, VAZAO_MINIMA_CONTINUA = ? "
+                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+             {f.perdaColuna, f.npshRequerido, f.rendimento, f.potencia,
+              f.potenciaFinalCurva ? QVariant(*f.potenciaFinalCurva) : QVariant(QMetaType(QMetaType::Double)), f.fatores[0],
+              f.fatores[1], f.fatores[2], f.fatores[3], f.fatores[4], f.fatores[5], f.vazaoCorrigida, f.alturaCorrigida,
+              f.rotacaoCurva, f.amtShutoff, f.vazaoMinima, numero, versao, linha});
 }
 
 } // namespace
@@ -73,30 +126,12 @@ void verticaisDaSelecaoDemo(const QSqlDatabase& db)
     }
     for (const LinhaVertical& l : linhas) {
         const hidraulica::ResultadoSelecao r = hidraulica::calculaSelecao(db, l.entrada);
-        const hidraulica::Candidato* c = nullptr;
-        QString motivo = r.ok ? QStringLiteral("tamanho não listado") : r.mensagem.texto();
-        for (const hidraulica::Candidato& k : r.linhas)
-            if (k.tamanho == l.tamanho) {
-                if (k.estado == QLatin1String("T"))
-                    c = &k;
-                else
-                    motivo = k.mensagemRecusa().texto();
-            }
-        if (!r.ok || !c || !c->coluna)
-            throw db::DbError(QStringLiteral("A linha %1 / %2 / %3 de demonstração não tem a seleção do seu tamanho: %4")
-                                  .arg(l.numero, l.versao)
-                                  .arg(l.linha)
-                                  .arg(motivo));
+        const hidraulica::Candidato* c = &candidatoDoTamanho(r, l.tamanho, textoLinha(l.numero, l.versao, l.linha));
+        if (!c->coluna)
+            throw db::DbError(QStringLiteral("A linha %1 de demonstração não tem a coluna da seleção do seu tamanho")
+                                  .arg(textoLinha(l.numero, l.versao, l.linha)));
         const QVariantList chave{l.numero, l.versao, l.linha};
-        db::exec(db,
-                 QStringLiteral("UPDATE LINHA_PROPOSTA SET QC = ?, HC = ?, FQ = ?, FH1 = ?, FR = ?, PERDA_COLUNA_CRIVO = ?, "
-                                "NPSH_REQUERIDO = ?, RENDIMENTO_NOMINAL = ?, POTENCIA_ABSORVIDA_NOMINAL = ?, "
-                                "AMT_SHUTOFF = ?, ROTACAO_CURVA = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                                "LINHA_PROPOSTA = ?"),
-                 QVariantList{r.Vazao_Corrigida, c->alturaCorrigida, r.Fatores_Viscosidade[0], r.Fatores_Viscosidade[2],
-                              r.Fatores_Viscosidade[1], c->perdaSobreServico, c->npsh, c->rendimento, c->potencia,
-                              c->amtShutoff, c->rotacao} +
-                     chave);
+        gravaFiguras(db, l.numero, l.versao, l.linha, l.entrada.padraoUnitario, r, *c);
         const propostas::PotenciasVertical p = propostas::potenciasVertical(*c, l.pFator);
         const hidraulica::Dados_Coluna& dc = *c->coluna;
         const auto n = [](const QString& t) { return t.trimmed().isEmpty() ? QVariant(0.0) : QVariant(t.toDouble()); };
@@ -138,16 +173,15 @@ void horizontaisDaSelecaoDemo(const QSqlDatabase& db)
     struct Linha {
         QString numero, versao;
         int linha = 0;
-        QString modelo, tamanho, comb, padrao;
+        QString modelo, tamanho;
         int rotacao = 0;
-        int frequencia = 60;
         double q = 1, h = 1, pr = 1;
     };
     std::vector<Linha> linhas;
     {
         QSqlQuery q = db::exec(
-            db, QStringLiteral("SELECT L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA, L.MODELO, L.TAMANHO, L.COMB_MATLS, "
-                               "L.ROTACAO_NOMINAL, L.FREQUENCIA, P.NOME_PADRAO_UNITARIO, U.Q_FATOR, U.H_FATOR, U.PR_FATOR FROM "
+            db, QStringLiteral("SELECT L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA, L.MODELO, L.TAMANHO, "
+                               "L.ROTACAO_NOMINAL, U.Q_FATOR, U.H_FATOR, U.PR_FATOR FROM "
                                "LINHA_PROPOSTA L JOIN PROPOSTA P ON P.NUM_PROPOSTA = L.NUM_PROPOSTA AND P.VERSAO_PROPOSTA = "
                                "L.VERSAO_PROPOSTA LEFT JOIN PADROES_UNITARIOS U ON U.NOME_PADRAO_UNITARIO = "
                                "P.NOME_PADRAO_UNITARIO WHERE L.TIPO_DATASHEET = 'H' AND L.TIPO_SELECAO = 'A' AND "
@@ -159,13 +193,10 @@ void horizontaisDaSelecaoDemo(const QSqlDatabase& db)
             l.linha = q.value(2).toInt();
             l.modelo = q.value(3).toString();
             l.tamanho = q.value(4).toString();
-            l.comb = q.value(5).toString();
-            l.rotacao = q.value(6).toInt();
-            l.frequencia = q.value(7).toString().trimmed() == QLatin1String("50") ? 50 : 60;
-            l.padrao = q.value(8).toString();
-            l.q = q.value(9).isNull() ? 1.0 : q.value(9).toDouble();
-            l.h = q.value(10).isNull() ? 1.0 : q.value(10).toDouble();
-            l.pr = q.value(11).isNull() ? 1.0 : q.value(11).toDouble();
+            l.rotacao = q.value(5).toInt();
+            l.q = q.value(6).isNull() ? 1.0 : q.value(6).toDouble();
+            l.h = q.value(7).isNull() ? 1.0 : q.value(7).toDouble();
+            l.pr = q.value(8).isNull() ? 1.0 : q.value(8).toDouble();
             linhas.push_back(l);
         }
     }
@@ -176,65 +207,117 @@ void horizontaisDaSelecaoDemo(const QSqlDatabase& db)
                 s = &k;
         if (!s)
             continue;
-        hidraulica::EntradaSelecao e;
-        e.modelo = l.modelo;
-        e.combMatl = l.comb;
-        e.padraoUnitario = l.padrao;
         // Typed in the proposal's standard, as its duty-point form takes them.
         const double vazao = std::round(s->vazao / l.q * 1000.0) / 1000.0;
         const double altura = std::round(s->altura / l.h * 1000.0) / 1000.0;
         const double npsh = std::round(8.0 / l.h * 1000.0) / 1000.0;
-        e.vazao = formataNumero(vazao, 3);
-        e.altura = formataNumero(altura, 3);
-        e.npshDisponivel = formataNumero(npsh, 3);
-        e.temperatura = QStringLiteral("25");
-        e.densidade = QStringLiteral("1");
-        e.viscosidade = QStringLiteral("1");
-        e.pressaoSuccao = QStringLiteral("0");
-        e.rotacao = QString::number(l.rotacao);
-        e.frequencia = l.frequencia;
-        const hidraulica::ResultadoSelecao r = hidraulica::calculaSelecao(db, e);
-        const hidraulica::Candidato* c = nullptr;
-        QString motivo = r.ok ? QStringLiteral("tamanho não listado") : r.mensagem.texto();
-        for (const hidraulica::Candidato& k : r.linhas)
-            if (k.tamanho == l.tamanho) {
-                if (k.estado == QLatin1String("T"))
-                    c = &k;
-                else
-                    motivo = k.mensagemRecusa().texto();
-            }
-        if (!r.ok || !c)
-            throw db::DbError(QStringLiteral("A linha %1 / %2 / %3 de demonstração não tem a seleção do seu tamanho: %4")
-                                  .arg(l.numero, l.versao)
-                                  .arg(l.linha)
-                                  .arg(motivo));
-        const QVariantList chave{l.numero, l.versao, l.linha};
-        const double vazaoMinima =
-            db::scalar(db, QStringLiteral("SELECT VAZAO_MINIMA FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                       {l.modelo, l.tamanho})
-                .toDouble() *
-            c->vazaoMinContinua / 100.0 / l.q;
         db::exec(db,
                  QStringLiteral("UPDATE LINHA_PROPOSTA SET LIQUIDO_BOMBEAR = ?, TEMPERATURA_OPERACAO = ?, PESO_ESPECIFICO = ?, "
                                 "DENSIDADE = ?, VISCOSIDADE_UNIDADE = ?, VISCOSIDADE = ?, VAZAO_NOMINAL = ?, "
-                                "ALTURA_MANOMETRICA_TOTAL = ?, PRESSAO_SUCCAO = ?, PRESSAO_DESCARGA = ?, NPSH_DISPONIVEL = ?, "
-                                "PERDA_COLUNA_CRIVO = ?, NPSH_REQUERIDO = ?, RENDIMENTO_NOMINAL = ?, "
-                                "POTENCIA_ABSORVIDA_NOMINAL = ?, FQ = ?, FH1 = ?, FH2 = ?, FH3 = ?, FH4 = ?, FR = ?, QC = ?, "
-                                "HC = ?, ROTACAO_CURVA = ?, AMT_SHUTOFF = ?, VAZAO_MINIMA_CONTINUA = ? WHERE NUM_PROPOSTA = ? "
-                                "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                 QVariantList{QStringLiteral("Água limpa"), 25.0, 1.0, 1.0, QStringLiteral("cSt"), 1.0,
-                              vazao, altura, 0.0, std::round(altura * l.h / 10.0 / l.pr * 1000.0) / 1000.0, npsh, 0.0, c->npsh,
-                              c->rendimento,
-                              std::round(c->potencia * 100.0) / 100.0, r.Fatores_Viscosidade[0],
-                              r.Fatores_Viscosidade[2], r.Fatores_Viscosidade[3], r.Fatores_Viscosidade[4],
-                              r.Fatores_Viscosidade[5], r.Fatores_Viscosidade[1], r.Vazao_Corrigida, c->alturaCorrigida,
-                              c->rotacao, c->amtShutoff / l.h, vazaoMinima} +
-                     chave);
-        const propostas::DiametrosHorizontal d = propostas::diametrosHorizontal(c->diamInterno, c->diamExt);
-        db::exec(db,
-                 QStringLiteral("UPDATE HORIZONTAL SET ROTOR_DIA_PROJ_EXT_HOR = ?, ROTOR_DIA_PROJ_INT_HOR = ? WHERE "
-                                "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                 QVariantList{d.externo, d.interno} + chave);
+                                "ALTURA_MANOMETRICA_TOTAL = ?, PRESSAO_SUCCAO = ?, PRESSAO_DESCARGA = ?, NPSH_DISPONIVEL = ? "
+                                "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                 {QStringLiteral("Água limpa"), 25.0, 1.0, 1.0, QStringLiteral("cSt"), 1.0, vazao, altura, 0.0,
+                  std::round(altura * l.h / 10.0 / l.pr * 1000.0) / 1000.0, npsh, l.numero, l.versao, l.linha});
+    }
+}
+
+void linhasDaSelecaoDemo(const QSqlDatabase& db)
+{
+    struct Linha {
+        QString numero, versao;
+        int linha = 0;
+        QString familia, tamanho;
+        hidraulica::EntradaSelecao entrada;
+    };
+    std::vector<Linha> linhas;
+    {
+        QSqlQuery q = db::exec(
+            db, QStringLiteral("SELECT L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA, L.MODELO, L.TAMANHO, L.COMB_MATLS, "
+                               "L.VAZAO_NOMINAL, L.ALTURA_MANOMETRICA_TOTAL, L.NPSH_DISPONIVEL, L.TEMPERATURA_OPERACAO, "
+                               "L.DENSIDADE, L.VISCOSIDADE, L.VISCOSIDADE_UNIDADE, L.PRESSAO_SUCCAO, L.ROTACAO_NOMINAL, "
+                               "L.FREQUENCIA, P.NOME_PADRAO_UNITARIO, L.TIPO_DATASHEET FROM LINHA_PROPOSTA L JOIN PROPOSTA P ON "
+                               "P.NUM_PROPOSTA = L.NUM_PROPOSTA AND P.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA WHERE "
+                               "L.TIPO_SELECAO = 'A' AND L.TIPO_DATASHEET IN ('H', 'B', 'S', 'L') AND L.VAZAO_NOMINAL IS NOT "
+                               "NULL ORDER BY L.NUM_PROPOSTA, L.VERSAO_PROPOSTA, L.LINHA_PROPOSTA"));
+        while (q.next()) {
+            Linha l;
+            l.numero = q.value(0).toString();
+            l.versao = q.value(1).toString();
+            l.linha = q.value(2).toInt();
+            l.tamanho = q.value(4).toString();
+            hidraulica::EntradaSelecao& e = l.entrada;
+            e.modelo = q.value(3).toString();
+            e.combMatl = q.value(5).toString();
+            e.vazao = numeroTexto(q.value(6));
+            e.altura = numeroTexto(q.value(7));
+            e.npshDisponivel = numeroTexto(q.value(8));
+            e.temperatura = numeroTexto(q.value(9));
+            e.densidade = numeroTexto(q.value(10));
+            e.viscosidade = numeroTexto(q.value(11));
+            e.viscosidadeSSU = q.value(12).toString().trimmed().compare(QLatin1String("SSU"), Qt::CaseInsensitive) == 0;
+            e.pressaoSuccao = numeroTexto(q.value(13));
+            e.rotacao = QString::number(q.value(14).toInt());
+            e.frequencia = q.value(15).toString().trimmed() == QLatin1String("50") ? 50 : 60;
+            e.padraoUnitario = q.value(16).toString();
+            l.familia = q.value(17).toString().trimmed();
+            linhas.push_back(std::move(l));
+        }
+    }
+    for (const Linha& l : linhas) {
+        const hidraulica::ResultadoSelecao r = hidraulica::calculaSelecao(db, l.entrada);
+        const hidraulica::Candidato& c = candidatoDoTamanho(r, l.tamanho, textoLinha(l.numero, l.versao, l.linha));
+        gravaFiguras(db, l.numero, l.versao, l.linha, l.entrada.padraoUnitario, r, c);
+        // The impeller of the pump on its family row, as the save writes it there.
+        const QVariantList chave{l.numero, l.versao, l.linha};
+        const QString onde = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+        if (l.familia == QLatin1String("H")) {
+            const propostas::DiametrosHorizontal d = propostas::diametrosHorizontal(c.diamInterno, c.diamExt);
+            db::exec(db, QStringLiteral("UPDATE HORIZONTAL SET ROTOR_DIA_PROJ_EXT_HOR = ?, ROTOR_DIA_PROJ_INT_HOR = ?") + onde,
+                     QVariantList{d.externo, d.interno} + chave);
+        } else if (l.familia == QLatin1String("B")) {
+            db::exec(db, QStringLiteral("UPDATE SUBMERSIVEL SET ROTOR_DIA_SUBVEL = ?, ROTOR_PROJETO_SUBVEL = ?") + onde,
+                     QVariantList{propostas::diametroExternoSubmersivel(db, c, l.entrada.frequencia), c.diamInterno} + chave);
+        } else if (l.familia == QLatin1String("S")) {
+            db::exec(db, QStringLiteral("UPDATE SUBMERSA SET DIAM_ROTOR_PROJETO = ?, DIAM_ROTOR_EXT_SUBSA = ?") + onde,
+                     QVariantList{c.diamInterno, c.diamExt} + chave);
+        } else if (l.familia == QLatin1String("L")) {
+            db::exec(db, QStringLiteral("UPDATE POLPA SET ROTOR_DIAMETRO = ?, VELOC_PERIF = ?") + onde,
+                     QVariantList{c.diamInterno, std::isfinite(c.velocidadePeriferica) ? c.velocidadePeriferica : 0.0} + chave);
+        }
+    }
+}
+
+void submersasDaSelecaoDemo(const QSqlDatabase& db)
+{
+    namespace sa = escopo::submersa;
+    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
+    struct Item {
+        QString numero, versao;
+        int linha = 0;
+    };
+    std::vector<Item> linhas;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA FROM LINHA_PROPOSTA "
+                                                  "WHERE TIPO_SELECAO = 'A' AND TIPO_DATASHEET = 'S' ORDER BY NUM_PROPOSTA, "
+                                                  "VERSAO_PROPOSTA, LINHA_PROPOSTA"));
+        while (q.next())
+            linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
+    }
+    for (const auto& [numero, versao, linha] : linhas) {
+        const sa::Carga c = sa::carregaLinha(db, demonstracao, numero, versao, linha);
+        if (c.resultado != sa::ResultadoCarga::Carregada)
+            continue;
+        sa::EstadoSubmersa e = c.estado;
+        // A motor at or above the least power the line's motor must carry stays.
+        const std::optional<double> escolhida = escopo::numeroLido(e.potencia);
+        const std::optional<double> minima = escopo::numeroLido(sa::potenciaMinimaMotor(e.linha));
+        if (!e.motor.codigo.isEmpty() && escolhida && minima && *escolhida >= e.fatorPotencia * *minima)
+            continue;
+        motorDaPagina(db, e);
+        if (e.motor.codigo.isEmpty())
+            throw db::DbError(QStringLiteral("A linha %1 de demonstração não tem motor do catálogo que a página ofereça")
+                                  .arg(textoLinha(numero, versao, linha)));
+        sa::gravaNaTransacao(db, demonstracao, e);
     }
 }
 

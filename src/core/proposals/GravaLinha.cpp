@@ -266,16 +266,11 @@ public:
 
     void linha()
     {
-        const auto& f = l_.fatoresViscosidade;
         // The minimum flow and the shut-off head in the standard's units, as the NPSH and the powers
         // and as every data sheet captions them (the run gives them in m³/h and m).
         const std::optional<PadraoUnitario> padrao = Carga_Padrao_Unitario(db_, l_.padraoUnitario);
-        const double qFator = padrao && padrao->fatores.Q_Fator > 0 ? padrao->fatores.Q_Fator : 1.0;
-        const double hFator = padrao && padrao->fatores.H_Fator > 0 ? padrao->fatores.H_Fator : 1.0;
-        const double vazaoMinima = daBase(numeroConstrutivo("VAZAO_MINIMA") * c_.vazaoMinContinua / 100.0, qFator);
-        // A vertical pump's losses beyond the duty head, its own loss once: the duty head plus them
-        // is the head it delivers (hidraulica::alturaEntregue).
-        const double perdaColuna = c_.coluna ? c_.perdaSobreServico : 0.0;
+        const FigurasLinha f = figurasLinha(c_, l_.fatoresViscosidade, l_.vazaoCorrigida, numeroConstrutivo("VAZAO_MINIMA"),
+                                            padrao ? padrao->fatores.Q_Fator : 1.0, padrao ? padrao->fatores.H_Fator : 1.0);
         static const char* const associacao[] = {"N", "S", "P"};
         const QVariantList valores{
             l_.numero,
@@ -300,37 +295,31 @@ public:
             numero(l_.npshDisponivel),
             numero(l_.rotacao),
             textNotNull(l_.tipoDatasheet),
-            finito(perdaColuna),
-            finito(c_.npsh),
-            finito(c_.rendimento),
-            // The absorbed power the selection worked out for the accepted size, to the hundredth
-            // as its candidate list shows it, whatever decimals a form shows of it.
-            finito(std::round(c_.potencia * 100.0) / 100.0),
+            f.perdaColuna,
+            f.npshRequerido,
+            f.rendimento,
+            f.potencia,
             numero(l_.motorRecomendado),
             c_.modelo,
             c_.tamanho,
-            finito(f[0]),
-            finito(f[2]),
-            finito(f[3]),
-            finito(f[4]),
-            finito(f[5]),
-            finito(f[1]),
-            finito(l_.vazaoCorrigida),
-            finito(c_.alturaCorrigida),
-            c_.rotacao,
-            finito(daBase(c_.amtShutoff, hFator)),
-            finito(vazaoMinima),
+            f.fatores[0],
+            f.fatores[2],
+            f.fatores[3],
+            f.fatores[4],
+            f.fatores[5],
+            f.fatores[1],
+            f.vazaoCorrigida,
+            f.alturaCorrigida,
+            f.rotacaoCurva,
+            f.amtShutoff,
+            f.vazaoMinima,
             l_.linhaBasica ? QStringLiteral("B") : QStringLiteral("A"),
             l_.linhaRefAltern.trimmed().isEmpty() ? 0 : *inteiroDigitado(l_.linhaRefAltern, 0),
             QString::fromLatin1(associacao[l_.tipoAssociacao]),
             numero(l_.qtdAssoc),
             l_.roscada ? QStringLiteral("R") : QStringLiteral("F"),
             textNotNull(textoConstrutivo("SENTIDO_ROTACAO")),
-            // A borehole size's power at the end of its curve, in the power unit of the standard as
-            // the absorbed power beside it; none for a size the rule does not fit.
-            c_.potenciaFinalCurva > 0 && std::isfinite(c_.potenciaFinalCurva)
-                ? QVariant(std::round(c_.potenciaFinalCurva * 100.0) / 100.0)
-                : QVariant(QMetaType(QMetaType::Double)),
+            f.potenciaFinalCurva ? QVariant(*f.potenciaFinalCurva) : QVariant(QMetaType(QMetaType::Double)),
         };
         db::exec(db_,
                  QStringLiteral(
@@ -441,23 +430,7 @@ public:
 
     void submersivel()
     {
-        const int freq = c_.freq != 0 ? c_.freq : l_.frequencia;
-        auto externo = [&](int interno) {
-            const QVariant v = db::scalar(db_,
-                                          QStringLiteral("SELECT DIAM_ROTOR_EXTERNO_CUR_BOM FROM CURVA_BOMBA WHERE MODELO = ? "
-                                                         "AND TAMANHO = ? AND ROTACAO = ? AND DIAM_ROTOR_INTERNO = ? AND FREQ = ?"),
-                                          {c_.modelo, c_.tamanho, c_.rotacao, interno, freq});
-            const QString linha = QStringLiteral("%1 / %2 / %3").arg(c_.modelo, c_.tamanho).arg(interno);
-            const double d = std::trunc(
-                db::finiteNumber(v, QStringLiteral("CURVA_BOMBA"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM"), linha)
-                    .value_or(0.0));
-            if (d < 0 || d > std::numeric_limits<int>::max())
-                throw db::DataError::badValue(QStringLiteral("CURVA_BOMBA"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM"),
-                                              v.toString(), linha);
-            return static_cast<int>(d);
-        };
-        const double externoRotor =
-            diametroExternoSubmersivel(c_.diamInterno, c_.rpMaior, c_.rpMenor, externo(c_.rpMaior), externo(c_.rpMenor));
+        const double externoRotor = diametroExternoSubmersivel(db_, c_, l_.frequencia);
         const MateriaisLinha& m = l_.materiais;
         const QString selo = QStringLiteral("SÊLO MECÂNICO");
         // The first nozzle row is the pump's discharge nozzle and the second the outlet bend's; a
@@ -480,7 +453,7 @@ public:
                   textNotNull(m.anelCorpo), textNotNull(m.anelRotor), textNotNull(m.eixo), textNotNull(m.luva), textNotNull(bomba.diametro),
                   textNotNull(bomba.norma), textNotNull(bomba.classe), textNotNull(bomba.posicao), textNotNull(curva.diametro),
                   textNotNull(curva.norma), textNotNull(curva.classe), textNotNull(curva.posicao), textNotNull(codigoErp_),
-                  finito(externoRotor), c_.diamInterno});
+                  externoRotor, c_.diamInterno});
     }
 
     void submersa()
@@ -827,6 +800,25 @@ double diametroExternoSubmersivel(int interno, int internoMaior, int internoMeno
                               (externoMaior - externoMenor);
 }
 
+double diametroExternoSubmersivel(const QSqlDatabase& db, const hidraulica::Candidato& c, int frequencia)
+{
+    const int freq = c.freq != 0 ? c.freq : frequencia;
+    auto externo = [&](int interno) {
+        const QVariant v = db::scalar(db,
+                                      QStringLiteral("SELECT DIAM_ROTOR_EXTERNO_CUR_BOM FROM CURVA_BOMBA WHERE MODELO = ? "
+                                                     "AND TAMANHO = ? AND ROTACAO = ? AND DIAM_ROTOR_INTERNO = ? AND FREQ = ?"),
+                                      {c.modelo, c.tamanho, c.rotacao, interno, freq});
+        const QString linha = QStringLiteral("%1 / %2 / %3").arg(c.modelo, c.tamanho).arg(interno);
+        const double d = std::trunc(
+            db::finiteNumber(v, QStringLiteral("CURVA_BOMBA"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM"), linha).value_or(0.0));
+        if (d < 0 || d > std::numeric_limits<int>::max())
+            throw db::DataError::badValue(QStringLiteral("CURVA_BOMBA"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM"),
+                                          v.toString(), linha);
+        return static_cast<int>(d);
+    };
+    return finito(diametroExternoSubmersivel(c.diamInterno, c.rpMaior, c.rpMenor, externo(c.rpMaior), externo(c.rpMenor)));
+}
+
 PotenciasVertical potenciasVertical(const hidraulica::Candidato& c, double pFator)
 {
     PotenciasVertical p;
@@ -834,6 +826,34 @@ PotenciasVertical potenciasVertical(const hidraulica::Candidato& c, double pFato
     p.mancais = finito(daBase(c.potenciaDissipMancais, pFator));
     p.bombeador = p.total - p.mancais;
     return p;
+}
+
+FigurasLinha figurasLinha(const hidraulica::Candidato& c, const std::array<double, 6>& fatoresViscosidade,
+                          double vazaoCorrigida, double vazaoMinimaTamanho, double qFator, double hFator)
+{
+    FigurasLinha f;
+    // A vertical pump's losses beyond the duty head, its own loss once: the duty head plus them is
+    // the head it delivers (hidraulica::alturaEntregue).
+    f.perdaColuna = c.coluna ? finito(c.perdaSobreServico) : 0.0;
+    f.npshRequerido = finito(c.npsh);
+    f.rendimento = finito(c.rendimento);
+    // The absorbed power the selection worked out for the accepted size, to the hundredth as its
+    // candidate list shows it, whatever decimals a form shows of it.
+    f.potencia = finito(std::round(c.potencia * 100.0) / 100.0);
+    // A borehole size's power at the end of its curve, in the power unit of the standard as the
+    // absorbed power beside it; none for a size the rule does not fit.
+    if (c.potenciaFinalCurva > 0 && std::isfinite(c.potenciaFinalCurva))
+        f.potenciaFinalCurva = std::round(c.potenciaFinalCurva * 100.0) / 100.0;
+    for (size_t i = 0; i < f.fatores.size(); ++i)
+        f.fatores[i] = finito(fatoresViscosidade[i]);
+    f.vazaoCorrigida = finito(vazaoCorrigida);
+    f.alturaCorrigida = finito(c.alturaCorrigida);
+    f.rotacaoCurva = c.rotacao;
+    const double q = qFator > 0 ? qFator : 1.0;
+    const double h = hFator > 0 ? hFator : 1.0;
+    f.amtShutoff = finito(daBase(c.amtShutoff, h));
+    f.vazaoMinima = finito(daBase(vazaoMinimaTamanho * c.vazaoMinContinua / 100.0, q));
+    return f;
 }
 
 } // namespace vortiga::propostas

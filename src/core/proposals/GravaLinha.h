@@ -160,6 +160,12 @@ DiametrosHorizontal diametrosHorizontal(int diamInterno, int diamExterno);
 // catalogue curves whose inner diameters bracket the candidate's.
 double diametroExternoSubmersivel(int interno, int internoMaior, int internoMenor, int externoMaior, int externoMenor);
 
+// The outer diameter of a submersible candidate's impeller: the above, with the outer diameters of
+// its bracketing curves at its speed and frequency (`frequencia` for a candidate without one), as
+// the line save writes it (SUBMERSIVEL.ROTOR_DIA_SUBVEL). Throws db::DataError for a damaged stored
+// diameter.
+double diametroExternoSubmersivel(const QSqlDatabase& db, const hidraulica::Candidato& c, int frequencia);
+
 // Absorbed powers of a vertical line, all in the power unit of the standard: the candidate's
 // power counts the column bearing losses once.
 struct PotenciasVertical {
@@ -168,5 +174,33 @@ struct PotenciasVertical {
     double total = 0;      // bowl assembly and bearings
 };
 PotenciasVertical potenciasVertical(const hidraulica::Candidato& c, double pFator);
+
+// ---------------------------------------------------------------------------------------------
+// The figures of the line
+
+// What the line save derives from the pump a run accepted and writes into LINHA_PROPOSTA beside the
+// duty as typed: the NPSH required, efficiency and powers in the units of the line's standard, as the
+// run gives them (the powers to the hundredth), the shut-off head and minimum flow in its head and
+// flow units, the corrected duty and viscosity factors of the run.
+struct FigurasLinha {
+    double perdaColuna = 0;          // PERDA_COLUNA_CRIVO: a vertical pump's losses beyond the duty head (m)
+    double npshRequerido = 0;        // NPSH_REQUERIDO
+    double rendimento = 0;           // RENDIMENTO_NOMINAL (%)
+    double potencia = 0;             // POTENCIA_ABSORVIDA_NOMINAL
+    std::optional<double> potenciaFinalCurva; // POTENCIA_FINAL_CURVA: a borehole size's, none for others
+    std::array<double, 6> fatores{1, 1, 1, 1, 1, 1}; // FQ, FR, FH1, FH2, FH3, FH4
+    double vazaoCorrigida = 0;       // QC (m³/h)
+    double alturaCorrigida = 0;      // HC (m)
+    int rotacaoCurva = 0;            // ROTACAO_CURVA
+    double amtShutoff = 0;           // AMT_SHUTOFF
+    double vazaoMinima = 0;          // VAZAO_MINIMA_CONTINUA
+};
+
+// The figures of a line for the pump `c` of a run with the viscosity factors `fatoresViscosidade` and
+// the corrected flow `vazaoCorrigida` (m³/h): `vazaoMinimaTamanho` is the size's minimum flow of the
+// catalogue (CONSTRUTIVOS.VAZAO_MINIMA, m³/h), `qFator` and `hFator` the flow and head factors of the
+// line's standard (1 for a standard without them). Every figure that is not a finite number is 0.
+FigurasLinha figurasLinha(const hidraulica::Candidato& c, const std::array<double, 6>& fatoresViscosidade,
+                          double vazaoCorrigida, double vazaoMinimaTamanho, double qFator, double hFator);
 
 } // namespace vortiga::propostas
