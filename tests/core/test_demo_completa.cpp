@@ -182,8 +182,10 @@ TEST_P(DemoCompleta, TotaisSaoOsDasLinhas)
     ASSERT_TRUE(p.has_value());
     // The prices the proposal's price build-up sheet writes back: its items at their factor and
     // discount with the proposal's charges (the supervision keeps the price written for it, which
-    // the scope save does not compute).
-    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 71413.0);
+    // the scope save does not compute). The motor is the catalogue's for its data, 2 x 11 922,60 at
+    // factor 1,1 less 5 % (24 918,23: 1 632,71 under the 2 x 12 703,80 of a code the page does not
+    // choose), which with the charges of 11 % takes 1 812 off the 71 413 the line held.
+    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 69601.0);
     EXPECT_DOUBLE_EQ(p->value(1).toDouble(), 32645.0);
     // Six parts at their factor and discount, with the charges.
     EXPECT_NEAR(p->value(2).toDouble(), 12423.0, 0.005);

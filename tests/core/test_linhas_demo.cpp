@@ -21,6 +21,7 @@
 #include "hydraulics/Selecao.h"
 #include "proposals/GravaLinha.h"
 #include "scope/Comum.h"
+#include "scope/Horizontal.h"
 #include "scope/Submersa.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
@@ -375,6 +376,47 @@ TEST_P(LinhasDemo, LinhasDaSelecaoComoASelecaoAsGrava)
     for (const char* f : {"H", "V", "B", "S", "L"})
         EXPECT_TRUE(familias.contains(QLatin1String(f))) << f;
     EXPECT_GE(submersas, 1);
+}
+
+// The maker's motor of every demo horizontal line is the one the horizontal page chooses for its
+// data at the line's synchronous speed, with the catalogue's price: an estimator who turns it to the
+// client's and back gets the same motor at the same price, and the save has nothing to name.
+TEST_P(LinhasDemo, MotoresHorizontaisComoAPaginaOsEscolhe)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    QSqlQuery q = db::exec(d, "SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, CODIGO_SYMIX, VALOR_UNITARIO FROM "
+                              "ACESSORIO_LIN_PROPOSTA WHERE TIPO_DATASHEET = 'H' AND ACESSORIO_PARA_BOMBA = 'ACIONADOR' "
+                              "ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA");
+    struct Motor {
+        QString numero, versao, codigo;
+        int linha = 0;
+        double preco = 0;
+    };
+    std::vector<Motor> guardados;
+    while (q.next())
+        guardados.push_back({q.value(0).toString(), q.value(1).toString(), q.value(3).toString(), q.value(2).toInt(),
+                             q.value(4).toDouble()});
+    int motores = 0;
+    for (const auto& [numero, versao, codigo, linha, preco] : guardados) {
+        const escopo::Carga c = escopo::carregaLinha(d, teste::kAdministrador, numero, versao, linha);
+        if (c.resultado != escopo::ResultadoCarga::Carregada || c.estado.p1.fornecMotor != escopo::FornecMotor::MotorWQB)
+            continue;
+        ++motores;
+        escopo::EstadoEscopo e = c.estado;
+        e.p1.fornecMotor = escopo::FornecMotor::MotorCliente;
+        escopo::aplica(d, e, escopo::Mudanca::FornecMotor);
+        e.p1.fornecMotor = escopo::FornecMotor::MotorWQB;
+        escopo::aplica(d, e, escopo::Mudanca::FornecMotor);
+        const std::vector<Reg_Aces> linhas = escopo::linhasAcessorio(d, e);
+        const auto r = std::find_if(linhas.begin(), linhas.end(),
+                                    [](const Reg_Aces& a) { return a.ACESSORIO_PARA_BOMBA == QLatin1String("ACIONADOR"); });
+        ASSERT_NE(r, linhas.end()) << numero.toStdString() << " " << linha;
+        const std::string qual = (numero + QLatin1Char('/') + versao + QLatin1Char('/') + QString::number(linha)).toStdString();
+        EXPECT_EQ(r->CODIGO_SYMIX, codigo) << qual;
+        EXPECT_DOUBLE_EQ(r->VALOR_UNITARIO.toDouble(), preco) << qual;
+    }
+    EXPECT_GE(motores, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LinhasDemo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

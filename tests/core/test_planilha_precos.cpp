@@ -1249,7 +1249,9 @@ TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
     for (const auto& [numero, versao] : chaves) {
         const PlanilhaPrecos p = montaPlanilha(d, admin, numero, versao);
         // What every sheet shows adds up: 612SE00007 item 1's row of 2 at 210,0925 shows its total
-        // 420,185 (once 210,09 and 420,19), and its rows add up to its sub-total of 9.319,80.
+        // 420,185 (once 210,09 and 420,19), and its rows add up to its sub-total of 8.219,64 (the
+        // 9.319,80 it had less 2 x 550,08: its motor is the catalogue's 30 cv of 1.738,38, once a
+        // code of 2.288,46 the page does not choose).
         for (size_t f = 0; f < p.folhas.size(); ++f)
             if (!p.folhas[f].vazia()) {
                 ++folhas;
@@ -1262,7 +1264,7 @@ TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
             if (f >= 0) {
                 const auto g = gradeFolha(p, f);
                 const size_t u = p.folhas[size_t(f)].itens.size();
-                EXPECT_EQ(g[u][6].texto, " 9.319,80");
+                EXPECT_EQ(g[u][6].texto, " 8.219,64");
                 QStringList linhas;
                 for (size_t r = 0; r < u; ++r)
                     linhas << g[r][0].texto + QLatin1Char('|') + g[r][5].texto + QLatin1Char('|') + g[r][6].texto;

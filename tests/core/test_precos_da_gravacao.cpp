@@ -120,7 +120,7 @@ TEST_P(GravacaoNomeiaPrecos, BombaSemPrecoNoCatalogoMantemSeuPrecoENomeada)
     EXPECT_TRUE(texto.contains(QStringLiteral("O item 1 passa de US$ "))) << texto.toStdString();
 }
 
-// 612SE00014 item 1, a maker's motor of 2 x 12 703,80 (line R$ 63 733): "Motor Cliente", then "Motor
+// 612SE00014 item 1, a maker's motor of 2 x 11 922,60 (line R$ 61 983): "Motor Cliente", then "Motor
 // WQB" again, saved: the motor shown is the maker's of the catalogue again, priced from it; the line
 // keeps its price. A maker's motor the page can no longer find in the catalogue (its power changed
 // under the client's supply) keeps its price and the save says so.
@@ -141,8 +141,8 @@ TEST_P(GravacaoNomeiaPrecos, MotorDoFabricanteDeVoltaPrecificadoPeloCatalogo)
         const Gravacao g = grava(d(), kAdministrador, e);
         const std::optional<QSqlRecord> motor = linhaGuardada(numero, 1, "ACIONADOR");
         ASSERT_TRUE(motor.has_value());
-        EXPECT_EQ(motor->value("CODIGO_SYMIX").toString(), QStringLiteral("MBS602-0400"));
-        EXPECT_DOUBLE_EQ(motor->value("VALOR_UNITARIO").toDouble(), 12703.8);
+        EXPECT_EQ(motor->value("CODIGO_SYMIX").toString(), QStringLiteral("MS6025-0400"));
+        EXPECT_DOUBLE_EQ(motor->value("VALOR_UNITARIO").toDouble(), 11922.6);
         EXPECT_EQ(precoDaLinha(numero, 1), antes) << g.avisoTrocas.texto().toStdString();
         EXPECT_EQ(nomeada(g, "ACIONADOR"), nullptr) << g.avisoTrocas.texto().toStdString();
         EXPECT_TRUE(g.trocas.semCatalogo.empty() ||
@@ -157,14 +157,14 @@ TEST_P(GravacaoNomeiaPrecos, MotorDoFabricanteDeVoltaPrecificadoPeloCatalogo)
         e.p1.fornecMotor = FornecMotor::MotorWQB;
         aplica(d(), e, Mudanca::FornecMotor);
         const Gravacao g = grava(d(), kAdministrador, e);
-        EXPECT_DOUBLE_EQ(linhaGuardada(numero, 1, "ACIONADOR")->value("VALOR_UNITARIO").toDouble(), 12703.8);
+        EXPECT_DOUBLE_EQ(linhaGuardada(numero, 1, "ACIONADOR")->value("VALOR_UNITARIO").toDouble(), 11922.6);
         EXPECT_EQ(precoDaLinha(numero, 1), antes);
         const auto s = std::find_if(g.trocas.semCatalogo.begin(), g.trocas.semCatalogo.end(),
                                     [](const SemPrecoDoCatalogo& x) { return x.chave == QLatin1String("ACIONADOR"); });
         ASSERT_NE(s, g.trocas.semCatalogo.end()) << g.mensagem().texto().toStdString();
         EXPECT_TRUE(g.mensagem().texto().contains(
             QStringLiteral("MOTOR: sem preço no catálogo (nenhum motor do catálogo escolhido): mantém o preço que tinha, 2 × "
-                           "12.703,80 = 25.407,60.")))
+                           "11.922,60 = 23.845,20.")))
             << g.mensagem().texto().toStdString();
     }
 }

@@ -75,5 +75,10 @@ void linhasDaSelecaoDemo(const QSqlDatabase& db);
 // (its power at the end of the curve), takes motorDaPagina (DemoPropostas.h), saved by the page's
 // save. Throws db::DbError when the page offers no motor the catalogue has.
 void submersasDaSelecaoDemo(const QSqlDatabase& db);
+// The maker's motor of every demo horizontal line: the one the horizontal page chooses for the
+// motor's data (maker, power, protection, frame, voltage, insulation, mounting) at the line's
+// synchronous speed, with its code, weight and price from the catalogue, as the page's save writes
+// its row; the row keeps its quantity, factor and discount.
+void motoresHorizontaisDemo(const QSqlDatabase& db);
 
 } // namespace vortiga::demo

@@ -211,6 +211,7 @@ void trocaDemo(const QSqlDatabase& db)
     horizontaisDaSelecaoDemo(db);
     linhasDaSelecaoDemo(db);
     submersasDaSelecaoDemo(db);
+    motoresHorizontaisDemo(db);
     totaisEPrecosDemo(db);
     // The yearly objectives are worked out from the demo proposals present: again, with these.
     exec(db, QStringLiteral("DELETE FROM OBJETIVO_VENDAS"));

@@ -1,12 +1,14 @@
-// The demo's lines from the selection: what the selected-pump form saves for their duty, and the
-// motor the borehole page gives them.
+// The demo's lines from the selection: what the selected-pump form saves for their duty, the motor
+// the borehole page gives them, and the maker's motor the horizontal page chooses.
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
 #include "demo/DemoPropostas.h"
 #include "hydraulics/Selecao.h"
+#include "pricing/PrecoLinha.h"
 #include "proposals/Alteracao.h"
 #include "proposals/GravaLinha.h"
 #include "scope/Comum.h"
+#include "scope/Horizontal.h"
 #include "scope/Submersa.h"
 #include "text/Texto.h"
 #include "units/Unidades.h"
@@ -318,6 +320,58 @@ void submersasDaSelecaoDemo(const QSqlDatabase& db)
             throw db::DbError(QStringLiteral("A linha %1 de demonstração não tem motor do catálogo que a página ofereça")
                                   .arg(textoLinha(numero, versao, linha)));
         sa::gravaNaTransacao(db, demonstracao, e);
+    }
+}
+
+void motoresHorizontaisDemo(const QSqlDatabase& db)
+{
+    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
+    struct Item {
+        QString numero, versao;
+        int linha = 0;
+    };
+    std::vector<Item> linhas;
+    {
+        QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA FROM "
+                                                  "ACESSORIO_LIN_PROPOSTA WHERE TIPO_DATASHEET = 'H' AND "
+                                                  "ACESSORIO_PARA_BOMBA = 'ACIONADOR' ORDER BY NUM_PROPOSTA, "
+                                                  "VERSAO_PROPOSTA, LINHA_PROPOSTA"));
+        while (q.next())
+            linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
+    }
+    for (const auto& [numero, versao, linha] : linhas) {
+        const escopo::Carga c = escopo::carregaLinha(db, demonstracao, numero, versao, linha);
+        if (c.resultado != escopo::ResultadoCarga::Carregada || c.estado.p1.fornecMotor != escopo::FornecMotor::MotorWQB)
+            continue;
+        // The maker's motor chosen again on the page: the one of the catalogue for the motor's data.
+        escopo::EstadoEscopo e = c.estado;
+        e.p1.codSymixMotor.clear();
+        e.p1.motorDoFabricante.clear();
+        escopo::aplica(db, e, escopo::Mudanca::FornecMotor);
+        // A motor whose data the catalogue has no motor for: the maker's motor of its power, the
+        // rest of its data the page's first choice, as an estimator who picks maker and power gets.
+        if (e.p1.codSymixMotor.isEmpty())
+            escopo::aplica(db, e, escopo::Mudanca::Potencia);
+        if (e.p1.codSymixMotor.isEmpty())
+            throw db::DbError(QStringLiteral("A linha %1 de demonstração não tem motor do catálogo para os dados do seu motor")
+                                  .arg(textoLinha(numero, versao, linha)));
+        for (const Reg_Aces& r : escopo::linhasAcessorio(db, e)) {
+            if (r.ACESSORIO_PARA_BOMBA != QLatin1String("ACIONADOR"))
+                continue;
+            QString sql = QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET CODIGO_SYMIX = ?, VALOR_UNITARIO = ?");
+            QVariantList valores{r.CODIGO_SYMIX, r.VALOR_UNITARIO.toDouble()};
+            Reg_Aces a = r;
+            for (int n = 1; n <= 15; ++n) {
+                sql += QStringLiteral(", CA%1 = ?").arg(n);
+                valores << a.ca(n);
+            }
+            sql += QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
+                                  "TIPO_DATASHEET = 'H' AND ACESSORIO_PARA_BOMBA = 'ACIONADOR'");
+            valores << numero << versao << linha;
+            db::exec(db, sql, valores);
+        }
+        // The line's price, what the build-up sheet writes for its rows (the totals follow).
+        precos::regravaPrecoDaLinha(db, numero, versao, linha);
     }
 }
 
