@@ -90,22 +90,33 @@ QList<QEvent::Type>& tiposEmCurso()
     return t;
 }
 
-bool eventoDoUsuario(QObject* destino, const QEvent* evento)
+// Whether an event of type `t` is input of the user's own: a press or release of a mouse button, a
+// key, a shortcut, a touch or a pen.
+bool ehEntrada(QEvent::Type t)
 {
-    switch (evento->type()) {
+    switch (t) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
+    case QEvent::TouchBegin:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
         return true;
-    case QEvent::Timer:
-        // A button's click that its timer ends: a shortcut's or an accessibility client's press.
-        return qobject_cast<QAbstractButton*>(destino) != nullptr;
     default:
         return false;
     }
+}
+
+bool eventoDoUsuario(QObject* destino, const QEvent* evento)
+{
+    // Besides input, a button's click that its timer ends: a shortcut's or an accessibility client's
+    // press.
+    return ehEntrada(evento->type()) ||
+           (evento->type() == QEvent::Timer && qobject_cast<QAbstractButton*>(destino) != nullptr);
 }
 
 } // namespace
@@ -143,23 +154,7 @@ bool Aplicacao::notify(QObject* destino, QEvent* evento)
 
 bool entradaEmCurso()
 {
-    if (tiposEmCurso().isEmpty())
-        return false;
-    switch (tiposEmCurso().constLast()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease:
-    case QEvent::Shortcut:
-    case QEvent::TouchBegin:
-    case QEvent::TouchEnd:
-    case QEvent::TabletPress:
-    case QEvent::TabletRelease:
-        return true;
-    default:
-        return false;
-    }
+    return !tiposEmCurso().isEmpty() && ehEntrada(tiposEmCurso().constLast());
 }
 
 QString acaoEmCurso()

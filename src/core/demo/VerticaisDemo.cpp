@@ -41,6 +41,21 @@ QString textoLinha(const QString& numero, const QString& versao, int linha)
     return QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(linha);
 }
 
+struct ChaveDaLinha {
+    QString numero, versao;
+    int linha = 0;
+};
+
+// The lines `sql` selects (number, version, line), read whole before any of them is changed.
+std::vector<ChaveDaLinha> chavesDasLinhas(const QSqlDatabase& db, const QString& sql)
+{
+    std::vector<ChaveDaLinha> linhas;
+    QSqlQuery q = db::exec(db, sql);
+    while (q.next())
+        linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
+    return linhas;
+}
+
 // The pump of the line's size the run accepted; db::DbError naming the line and why otherwise.
 const hidraulica::Candidato& candidatoDoTamanho(const hidraulica::ResultadoSelecao& r, const QString& tamanho,
                                                 const QString& linha)
@@ -293,19 +308,10 @@ void submersasDaSelecaoDemo(const QSqlDatabase& db)
 {
     namespace sa = escopo::submersa;
     const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
-    struct Item {
-        QString numero, versao;
-        int linha = 0;
-    };
-    std::vector<Item> linhas;
-    {
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA FROM LINHA_PROPOSTA "
-                                                  "WHERE TIPO_SELECAO = 'A' AND TIPO_DATASHEET = 'S' ORDER BY NUM_PROPOSTA, "
-                                                  "VERSAO_PROPOSTA, LINHA_PROPOSTA"));
-        while (q.next())
-            linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
-    }
-    for (const auto& [numero, versao, linha] : linhas) {
+    for (const auto& [numero, versao, linha] :
+         chavesDasLinhas(db, QStringLiteral("SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA FROM LINHA_PROPOSTA "
+                                            "WHERE TIPO_SELECAO = 'A' AND TIPO_DATASHEET = 'S' ORDER BY NUM_PROPOSTA, "
+                                            "VERSAO_PROPOSTA, LINHA_PROPOSTA"))) {
         const sa::Carga c = sa::carregaLinha(db, demonstracao, numero, versao, linha);
         if (c.resultado != sa::ResultadoCarga::Carregada)
             continue;
@@ -326,20 +332,10 @@ void submersasDaSelecaoDemo(const QSqlDatabase& db)
 void motoresHorizontaisDemo(const QSqlDatabase& db)
 {
     const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
-    struct Item {
-        QString numero, versao;
-        int linha = 0;
-    };
-    std::vector<Item> linhas;
-    {
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA FROM "
-                                                  "ACESSORIO_LIN_PROPOSTA WHERE TIPO_DATASHEET = 'H' AND "
-                                                  "ACESSORIO_PARA_BOMBA = 'ACIONADOR' ORDER BY NUM_PROPOSTA, "
-                                                  "VERSAO_PROPOSTA, LINHA_PROPOSTA"));
-        while (q.next())
-            linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toInt()});
-    }
-    for (const auto& [numero, versao, linha] : linhas) {
+    for (const auto& [numero, versao, linha] :
+         chavesDasLinhas(db, QStringLiteral("SELECT DISTINCT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA FROM "
+                                            "ACESSORIO_LIN_PROPOSTA WHERE TIPO_DATASHEET = 'H' AND ACESSORIO_PARA_BOMBA = "
+                                            "'ACIONADOR' ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA"))) {
         const escopo::Carga c = escopo::carregaLinha(db, demonstracao, numero, versao, linha);
         if (c.resultado != escopo::ResultadoCarga::Carregada || c.estado.p1.fornecMotor != escopo::FornecMotor::MotorWQB)
             continue;
