@@ -76,17 +76,19 @@ QString nomeProprio(QObject* o)
 // the box that fails again) goes to the log only.
 int contando = 0;
 
-// The destinations of the user's events being handled, innermost last (acaoEmCurso).
+// The destinations of the user's events being handled, innermost last (acaoEmCurso). Each thread
+// keeps its own: events are handled on other threads too (the bus of the accessibility interface),
+// and a user's action is the interface thread's.
 QList<QPointer<QObject>>& destinosDoUsuario()
 {
-    static QList<QPointer<QObject>> d;
+    thread_local QList<QPointer<QObject>> d;
     return d;
 }
 
-// The kinds of the events being handled, innermost last.
+// The kinds of the events being handled, innermost last, each thread its own.
 QList<QEvent::Type>& tiposEmCurso()
 {
-    static QList<QEvent::Type> t;
+    thread_local QList<QEvent::Type> t;
     return t;
 }
 
