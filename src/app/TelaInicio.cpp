@@ -31,6 +31,7 @@
 #include "session/Sessao.h"
 #include "ui/Ajuda.h"
 #include "ui/Dialogos.h"
+#include "ui/FilaEntrada.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
@@ -41,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -127,12 +129,38 @@ void TTela_Inicio::montaMenu()
 void TTela_Inicio::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);
-    if (!mostrado_) {
-        mostrado_ = true;
-        aberto_ = FormShow();
-        if (aberto_)
-            FormActivate();
+    if (mostrado_)
+        return;
+    mostrado_ = true;
+    if (!adiaInicio_) {
+        inicia();
+        return;
     }
+    // Painted first: the start follows its first painting (or a moment, where nothing paints).
+    installEventFilter(this);
+    QTimer::singleShot(300, this, [this] { inicia(); });
+}
+
+bool TTela_Inicio::eventFilter(QObject* objeto, QEvent* e)
+{
+    if (objeto == this && e->type() == QEvent::Paint && !iniciado_) {
+        removeEventFilter(this);
+        QTimer::singleShot(0, this, [this] { inicia(); });
+    }
+    return QMainWindow::eventFilter(objeto, e);
+}
+
+void TTela_Inicio::inicia()
+{
+    if (iniciado_)
+        return;
+    iniciado_ = true;
+    // Its waits name it.
+    const ui::AcaoDoPrograma acao(QStringLiteral("Início do programa"));
+    aberto_ = FormShow();
+    if (aberto_)
+        FormActivate();
+    inicioFalhou_ = !aberto_ || ui::encerramentoPedido();
 }
 
 void TTela_Inicio::changeEvent(QEvent* e)
@@ -267,6 +295,7 @@ void TTela_Inicio::FormActivate()
                 gravaIdiomaLocal(s.Idioma_Sistema);
             }
             aplicaDireitos();
+            direitosLidos_ = true;
             ui::Traduz_Form(this);
             if (s.Idioma_Sistema == 0)
                 setWindowTitle(QStringLiteral("Tela Principal"));
@@ -274,7 +303,18 @@ void TTela_Inicio::FormActivate()
                 ui::avisa(this, *aviso);
         }
     } catch (const db::DbError& e) {
-        ui::erro(this, e);
+        ativando_ = false;
+        if (direitosLidos_) {
+            ui::erro(this, e);
+            return;
+        }
+        // The rights never read (the start given up, the server lost): every menu command stays
+        // disabled; the user is told why and may have them read again at once.
+        if (ui::confirma(this, Mensagem("%1 %2").parte(e.aviso()).parte(Mensagem(
+                                   "Os comandos do menu ficam desabilitados até que o programa leia os seus direitos: "
+                                   "ele os lê quando esta janela voltar a ser ativada. Ler de novo agora?"))))
+            QTimer::singleShot(0, this, [this] { FormActivate(); });
+        return;
     }
     ativando_ = false;
 }

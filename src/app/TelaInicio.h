@@ -39,6 +39,14 @@ public:
     // At every activation: login (once), installation row, language, rights and translation.
     void FormActivate();
 
+    // The program's own start: the window is painted first, and the start (FormShow, then the first
+    // activation) follows at once, its statements waited for with the window alive and, after half a
+    // second, a small window naming the start. Without it (a window shown by other code) the start
+    // runs as the window is shown.
+    void iniciaDepoisDePintada() { adiaInicio_ = true; }
+    // The start failed and the program ends (its exit status says so).
+    bool inicioFalhou() const { return inicioFalhou_; }
+
     QAction* item(const QString& objeto) const { return itens_.value(objeto); }
     QMenuBar* menu() const { return MainMenu1; }
 
@@ -58,8 +66,10 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
+    void inicia();
     void montaMenu();
     bool login();
     void aplicaDireitos();
@@ -78,8 +88,13 @@ private:
     QHash<QString, QAction*> itens_;
     QPointer<selecao::TfRegPropCliente> fRegPropCliente_;
     bool mostrado_ = false;
+    bool adiaInicio_ = false;
+    bool iniciado_ = false;
+    bool inicioFalhou_ = false;
     bool aberto_ = false;
     bool ativando_ = false;
+    // The user's rights have been read and applied to the menu commands at least once.
+    bool direitosLidos_ = false;
     // The session's interface language has been read (at its first activation): it stays what it
     // was when the session started, whatever another workstation saves meanwhile.
     bool idiomaLido_ = false;

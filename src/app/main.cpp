@@ -14,8 +14,9 @@ int main(int argc, char* argv[])
     // Qt's dialogs speak Portuguese until the login tells the installation's language.
     vortiga::ui::carregaTraducaoQt(0);
     vortiga::app::TTela_Inicio tela;
+    // The window shows, painted, at once; the start follows it.
+    tela.iniciaDepoisDePintada();
     tela.showMaximized();
-    if (vortiga::ui::encerramentoPedido())
-        return 1;
-    return app.exec();
+    const int fim = app.exec();
+    return tela.inicioFalhou() ? 1 : fim;
 }

@@ -159,6 +159,15 @@ bool entradaEmCurso()
     return !tiposEmCurso().isEmpty() && ehEntrada(tiposEmCurso().constLast());
 }
 
+QList<QObject*> destinosEmCurso()
+{
+    QList<QObject*> l;
+    for (const QPointer<QObject>& o : std::as_const(destinosDoUsuario()))
+        if (o)
+            l << o.data();
+    return l;
+}
+
 QString acaoEmCurso()
 {
     const QList<QPointer<QObject>>& d = destinosDoUsuario();

@@ -5,6 +5,7 @@
 // database failure is told by its sentence (ui::erro: a lost connection, a right refused …), any
 // other by a sentence that names the action. The program and the form tests run under it.
 #include <QApplication>
+#include <QList>
 #include <QString>
 
 #include <exception>
@@ -28,6 +29,10 @@ QString nomeDaAcao(QObject* destino);
 // button, shortcut or button's click being handled whose destination names an action. Empty when
 // none does (a call of the program's own).
 QString acaoEmCurso();
+
+// The destinations of the user's events being handled (a key, a mouse button, a shortcut, a button's
+// click its timer ends), innermost last.
+QList<QObject*> destinosEmCurso();
 
 // The innermost event being handled is the user's own input: a key, a mouse button, a touch, a
 // shortcut (what it starts, a button's press or a menu item's trigger, is part of it).

@@ -1,5 +1,7 @@
 #include "ui/Dialogos.h"
 
+#include "ui/EsperaServidor.h"
+
 #include "db/Vigia.h"
 
 #include <QApplication>
@@ -113,6 +115,8 @@ FimDialogo executa(QDialog& dialogo, QWidget* dono)
     FimDialogo fim;
     {
         const GuardaJanela guarda(dono);
+        // The small window of a wait gives way to the dialog.
+        escondeJanelaEspera();
         const int resultado = dialogo.exec();
         fim.resultado = vivo ? resultado : int(QDialog::Rejected);
         fim.donoSaiu = guarda.pedido() || (dono && !janela);

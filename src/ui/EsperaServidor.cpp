@@ -3,10 +3,10 @@
 #include "db/Vigia.h"
 #include "ui/Aplicacao.h"
 #include "ui/Dialogos.h"
+#include "ui/FilaEntrada.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,84 +19,22 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <chrono>
 #include <memory>
 
 namespace vortiga::ui {
 
 namespace {
 
-// While an action waits, the input meant for the program's windows is held off (dropped), but for
-// the small window of the wait: nothing the user does there starts a second action, whatever road
-// it takes. A close asked by the window system (the close box) is refused the same way; one the
-// program asks goes on. The focus and the activation they lose to the small window, and get back,
-// are not told to them.
-class RetemEntrada : public QObject {
-public:
-    RetemEntrada() { qApp->installEventFilter(this); }
-    ~RetemEntrada() override { qApp->removeEventFilter(this); }
-    RetemEntrada(const RetemEntrada&) = delete;
-    RetemEntrada& operator=(const RetemEntrada&) = delete;
+qint64 agoraMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
-    void permite(QWidget* janela) { janela_ = janela; }
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override
-    {
-        switch (evento->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::Wheel:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::Shortcut:
-        case QEvent::ShortcutOverride:
-        case QEvent::ContextMenu:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-            return !naJanela(objeto);
-        case QEvent::Timer:
-            // An accessibility client's press on a button is a click its timer ends: it waits
-            // until the action is over (the timer fires again).
-            return qobject_cast<QAbstractButton*>(objeto) && !naJanela(objeto);
-        case QEvent::ActivationChange:
-        case QEvent::WindowActivate:
-        case QEvent::WindowDeactivate:
-        case QEvent::FocusIn:
-        case QEvent::FocusOut:
-        case QEvent::FocusAboutToChange:
-            // The small window taking the focus, and giving it back, is no leaving of a field nor
-            // a window's coming back for the others: what they do then (a field read, a window's
-            // lists read again) would run in the middle of the action.
-            return objeto->isWidgetType() && !naJanela(objeto);
-        case QEvent::Close:
-            if (evento->spontaneous() && !naJanela(objeto)) {
-                evento->ignore();
-                return true;
-            }
-            return false;
-        default:
-            return false;
-        }
-    }
-
-private:
-    bool naJanela(QObject* objeto) const
-    {
-        if (!janela_)
-            return false;
-        if (auto* w = qobject_cast<QWidget*>(objeto))
-            return w->window() == janela_;
-        if (auto* j = qobject_cast<QWindow*>(objeto))
-            return j == janela_->windowHandle();
-        return false;
-    }
-
-    QPointer<QWidget> janela_;
-};
+// How long the small window stays between two statements of its action before it goes (ms): the
+// next statement, which most often follows at once, finds it there.
+constexpr int kEntreComandos = 300;
 
 // The pointer over the program's windows while the small window shows: busy, but its button works.
 class PonteiroDaJanela {
@@ -106,6 +44,50 @@ public:
     PonteiroDaJanela(const PonteiroDaJanela&) = delete;
     PonteiroDaJanela& operator=(const PonteiroDaJanela&) = delete;
 };
+
+// The small window of the action in progress, from its first wait to the action's end.
+struct JanelaDaAcao {
+    QPointer<JanelaEspera> janela;
+    std::unique_ptr<PonteiroDaJanela> ponteiro;
+    QTimer esconde;
+    // The window that had the keyboard when the small window showed: it keeps it (where the window
+    // system gives the small window the keyboard all the same, it is given back).
+    QPointer<QWindow> foco;
+    // When the action it shows began: another action begun since (with no events run between
+    // them) has a window of its own.
+    qint64 inicio = 0;
+
+    JanelaDaAcao()
+    {
+        esconde.setSingleShot(true);
+        QObject::connect(&esconde, &QTimer::timeout, [this] { oculta(); });
+    }
+    void oculta()
+    {
+        esconde.stop();
+        ponteiro.reset();
+        if (janela && janela->isVisible()) {
+            janela->hide();
+            devolveFoco();
+        }
+    }
+    void devolveFoco()
+    {
+        QWindow* agora = QGuiApplication::focusWindow();
+        if (foco && foco->isVisible() && agora != foco && (!agora || (janela && agora == janela->windowHandle())))
+            foco->requestActivate();
+    }
+    void fecha()
+    {
+        oculta();
+        delete janela.data();
+    }
+};
+JanelaDaAcao& daAcao()
+{
+    static auto* j = new JanelaDaAcao; // goes with the program
+    return *j;
+}
 
 Mensagem fraseOQue(const QString& acao, const QString& servidor, bool arquivo)
 {
@@ -124,14 +106,18 @@ Mensagem fraseOQue(const QString& acao, const QString& servidor, bool arquivo)
 
 } // namespace
 
-JanelaEspera::JanelaEspera(db::Espera& espera, const QString& acao, QWidget* pai) : QDialog(pai), espera_(espera)
+JanelaEspera::JanelaEspera(const QString& acao, qint64 inicio, QWidget* pai)
+    : QDialog(pai), acao_(acao), inicio_(inicio)
 {
     setObjectName(QStringLiteral("JanelaEspera"));
-    setWindowTitle(tr_(espera.arquivo() ? QStringLiteral("Esperando o banco de dados") : QStringLiteral("Esperando o servidor")));
-    setWindowModality(Qt::ApplicationModal);
+    setWindowTitle(tr_(QStringLiteral("Esperando o servidor")));
+    // It takes no focus: what is typed meanwhile is held for the window it is typed in.
+    setWindowModality(Qt::NonModal);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_DeleteOnClose, false);
     auto* layout = new QVBoxLayout(this);
-    oQue_ = new QLabel(traduzida(fraseOQue(acao, espera.servidor(), espera.arquivo())), this);
+    oQue_ = new QLabel(this);
     oQue_->setObjectName(QStringLiteral("lblOQue"));
     tempo_ = new QLabel(this);
     tempo_->setObjectName(QStringLiteral("lblTempo"));
@@ -155,6 +141,7 @@ JanelaEspera::JanelaEspera(db::Espera& espera, const QString& acao, QWidget* pai
     // letter do.
     desistir_->setDefault(false);
     desistir_->setAutoDefault(false);
+    desistir_->setFocusPolicy(Qt::NoFocus);
     botoes->addWidget(desistir_);
     layout->addLayout(botoes);
     setMinimumWidth(420);
@@ -162,8 +149,26 @@ JanelaEspera::JanelaEspera(db::Espera& espera, const QString& acao, QWidget* pai
     relogio_.setInterval(250);
     connect(&relogio_, &QTimer::timeout, this, [this] { atualiza(); });
     relogio_.start();
+}
+
+void JanelaEspera::defineEspera(db::Espera* espera)
+{
+    if (espera && espera != espera_ && desistiu_) {
+        // A statement of the action after one given up: it may be given up too.
+        desistiu_ = false;
+        desistencia_->setText(traduzida(Mensagem("Desistir abandona a operação, e nada dela é gravado.")));
+    }
+    espera_ = espera;
+    if (espera) {
+        setWindowTitle(tr_(espera->arquivo() ? QStringLiteral("Esperando o banco de dados")
+                                             : QStringLiteral("Esperando o servidor")));
+        const QString oQue = traduzida(fraseOQue(acao_, espera->servidor(), espera->arquivo()));
+        if (oQue_->text() != oQue)
+            oQue_->setText(oQue);
+        if (!desistiu_)
+            desistir_->setEnabled(true);
+    }
     atualiza();
-    desistir_->setFocus();
 }
 
 QString JanelaEspera::texto() const
@@ -182,18 +187,18 @@ void JanelaEspera::reject()
 
 void JanelaEspera::closeEvent(QCloseEvent* e)
 {
-    // Closed by the user, it gives up; it goes when the statement has ended.
+    // Closed by the user, it gives up; it goes when the action has ended.
     e->ignore();
     desiste();
 }
 
 void JanelaEspera::atualiza()
 {
-    const qint64 segundos = (espera_.decorridoMs() + 500) / 1000;
+    const qint64 segundos = (agoraMs() - inicio_ + 500) / 1000;
     const QString tempo = traduzida(Mensagem("Tempo de espera: %1 s").arg(int(segundos)));
     if (tempo_->text() != tempo)
         tempo_->setText(tempo);
-    if (porque_->isHidden() && !espera_.desistiu() && espera_.servidorResponde()) {
+    if (porque_->isHidden() && !desistiu_ && espera_ && espera_->servidorResponde()) {
         porque_->setVisible(true);
         adjustSize();
     }
@@ -201,45 +206,83 @@ void JanelaEspera::atualiza()
 
 void JanelaEspera::desiste()
 {
-    if (espera_.desistiu() || espera_.terminou())
+    if (desistiu_ || !espera_ || espera_->terminou())
         return;
-    espera_.desiste();
+    desistiu_ = true;
+    espera_->desiste();
+    // What was typed or clicked meanwhile goes with the action given up.
+    FilaEntrada::instancia().descarta();
     desistir_->setEnabled(false);
     desistencia_->setText(traduzida(Mensagem("Desistindo: a operação está sendo cancelada no servidor…")));
 }
 
 void esperaNaInterface(db::Espera& espera)
 {
+    FilaEntrada& fila = FilaEntrada::instancia();
     // The window the action runs in, kept while it waits: a close or a deletion the program asks
     // meanwhile is carried out once the wait is over.
     QWidget* dono = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+    if (auto* j = qobject_cast<JanelaEspera*>(dono))
+        dono = j->parentWidget();
     const GuardaJanela guarda(dono);
-    const QString acao = acaoEmCurso();
-    RetemEntrada retem;
+    fila.confereAcao();
+    fila.comecaEspera();
+    JanelaDaAcao& a = daAcao();
+    a.esconde.stop();
+    const qint64 inicio = fila.inicioDaAcao() > 0 ? fila.inicioDaAcao() : agoraMs() - espera.decorridoMs();
+    if (a.janela && a.inicio != inicio)
+        a.fecha();
+    a.inicio = inicio;
+    const auto mostra = [&] {
+        if (espera.terminou())
+            return;
+        if (!a.janela) {
+            a.janela = new JanelaEspera(fila.nomeDaAcao(), inicio, dono);
+        }
+        a.janela->defineEspera(&espera);
+        fila.permite(a.janela, [j = a.janela] { if (j) j->desiste(); }, a.janela->botaoDesistir()->shortcut());
+        if (!a.ponteiro)
+            a.ponteiro = std::make_unique<PonteiroDaJanela>();
+        if (!a.janela->isVisible()) {
+            a.foco = QGuiApplication::focusWindow();
+            a.janela->show();
+            a.janela->raise();
+            a.devolveFoco();
+        }
+    };
+    if (a.janela)
+        a.janela->defineEspera(&espera);
     // Woken when the statement ends (a call queued for it), the events are run until then, a
     // timer's or the window system's as they come.
     QObject despertador;
     espera.aoTerminar(&despertador, [] {});
-    QPointer<JanelaEspera> janela;
-    std::unique_ptr<PonteiroDaJanela> ponteiro;
-    QTimer mostra;
-    mostra.setSingleShot(true);
-    QObject::connect(&mostra, &QTimer::timeout, &despertador, [&] {
-        if (espera.terminou())
-            return;
-        janela = new JanelaEspera(espera, acao, dono);
-        retem.permite(janela);
-        ponteiro = std::make_unique<PonteiroDaJanela>();
-        janela->show();
-        janela->raise();
-        janela->activateWindow();
-    });
-    mostra.start(int(std::max<qint64>(0, kEsperaJanela - espera.decorridoMs())));
+    QTimer relogio;
+    relogio.setSingleShot(true);
+    QObject::connect(&relogio, &QTimer::timeout, &despertador, mostra);
+    relogio.start(int(std::max<qint64>(0, kEsperaJanela - (agoraMs() - inicio))));
     while (!espera.terminou())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    mostra.stop();
-    ponteiro.reset();
-    delete janela.data();
+    relogio.stop();
+    if (a.janela) {
+        a.janela->defineEspera(nullptr);
+        // Given up, the action ends saying so: the window goes now. Otherwise it waits a moment for
+        // the action's next statement.
+        if (espera.desistiu())
+            a.oculta();
+        else
+            a.esconde.start(kEntreComandos);
+    }
+    fila.terminaEspera();
+}
+
+void fimDaEsperaDaAcao()
+{
+    daAcao().fecha();
+}
+
+void escondeJanelaEspera()
+{
+    daAcao().oculta();
 }
 
 } // namespace vortiga::ui

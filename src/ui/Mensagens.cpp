@@ -5,6 +5,7 @@
 #include "ui/Aplicacao.h"
 #include "ui/Dialogos.h"
 #include "ui/EsperaServidor.h"
+#include "ui/FilaEntrada.h"
 #include "ui/Traducao.h"
 
 #include <QAbstractButton>
@@ -116,12 +117,14 @@ private:
     // action of its own.
     void botaoPressionado()
     {
+        marcaAcionado(sender());
         if (!emCaixa(sender()) && !entradaEmCurso())
             ++ultimoErro().acoes;
     }
 
     void acaoDisparada()
     {
+        marcaAcionado(sender());
         if (!entradaEmCurso())
             ++ultimoErro().acoes;
     }
@@ -182,6 +185,8 @@ bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& l
     // No box says nothing.
     if (tipo == TipoMensagem::Erro && t.trimmed().isEmpty())
         t = traduzida(semTexto());
+    // The small window of a wait gives way to the box.
+    escondeJanelaEspera();
     if (tratador())
         return tratador()(tipo, t);
     const QString titulo = tr_(legenda.isEmpty() ? QStringLiteral("Vortiga") : legenda);
@@ -222,8 +227,15 @@ void erro(QWidget* pai, const db::DbError& e)
     // (a lost connection reads 57P01 on the first statement, no code on the next); any other
     // refusal by its sentence, which names its code.
     const QString chave = e.falhaDoBanco() ? QStringLiteral("falha %1").arg(int(e.falha())) : traduzida(aviso);
+    // A wait given up dropped what the user typed or clicked meanwhile: said with it.
+    const int descartadas = FilaEntrada::instancia().descartadas();
     if (e.falha() != db::Falha::Nenhuma && repeteRecusa(chave))
         return;
+    if (e.falha() == db::Falha::Desistencia && descartadas > 0) {
+        mensagem(pai, TipoMensagem::Erro,
+                 Mensagem("%1 O que foi digitado ou clicado enquanto ela esperava foi descartado.").parte(aviso));
+        return;
+    }
     mensagem(pai, TipoMensagem::Erro, aviso);
 }
 
@@ -270,11 +282,18 @@ void instalaCursorDeEspera()
         return;
     instalado = true;
     db::defineEsperaInterface(esperaNaInterface);
+    // From its first statement to its end an action shows the busy pointer; what it started from
+    // names its waits, and what the user did meanwhile is carried out once it is done.
+    (void)FilaEntrada::instancia();
     db::defineAvisoEspera([](bool esperando) {
-        if (esperando)
+        if (esperando) {
+            FilaEntrada::instancia().acaoComeca();
             QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        else
+        } else {
             QGuiApplication::restoreOverrideCursor();
+            fimDaEsperaDaAcao();
+            FilaEntrada::instancia().acaoTermina();
+        }
     });
 }
 

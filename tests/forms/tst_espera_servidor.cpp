@@ -307,6 +307,8 @@ private slots:
         QVERIFY2(olho.olhadas >= 20, qPrintable(QString::number(olho.olhadas)));
         QVERIFY(desistiu > 0 && respondeuNaHora);
         QVERIFY2(fim - desistiu < 1000, qPrintable(QStringLiteral("ended %1 ms after giving up").arg(fim - desistiu)));
+        // The small window goes with its action, as the events run again after it.
+        QCoreApplication::processEvents();
         QVERIFY(!janelaEspera());
         // One box: what was given up (the click meanwhile started nothing).
         QCOMPARE(teste::textosMensagens(mensagens), QStringList{frase.texto()});
@@ -362,11 +364,8 @@ private slots:
         // Run from the interface's events, as an action is.
         QTimer::singleShot(0, [&] {
             try {
-                QSqlQuery q(d);
-                QVERIFY(db::preparaComando(d, q, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ? WHERE NUM_PROPOSTA = ?")));
-                q.addBindValue(QStringLiteral("gravado"));
-                q.addBindValue(numero);
-                db::executaComando(d, q);
+                db::Instrucao c(d, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ? WHERE NUM_PROPOSTA = ?"));
+                c.executa({QStringLiteral("gravado"), numero});
             } catch (const db::DbError& e) {
                 falha = e.falha();
             }
@@ -495,6 +494,8 @@ private slots:
         QVERIFY2(olho.primeiro.contains(QStringLiteral("\"Excluir Proposta\"")) &&
                      olho.primeiro.contains(servidor ? nomeServidor() : d.databaseName()),
                  qPrintable(olho.primeiro));
+        // The small window goes with its action, as the events run again after it.
+        QCoreApplication::processEvents();
         QVERIFY(!janelaEspera());
         QVERIFY2(esperou < olho.apareceu + 1000, qPrintable(QString::number(esperou)));
         const QStringList vistas = teste::textosMensagens(mensagens);

@@ -149,8 +149,11 @@ static OpenResult openSqlite(const AliasConfig& cfg)
 // What every session of the server kind sets on a new connection.
 static void preparaSessao(const QSqlDatabase& db)
 {
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
+    try {
+        exec(db, QStringLiteral("SET client_min_messages TO WARNING"));
+    } catch (const DbError&) {
+        // Only the server's notices to the log: a session goes on without it.
+    }
 }
 
 namespace {
@@ -590,8 +593,13 @@ bool reabreConexao(QSqlDatabase db)
 std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db)
 {
     if (isServer(db)) {
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SHOW transaction_read_only")) && q.next() && q.value(0).toString() == QLatin1String("on"))
+        QString soLeitura;
+        try {
+            soLeitura = scalar(db, QStringLiteral("SHOW transaction_read_only")).toString();
+        } catch (const DbError&) {
+            // Not known: the start's next statement meets what failed and says it.
+        }
+        if (soLeitura == QLatin1String("on"))
             return Mensagem("O servidor do banco de dados só aceita leituras no banco \"%1\": as consultas funcionam, "
                             "mas nada poderá ser gravado. Peça ao administrador do servidor que libere o banco para "
                             "gravação.")

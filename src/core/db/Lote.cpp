@@ -32,13 +32,14 @@ QString Lote::comando(int linhas) const
         .arg(tabela_, colunas_.join(QStringLiteral(", ")), grupos.join(QStringLiteral(", ")));
 }
 
-void Lote::executa(QSqlQuery& q, int linhas)
+void Lote::executa(Instrucao& c, int linhas)
 {
-    const int n = linhas * static_cast<int>(colunas_.size());
-    for (int i = 0; i < n; ++i)
-        q.bindValue(i, pendentes_[i]);
-    if (!executaComando(db_, q))
-        throw erroComando(db_, q.lastError(), QStringLiteral("Erro ao gravar a tabela %1").arg(tabela_));
+    try {
+        c.executa(pendentes_);
+    } catch (const DbError& e) {
+        throw DbError(e.aviso(), e.codigo(), e.falha(),
+                      QStringLiteral("Erro ao gravar a tabela %1: %2").arg(tabela_, e.detalhe()));
+    }
     gravadas_ += linhas;
     pendentes_.clear();
 }
@@ -49,11 +50,8 @@ void Lote::adiciona(const QVariantList& valores)
     pendentes_ += valores;
     if (pendentes_.size() < linhasPorComando_ * colunas_.size())
         return;
-    if (!cheio_) {
-        cheio_ = std::make_unique<QSqlQuery>(db_);
-        if (!preparaComando(db_, *cheio_, comando(linhasPorComando_)))
-            throw erroComando(db_, cheio_->lastError(), QStringLiteral("Erro no comando (%1)").arg(tabela_));
-    }
+    if (!cheio_)
+        cheio_ = std::make_unique<Instrucao>(db_, comando(linhasPorComando_));
     executa(*cheio_, linhasPorComando_);
 }
 
@@ -62,9 +60,7 @@ void Lote::descarrega()
     if (pendentes_.isEmpty())
         return;
     const int linhas = static_cast<int>(pendentes_.size() / colunas_.size());
-    QSqlQuery resto(db_);
-    if (!preparaComando(db_, resto, comando(linhas)))
-        throw erroComando(db_, resto.lastError(), QStringLiteral("Erro no comando (%1)").arg(tabela_));
+    Instrucao resto(db_, comando(linhas));
     executa(resto, linhas);
 }
 

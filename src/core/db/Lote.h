@@ -2,7 +2,6 @@
 // Batched bound INSERTs for tables written in bulk (the generated catalogues and charts, the
 // proposals of an exchange file).
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -11,8 +10,10 @@
 
 namespace vortiga::db {
 
-// Rows of one table written with a multi-row INSERT that is prepared once and re-executed
-// with freshly bound values; the rows that do not fill a whole statement go out in
+class Instrucao;
+
+// Rows of one table written with a multi-row INSERT that is run again and again with freshly bound
+// values (prepared once on the embedded database); the rows that do not fill a whole statement go out in
 // descarrega(), which must be called before the data is read.
 class Lote {
 public:
@@ -27,13 +28,13 @@ public:
 
 private:
     QString comando(int linhas) const;
-    void executa(QSqlQuery& q, int linhas);
+    void executa(Instrucao& c, int linhas);
 
     QSqlDatabase db_;
     QString tabela_;
     QStringList colunas_;
     int linhasPorComando_;
-    std::unique_ptr<QSqlQuery> cheio_;
+    std::unique_ptr<Instrucao> cheio_;
     QVariantList pendentes_;
     long long gravadas_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "db/Sql.h"
 
 #include "db/AcessoServidor.h"
+#include "db/ComandoServidor.h"
 #include "db/Connection.h"
 #include "db/Vigia.h"
 
@@ -263,12 +264,26 @@ bool soLeitura(const QString& sql)
            t.startsWith(QLatin1String("SHOW"), Qt::CaseInsensitive);
 }
 
+// A query of `db` to run a statement on: on the server kind, one whose rows the statement's own call
+// reads (executaNoServidor), never the driver's, whose reads and release would each be a round trip
+// of their own.
+QSqlQuery consulta(const QSqlDatabase& db)
+{
+    return isServer(db) ? QSqlQuery() : QSqlQuery(db);
+}
+
 // Runs `sql` with `values` on a new query of `db`; false with the query's error when it fails. A
 // statement the user gave up waiting for throws (aguarda).
 bool corre(const QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVariantList& values, QString& contexto)
 {
-    q.setForwardOnly(true);
     const bool confirma = !emTransacao(db) && !soLeitura(sql);
+    // On the server, one round trip: the statement with its values, its rows read whole and its
+    // result released, all waited for as one.
+    if (isServer(db)) {
+        contexto = QStringLiteral("Erro no banco de dados");
+        return aguarda(db, confirma, contexto, [&] { return executaNoServidor(db, sql, values, q); });
+    }
+    q.setForwardOnly(true);
     // Statements without values run directly: the server kind cannot prepare DDL.
     if (values.isEmpty()) {
         contexto = QStringLiteral("Erro no banco de dados");
@@ -307,7 +322,7 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     garanteConexao(db);
     QString contexto;
     {
-        QSqlQuery q(db);
+        QSqlQuery q = consulta(db);
         if (corre(db, q, sql, values, contexto))
             return q;
         const QSqlError erro = q.lastError();
@@ -324,21 +339,35 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
         if (!tentaReabrir(db))
             throw erroConexao(db, erro.nativeErrorCode(), true, detalheDe(erro, contexto));
     }
-    QSqlQuery q(db);
+    QSqlQuery q = consulta(db);
     if (!corre(db, q, sql, values, contexto))
         throw erroComando(db, q.lastError(), contexto);
     return q;
 }
 
-bool preparaComando(const QSqlDatabase& db, QSqlQuery& q, const QString& sql)
-{
-    return aguarda(db, false, QStringLiteral("Erro no comando"), [&] { return q.prepare(sql); });
-}
+Instrucao::Instrucao(QSqlDatabase db, QString sql) : db_(std::move(db)), sql_(std::move(sql)) {}
 
-bool executaComando(const QSqlDatabase& db, QSqlQuery& q)
+Instrucao::~Instrucao() = default;
+
+QSqlQuery& Instrucao::executa(const QVariantList& valores)
 {
-    const bool confirma = !emTransacao(db) && !soLeitura(q.lastQuery());
-    return aguarda(db, confirma, QStringLiteral("Erro no banco de dados"), [&] { return q.exec(); });
+    if (isServer(db_)) {
+        consulta_ = exec(db_, sql_, valores);
+        return consulta_;
+    }
+    garanteConexao(db_);
+    if (!preparada_) {
+        consulta_ = QSqlQuery(db_);
+        consulta_.setForwardOnly(true);
+        if (!consulta_.prepare(sql_))
+            throw erroComando(db_, consulta_.lastError(), QStringLiteral("Erro no comando"));
+        preparada_ = true;
+    }
+    for (int i = 0; i < valores.size(); ++i)
+        consulta_.bindValue(i, valores.at(i));
+    if (!consulta_.exec())
+        throw erroComando(db_, consulta_.lastError(), QStringLiteral("Erro no banco de dados"));
+    return consulta_;
 }
 
 std::optional<QSqlRecord> first(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
@@ -599,6 +628,24 @@ bool sqliteOcupado(const QSqlError& e)
     const int codigo = e.nativeErrorCode().toInt(&ok);
     return ok && (codigo & 0xff) == 5;
 }
+// Undoes the transaction open on `db`, its connection still open: on the server kind waited for as a
+// statement is, the user able to give up (which cuts the connection, and the transaction with it).
+// Never throws: it runs where a failure is already being told, or in a destructor.
+void desfaz(const QSqlDatabase& db) noexcept
+{
+    try {
+        if (!db.isOpen())
+            return;
+        if (!isServer(db)) {
+            QSqlDatabase(db).rollback();
+            return;
+        }
+        aguarda(db, false, QStringLiteral("Desfazer a transação"), [&] { return QSqlDatabase(db).rollback(); });
+    } catch (...) {
+        // Given up, or the connection lost: the server undoes what the connection had open.
+    }
+}
+
 } // namespace
 
 Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)), conexao_(db_.connectionName())
@@ -667,24 +714,11 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
                 ok = comeca();
                 erro = db_.lastError();
             }
-            if (ok && bloqueio != Bloqueio::Nenhum) {
-                QSqlQuery q(db_);
-                const bool bloqueou = aguarda(db_, false, inicio, [&] {
-                    q.prepare(QStringLiteral("SELECT pg_advisory_xact_lock(?)"));
-                    q.addBindValue(static_cast<qint64>(bloqueio));
-                    return q.exec();
-                });
-                if (!bloqueou) {
-                    ok = false;
-                    erro = q.lastError();
-                    if (db_.isOpen())
-                        db_.rollback();
-                }
-            }
+            if (ok && bloqueio != Bloqueio::Nenhum)
+                exec(db_, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {static_cast<qint64>(bloqueio)});
         } catch (const DbError&) {
-            // Given up, or not opened again: no transaction is open.
-            if (db_.isOpen())
-                db_.rollback();
+            // Given up, refused, or not opened again: no transaction is open.
+            desfaz(db_);
             const QMutexLocker trava(&mutexTransacoes());
             transacoesAbertas().remove(conexao_);
             throw;
@@ -708,8 +742,7 @@ Transaction::~Transaction()
 {
     if (!done_) {
         // A lost connection took the transaction with it.
-        if (db_.isOpen())
-            db_.rollback();
+        desfaz(db_);
         termina();
     }
 }
@@ -746,15 +779,13 @@ void Transaction::commit()
     } catch (const DbError&) {
         // Given up: what the server had of the transaction goes with it (cancelled, or its
         // connection cut).
-        if (db_.isOpen())
-            db_.rollback();
+        desfaz(db_);
         termina();
         throw;
     }
     if (!confirmado) {
         const QSqlError err = db_.lastError();
-        if (db_.isOpen())
-            db_.rollback();
+        desfaz(db_);
         termina();
         // The connection lost without a word of the server while it confirmed: the server may have
         // written it all.

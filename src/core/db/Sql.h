@@ -146,19 +146,37 @@ Mensagem fraseConfirmacaoPerdida();
 // a QSqlQuery of its own calls it first.
 void garanteConexao(const QSqlDatabase& db);
 
-// Prepares `sql` (with "?" or ":name" placeholders), binds `values` in order and executes it.
-// Throws DbError when the statement fails. On the server kind a read (SELECT, SHOW) that finds the
+// Runs `sql` with `values` bound in order to its "?" placeholders. Throws DbError when the statement
+// fails. On the server kind the statement is one round trip (its values sent as its parameters, never
+// written into its text) and its rows are read whole within it, so that every round trip of the
+// statement is waited for as one (db/Vigia.h); on the embedded database the rows are read from the
+// file as the query is read. On the server kind a read (SELECT, SHOW) that finds the
 // connection lost outside a transaction runs once more on the connection opened again; a statement
 // that writes is never run again: its failure is told, and the next statement opens the connection.
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
-// Prepares `sql` on `q`, a query of `db`, and executes what `q` holds with its bound values: the
-// calls of the driver that a statement run through a QSqlQuery of its own makes (a batch, a
-// statement run for many rows), waited for as exec() waits for its statements (db/Vigia.h): on the
-// server kind the interface's events run meanwhile and the user may give up, which throws the
-// DbError of a statement given up. False, with q's error, when the database refuses it.
-bool preparaComando(const QSqlDatabase& db, QSqlQuery& q, const QString& sql);
-bool executaComando(const QSqlDatabase& db, QSqlQuery& q);
+// A statement run many times with other values (a batch, a statement run for many rows, a
+// register's statements). On the embedded database it is prepared once, at its first run; on the
+// server kind each run is one round trip, as exec() runs a statement (nothing is prepared on the
+// server, nor released from it). Each run is waited for as exec() waits for its statements
+// (db/Vigia.h): on the server kind the interface's events run meanwhile and the user may give up.
+class Instrucao {
+public:
+    Instrucao(QSqlDatabase db, QString sql);
+    ~Instrucao();
+    Instrucao(const Instrucao&) = delete;
+    Instrucao& operator=(const Instrucao&) = delete;
+
+    // Runs the statement with `valores` bound in order; throws DbError when it fails. The query
+    // returned (its rows, the rows it changed) holds until the next run.
+    QSqlQuery& executa(const QVariantList& valores);
+
+private:
+    QSqlDatabase db_;
+    QString sql_;
+    QSqlQuery consulta_;
+    bool preparada_ = false; // the embedded database's query, once prepared
+};
 
 // First row of a SELECT, or nothing when there is no row.
 std::optional<QSqlRecord> first(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});

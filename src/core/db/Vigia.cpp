@@ -1,5 +1,6 @@
 #include "db/Vigia.h"
 
+#include "db/ComandoServidor.h"
 #include "db/Sql.h"
 
 #include <QCoreApplication>
@@ -37,16 +38,9 @@ qint64 agoraMs()
         .count();
 }
 
-// The client library's connection under a server connection; null for any other.
 PGconn* conexaoPg(const QSqlDatabase& db)
 {
-    if (!db.driver())
-        return nullptr;
-    const QVariant h = db.driver()->handle();
-    // The driver names the type as the compiler does ("pg_conn*"), or by its typedef.
-    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0))
-        return nullptr;
-    return *static_cast<PGconn* const*>(h.constData());
+    return conexaoServidor(db);
 }
 
 // The address the socket `fd` is connected to, as the client library takes it (hostaddr); empty for
@@ -289,6 +283,7 @@ bool esperandoComEventos = false;
 struct Marca {
     bool marcada = false;
     bool fimAdiado = false;
+    qint64 inicio = 0; // when the action began
     AvisoEspera aviso;
 };
 Marca& marca()
@@ -323,6 +318,7 @@ void marcaEspera()
     if (m.marcada)
         return;
     m.marcada = true;
+    m.inicio = agoraMs();
     m.aviso = aviso();
     m.aviso(true);
     QTimer::singleShot(0, app, [] { fimDaMarca(); });
@@ -840,7 +836,11 @@ FimEspera esperaServidor(const QSqlDatabase& db, const std::function<void()>& co
     // asks the server after its time.
     Vigia::instancia().esperaDesde(agoraMs());
     executor.inicia(comando);
-    if (!executor.espera(std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaSemEventos)))
+    // Most statements end as a call; those of an action that has run for a while wait with the
+    // events running from their start.
+    const Marca& m = marca();
+    const int semEventos = m.marcada && agoraMs() - m.inicio >= kEsperaAcao ? 0 : kEsperaSemEventos;
+    if (semEventos == 0 || !executor.espera(std::chrono::steady_clock::now() + std::chrono::milliseconds(semEventos)))
         mostraEspera(*espera);
     executor.esperaSempre();
     Vigia::instancia().esperaDesde(0);

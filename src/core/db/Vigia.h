@@ -47,6 +47,10 @@ inline constexpr int kEsperaMaxima = kEsperaOcupado + kIntervaloVigia + kEsperaV
 // How long a statement of the interface's thread keeps it from its events before they run while
 // it waits (ms): most statements end sooner, as a call.
 inline constexpr int kEsperaSemEventos = 100;
+// How long an action runs before it shows that it works (ms): from then on each of its statements
+// waits with the interface's events running from its start, however short it is, so that its small
+// window shows and stays painted (an action of many short statements on a server far away).
+inline constexpr int kEsperaAcao = 500;
 // How long a statement cancelled on the server is waited for before its connection is cut (ms).
 inline constexpr int kEsperaCancelamento = 700;
 

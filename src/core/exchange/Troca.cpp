@@ -530,16 +530,9 @@ ResultadoExclusao excluiExportadas(const QSqlDatabase& db, const ResultadoExport
             ContagemTabela c;
             c.tabela = it->tabela;
             // One statement prepared for the table's keys.
-            QSqlQuery q(db);
-            if (!db::preparaComando(db, q, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(it->tabela)))
-                throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no comando"));
-            for (const propostas::Chave& k : exportacao.chaves) {
-                q.bindValue(0, k.numero);
-                q.bindValue(1, k.versao);
-                if (!db::executaComando(db, q))
-                    throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
-                c.linhas += std::max(0, q.numRowsAffected());
-            }
+            db::Instrucao apaga(db, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(it->tabela));
+            for (const propostas::Chave& k : exportacao.chaves)
+                c.linhas += std::max(0, apaga.executa({k.numero, k.versao}).numRowsAffected());
             r.tabelas.push_back(c);
         }
         t.commit();

@@ -917,13 +917,11 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
 {
     db::Transaction t(db);
     db::exec(db, QStringLiteral("DELETE FROM TEMPORAL WHERE LOGIN_USUARIO = ?"), {login});
-    QSqlQuery q(db);
-    if (!db::preparaComando(db, q, QStringLiteral(
+    db::Instrucao insere(db, QStringLiteral(
             "INSERT INTO TEMPORAL (LOGIN_USUARIO, MODELO, TAMANHO, ROTACAO, FREQ, DIAM_ROTOR_INTERNO, DIAM_ROTOR_EXT, "
             "MINIMO_ROTOR, MAXIMO_ROTOR, MINIMO_ROTOR_EXT, MAXIMO_ROTOR_EXT, RPMENOR, RPMAIOR, RPMENOR_EXT, RPMAIOR_EXT, "
             "ROTOR_REBAIXAVEL, HCALC, AMT_SHUTOFF, NPSH, RENDIMENTO, POTENCIA, POTENCIA_FINAL_CURVA, POTENCIA_DISSIP_MANCAIS, "
-            "VAZAO_MIN_CONTINUA, ESTADO, VELPERIF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
-        throw db::erroComando(db, q.lastError(), QStringLiteral("Erro ao preparar a gravação dos candidatos"));
+            "VAZAO_MIN_CONTINUA, ESTADO, VELPERIF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     auto finito = [](double v) { return std::isfinite(v) ? v : 0.0; };
     for (const Candidato& c : r.linhas) {
         const QVariantList valores{login, c.modelo, c.tamanho, c.rotacao, c.freq, c.diamInterno, c.diamExt, c.minimoRotor,
@@ -931,10 +929,7 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
                                    c.rpMaiorExt, c.rotorRebaixavel, finito(c.hcalc), finito(c.amtShutoff), finito(c.npsh),
                                    finito(c.rendimento), finito(c.potencia), finito(c.potenciaFinalCurva),
                                    finito(c.potenciaDissipMancais), finito(c.vazaoMinContinua), c.estado, c.velPerif};
-        for (int i = 0; i < valores.size(); ++i)
-            q.bindValue(i, valores[i]);
-        if (!db::executaComando(db, q))
-            throw db::erroComando(db, q.lastError(), QStringLiteral("Erro ao gravar os candidatos (%1)").arg(c.tamanho));
+        insere.executa(valores);
     }
     t.commit();
 }

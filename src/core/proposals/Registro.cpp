@@ -225,37 +225,54 @@ RegistroRecusado::RegistroRecusado(MotivoRegistro m, Mensagem aviso, std::option
 {
 }
 
-// The statements of a registration, each prepared once for the connection.
+// The statements of a registration, each prepared once for the connection (on the embedded
+// database; each run is one round trip on the server).
 struct Registrador::Comandos {
-    QSqlQuery avanca, contador, existe, cliente, alteraCliente, insereCliente, contato, alteraContato, insereContato,
-        insereProposta, alteraProposta;
+    explicit Comandos(const QSqlDatabase& db) : db_(db) {}
+    QSqlDatabase db_;
+    db::Instrucao avanca{db_, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ULTIMO_NUM_PROPOSTA + 1 "
+                                          "WHERE ANO = ? AND COD_DIV_VENDAS = (SELECT COD_DIV_VENDAS FROM "
+                                          "COORDENADOR WHERE COD_COORDENADOR = ?)")};
+    db::Instrucao contador{db_, QStringLiteral("SELECT v.ULTIMO_NUM_PROPOSTA, v.COD_DIV_VENDAS FROM DIV_VENDAS v, "
+                                            "COORDENADOR c WHERE v.ANO = ? AND c.COD_COORDENADOR = ? AND "
+                                            "v.COD_DIV_VENDAS = c.COD_DIV_VENDAS")};
+    db::Instrucao existe{db_, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ?")};
+    db::Instrucao cliente{db_, QStringLiteral("SELECT 1 FROM CLIENTES WHERE NOME_FANTASIA = ?")};
+    db::Instrucao alteraCliente{db_, QStringLiteral("UPDATE CLIENTES SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, "
+                                                 "MUNICIPIO = ?, CEP = ?, PAIS = ?, UF = ? WHERE NOME_FANTASIA = ?")};
+    db::Instrucao insereCliente{db_, QStringLiteral("INSERT INTO CLIENTES (RAZAO_SOCIAL, ENDERECO1, ENDERECO2, MUNICIPIO, "
+                                                 "CEP, PAIS, UF, NOME_FANTASIA, SEGMENTO_MERCADO, FONE, FAX, "
+                                                 "INSCRITO_NO_ESTADO, COD_CLIENTE) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'W-DR', ?, '0', 'S', '0')")};
+    db::Instrucao contato{db_, QStringLiteral("SELECT DATA_NASCIMENTO, TIPO_BRINDE, ULTIMA_VISITA, COORDENADOR2, "
+                                           "COORDENADOR3 FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
+                                           "DEPTO = ?")};
+    db::Instrucao alteraContato{db_, QStringLiteral("UPDATE CONTATO SET CARGO = ?, FONE = ?, FAX = ?, EMAIL = ?, "
+                                                 "COORDENADOR1 = ? WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
+                                                 "DEPTO = ?")};
+    db::Instrucao insereContato{db_, QStringLiteral("INSERT INTO CONTATO (CARGO, FONE, FAX, EMAIL, COORDENADOR1, "
+                                                 "NOME_FANTASIA, CONTATO, DEPTO, DATA_NASCIMENTO, TIPO_BRINDE, "
+                                                 "ULTIMA_VISITA, COORDENADOR2, COORDENADOR3) "
+                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")};
+    db::Instrucao insereProposta{db_, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, DATA_CONSULTA, NOME_PROJETO, "
+                           "DATA_VENCIMENTO, CARGO_CONTATO, NUM_SOLICITACAO_CLIENTE, STATUS, QUANTIDADE_ITENS, "
+                           "COD_ORCAMENTISTA, UF_PROJETO, CIDADE_PROJETO, PERCENTO_EMBALAGEM, PERCENTO_FRETE, "
+                           "PERCENTO_ENCARGOS_FINAN, PERCENTO_COMISSAO, PERCENTO_OUTROS, COD_COORDENADOR, "
+                           "NOME_FANTASIA, CONTATO, DEPTO, CLASSE_PROPOSTA, NOME_PADRAO_UNITARIO, MOEDA) "
+                           "VALUES (?, '0', ?, ?, ?, ?, ?, 'RE', ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)")};
+    db::Instrucao alteraProposta{db_, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ?, DATA_VENCIMENTO = ?, CARGO_CONTATO = ?, "
+                           "NUM_SOLICITACAO_CLIENTE = ?, QUANTIDADE_ITENS = ?, COD_ORCAMENTISTA = ?, UF_PROJETO = ?, "
+                           "MOEDA = ?, NOME_PADRAO_UNITARIO = ?, CIDADE_PROJETO = ?, COD_COORDENADOR = ?, "
+                           "NOME_FANTASIA = ?, CONTATO = ?, STATUS = ?, DEPTO = ?, CLASSE_PROPOSTA = ? "
+                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?")};
 };
 
 namespace {
 
-QSqlQuery prepara(const QSqlDatabase& db, const QString& sql)
+// The first row of a SELECT; the result is released before the next statement runs.
+std::optional<QSqlRecord> primeira(db::Instrucao& c, const QVariantList& valores)
 {
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!db::preparaComando(db, q, sql))
-        throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no comando"));
-    return q;
-}
-
-// Binds the values in order and executes the prepared statement.
-QSqlQuery& executa(const QSqlDatabase& db, QSqlQuery& q, const QVariantList& valores)
-{
-    for (int i = 0; i < valores.size(); ++i)
-        q.bindValue(i, valores.at(i));
-    if (!db::executaComando(db, q))
-        throw db::erroComando(db, q.lastError(), QStringLiteral("Erro no banco de dados"));
-    return q;
-}
-
-// The first row of a prepared SELECT; the result is released before the next statement runs.
-std::optional<QSqlRecord> primeira(const QSqlDatabase& db, QSqlQuery& q, const QVariantList& valores)
-{
-    executa(db, q, valores);
+    QSqlQuery& q = c.executa(valores);
     std::optional<QSqlRecord> r;
     if (q.next())
         r = q.record();
@@ -263,56 +280,15 @@ std::optional<QSqlRecord> primeira(const QSqlDatabase& db, QSqlQuery& q, const Q
     return r;
 }
 
-// Executes a prepared statement that returns no rows.
-void escreve(const QSqlDatabase& db, QSqlQuery& q, const QVariantList& valores)
+// Executes a statement that returns no rows.
+void escreve(db::Instrucao& c, const QVariantList& valores)
 {
-    executa(db, q, valores);
-    q.finish();
+    c.executa(valores).finish();
 }
 
 } // namespace
 
-Registrador::Registrador(const QSqlDatabase& db) : db_(db), q_(std::make_unique<Comandos>())
-{
-    Comandos& q = *q_;
-    q.avanca = prepara(db, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ULTIMO_NUM_PROPOSTA + 1 "
-                                          "WHERE ANO = ? AND COD_DIV_VENDAS = (SELECT COD_DIV_VENDAS FROM "
-                                          "COORDENADOR WHERE COD_COORDENADOR = ?)"));
-    q.contador = prepara(db, QStringLiteral("SELECT v.ULTIMO_NUM_PROPOSTA, v.COD_DIV_VENDAS FROM DIV_VENDAS v, "
-                                            "COORDENADOR c WHERE v.ANO = ? AND c.COD_COORDENADOR = ? AND "
-                                            "v.COD_DIV_VENDAS = c.COD_DIV_VENDAS"));
-    q.existe = prepara(db, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ?"));
-    q.cliente = prepara(db, QStringLiteral("SELECT 1 FROM CLIENTES WHERE NOME_FANTASIA = ?"));
-    q.alteraCliente = prepara(db, QStringLiteral("UPDATE CLIENTES SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, "
-                                                 "MUNICIPIO = ?, CEP = ?, PAIS = ?, UF = ? WHERE NOME_FANTASIA = ?"));
-    q.insereCliente = prepara(db, QStringLiteral("INSERT INTO CLIENTES (RAZAO_SOCIAL, ENDERECO1, ENDERECO2, MUNICIPIO, "
-                                                 "CEP, PAIS, UF, NOME_FANTASIA, SEGMENTO_MERCADO, FONE, FAX, "
-                                                 "INSCRITO_NO_ESTADO, COD_CLIENTE) "
-                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'W-DR', ?, '0', 'S', '0')"));
-    q.contato = prepara(db, QStringLiteral("SELECT DATA_NASCIMENTO, TIPO_BRINDE, ULTIMA_VISITA, COORDENADOR2, "
-                                           "COORDENADOR3 FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
-                                           "DEPTO = ?"));
-    q.alteraContato = prepara(db, QStringLiteral("UPDATE CONTATO SET CARGO = ?, FONE = ?, FAX = ?, EMAIL = ?, "
-                                                 "COORDENADOR1 = ? WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
-                                                 "DEPTO = ?"));
-    q.insereContato = prepara(db, QStringLiteral("INSERT INTO CONTATO (CARGO, FONE, FAX, EMAIL, COORDENADOR1, "
-                                                 "NOME_FANTASIA, CONTATO, DEPTO, DATA_NASCIMENTO, TIPO_BRINDE, "
-                                                 "ULTIMA_VISITA, COORDENADOR2, COORDENADOR3) "
-                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    q.insereProposta = prepara(
-        db, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, DATA_CONSULTA, NOME_PROJETO, "
-                           "DATA_VENCIMENTO, CARGO_CONTATO, NUM_SOLICITACAO_CLIENTE, STATUS, QUANTIDADE_ITENS, "
-                           "COD_ORCAMENTISTA, UF_PROJETO, CIDADE_PROJETO, PERCENTO_EMBALAGEM, PERCENTO_FRETE, "
-                           "PERCENTO_ENCARGOS_FINAN, PERCENTO_COMISSAO, PERCENTO_OUTROS, COD_COORDENADOR, "
-                           "NOME_FANTASIA, CONTATO, DEPTO, CLASSE_PROPOSTA, NOME_PADRAO_UNITARIO, MOEDA) "
-                           "VALUES (?, '0', ?, ?, ?, ?, ?, 'RE', ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)"));
-    q.alteraProposta = prepara(
-        db, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ?, DATA_VENCIMENTO = ?, CARGO_CONTATO = ?, "
-                           "NUM_SOLICITACAO_CLIENTE = ?, QUANTIDADE_ITENS = ?, COD_ORCAMENTISTA = ?, UF_PROJETO = ?, "
-                           "MOEDA = ?, NOME_PADRAO_UNITARIO = ?, CIDADE_PROJETO = ?, COD_COORDENADOR = ?, "
-                           "NOME_FANTASIA = ?, CONTATO = ?, STATUS = ?, DEPTO = ?, CLASSE_PROPOSTA = ? "
-                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"));
-}
+Registrador::Registrador(const QSqlDatabase& db) : db_(db), q_(std::make_unique<Comandos>(db)) {}
 
 Registrador::~Registrador() = default;
 
@@ -324,12 +300,12 @@ void Registrador::gravaCliente(const Consulta& c)
     QVariantList valores{db::textNotNull(c.razaoSocial), db::textNotNull(c.endereco1), db::textNotNull(c.endereco2),
                          db::textNotNull(c.municipio),   db::textNotNull(c.cep),       db::textNotNull(c.pais),
                          db::textNotNull(c.uf),          c.nomeFantasia};
-    if (primeira(db_, q_->cliente, {c.nomeFantasia})) {
-        escreve(db_, q_->alteraCliente, valores);
+    if (primeira(q_->cliente, {c.nomeFantasia})) {
+        escreve(q_->alteraCliente, valores);
         return;
     }
     valores << db::textNotNull(c.fone);
-    escreve(db_, q_->insereCliente, valores);
+    escreve(q_->insereCliente, valores);
 }
 
 // The contact of the contact page, under the department typed, so that the proposal names a
@@ -342,14 +318,14 @@ void Registrador::gravaContato(const Consulta& c)
     const QVariantList comuns{db::textNotNull(c.cargo), db::textNotNull(c.foneContato), db::textNotNull(c.faxContato),
                               db::textNotNull(c.email), db::textNotNull(c.codCoordenador), c.nomeFantasia,
                               c.contato,                c.depto};
-    if (primeira(db_, q_->contato, {c.nomeFantasia, c.contato, c.depto})) {
-        escreve(db_, q_->alteraContato, comuns);
+    if (primeira(q_->contato, {c.nomeFantasia, c.contato, c.depto})) {
+        escreve(q_->alteraContato, comuns);
         return;
     }
     QVariantList valores = comuns;
     const auto carregado = c.deptoCarregado.isEmpty()
                                ? std::nullopt
-                               : primeira(db_, q_->contato, {c.nomeFantasia, c.contato, c.deptoCarregado});
+                               : primeira(q_->contato, {c.nomeFantasia, c.contato, c.deptoCarregado});
     if (carregado) {
         for (int i = 0; i < 5; ++i)
             valores << carregado->value(i);
@@ -359,7 +335,7 @@ void Registrador::gravaContato(const Consulta& c)
                 << QDate::fromString(novo.ultimaVisita, Qt::ISODate) << db::textNotNull(c.codCoordenador)
                 << db::textNotNull(c.codCoordenador);
     }
-    escreve(db_, q_->insereContato, valores);
+    escreve(q_->insereContato, valores);
 }
 
 QString Registrador::registra(const Consulta& c, const QDate& hoje)
@@ -370,7 +346,7 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
     db::Transaction t(db_);
     // The counter first: the update holds the division's row until the end of the transaction, so
     // that registrations of the same division run one after the other.
-    QSqlQuery& avanco = executa(db_, q_->avanca, {ano, c.codCoordenador});
+    QSqlQuery& avanco = q_->avanca.executa({ano, c.codCoordenador});
     const int avancadas = avanco.numRowsAffected();
     avanco.finish();
     if (avancadas < 1) {
@@ -388,7 +364,7 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
     // the counter moves on past it in this transaction until the number is free.
     QString numero;
     for (;;) {
-        const auto contador = primeira(db_, q_->contador, {ano, c.codCoordenador});
+        const auto contador = primeira(q_->contador, {ano, c.codCoordenador});
         if (!contador)
             throw db::DbError(Mensagem("O contador de propostas da divisão não pôde ser lido."));
         bool ok = false;
@@ -408,14 +384,14 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
                                        .arg(QString::number(depois - 1))
                                        .arg(cadastros::kMaiorContador));
         numero = numeroProposta(hoje, contador->value(1).toString().trimmed(), depois - 1);
-        if (!primeira(db_, q_->existe, {numero}))
+        if (!primeira(q_->existe, {numero}))
             break;
-        executa(db_, q_->avanca, {ano, c.codCoordenador}).finish();
+        q_->avanca.executa({ano, c.codCoordenador}).finish();
     }
 
     gravaCliente(c);
     gravaContato(c);
-    escreve(db_, q_->insereProposta,
+    escreve(q_->insereProposta,
             {numero, hoje, db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
              db::textNotNull(cargoProposta(c)), db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
              c.codOrcamentista, c.ufProjeto, db::textNotNull(c.cidadeProjeto), c.codCoordenador, c.nomeFantasia,
@@ -432,7 +408,7 @@ void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta&
     exigeStatus(db_, chave, kStatusRegistro);
     gravaCliente(c);
     gravaContato(c);
-    escreve(db_, q_->alteraProposta,
+    escreve(q_->alteraProposta,
             {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)), db::textNotNull(cargoProposta(c)),
              db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
              db::textNotNull(c.codOrcamentista), c.ufProjeto, c.moeda, c.padraoUnitario,

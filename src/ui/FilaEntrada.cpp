@@ -1,0 +1,511 @@
+#include "ui/FilaEntrada.h"
+
+#include "db/Vigia.h"
+#include "ui/Aplicacao.h"
+#include "ui/Traducao.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+
+QT_BEGIN_NAMESPACE
+// The window system's input, given again to a window as it first came (exported by QtGui, as the
+// test library declares them).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+// An event given again as the window system gave it (as the test library marks its own).
+class QSpontaneKeyEvent {
+public:
+    static inline void setSpontaneous(QEvent* ev) { ev->setSpontaneous(); }
+};
+QT_END_NAMESPACE
+
+namespace vortiga::ui {
+
+namespace {
+
+qint64 agoraMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// The button pressed or command triggered last, while the event that did it is handled.
+QPointer<QObject>& acionado()
+{
+    static QPointer<QObject> a;
+    return a;
+}
+bool acionadoRecente = false;
+
+QString& nomeDoPrograma()
+{
+    static QString n;
+    return n;
+}
+
+// Input of the user's own, held while the program is busy.
+bool ehEntrada(const QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    case QEvent::MouseMove:
+        // A drag; the pointer merely passing over a window is no input to carry out.
+        return static_cast<const QMouseEvent*>(e)->buttons() != Qt::NoButton;
+    default:
+        return false;
+    }
+}
+
+// The focus and activation the windows lose to the small window of a wait, and get back: no
+// leaving of a field nor a window's coming back, whose work would run in the middle of the action.
+bool ehFoco(QEvent::Type t)
+{
+    switch (t) {
+    case QEvent::ActivationChange:
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::FocusAboutToChange:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The window an object belongs to.
+QWindow* janelaDe(QObject* o)
+{
+    if (auto* j = qobject_cast<QWindow*>(o))
+        return j;
+    if (auto* w = qobject_cast<QWidget*>(o))
+        return w->window()->windowHandle();
+    return nullptr;
+}
+
+// The widget of the program's window `j`.
+QWidget* widgetDaJanela(QWindow* j)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->windowHandle() == j)
+            return w;
+    return nullptr;
+}
+
+// The widget a mouse event to `o` lands on.
+QWidget* widgetNoPonto(QObject* o, const QMouseEvent* m)
+{
+    if (auto* w = qobject_cast<QWidget*>(o))
+        return w;
+    QWidget* janela = widgetDaJanela(qobject_cast<QWindow*>(o));
+    if (!janela)
+        return nullptr;
+    QWidget* filho = janela->childAt(m->position().toPoint());
+    return filho ? filho : janela;
+}
+
+bool teclaDeAperto(int k)
+{
+    return k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Select;
+}
+
+} // namespace
+
+struct FilaEntrada::Entrada {
+    QPointer<QObject> objeto;        // where it came: a window (daJanela) or an object
+    bool daJanela = false;           // given by the window system to a window of the program
+    std::unique_ptr<QEvent> evento;  // a copy of it
+};
+
+FilaEntrada& FilaEntrada::instancia()
+{
+    static FilaEntrada* f = new FilaEntrada; // goes with the application object
+    return *f;
+}
+
+FilaEntrada::FilaEntrada() : QObject(qApp)
+{
+    qApp->installEventFilter(this);
+}
+
+FilaEntrada::~FilaEntrada() = default;
+
+void FilaEntrada::confereAcao()
+{
+    // Two actions one right after the other, with no events run between them (a program's own
+    // steps, a test's): the second is told by what started it.
+    QObject* a = acionadoEmCurso();
+    if (inicio_ == 0 || (a && a != ocupado_) || (nome_.isEmpty() && !acaoEmCurso().isEmpty()))
+        acaoComeca();
+}
+
+void FilaEntrada::acaoComeca()
+{
+    inicio_ = agoraMs();
+    QObject* a = acionadoEmCurso();
+    ocupado_ = a;
+    nome_ = acaoEmCurso();
+    if (nome_.isEmpty() && a)
+        nome_ = ui::nomeDaAcao(a);
+    if (nome_.isEmpty())
+        nome_ = tr_(acaoDoPrograma());
+}
+
+void FilaEntrada::acaoTermina()
+{
+    inicio_ = 0;
+    nome_.clear();
+    ocupado_ = nullptr;
+    agenda();
+}
+
+QString FilaEntrada::nomeDaAcao() const
+{
+    if (!nome_.isEmpty())
+        return nome_;
+    // A wait outside an action begun (a connection attempt before the first statement).
+    const QString n = acaoEmCurso();
+    return n.isEmpty() ? tr_(acaoDoPrograma()) : n;
+}
+
+void FilaEntrada::comecaEspera()
+{
+    ++esperas_;
+}
+
+void FilaEntrada::terminaEspera()
+{
+    if (esperas_ > 0 && --esperas_ == 0) {
+        permitida_ = nullptr;
+        desiste_ = nullptr;
+        atalhoDesistir_ = QKeySequence();
+        agenda();
+    }
+}
+
+void FilaEntrada::permite(QWidget* janela, std::function<void()> desiste, const QKeySequence& atalho)
+{
+    permitida_ = janela;
+    desiste_ = std::move(desiste);
+    atalhoDesistir_ = atalho;
+}
+
+int FilaEntrada::descarta()
+{
+    const int n = int(fila_.size());
+    fila_.clear();
+    descartadas_ += n;
+    return n;
+}
+
+bool FilaEntrada::naJanelaPermitida(QObject* objeto) const
+{
+    if (!permitida_)
+        return false;
+    if (auto* w = qobject_cast<QWidget*>(objeto))
+        return w->window() == permitida_;
+    if (auto* j = qobject_cast<QWindow*>(objeto))
+        return j == permitida_->windowHandle();
+    return false;
+}
+
+bool FilaEntrada::pressaoDoOcupado(QObject* objeto, QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::MouseButtonRelease: {
+        const auto* m = static_cast<QMouseEvent*>(evento);
+        if (botoesDescartados_ & m->button()) {
+            botoesDescartados_ &= ~m->button();
+            return true;
+        }
+        break;
+    }
+    case QEvent::KeyRelease:
+        if (teclasDescartadas_.erase(static_cast<QKeyEvent*>(evento)->key()) > 0)
+            return true;
+        break;
+    default:
+        break;
+    }
+    QObject* ocupado = ocupado_;
+    if (!ocupado)
+        return false;
+    auto* botao = qobject_cast<QAbstractButton*>(ocupado);
+    auto* comando = qobject_cast<QAction*>(ocupado);
+    switch (evento->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto* m = static_cast<QMouseEvent*>(evento);
+        QWidget* w = widgetNoPonto(objeto, m);
+        bool dele = false;
+        if (botao)
+            dele = w && (w == botao || botao->isAncestorOf(w));
+        else if (auto* menu = qobject_cast<QMenu*>(w); menu && comando)
+            dele = menu->actionAt(menu->mapFromGlobal(m->globalPosition().toPoint())) == comando;
+        else if (auto* tb = qobject_cast<QToolButton*>(w); tb && comando)
+            dele = tb->defaultAction() == comando;
+        if (dele)
+            botoesDescartados_ |= m->button();
+        return dele;
+    }
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        const QKeySequence tecla(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+        bool dele = false;
+        if (botao) {
+            const QWidget* foco = QApplication::focusWidget();
+            auto* padrao = qobject_cast<QPushButton*>(botao);
+            dele = (!botao->shortcut().isEmpty() && tecla == botao->shortcut()) ||
+                   (foco == botao && teclaDeAperto(k->key())) ||
+                   (padrao && padrao->isDefault() && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+                    foco && foco->window() == padrao->window() && !qobject_cast<const QAbstractButton*>(foco));
+        } else if (comando) {
+            dele = comando->shortcuts().contains(tecla);
+        }
+        if (dele)
+            teclasDescartadas_.insert(k->key());
+        return dele;
+    }
+    case QEvent::Shortcut:
+        return objeto == ocupado;
+    default:
+        return false;
+    }
+}
+
+void FilaEntrada::retem(QObject* objeto, QEvent* evento)
+{
+    if (pressaoDoOcupado(objeto, evento))
+        return;
+    auto e = std::make_unique<Entrada>();
+    e->objeto = objeto;
+    e->daJanela = evento->spontaneous() && qobject_cast<QWindow*>(objeto);
+    // A double click the window system made of two presses is made again of them.
+    if (e->daJanela && evento->type() == QEvent::MouseButtonDblClick)
+        return;
+    e->evento.reset(evento->clone());
+    fila_.push_back(std::move(e));
+}
+
+void FilaEntrada::agenda(int depoisMs)
+{
+    if (fila_.empty() || agendada_)
+        return;
+    agendada_ = true;
+    QTimer::singleShot(depoisMs, this, [this] { reproduz(); });
+}
+
+bool FilaEntrada::bloqueada(const Entrada& e) const
+{
+    QWindow* j = janelaDe(e.objeto);
+    if (!j && e.evento && (e.evento->type() == QEvent::KeyPress || e.evento->type() == QEvent::KeyRelease))
+        j = QGuiApplication::focusWindow();
+    QWindow* modal = QGuiApplication::modalWindow();
+    if (!j || !modal || modal == j)
+        return false;
+    for (QWindow* p = j->transientParent(); p; p = p->transientParent())
+        if (p == modal)
+            return false;
+    return true;
+}
+
+void FilaEntrada::reproduz()
+{
+    agendada_ = false;
+    // A wait in progress carries it on when it ends.
+    if (fila_.empty() || esperas_ > 0 || db::esperaEmCurso())
+        return;
+    // A dialog the action opened blocks the window: it takes its own input meanwhile.
+    pausada_ = bloqueada(*fila_.front());
+    if (pausada_) {
+        agenda(50);
+        return;
+    }
+    std::unique_ptr<Entrada> e = std::move(fila_.front());
+    fila_.pop_front();
+    ++reproduzindo_;
+    try {
+        entrega(*e);
+    } catch (...) {
+        // The application object tells what fails in an action; nothing is left here.
+    }
+    --reproduzindo_;
+    agenda();
+}
+
+void FilaEntrada::entrega(Entrada& e)
+{
+    QEvent* ev = e.evento.get();
+    const QEvent::Type t = ev->type();
+    const bool tecla = t == QEvent::KeyPress || t == QEvent::KeyRelease;
+    if (e.daJanela) {
+        auto* j = qobject_cast<QWindow*>(e.objeto.data());
+        if (tecla) {
+            // In the window it was typed in; where that went, in the window that has the focus.
+            if (!j || !j->isVisible())
+                j = QGuiApplication::focusWindow();
+            if (!j)
+                return;
+            const auto* k = static_cast<QKeyEvent*>(ev);
+            qt_handleKeyEvent(j, t, k->key(), k->modifiers(), k->text(), k->isAutoRepeat(), ushort(k->count()));
+            return;
+        }
+        // A click where it was made, as long as the window is there.
+        if (!j || !j->isVisible())
+            return;
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseButtonRelease || t == QEvent::MouseMove) {
+            const auto* m = static_cast<QMouseEvent*>(ev);
+            qt_handleMouseEvent(j, m->position(), m->globalPosition(), m->buttons(), m->button(), t, m->modifiers(),
+                                int(m->timestamp()));
+            return;
+        }
+        QSpontaneKeyEvent::setSpontaneous(ev);
+        QCoreApplication::instance()->notify(j, ev);
+        return;
+    }
+    QObject* alvo = e.objeto;
+    if (!alvo && tecla)
+        alvo = QApplication::focusWidget();
+    if (!alvo)
+        return;
+    if (auto* w = qobject_cast<QWidget*>(alvo); w && !w->isVisible() && !tecla)
+        return;
+    QSpontaneKeyEvent::setSpontaneous(ev);
+    QCoreApplication::instance()->notify(alvo, ev);
+}
+
+bool FilaEntrada::eventFilter(QObject* objeto, QEvent* evento)
+{
+    const QEvent::Type t = evento->type();
+    const bool entrada = ehEntrada(evento);
+    const bool fecho = t == QEvent::Close && evento->spontaneous();
+    const bool atalho = t == QEvent::ShortcutOverride;
+    const bool temporizador = t == QEvent::Timer && qobject_cast<QAbstractButton*>(objeto);
+    if (!entrada && !fecho && !atalho && !temporizador && !ehFoco(t))
+        return false;
+    if (esperas_ == 0) {
+        // A screen reader's press of the busy button, held while it waited: its click comes now, the
+        // action it would run again does not.
+        if (temporizador && engolir_ && objeto == engolir_) {
+            auto* b = static_cast<QAbstractButton*>(objeto);
+            engolir_ = nullptr;
+            const bool antes = b->blockSignals(true);
+            QTimer::singleShot(0, b, [b, antes] { b->blockSignals(antes); });
+            return false;
+        }
+        // Nothing held, or what is held being carried out (and what it brings with it).
+        if (fila_.empty() || reproduzindo_ > 0 || (!entrada && !fecho && !atalho))
+            return false;
+        // The dialog that blocks the window of what is held takes its own input.
+        if (pausada_ && janelaDe(objeto) && janelaDe(objeto) == QGuiApplication::modalWindow())
+            return false;
+    } else {
+        if (naJanelaPermitida(objeto))
+            return false;
+        if (temporizador) {
+            // An accessibility client's press on a button is a click its timer ends: it waits until
+            // the action is over (the timer fires again).
+            if (objeto == ocupado_)
+                engolir_ = objeto;
+            return true;
+        }
+        if (ehFoco(t))
+            return objeto->isWidgetType();
+        // Escape, or the small window's own shortcut, typed in any window gives up.
+        if (t == QEvent::KeyPress && permitida_ && permitida_->isVisible() && desiste_) {
+            const auto* k = static_cast<QKeyEvent*>(evento);
+            const QKeySequence tecla(QKeyCombination(k->modifiers() & ~Qt::KeypadModifier, Qt::Key(k->key())));
+            if (k->key() == Qt::Key_Escape || (!atalhoDesistir_.isEmpty() && tecla == atalhoDesistir_)) {
+                teclasDescartadas_.insert(k->key());
+                const std::function<void()> desiste = desiste_;
+                desiste();
+                return true;
+            }
+        }
+    }
+    if (atalho) {
+        // The window system asks whether a key is a shortcut before it gives the key: it is not
+        // now, the key is held (and asked again as it is carried out).
+        if (evento->spontaneous() && qobject_cast<QWindow*>(objeto)) {
+            evento->accept();
+            return true;
+        }
+        return false;
+    }
+    if (fecho) {
+        evento->ignore();
+        retem(objeto, evento);
+        return true;
+    }
+    retem(objeto, evento);
+    return true;
+}
+
+QObject* acionadoEmCurso()
+{
+    if (acionadoRecente && acionado())
+        return acionado();
+    const QList<QObject*> d = destinosEmCurso();
+    for (auto i = d.crbegin(); i != d.crend(); ++i) {
+        if (auto* b = qobject_cast<QAbstractButton*>(*i))
+            return b;
+        if (auto* m = qobject_cast<QMenu*>(*i); m && m->activeAction())
+            return m->activeAction();
+        if (auto* a = qobject_cast<QAction*>(*i))
+            return a;
+    }
+    return nullptr;
+}
+
+void marcaAcionado(QObject* objeto)
+{
+    acionado() = objeto;
+    if (!acionadoRecente && qApp) {
+        acionadoRecente = true;
+        QTimer::singleShot(0, qApp, [] { acionadoRecente = false; });
+    }
+}
+
+AcaoDoPrograma::AcaoDoPrograma(QString nome) : anterior_(std::exchange(nomeDoPrograma(), std::move(nome))) {}
+
+AcaoDoPrograma::~AcaoDoPrograma()
+{
+    nomeDoPrograma() = anterior_;
+}
+
+QString acaoDoPrograma()
+{
+    return nomeDoPrograma();
+}
+
+} // namespace vortiga::ui

@@ -1,0 +1,110 @@
+// A statement's values reach the database as its parameters and come back as they went, on both
+// databases alike: texts with quotes and question marks, empty and null texts, whole and fractional
+// numbers (written out, never with an exponent, into whole and fractional columns), dates, bytes and
+// NULL; "?" inside quoted texts and names is no placeholder; a statement run many times with other
+// values (a batch) keeps its rows apart; the rows a statement changed are counted.
+#include "db/ComandoServidor.h"
+#include "db/Sql.h"
+#include "support/TesteBanco.h"
+
+#include <QDate>
+
+#include <gtest/gtest.h>
+
+using namespace vortiga;
+
+namespace {
+
+class ComandoServidor : public teste::TesteComBanco {
+protected:
+    void preenche() override
+    {
+        db::exec(d(), "CREATE TABLE TESTE_VALORES (ID INTEGER PRIMARY KEY, TEXTO VARCHAR(60), INTEIRO INTEGER, "
+                      "REAL_ DOUBLE PRECISION, DATA DATE, BYTES " +
+                          QString(db::isServer(d()) ? "BYTEA" : "BLOB") + ")");
+    }
+};
+
+TEST(ParametrosNumerados, SoForaDeTextosENomes)
+{
+    const struct {
+        const char* sql;
+        const char* numerado;
+    } casos[] = {
+        {"SELECT * FROM T WHERE A = ? AND B = ?", "SELECT * FROM T WHERE A = $1 AND B = $2"},
+        {"SELECT '?' FROM T WHERE A = ?", "SELECT '?' FROM T WHERE A = $1"},
+        {"SELECT 'it''s ?' , \"col?\" FROM T WHERE A = ?", "SELECT 'it''s ?' , \"col?\" FROM T WHERE A = $1"},
+        {"SELECT 1 -- what?\nFROM T WHERE A = ?", "SELECT 1 -- what?\nFROM T WHERE A = $1"},
+        {"UPDATE T SET A = ? WHERE B LIKE ? ESCAPE '!'", "UPDATE T SET A = $1 WHERE B LIKE $2 ESCAPE '!'"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(db::parametrosNumerados(QString::fromUtf8(c.sql)), QString::fromUtf8(c.numerado)) << c.sql;
+}
+
+TEST_P(ComandoServidor, ValoresVoltamComoForam)
+{
+    if (!bancoDisponivel())
+        return;
+    const QByteArray bytes("\x00\x01'\\x\xff", 6);
+    const struct {
+        int id;
+        QVariant texto, inteiro, real, data, binario;
+    } linhas[] = {
+        {1, QStringLiteral("D'Oeste; DROP TABLE TESTE_VALORES; --?"), 100000.0, 1e-05, QDate(2031, 6, 30), bytes},
+        {2, QStringLiteral(""), 42, -7.254, QDate(), QByteArray()},
+        {3, QString(), QVariant(), 0.30000000000000004, QVariant(), QVariant()},
+        {4, QStringLiteral("Ação ? çã"), -3, 1e20, QDate(1999, 1, 1), QByteArray("x")},
+    };
+    for (const auto& l : linhas)
+        db::exec(d(), "INSERT INTO TESTE_VALORES (ID, TEXTO, INTEIRO, REAL_, DATA, BYTES) VALUES (?, ?, ?, ?, ?, ?)",
+                 {l.id, l.texto, l.inteiro, l.real, l.data, l.binario});
+    QSqlQuery q = db::exec(d(), "SELECT ID, TEXTO, INTEIRO, REAL_, DATA, BYTES FROM TESTE_VALORES WHERE ID > ? ORDER BY ID",
+                           {0});
+    int i = 0;
+    while (q.next()) {
+        const auto& l = linhas[i++];
+        SCOPED_TRACE(l.id);
+        EXPECT_EQ(q.value(0).toInt(), l.id);
+        // A null text is written as NULL, an empty one as empty.
+        EXPECT_EQ(q.value(1).isNull(), l.texto.toString().isNull());
+        EXPECT_EQ(q.value(1).toString(), l.texto.toString());
+        EXPECT_EQ(q.value(2).isNull(), l.inteiro.isNull());
+        EXPECT_EQ(q.value(2).toLongLong(), l.inteiro.toLongLong());
+        EXPECT_DOUBLE_EQ(q.value(3).toDouble(), l.real.toDouble());
+        EXPECT_EQ(db::storedDate(q.value(4)), l.data.toDate());
+        EXPECT_EQ(q.value(5).toByteArray(), l.binario.toByteArray());
+        EXPECT_EQ(q.record().fieldName(1).toUpper(), QStringLiteral("TEXTO"));
+    }
+    EXPECT_EQ(i, 4);
+    // A value that reads as a statement changed nothing but its row.
+    EXPECT_EQ(db::scalar(d(), "SELECT COUNT(*) FROM TESTE_VALORES").toInt(), 4);
+    EXPECT_EQ(db::exec(d(), "UPDATE TESTE_VALORES SET INTEIRO = ? WHERE ID <> ?", {7, 2}).numRowsAffected(), 3);
+    EXPECT_EQ(db::scalar(d(), "SELECT COUNT(*) FROM TESTE_VALORES WHERE TEXTO = ?", {QStringLiteral("Ação ? çã")}).toInt(), 1);
+}
+
+TEST_P(ComandoServidor, InstrucaoRepetidaComOutrosValores)
+{
+    if (!bancoDisponivel())
+        return;
+    db::Instrucao insere(d(), "INSERT INTO TESTE_VALORES (ID, TEXTO) VALUES (?, ?)");
+    db::Instrucao le(d(), "SELECT TEXTO FROM TESTE_VALORES WHERE ID = ?");
+    for (int id = 1; id <= 5; ++id)
+        EXPECT_EQ(insere.executa({id, QStringLiteral("linha %1").arg(id)}).numRowsAffected(), 1);
+    for (int id : {4, 2, 5}) {
+        QSqlQuery& q = le.executa({id});
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), QStringLiteral("linha %1").arg(id));
+        EXPECT_FALSE(q.next());
+    }
+    // A refusal is the database's failure, by its code.
+    try {
+        insere.executa({1, QStringLiteral("de novo")});
+        ADD_FAILURE() << "a second row with the same key was taken";
+    } catch (const db::DbError& e) {
+        EXPECT_FALSE(e.codigo().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, ComandoServidor, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
+
+} // namespace

@@ -1,0 +1,715 @@
+// A server far away, reached through a relay of the tests' own that adds a fixed time each way (an
+// office over a network) and can stop passing on any one exchange of an action, as a server whose
+// process stops at that moment:
+// - keys typed at a typist's pace while the enquiry registration looks up the client and the contact
+//   as one types all land, in order, in the fields they were typed in (Tab included);
+// - a click made right after a choice that reads the database lands where it was made: the estimator
+//   list opens, "Gravar" saves;
+// - at every exchange of a proposal search, a registration, a scope save and a report, stopped, the
+//   form is painted, the small window names the action and its "Desistir" ends the action within a
+//   second with one box; a server stopped after the first row of a result is waited for the same way;
+// - an action of many short statements shows that it works half a second after it began;
+// - the start shows the main window painted before its statements, names itself in its small window,
+//   and, given up while it reads the user's rights, says why the menu commands are disabled and reads
+//   them again when asked;
+// - a screen reader's menu command names its action in the small window.
+#include "app/TelaInicio.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "db/Vigia.h"
+#include "install/Comandos.h"
+#include "print/Impressao.h"
+#include "reports/Abertura.h"
+#include "reports/FormRelatorio.h"
+#include "scope/AcesHoriz1.h"
+#include "scope/AcesHoriz2.h"
+#include "scope/ConjuntoEscopo.h"
+#include "session/Relogio.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Documentos.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "support/Preenche.h"
+#include "support/Retransmissor.h"
+#include "ui/EsperaServidor.h"
+#include "ui/FilaEntrada.h"
+#include "ui/Mensagens.h"
+#include "ui/Traducao.h"
+#include "vendas/Registro.h"
+#include "vendas/StatConsulta.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <QtTest>
+
+#include <functional>
+
+using namespace vortiga;
+
+namespace {
+
+// A typist: one key every `intervaloMs`, given by the window system to the window that has the
+// focus, press and release.
+class Digitador : public QObject {
+public:
+    explicit Digitador(int intervaloMs)
+    {
+        relogio_.setInterval(intervaloMs);
+        connect(&relogio_, &QTimer::timeout, this, [this] { proxima(); });
+    }
+    void digita(const QString& texto)
+    {
+        for (const QChar c : texto)
+            teclas_.append({tecla(c), c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier, QString(c)});
+    }
+    void tecla(Qt::Key k) { teclas_.append({k, Qt::NoModifier, k == Qt::Key_Tab ? QStringLiteral("\t") : QString()}); }
+    void comeca() { relogio_.start(); }
+    bool terminou() const { return teclas_.isEmpty(); }
+
+private:
+    struct Tecla {
+        int codigo;
+        Qt::KeyboardModifiers modificadores;
+        QString texto;
+    };
+    static int tecla(QChar c)
+    {
+        if (c.isLetter())
+            return Qt::Key_A + (c.toUpper().unicode() - 'A');
+        if (c.isDigit())
+            return Qt::Key_0 + (c.unicode() - '0');
+        switch (c.unicode()) {
+        case ' ': return Qt::Key_Space;
+        case ',': return Qt::Key_Comma;
+        case '.': return Qt::Key_Period;
+        default: return Qt::Key_unknown;
+        }
+    }
+    void proxima()
+    {
+        if (teclas_.isEmpty()) {
+            relogio_.stop();
+            return;
+        }
+        const Tecla t = teclas_.takeFirst();
+        QWindow* j = QGuiApplication::focusWindow();
+        if (!j)
+            return;
+        qt_handleKeyEvent(j, QEvent::KeyPress, t.codigo, t.modificadores, t.texto, false, 1);
+        qt_handleKeyEvent(j, QEvent::KeyRelease, t.codigo, t.modificadores, t.texto, false, 1);
+    }
+
+    QTimer relogio_;
+    QList<Tecla> teclas_;
+};
+
+// A click given by the window system at the centre of `w`, in its window.
+void clica(QWidget* w)
+{
+    QWidget* janela = w->window();
+    QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, w->mapTo(janela, w->rect().center()));
+}
+
+// The small window of the wait, while it shows.
+ui::JanelaEspera* janelaEspera()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* j = qobject_cast<ui::JanelaEspera*>(w); j && j->isVisible())
+            return j;
+    return nullptr;
+}
+
+// Counts the paint events of a widget.
+class ContaPinturas : public QObject {
+public:
+    explicit ContaPinturas(QWidget* w) { w->installEventFilter(this); }
+    int pinturas = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++pinturas;
+        return false;
+    }
+};
+
+// What a stopped exchange shows: looking every 20 ms from the interface's own events while the
+// action waits, it notes when the small window showed and what it said, has the form painted once
+// more and then gives up by the window's button.
+class Desistente : public QObject {
+public:
+    explicit Desistente(QWidget* form) : pintura_(form), form_(form)
+    {
+        relogio_.start();
+        olho_.setInterval(20);
+        connect(&olho_, &QTimer::timeout, this, [this] { olha(); });
+        olho_.start();
+    }
+    qint64 agora() const { return relogio_.elapsed(); }
+
+    qint64 apareceu = -1; // when the small window showed (ms since this began)
+    qint64 desistiu = -1; // when its button was clicked
+    QString texto;        // what it said then
+    bool pintado = false; // the form was painted while the window showed
+
+private:
+    void olha()
+    {
+        ui::JanelaEspera* j = janelaEspera();
+        if (!j || desistiu >= 0)
+            return;
+        if (apareceu < 0) {
+            apareceu = agora();
+            texto = j->texto();
+            pinturasAoAparecer_ = pintura_.pinturas;
+            if (form_)
+                form_->update();
+            return;
+        }
+        if (pintura_.pinturas == pinturasAoAparecer_ && agora() - apareceu < 2000)
+            return;
+        pintado = pintura_.pinturas > pinturasAoAparecer_;
+        desistiu = agora();
+        QTest::mouseClick(j->botaoDesistir(), Qt::LeftButton);
+    }
+
+    ContaPinturas pintura_;
+    QPointer<QWidget> form_;
+    QElapsedTimer relogio_;
+    QTimer olho_;
+    int pinturasAoAparecer_ = 0;
+};
+
+} // namespace
+
+class TstEntradaNaEspera : public QObject {
+    Q_OBJECT
+    std::unique_ptr<teste::BancoTeste> banco;
+    teste::Mensagens mensagens;
+    QTemporaryDir pasta;
+
+    // The program's connection through a relay that adds `latenciaMs` each way.
+    std::unique_ptr<teste::Retransmissor> viaRele(int latenciaMs)
+    {
+        db::AliasConfig c = banco->config();
+        auto rele = std::make_unique<teste::Retransmissor>(c.host, c.port, latenciaMs);
+        if (rele->porta() <= 0)
+            return nullptr;
+        c.port = rele->porta();
+        if (!db::openAlias(c).ok)
+            return nullptr;
+        return rele;
+    }
+
+    // Everything the user did is carried out and the program is free again.
+    static bool livre()
+    {
+        return !ui::FilaEntrada::instancia().retendo() && !db::esperaEmCurso() && !janelaEspera();
+    }
+
+    static std::unique_ptr<vendas::TfRegistro> abreRegistro()
+    {
+        auto f = std::make_unique<vendas::TfRegistro>();
+        f->setAttribute(Qt::WA_DeleteOnClose, false);
+        f->show();
+        f->activateWindow();
+        QCoreApplication::processEvents();
+        return f;
+    }
+
+    // A new client's enquiry typed on the three pages (set directly: no lookup meanwhile).
+    static void preencheRegistro(vendas::TfRegistro* f, const QString& cliente)
+    {
+        f->cbNome_Fantasia->setEditText(cliente);
+        f->eRazao_Social->setText(QStringLiteral("Cliente Distante Ltda."));
+        f->eEndereco1->setText(QStringLiteral("Rua A, 1"));
+        f->eMunicipio->setText(QStringLiteral("Campinas"));
+        f->eCep->setText(QStringLiteral("13000-000"));
+        f->cbUf->setCurrentIndex(f->cbUf->findText(QStringLiteral("SP")));
+        f->ePais->setText(QStringLiteral("BRASIL"));
+        f->cbContato->setEditText(QStringLiteral("ANA SOUZA"));
+        f->eDepto->setText(QStringLiteral("COMPRAS"));
+        f->eNome_Projeto->setText(QStringLiteral("Adutora"));
+        f->cbUf_Projeto->setCurrentIndex(f->cbUf_Projeto->findText(QStringLiteral("SP")));
+        f->cbNome_Padrao_Unitario->setCurrentIndex(f->cbNome_Padrao_Unitario->findText(QStringLiteral("SI")));
+        f->cbMoeda->setCurrentIndex(0);
+        f->meData_Vencimento->setText(QStringLiteral("30/06/2031"));
+        f->eQuantidade_Itens->setText(QStringLiteral("1"));
+        for (QComboBox* c : {f->cbCoordenador, f->cbOrcamentista}) {
+            const int i = c->findText(c == f->cbCoordenador ? QStringLiteral("101 ") : QStringLiteral("1011 "),
+                                      Qt::MatchStartsWith);
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+        }
+    }
+
+    // An action of a form, run once per stopped exchange: `prepara` brings the form to where the
+    // action starts (nothing counted), `age` starts it.
+    struct Acao {
+        QString nome;
+        std::function<QWidget*()> prepara;
+        std::function<void()> age;
+    };
+
+    // Runs `a` through `rele`: first whole, to count its exchanges (`trocas`); then once with each of
+    // them stopped in turn. Each stop shows the small window naming the action over a form painted
+    // meanwhile; its "Desistir" ends the action within a second with one box.
+    void cadaTrocaParada(teste::Retransmissor& rele, const Acao& a, int& trocas)
+    {
+        const QSqlDatabase d = db::database();
+        const auto vivo = [&] { (void)db::scalar(d, QStringLiteral("SELECT 1")); };
+        a.prepara();
+        vivo();
+        QCoreApplication::processEvents();
+        rele.zera();
+        mensagens.clear();
+        a.age();
+        trocas = rele.contagem().trocas;
+        QVERIFY2(trocas > 0 && (mensagens.isEmpty() || mensagens.first().first != ui::TipoMensagem::Erro),
+                 qPrintable(QStringLiteral("%1: %2 exchanges, %3").arg(a.nome).arg(trocas).arg(teste::textosMensagens(mensagens).join('|'))));
+        const QStringList aceitas{db::fraseFalha(d, db::Falha::Desistencia).texto(), db::fraseConfirmacaoPerdida().texto()};
+        for (int n = 1; n <= trocas; ++n) {
+            const QString onde = QStringLiteral("%1, exchange %2 of %3").arg(a.nome).arg(n).arg(trocas);
+            QWidget* form = a.prepara();
+            vivo();
+            QCoreApplication::processEvents();
+            rele.zera();
+            rele.paraNaTroca(n);
+            mensagens.clear();
+            Desistente olho(form);
+            a.age();
+            const qint64 fim = olho.agora();
+            rele.segue();
+            QVERIFY2(olho.apareceu >= 0 && olho.apareceu < 1500,
+                     qPrintable(onde + QStringLiteral(": no wait shown; ") + teste::textosMensagens(mensagens).join('|')));
+            QVERIFY2(olho.texto.contains(QLatin1Char('"') + a.nome + QLatin1Char('"')), qPrintable(onde + ": " + olho.texto));
+            QVERIFY2(olho.pintado, qPrintable(onde + ": the form was not painted while it waited"));
+            QVERIFY2(fim - olho.desistiu < 1000, qPrintable(onde + QStringLiteral(": ended %1 ms after giving up").arg(fim - olho.desistiu)));
+            // One box of a failure, saying it was given up (what the action had done before, a save
+            // said saved, stands).
+            QStringList erros;
+            for (const auto& [tipo, texto] : std::as_const(mensagens))
+                if (tipo == ui::TipoMensagem::Erro)
+                    erros << texto;
+            QVERIFY2(erros.size() == 1 && aceitas.contains(erros.first()),
+                     qPrintable(onde + ": " + teste::textosMensagens(mensagens).join('|')));
+            QCoreApplication::processEvents();
+            QVERIFY2(livre(), qPrintable(onde));
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        teste::iniciaFormas(mensagens);
+        teste::calaAvisosDaPlataforma();
+    }
+
+    void init()
+    {
+        teste::entraComo(teste::kAdministrador);
+        sessao().Idioma_Sistema = 0;
+        mensagens.clear();
+    }
+
+    void cleanup()
+    {
+        ui::defineTratadorMensagem(nullptr);
+        teste::gravaMensagens(mensagens);
+        impressao::defineTratadorConfiguracao(nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(livre(), 5000);
+        banco.reset();
+    }
+
+    // "Nome fantasia", Tab, "Razão Social" … typed at a typist's pace while each key of the name and
+    // of the contact looks them up, 150 ms a round trip away (each lookup long enough to show its small
+    // window): every key lands, in order, in the field it was typed in.
+    void teclasDigitadasNaEsperaChegam()
+    {
+        const int latencia = 75;
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        app::TTela_Inicio principal;
+        auto rele = viaRele(latencia);
+        QVERIFY(rele);
+        auto f = abreRegistro();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->cbNome_Fantasia->setFocus();
+        QCoreApplication::processEvents();
+        const QString nome = QStringLiteral("Hidraulica Paulista Ltda");
+        Digitador digita(110);
+        digita.digita(nome);
+        for (const char* campo : {"Hidraulica Paulista Ltda.", "Rua das Bombas, 100", "Sala 2", "Campinas"}) {
+            digita.tecla(Qt::Key_Tab);
+            digita.digita(QString::fromUtf8(campo));
+        }
+        digita.comeca();
+        QTRY_VERIFY_WITH_TIMEOUT(digita.terminou() && livre(), 60000);
+        const int largura = f->cbNome_Fantasia->lineEdit()->maxLength();
+        QCOMPARE(f->cbNome_Fantasia->currentText(), nome.toUpper().left(largura));
+        QCOMPARE(f->eRazao_Social->text(), QStringLiteral("Hidraulica Paulista Ltda."));
+        QCOMPARE(f->eEndereco1->text(), QStringLiteral("Rua das Bombas, 100"));
+        QCOMPARE(f->eEndereco2->text(), QStringLiteral("Sala 2"));
+        QCOMPARE(f->eMunicipio->text(), QStringLiteral("Campinas"));
+
+        f->pcRegistro->setCurrentIndex(1);
+        f->cbContato->setFocus();
+        QCoreApplication::processEvents();
+        Digitador contato(110);
+        contato.digita(QStringLiteral("Joao Silva"));
+        contato.tecla(Qt::Key_Tab);
+        contato.digita(QStringLiteral("Compras"));
+        contato.tecla(Qt::Key_Tab);
+        contato.digita(QStringLiteral("Comprador"));
+        contato.comeca();
+        QTRY_VERIFY_WITH_TIMEOUT(contato.terminou() && livre(), 60000);
+        QCOMPARE(f->cbContato->currentText(), QStringLiteral("JOAO SILVA"));
+        QCOMPARE(f->eDepto->text(), QStringLiteral("Compras"));
+        QCOMPARE(f->eCargo->text(), QStringLiteral("Comprador"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('|')));
+        f->close();
+    }
+
+    // "101 Otávio Mendes" chosen as coordinator, the estimator list clicked at once, while the choice
+    // reads the coordinator: the list opens. "1011 Caio Bastos" chosen and "Gravar" clicked at once:
+    // the save runs (its first check answers).
+    void cliqueLogoAposEscolhaChega()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        app::TTela_Inicio principal;
+        auto rele = viaRele(60);
+        QVERIFY(rele);
+        auto f = abreRegistro();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        f->pcRegistro->setCurrentIndex(2);
+        QCoreApplication::processEvents();
+        // Chooses `prefixo` in `lista` by its pop-up, as the user does, and clicks `depois` a moment
+        // later, while the choice reads the database.
+        const auto escolheEClica = [&](QComboBox* lista, const QString& prefixo, QWidget* depois) {
+            clica(lista);
+            QTRY_VERIFY(lista->view()->isVisible());
+            const int i = lista->findText(prefixo, Qt::MatchStartsWith);
+            QVERIFY(i >= 0);
+            QAbstractItemView* v = lista->view();
+            const QRect r = v->visualRect(v->model()->index(i, 0));
+            QWidget* popup = v->window();
+            QTimer::singleShot(40, depois, [depois] { clica(depois); });
+            QTest::mouseClick(popup->windowHandle(), Qt::LeftButton, {}, v->viewport()->mapTo(popup, r.center()));
+            QTRY_VERIFY_WITH_TIMEOUT(livre(), 10000);
+        };
+        escolheEClica(f->cbCoordenador, QStringLiteral("101 "), f->cbOrcamentista);
+        QVERIFY(f->lblCoordenador->text().startsWith(QStringLiteral("101")));
+        QTRY_VERIFY(f->cbOrcamentista->view()->isVisible());
+        mensagens.clear();
+        escolheEClica(f->cbOrcamentista, QStringLiteral("1011 "), f->btnRegistrar);
+        QVERIFY(f->lblOrcamentista->text().startsWith(QStringLiteral("1011")));
+        QTRY_COMPARE(teste::textosMensagens(mensagens), QStringList{QStringLiteral("Nome fantasia do cliente obrigatório.")});
+        f->close();
+    }
+
+    // Every exchange of a proposal search, a registration, a scope save and a report stopped in turn.
+    void cadaTrocaDeUmaAcaoParada_data()
+    {
+        QTest::addColumn<QString>("acao");
+        for (const char* a : {"pesquisa", "registro", "escopo", "relatorio"})
+            QTest::newRow(a) << QString::fromLatin1(a);
+    }
+    void cadaTrocaDeUmaAcaoParada()
+    {
+        QFETCH(QString, acao);
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        app::TTela_Inicio principal;
+        auto rele = viaRele(0);
+        QVERIFY(rele);
+        const QSqlDatabase d = db::database();
+        int trocas = 0;
+        if (acao == QLatin1String("pesquisa")) {
+            const QString numero = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE STATUS = 'RE'").toString();
+            vendas::TfStatConsulta status;
+            status.setAttribute(Qt::WA_DeleteOnClose, false);
+            status.show();
+            cadaTrocaParada(*rele,
+                            {QStringLiteral("Pesquisar"),
+                             [&]() -> QWidget* {
+                                 status.rgTipoPesq->setItemIndex(0);
+                                 status.ePesquisa->setText(numero);
+                                 return &status;
+                             },
+                             [&] { QTest::mouseClick(status.btnPesquisar, Qt::LeftButton); }},
+                            trocas);
+            status.close();
+        } else if (acao == QLatin1String("registro")) {
+            auto registro = abreRegistro();
+            int cliente = 0;
+            cadaTrocaParada(*rele,
+                            {QStringLiteral("Gravar"),
+                             [&]() -> QWidget* {
+                                 preencheRegistro(registro.get(), QStringLiteral("CLIENTE %1").arg(++cliente));
+                                 return registro.get();
+                             },
+                             [&] { QTest::mouseClick(registro->btnRegistrar, Qt::LeftButton); }},
+                            trocas);
+            registro->close();
+        } else if (acao == QLatin1String("escopo")) {
+            escopo::abreHorizontal(nullptr, QStringLiteral("612NE00003"), QStringLiteral("0"));
+            auto* conjunto = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+            QVERIFY(conjunto);
+            auto* p1 = qobject_cast<escopo::TfAcesHoriz1*>(conjunto->pagina1.data());
+            auto* p2 = qobject_cast<escopo::TfAcesHoriz2*>(conjunto->pagina2.data());
+            QVERIFY(p1 && p2);
+            QPushButton* gravar = teste::botao(p2, QStringLiteral("BitBtn5"));
+            cadaTrocaParada(*rele,
+                            {ui::semAtalhos(gravar->text()),
+                             [&]() -> QWidget* {
+                                 if (!p2->isVisible()) {
+                                     teste::escolhe(p1->cbLinha_Proposta, QStringLiteral("1"));
+                                     teste::botao(p1, QStringLiteral("BitBtn2"))->click();
+                                 }
+                                 return p2;
+                             },
+                             [&] { QTest::mouseClick(gravar, Qt::LeftButton); }},
+                            trocas);
+            conjunto->liberaTodos();
+        } else {
+            // A factor question answers 1; the report's rows read, its printer set-up is cancelled.
+            relatorios::definePerguntadorFator(
+                [](const gerencial::PerguntaFator&) { return std::optional<QString>(QStringLiteral("1")); });
+            const auto semFator = qScopeGuard([] { relatorios::definePerguntadorFator(nullptr); });
+            impressao::defineTratadorConfiguracao([](QWidget*, QPrinter&) { return false; });
+            QWidget dono;
+            dono.show();
+            QVERIFY(relatorios::abreComando(QStringLiteral("RAPD1"), &dono));
+            QCoreApplication::processEvents();
+            QPointer<relatorios::FormRelatorio> rapd = dono.findChild<relatorios::FormRelatorio*>();
+            QVERIFY(rapd);
+            teste::preencheEntradas(rapd, relogio::hoje());
+            cadaTrocaParada(*rele,
+                            {QStringLiteral("Imprimir"), [&]() -> QWidget* { return rapd; },
+                             [&] { QTest::mouseClick(rapd->btnImprimir, Qt::LeftButton); }},
+                            trocas);
+            rapd->close();
+        }
+        qInfo("%s: %d exchanges, each stopped in turn", qPrintable(acao), trocas);
+    }
+
+    // A result read after its first row: the server stopped there, its search is waited for with
+    // the window alive and given up within a second.
+    void linhasDepoisDaPrimeiraEsperam()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        app::TTela_Inicio principal;
+        auto rele = viaRele(0);
+        QVERIFY(rele);
+        vendas::TfStatConsulta f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        // Every proposal whose number begins with "6": a result of many rows.
+        f.rgTipoPesq->setItemIndex(0);
+        f.rgPalavra->setItemIndex(1);
+        f.ePesquisa->setText(QStringLiteral("6"));
+        bool retido = false;
+        for (int n = 1; n <= 10 && !retido; ++n) {
+            (void)db::scalar(db::database(), QStringLiteral("SELECT 1"));
+            rele->zera();
+            rele->paraAposPrimeiraLinha(n);
+            mensagens.clear();
+            Desistente olho(&f);
+            QTest::mouseClick(f.btnPesquisar, Qt::LeftButton);
+            const qint64 fim = olho.agora();
+            rele->segue();
+            if (olho.apareceu < 0)
+                continue; // that exchange had no row
+            retido = true;
+            QVERIFY(olho.pintado);
+            QVERIFY2(fim - olho.desistiu < 1000, qPrintable(QString::number(fim - olho.desistiu)));
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList{db::fraseFalha(db::database(), db::Falha::Desistencia).texto()});
+        }
+        QVERIFY(retido);
+        // The next search reads every row.
+        mensagens.clear();
+        QTest::mouseClick(f.btnPesquisar, Qt::LeftButton);
+        QVERIFY(f.dbgPesq->rowCount() > 1);
+        QVERIFY(mensagens.isEmpty());
+    }
+
+    // An action of many statements, each shorter than a wait with the events running (45 ms each
+    // way), shows that it works: the busy pointer from its first statement, its small window half a
+    // second after it began, naming it.
+    void acaoDeMuitosComandosCurtosMostraQueTrabalha()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        app::TTela_Inicio principal;
+        auto rele = viaRele(45);
+        QVERIFY(rele);
+        escopo::abreHorizontal(nullptr, QStringLiteral("612NE00003"), QStringLiteral("0"));
+        auto* conjunto = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+        QVERIFY(conjunto);
+        auto* p1 = qobject_cast<escopo::TfAcesHoriz1*>(conjunto->pagina1.data());
+        auto* p2 = qobject_cast<escopo::TfAcesHoriz2*>(conjunto->pagina2.data());
+        teste::escolhe(p1->cbLinha_Proposta, QStringLiteral("1"));
+        teste::botao(p1, QStringLiteral("BitBtn2"))->click();
+        QVERIFY(p2->isVisible());
+        QElapsedTimer relogio;
+        qint64 apareceu = -1;
+        QString texto;
+        bool ponteiro = false;
+        QTimer olho;
+        olho.setInterval(20);
+        connect(&olho, &QTimer::timeout, this, [&] {
+            ponteiro = ponteiro || QGuiApplication::overrideCursor();
+            if (apareceu < 0)
+                if (ui::JanelaEspera* j = janelaEspera()) {
+                    apareceu = relogio.elapsed();
+                    texto = j->texto();
+                }
+        });
+        rele->zera();
+        olho.start();
+        relogio.start();
+        QTest::mouseClick(teste::botao(p2, QStringLiteral("BitBtn5")), Qt::LeftButton);
+        const qint64 durou = relogio.elapsed();
+        olho.stop();
+        const teste::Retransmissor::Contagem c = rele->contagem();
+        qInfo("the save: %d exchanges in %lld ms", c.trocas, durou);
+        QVERIFY2(durou > 700, "the save no longer takes long enough at this latency to show its window");
+        QVERIFY(ponteiro);
+        QVERIFY2(apareceu >= 0 && apareceu < 700, qPrintable(QString::number(apareceu)));
+        const QString nome = QLatin1Char('"') + ui::semAtalhos(teste::botao(p2, QStringLiteral("BitBtn5"))->text()) + QLatin1Char('"');
+        QVERIFY2(texto.contains(nome), qPrintable(texto));
+        conjunto->liberaTodos();
+    }
+
+    // The start: the main window painted before the start's statements end, the small window naming
+    // the start. Given up while it reads the user's rights, it says why the menu commands are
+    // disabled and reads them again when asked.
+    void inicioPintaAntesEDizPorQue()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        auto rele = viaRele(60);
+        QVERIFY(rele);
+        sessao().Ultimo_Login.clear();
+        sessao().Usuario_Logado = QStringLiteral("Nada");
+        // Counted first: the exchanges of a whole start.
+        int trocas = 0;
+        {
+            app::TTela_Inicio w;
+            w.iniciaDepoisDePintada();
+            ContaPinturas pintura(&w);
+            QElapsedTimer relogio;
+            qint64 pintada = -1, apareceu = -1;
+            QString texto;
+            QTimer olho;
+            olho.setInterval(20);
+            connect(&olho, &QTimer::timeout, this, [&] {
+                if (pintada < 0 && pintura.pinturas > 0)
+                    pintada = relogio.elapsed();
+                if (apareceu < 0)
+                    if (ui::JanelaEspera* j = janelaEspera()) {
+                        apareceu = relogio.elapsed();
+                        texto = j->texto();
+                    }
+            });
+            rele->zera();
+            rele->registraTextos();
+            relogio.start();
+            olho.start();
+            w.show();
+            QTRY_VERIFY2_WITH_TIMEOUT(w.item(QStringLiteral("Seleo1"))->isEnabled(),
+                                      qPrintable(teste::textosMensagens(mensagens).join('|')), 20000);
+            const qint64 durou = relogio.elapsed();
+            olho.stop();
+            trocas = rele->contagem().trocas;
+            qInfo("the start: %d exchanges in %lld ms, painted at %lld ms: %s", trocas, durou, pintada,
+                  qPrintable(rele->contagem().textos.join(QStringLiteral(" | "))));
+            QVERIFY2(pintada >= 0 && pintada < 300, qPrintable(QString::number(pintada)));
+            if (durou > 800) {
+                QVERIFY2(apareceu >= 0 && apareceu < 800, qPrintable(QString::number(apareceu)));
+                QVERIFY2(texto.contains(QStringLiteral("\"Início do programa\"")), qPrintable(texto));
+            }
+            QVERIFY(!w.inicioFalhou());
+        }
+        QVERIFY(trocas > 0);
+        // Given up at its last exchange (the rights): why, and read again on "Sim".
+        sessao().Ultimo_Login.clear();
+        sessao().Usuario_Logado = QStringLiteral("Nada");
+        QStringList vistas;
+        ui::defineTratadorMensagem([&](ui::TipoMensagem, const QString& t) {
+            vistas << t;
+            rele->segue();
+            return true;
+        });
+        app::TTela_Inicio w;
+        w.iniciaDepoisDePintada();
+        rele->paraNoComando(QStringLiteral("FROM PERMISSAO"));
+        Desistente olho(&w);
+        w.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!vistas.isEmpty(), 20000);
+        QVERIFY2(vistas.first().contains(QStringLiteral("Os comandos do menu ficam desabilitados até que o programa leia os seus direitos")),
+                 qPrintable(vistas.join('|')));
+        QTRY_VERIFY_WITH_TIMEOUT(w.item(QStringLiteral("Seleo1"))->isEnabled(), 20000);
+        QCOMPARE(vistas.size(), 1);
+    }
+
+    // A screen reader's menu command that waits for the server names the command in its small window.
+    void comandoDoLeitorDeTelaNomeiaAAcao()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        auto rele = viaRele(0);
+        QVERIFY(rele);
+        app::TTela_Inicio w;
+        w.show();
+        QCoreApplication::processEvents();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('|')));
+        QAction* status = nullptr;
+        for (QAction* a : w.findChildren<QAction*>())
+            if (a->objectName() == QLatin1String("Status1"))
+                status = a;
+        QVERIFY(status && status->isEnabled());
+        (void)db::scalar(db::database(), QStringLiteral("SELECT 1"));
+        rele->zera();
+        rele->paraNaTroca(1);
+        Desistente olho(&w);
+        QMenu* menu = qobject_cast<QMenu*>(status->parent());
+        QVERIFY(menu);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(i);
+        bool feito = false;
+        for (int c = 0; c < i->childCount(); ++c)
+            if (QAccessibleInterface* filho = i->child(c); filho && filho->object() == status) {
+                filho->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                feito = true;
+            }
+        QVERIFY(feito);
+        QTRY_VERIFY_WITH_TIMEOUT(olho.desistiu >= 0, 10000);
+        QVERIFY2(olho.texto.contains(QStringLiteral("\"Status da Proposta\"")), qPrintable(olho.texto));
+        rele->segue();
+        QTRY_VERIFY_WITH_TIMEOUT(livre(), 5000);
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != &w && t->isVisible() && !qobject_cast<ui::JanelaEspera*>(t))
+                t->close();
+    }
+};
+
+QTEST_MAIN(TstEntradaNaEspera)
+#include "tst_entrada_na_espera.moc"
