@@ -5,11 +5,21 @@
 // stopped does (the system still takes new connections on its port); going on (segue()), it passes
 // on what waited meanwhile, and ends the server's side of a connection the program closed. The test
 // server, shared by the test programs, is never stopped itself.
+//
+// With a latency, it passes on each piece a fixed time after it came, each way: a server reached
+// over a network. It counts what went through, as the network sees it (contagem()): the round trips
+// (each exchange of a connection: what the program sends until the server answers, and the answer),
+// the connections, and the statements the program's requests carry (read from the server's
+// protocol: a simple query, or an execute of the extended protocol; the driver's own PREPARE and
+// DEALLOCATE are round trips, not statements), with their texts when asked (registraTextos()).
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <chrono>
+#include <deque>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -23,8 +33,17 @@ namespace vortiga::teste {
 
 class Retransmissor {
 public:
-    // Relays to the server at `endereco` (a numeric IPv4 address) : `porta`.
-    Retransmissor(const QString& endereco, int porta)
+    // What went through since the relay began or was last zeroed (zera()).
+    struct Contagem {
+        int trocas = 0;     // round trips: a request of the program and the server's answer
+        int comandos = 0;   // statements the requests carried
+        int conexoes = 0;   // connections the program opened
+        QStringList textos; // the requests' texts, in order, when registraTextos() was asked
+    };
+
+    // Relays to the server at `endereco` (a numeric IPv4 address) : `porta`, each piece passed on
+    // `latenciaMs` after it came (0: at once).
+    Retransmissor(const QString& endereco, int porta, int latenciaMs = 0) : latenciaMs_(latenciaMs)
     {
         destino_.sin_family = AF_INET;
         destino_.sin_port = htons(quint16(porta));
@@ -67,40 +86,84 @@ public:
     }
     void segue() { parado_ = false; }
 
+    // The requests' texts are kept from now on (the statements and the driver's own requests).
+    void registraTextos(bool sim = true)
+    {
+        const std::lock_guard trava(mutex_);
+        registra_ = sim;
+    }
+    Contagem contagem() const
+    {
+        const std::lock_guard trava(mutex_);
+        return contagem_;
+    }
+    // Counts from zero again; an exchange under way counts as the next one's.
+    void zera()
+    {
+        const std::lock_guard trava(mutex_);
+        contagem_ = {};
+        ++geracao_;
+    }
+
 private:
+    using Relogio = std::chrono::steady_clock;
+    struct Bloco {
+        Relogio::time_point quando;
+        QByteArray dados;
+    };
     struct Par {
         int programa;
         int servidor;
+        std::deque<Bloco> aoServidor, aoPrograma;
+        bool programaFalou = false; // the program's last piece has not been answered yet
+        int geracao = 0;            // of the count it was counted in
+        QByteArray pedido;          // the program's stream, not read whole yet
+        bool tipado = false;        // past the start-up message: each message begins with its type
     };
 
     void corre()
     {
         while (!fim_) {
             if (parado_) {
-                if (std::chrono::steady_clock::now() >= ateQuando_.load())
+                if (Relogio::now() >= ateQuando_.load())
                     parado_ = false;
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 continue;
             }
+            // Waits no longer than for the next piece due.
+            auto espera = std::chrono::milliseconds(10);
+            const auto agora = Relogio::now();
+            for (const Par& p : pares_)
+                for (const std::deque<Bloco>* fila : {&p.aoServidor, &p.aoPrograma})
+                    if (!fila->empty())
+                        espera = std::min(espera, std::max(std::chrono::milliseconds(0),
+                                                           std::chrono::ceil<std::chrono::milliseconds>(
+                                                               fila->front().quando - agora)));
             std::vector<pollfd> fds{{escuta_, POLLIN, 0}};
             for (const Par& p : pares_) {
                 fds.push_back({p.programa, POLLIN, 0});
                 fds.push_back({p.servidor, POLLIN, 0});
             }
-            if (::poll(fds.data(), fds.size(), 10) <= 0)
-                continue;
+            const int prontos = ::poll(fds.data(), fds.size(), int(espera.count()));
             if (parado_)
                 continue;
             std::vector<Par> vivos;
             for (size_t i = 0; i < pares_.size(); ++i) {
-                const Par p = pares_[i];
+                Par& p = pares_[i];
                 bool vivo = true;
-                if (fds[1 + 2 * i].revents)
-                    vivo = passa(p.programa, p.servidor);
-                if (vivo && fds[2 + 2 * i].revents)
-                    vivo = passa(p.servidor, p.programa);
+                if (prontos > 0 && fds[1 + 2 * i].revents)
+                    vivo = recebe(p, true);
+                if (vivo && prontos > 0 && fds[2 + 2 * i].revents)
+                    vivo = recebe(p, false);
+                // What is due goes on; a connection that ended takes what is left with it.
+                if (vivo)
+                    vivo = entrega(p.aoServidor, p.servidor, vivo) && entrega(p.aoPrograma, p.programa, vivo);
+                else {
+                    entrega(p.aoServidor, p.servidor, false);
+                    entrega(p.aoPrograma, p.programa, false);
+                }
                 if (vivo) {
-                    vivos.push_back(p);
+                    vivos.push_back(std::move(p));
                 } else {
                     ::close(p.programa);
                     ::close(p.servidor);
@@ -108,7 +171,7 @@ private:
             }
             pares_ = std::move(vivos);
             // A connection is taken after the pairs polled are served: fds holds theirs only.
-            if (fds[0].revents & POLLIN)
+            if (prontos > 0 && (fds[0].revents & POLLIN))
                 aceita();
         }
     }
@@ -125,32 +188,126 @@ private:
                 ::close(servidor);
             return;
         }
-        pares_.push_back({programa, servidor});
+        {
+            const std::lock_guard trava(mutex_);
+            ++contagem_.conexoes;
+        }
+        pares_.push_back({programa, servidor, {}, {}, false, 0, {}, false});
     }
 
-    // Passes what `de` has to `para`; false when `de` ended or failed.
-    static bool passa(int de, int para)
+    // Takes what one side of `p` has (the program's with `doPrograma`), to be passed on after the
+    // latency; false when that side ended or failed.
+    bool recebe(Par& p, bool doPrograma)
     {
         char bloco[65536];
-        const ssize_t n = ::recv(de, bloco, sizeof bloco, 0);
+        const ssize_t n = ::recv(doPrograma ? p.programa : p.servidor, bloco, sizeof bloco, 0);
         if (n <= 0)
             return false;
-        for (ssize_t enviado = 0; enviado < n;) {
-            const ssize_t e = ::send(para, bloco + enviado, size_t(n - enviado), MSG_NOSIGNAL);
-            if (e <= 0)
-                return false;
-            enviado += e;
+        QByteArray dados(bloco, qsizetype(n));
+        {
+            const std::lock_guard trava(mutex_);
+            if (doPrograma) {
+                if (!p.programaFalou || p.geracao != geracao_)
+                    ++contagem_.trocas;
+                p.programaFalou = true;
+                p.geracao = geracao_;
+                le(p, dados);
+            } else {
+                p.programaFalou = false;
+            }
+        }
+        (doPrograma ? p.aoServidor : p.aoPrograma)
+            .push_back({Relogio::now() + std::chrono::milliseconds(latenciaMs_), std::move(dados)});
+        return true;
+    }
+
+    // Sends what of `fila` is due to `para` (all of it, without `soDevido`); false when that failed.
+    static bool entrega(std::deque<Bloco>& fila, int para, bool soDevido)
+    {
+        const auto agora = Relogio::now();
+        while (!fila.empty() && (!soDevido || fila.front().quando <= agora)) {
+            const QByteArray& d = fila.front().dados;
+            for (qsizetype enviado = 0; enviado < d.size();) {
+                const ssize_t e = ::send(para, d.constData() + enviado, size_t(d.size() - enviado), MSG_NOSIGNAL);
+                if (e <= 0)
+                    return false;
+                enviado += e;
+            }
+            fila.pop_front();
         }
         return true;
+    }
+
+    static quint32 inteiro(const QByteArray& b, qsizetype em)
+    {
+        const auto* u = reinterpret_cast<const unsigned char*>(b.constData() + em);
+        return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
+    }
+
+    // Reads the messages of the program's stream (the server's protocol, version 3): before the
+    // start-up message, untyped messages (length, code); after it, typed ones (type, length). A
+    // simple query ('Q') is a statement unless it is the driver's PREPARE or DEALLOCATE; an execute
+    // ('E') of the extended protocol is one. The mutex is held.
+    void le(Par& p, const QByteArray& dados)
+    {
+        p.pedido.append(dados);
+        for (;;) {
+            if (!p.tipado) {
+                if (p.pedido.size() < 8)
+                    return;
+                const quint32 tamanho = inteiro(p.pedido, 0), codigo = inteiro(p.pedido, 4);
+                if (tamanho < 8 || qsizetype(tamanho) > p.pedido.size())
+                    return;
+                // The requests of encryption (refused by the test server) and of a cancel come
+                // before, or instead of, the start-up message.
+                if (codigo != 80877103 && codigo != 80877104 && codigo != 80877102)
+                    p.tipado = true;
+                if (registra_)
+                    contagem_.textos << (codigo == 80877102 ? QStringLiteral("(cancel)")
+                                         : p.tipado        ? QStringLiteral("(start-up)")
+                                                           : QStringLiteral("(encryption asked)"));
+                p.pedido.remove(0, tamanho);
+                continue;
+            }
+            if (p.pedido.size() < 5)
+                return;
+            const char tipo = p.pedido.at(0);
+            const quint32 tamanho = inteiro(p.pedido, 1);
+            if (tamanho < 4 || qsizetype(tamanho) + 1 > p.pedido.size())
+                return;
+            const QByteArray corpo = p.pedido.mid(5, tamanho - 4);
+            if (tipo == 'Q') {
+                const QString texto = QString::fromUtf8(corpo.left(corpo.indexOf('\0'))).simplified();
+                if (!texto.startsWith(QLatin1String("PREPARE "), Qt::CaseInsensitive) &&
+                    !texto.startsWith(QLatin1String("DEALLOCATE "), Qt::CaseInsensitive))
+                    ++contagem_.comandos;
+                if (registra_)
+                    contagem_.textos << texto;
+            } else if (tipo == 'P') {
+                if (registra_) {
+                    const qsizetype nome = corpo.indexOf('\0');
+                    const QByteArray resto = corpo.mid(nome + 1);
+                    contagem_.textos << QString::fromUtf8(resto.left(resto.indexOf('\0'))).simplified();
+                }
+            } else if (tipo == 'E') {
+                ++contagem_.comandos;
+            }
+            p.pedido.remove(0, tamanho + 1);
+        }
     }
 
     sockaddr_in destino_{};
     int escuta_ = -1;
     int porta_ = 0;
+    const int latenciaMs_;
     std::atomic<bool> parado_{false};
-    std::atomic<std::chrono::steady_clock::time_point> ateQuando_{};
+    std::atomic<Relogio::time_point> ateQuando_{};
     std::atomic<bool> fim_{false};
+    mutable std::mutex mutex_;
     std::vector<Par> pares_; // the relay's thread only
+    Contagem contagem_;      // under the mutex
+    int geracao_ = 0;        // under the mutex: how often the count was zeroed
+    bool registra_ = false;  // under the mutex
     std::thread linha_;
 };
 
