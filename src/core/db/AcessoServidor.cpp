@@ -108,25 +108,28 @@ QString identificadorSql(const QString& nome)
     return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+namespace {
+// The group of the program's users: the role without login granted INSERT on the schema's version
+// table by its owner; and the schema's owner.
+const char* const kGrupoUsuarios = "SELECT r.rolname FROM pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) a "
+                                   "JOIN pg_roles r ON r.oid = a.grantee "
+                                   "WHERE c.oid = to_regclass('schema_versao') AND a.privilege_type = 'INSERT' "
+                                   "AND NOT r.rolcanlogin AND r.oid <> c.relowner ORDER BY r.rolname LIMIT 1";
+const char* const kDonoEsquema = "SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = to_regclass('schema_versao')";
+} // namespace
+
 QString grupoUsuarios(const QSqlDatabase& db)
 {
     if (!isServer(db))
         return {};
-    return scalar(db,
-                  QStringLiteral("SELECT r.rolname FROM pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) a "
-                                 "JOIN pg_roles r ON r.oid = a.grantee "
-                                 "WHERE c.oid = to_regclass('schema_versao') AND a.privilege_type = 'INSERT' "
-                                 "AND NOT r.rolcanlogin AND r.oid <> c.relowner ORDER BY r.rolname LIMIT 1"))
-        .toString();
+    return scalar(db, QString::fromLatin1(kGrupoUsuarios)).toString();
 }
 
 QString donoEsquema(const QSqlDatabase& db)
 {
     if (!isServer(db))
         return {};
-    return scalar(db, QStringLiteral("SELECT pg_get_userbyid(relowner) FROM pg_class "
-                                     "WHERE oid = to_regclass('schema_versao')"))
-        .toString();
+    return scalar(db, QString::fromLatin1(kDonoEsquema)).toString();
 }
 
 void preparaGrupo(const QSqlDatabase& db)
@@ -240,8 +243,12 @@ constexpr const char* kPropriedadeAcesso = "vortigaAcesso";
 
 Acesso leAcesso(const QSqlDatabase& db)
 {
-    Acesso a{usuarioAtual(db), grupoUsuarios(db), donoEsquema(db),
-             scalar(db, QStringLiteral("SELECT current_database()")).toString()};
+    // In one statement: the database user, the users' group, the schema's owner and the database.
+    const std::optional<QSqlRecord> r =
+        first(db, QStringLiteral("SELECT CURRENT_USER, (%1), (%2), current_database()")
+                      .arg(QString::fromLatin1(kGrupoUsuarios), QString::fromLatin1(kDonoEsquema)));
+    Acesso a{r ? r->value(0).toString() : QString(), r ? r->value(1).toString() : QString(),
+             r ? r->value(2).toString() : QString(), r ? r->value(3).toString() : QString()};
     if (QSqlDriver* d = db.driver())
         d->setProperty(kPropriedadeAcesso, QStringList{a.eu, a.grupo, a.dono, a.banco});
     return a;

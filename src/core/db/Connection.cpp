@@ -1,5 +1,6 @@
 #include "db/Connection.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "db/Vigia.h"
 
@@ -146,13 +147,6 @@ static OpenResult openSqlite(const AliasConfig& cfg)
     return r;
 }
 
-// What every session of the server kind sets on a new connection.
-static void preparaSessao(const QSqlDatabase& db)
-{
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("SET client_min_messages TO WARNING"));
-}
-
 namespace {
 
 // The server as the user knows it: host and port.
@@ -249,9 +243,11 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
     // A bounded open, and keep-alive probes, so that an idle connection to a machine that went away
     // is found broken by the system; a statement waiting on a server that does not answer is ended
     // by the watch (db/Vigia.h). No statement time-out: a long report on a server that answers runs
-    // to its end.
+    // to its end. What every session sets (no notices below a warning) goes with the connection's
+    // start-up, every time it is opened, without a round trip of its own.
     db.setConnectOptions(QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=60;keepalives_interval=10;"
-                                        "keepalives_count=3;tcp_user_timeout=30000"));
+                                        "keepalives_count=3;tcp_user_timeout=30000;"
+                                        "options='-c client_min_messages=warning'"));
     if (!db.open()) {
         const QString err = db.lastError().text();
         // Why, as the server answers a connection attempt of the program's own: never the driver's
@@ -263,7 +259,6 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
         r.detalhe = err.trimmed();
         return r;
     }
-    preparaSessao(db);
     vigiaConexao(db);
     r.ok = true;
     return r;
@@ -582,7 +577,6 @@ bool reabreConexao(QSqlDatabase db)
         return false;
     if (!db.open())
         return false;
-    preparaSessao(db);
     vigiaConexao(db);
     return true;
 }
@@ -634,6 +628,8 @@ OpenResult openAliasSondado(const AliasConfig& cfg, const QString& password)
 
 void closeAlias(const QString& alias)
 {
+    // What the session kept of the database goes with it.
+    esqueceMemoria(alias);
     if (!QSqlDatabase::contains(alias))
         return;
     {

@@ -3,6 +3,7 @@
 #include "db/AcessoServidor.h"
 #include "db/CargaInicial.h"
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "db/Migracoes.h"
 #include "translation/Dicionario.h"
@@ -130,10 +131,11 @@ static int criadoAte(const QSqlDatabase& db)
     return scalar(db, QStringLiteral("SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = -1")).toString().toInt();
 }
 
-void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
+int atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
 {
     const int conhecida = versaoConhecida();
     int atual = versaoAtual(db);
+    const int antes = atual;
     OpcoesCarga opcoes = opcoesDadas;
     if (atual > conhecida)
         throw maisNova(atual, conhecida);
@@ -155,6 +157,8 @@ void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
     // that are still missing, so the second one finds the work done.
     while (atual < conhecida) {
         Transaction t(db, Bloqueio::Esquema);
+        // Another client may have changed the schema before this one took the lock.
+        esqueceMemoria(db.connectionName());
         atual = versaoAtual(db);
         if (atual > conhecida)
             throw maisNova(atual, conhecida);
@@ -178,9 +182,12 @@ void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
         t.commit();
         atual = v;
     }
+    // What the steps wrote (the catalogue too) is read anew.
+    esqueceMemoria(db.connectionName());
     sincronizaDicionario(db);
     // The translations are read from memory from here on.
     Dicionario::carrega(db);
+    return antes;
 }
 
 } // namespace vortiga::db

@@ -3,6 +3,7 @@
 #include "cadastros/Equipe.h"
 #include "install/Instalacao.h"
 #include "proposals/Linhas.h"
+#include "units/Unidades.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -598,7 +599,7 @@ QStringList estadosRegistro(const QSqlDatabase& db)
 
 QStringList padroesRegistro(const QSqlDatabase& db)
 {
-    return ordenada(coluna(db, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PADROES_UNITARIOS")));
+    return ordenada(nomesDosPadroes(db));
 }
 
 QStringList moedasRegistro(const QSqlDatabase& db, const QString& nomeInstalacao)

@@ -1,6 +1,7 @@
 #include "scope/Horizontal.h"
 
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Projeto.h"
@@ -27,13 +28,11 @@ const QString kOxrakest = QStringLiteral("OXRAKEST");
 // A catalogue weight as the page shows it: one decimal, in the interface language.
 QString pesoUmaCasa(double v) { return numero::mostra(v, 1); }
 
+// The reads of the catalogue's tables (motors, couplings, packings, the items a family offers) are
+// kept for the session (db/Memoria.h).
 QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
 {
-    QStringList l;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
+    return db::colunaDoCatalogo(db, sql, valores);
 }
 
 // The seal, driver and base locks of designer mode apply to these series.
@@ -575,10 +574,9 @@ ListaPotencias potenciasMotor(const QSqlDatabase& db, const FiltroMotor& f, cons
         valores << *minima;
     }
     sql += QStringLiteral(" ORDER BY POTENCIA");
-    QSqlQuery q = db::exec(db, sql, valores);
     int abaixo = 0;
-    while (q.next()) {
-        const double p = q.value(0).toDouble();
+    for (const QSqlRecord& linha : db::leCatalogo(db, sql, valores)) {
+        const double p = linha.value(0).toDouble();
         r.potencias << comVirgula(p);
         if (p < potenciaRecomendada)
             ++abaixo;
@@ -615,7 +613,7 @@ MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, Forn
     QVariantList valores;
     if (!condicoesMotor(f, 8, sql, valores))
         return m;
-    const QVariant codigo = db::scalar(db, sql + ordemMotor(db), valores);
+    const QVariant codigo = db::escalarDoCatalogo(db, sql + ordemMotor(db), valores);
     if (fornec == FornecMotor::MotorWQB)
         m.codigo = codigo.toString();
     m.peso = pesoAcessorio(db, m.codigo);
@@ -643,7 +641,7 @@ std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f)
     // The motor's shaft.
     int eixoMotor = 0;
     if (freq) {
-        const QVariant v = db::scalar(db,
+        const QVariant v = db::escalarDoCatalogo(db,
                                       QStringLiteral("SELECT DISTINCT DIAM_EIXO FROM MOTORX WHERE FABRICANTE = ? AND ROTACAO = ? "
                                                      "AND FREQUENCIA = ? AND POTENCIA = ? AND PROTECAO = ? AND CARCACA = ? "
                                                      "AND FORMA_CONSTRUTIVA = ? AND VOLTAGEM = ? ORDER BY DIAM_EIXO"),
@@ -660,12 +658,12 @@ std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const QString& fabri
     std::vector<ModeloLuva> l;
     if (classe == 0 || fabricante.isEmpty())
         return l;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
-                                          "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = ? AND DIAM_MAX_EIXO >= ? "
-                                          "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
-                           {fabricante, potencia, classe, comprEspacador, eixoMotor, eixoBomba});
-    while (q.next())
+    for (const QSqlRecord& q :
+         db::leCatalogo(db,
+                        QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
+                                       "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = ? AND DIAM_MAX_EIXO >= ? "
+                                       "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
+                        {fabricante, potencia, classe, comprEspacador, eixoMotor, eixoBomba}))
         l.push_back({q.value(0).toString(), q.value(1).toString()});
     return l;
 }
@@ -685,7 +683,7 @@ BaseEscolhida baseEscolhida(const QSqlDatabase& db, const QString& modelo, const
     BaseEscolhida b;
     if (tipo == TipoBase::Sem)
         return b;
-    b.codigo = db::scalar(db,
+    b.codigo = db::escalarDoCatalogo(db,
                           QStringLiteral("SELECT BASE_COD_SYMIX FROM DIM_ACOPLAMENTO WHERE MODELO = ? AND TAMANHO = ? AND CARCACA = ? "
                                          "AND ESPACADOR = ? AND BASE_TIPO = ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("BASE_COD_SYMIX")),
                           {modelo, tamanho, carcaca, comEspacador ? QStringLiteral("S") : QStringLiteral("N"), siglaBase(tipo)})
@@ -719,7 +717,7 @@ QString textoGaxeta(const QSqlDatabase& db, const QString& modelo, const QString
     const std::optional<int> e = lerInteiro(execucao);
     if (!e)
         return {};
-    return db::scalar(db, QStringLiteral("SELECT EXEC_GAXETA_APLIC FROM GAXETA_COD_EXEC WHERE MODELO = ? AND COD_EXEC = ?"),
+    return db::escalarDoCatalogo(db, QStringLiteral("SELECT EXEC_GAXETA_APLIC FROM GAXETA_COD_EXEC WHERE MODELO = ? AND COD_EXEC = ?"),
                       {modelo, *e})
         .toString();
 }
@@ -729,7 +727,7 @@ QStringList fichasSelo(const QSqlDatabase& db, const QString& codLiquido, const 
     const std::optional<int> cod = lerInteiro(codLiquido);
     if (!cod)
         return {};
-    const auto l = db::first(db, QStringLiteral("SELECT FICHA_TEC_SELO, TEMP_MAX_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod});
+    const auto l = db::primeiraDoCatalogo(db, QStringLiteral("SELECT FICHA_TEC_SELO, TEMP_MAX_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod});
     if (!l)
         return {};
     if (modelo == kOxrakest)
@@ -745,7 +743,7 @@ SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const 
 {
     SeloEscolhido s;
     const QString suporte = modelo == kOxrakest ? suporteMancal + QStringLiteral("KEST") : suporteMancal;
-    const auto r = db::first(db,
+    const auto r = db::primeiraDoCatalogo(db,
                              QStringLiteral("SELECT FABRICANTE_SELO, TIPO_SELO, MATERIAL_SELO, COD_API_SELO, COD_SYMIX FROM SELO "
                                             "WHERE FICHA_TEC_SELO = ? AND SUPORTE_MANCAL = ? "
                                             "ORDER BY ") + db::ordemBytes(db, QStringLiteral("FICHA_TEC_SELO, SUPORTE_MANCAL, COD_SYMIX")),
@@ -758,7 +756,8 @@ SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const 
     if (modelo == kOxrakest) {
         s.plano = QStringLiteral("01");
     } else if (const std::optional<int> cod = lerInteiro(codLiquido)) {
-        s.plano = db::scalar(db, QStringLiteral("SELECT PLANO_API_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod}).toString();
+        s.plano = db::escalarDoCatalogo(db, QStringLiteral("SELECT PLANO_API_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod})
+                      .toString();
     }
     return s;
 }
@@ -1016,7 +1015,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.roscadaFlangeada = db::text(lp, QStringLiteral("ROSCADA_FLANGEADA"));
     l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     l.liquido = db::text(lp, QStringLiteral("LIQUIDO_BOMBEAR"));
-    const auto cons = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {l.modelo, l.tamanho});
+    const auto cons =
+        db::primeiraDoCatalogo(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {l.modelo, l.tamanho});
     if (cons) {
         l.comprEspacador = cons->value(QStringLiteral("COMPR_ESPACADOR")).toInt();
         l.diamEixoCon = cons->value(QStringLiteral("DIAM_EIXO_CON")).toInt();
@@ -1038,7 +1038,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     e.linhaCarregada = l.chave.tipoDatasheet == QLatin1String("H");
     p.tamanhoEspacador = QString::number(l.comprEspacador);
     if (!l.liquido.isEmpty())
-        l.codLiquido = db::scalar(db, QStringLiteral("SELECT COD_LIQUIDO FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ? ORDER BY COD_LIQUIDO"),
+        l.codLiquido = db::escalarDoCatalogo(db, QStringLiteral("SELECT COD_LIQUIDO FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ? ORDER BY COD_LIQUIDO"),
                                   {l.liquido})
                            .toString();
     if (!e.linhaCarregada) {
