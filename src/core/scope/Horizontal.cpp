@@ -11,6 +11,7 @@
 #include "scope/PrecoTestesDesenhos.h"
 #include "text/Texto.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -109,6 +110,54 @@ bool condicoesMotor(const FiltroMotor& f, int ate, QString& sql, QVariantList& v
             valores << *n;
         } else {
             valores << v;
+        }
+    }
+    return true;
+}
+
+// The catalogue's motors at a speed, with the columns the maker's lists filter and show by, read once
+// for the session: each list (the powers, then protection, frame, voltage, insulation and form, each
+// under the choices above it) is taken from them as its own statement would take it from the table.
+constexpr int kColunasMotor = 8; // FREQUENCIA, FABRICANTE, POTENCIA, PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, FORMA_CONSTRUTIVA
+db::Linhas motoresNaRotacao(const QSqlDatabase& db, double rotacao)
+{
+    return db::leCatalogo(db,
+                          QStringLiteral("SELECT FREQUENCIA, FABRICANTE, POTENCIA, PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, "
+                                         "FORMA_CONSTRUTIVA FROM MOTORX WHERE ROTACAO = ?"),
+                          {rotacao});
+}
+
+// A condition "column = value" of a motor list, as the database tests it: NULL equals nothing, a
+// number column by its value, a text column by its text.
+struct IgualMotor {
+    int coluna;
+    QVariant valor; // a double for FREQUENCIA and POTENCIA, else the text
+    bool aceita(const QSqlRecord& r) const
+    {
+        const QVariant v = r.value(coluna);
+        if (v.isNull())
+            return false;
+        return valor.typeId() == QMetaType::Double ? v.toDouble() == valor.toDouble() : v.toString() == valor.toString();
+    }
+};
+
+// The conditions of condicoesMotor below the speed, on the columns of motoresNaRotacao; false when
+// a number typed is not a number (the list is then empty).
+bool condicoesMotorLidos(const FiltroMotor& f, int ate, std::vector<IgualMotor>& condicoes)
+{
+    const QString* campos[] = {&f.frequencia, &f.fabricante, &f.potencia, &f.protecao,
+                               &f.carcaca,    &f.voltagem,   &f.isolacao, &f.forma};
+    for (int i = 0; i < ate && i < kColunasMotor; ++i) {
+        const QString& v = *campos[i];
+        if (v.trimmed().isEmpty())
+            continue;
+        if (i == 0 || i == 2) {
+            const std::optional<double> n = paraNumero(v);
+            if (!n)
+                return false;
+            condicoes.push_back({i, *n});
+        } else {
+            condicoes.push_back({i, v});
         }
     }
     return true;
@@ -553,30 +602,44 @@ ListaPotencias potenciasMotor(const QSqlDatabase& db, const FiltroMotor& f, cons
     const std::optional<double> rotacao = paraNumero(f.rotacao);
     if (!rotacao)
         return r;
-    QString sql = QStringLiteral("SELECT DISTINCT POTENCIA FROM MOTORX WHERE ROTACAO = ?");
-    QVariantList valores{*rotacao};
+    // The distinct powers at the speed (of the frequency and maker when given, not below the
+    // absorbed power when given), ascending, as the database orders them: a power left empty comes
+    // last on the server, first on the embedded database.
+    std::vector<IgualMotor> condicoes;
     if (!f.frequencia.trimmed().isEmpty()) {
         const std::optional<double> freq = paraNumero(f.frequencia);
         if (!freq)
             return r;
-        sql += QStringLiteral(" AND FREQUENCIA = ?");
-        valores << *freq;
+        condicoes.push_back({0, *freq});
     }
-    if (!f.fabricante.isEmpty()) {
-        sql += QStringLiteral(" AND FABRICANTE = ?");
-        valores << f.fabricante;
-    }
+    if (!f.fabricante.isEmpty())
+        condicoes.push_back({1, f.fabricante});
+    std::optional<double> minima;
     if (!potenciaConsumida.trimmed().isEmpty()) {
-        const std::optional<double> minima = paraNumero(potenciaConsumida);
+        minima = paraNumero(potenciaConsumida);
         if (!minima)
             return r;
-        sql += QStringLiteral(" AND POTENCIA >= ?");
-        valores << *minima;
     }
-    sql += QStringLiteral(" ORDER BY POTENCIA");
+    std::vector<double> valores;
+    bool vazia = false;
+    for (const QSqlRecord& m : motoresNaRotacao(db, *rotacao)) {
+        if (!std::all_of(condicoes.begin(), condicoes.end(), [&m](const IgualMotor& c) { return c.aceita(m); }))
+            continue;
+        const QVariant p = m.value(2);
+        if (p.isNull()) {
+            vazia = vazia || !minima;
+            continue;
+        }
+        if (minima && !(p.toDouble() >= *minima))
+            continue;
+        if (std::find(valores.begin(), valores.end(), p.toDouble()) == valores.end())
+            valores.push_back(p.toDouble());
+    }
+    std::sort(valores.begin(), valores.end());
+    if (vazia)
+        valores.insert(db::isServer(db) ? valores.end() : valores.begin(), 0.0);
     int abaixo = 0;
-    for (const QSqlRecord& linha : db::leCatalogo(db, sql, valores)) {
-        const double p = linha.value(0).toDouble();
+    for (const double p : valores) {
         r.potencias << comVirgula(p);
         if (p < potenciaRecomendada)
             ++abaixo;
@@ -596,11 +659,29 @@ QStringList listaMotor(const QSqlDatabase& db, ColunaMotor c, const FiltroMotor&
     case ColunaMotor::Isolacao: nome = "ISOLACAO"; ate = 6; break;
     case ColunaMotor::Forma: nome = "FORMA_CONSTRUTIVA"; ate = 7; break;
     }
-    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM MOTORX").arg(QLatin1String(nome));
-    QVariantList valores;
-    if (!condicoesMotor(f, ate, sql, valores))
+    Q_UNUSED(nome);
+    const std::optional<double> rotacao = paraNumero(f.rotacao);
+    std::vector<IgualMotor> condicoes;
+    if (!rotacao || !condicoesMotorLidos(f, ate, condicoes))
         return {};
-    QStringList l = coluna(db, sql, valores);
+    // The column's distinct values (an empty one once) among the motors that meet every condition.
+    const int coluna = ate;
+    QStringList l;
+    QSet<QString> vistos;
+    bool vazia = false;
+    for (const QSqlRecord& m : motoresNaRotacao(db, *rotacao)) {
+        if (!std::all_of(condicoes.begin(), condicoes.end(), [&m](const IgualMotor& c) { return c.aceita(m); }))
+            continue;
+        const QVariant v = m.value(coluna);
+        if (v.isNull()) {
+            if (!vazia)
+                l << QString();
+            vazia = true;
+        } else if (const QString t = v.toString(); !vistos.contains(t)) {
+            vistos.insert(t);
+            l << t;
+        }
+    }
     ordena(l);
     return l;
 }
