@@ -291,9 +291,13 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      return visivel(teste::janelaVisivel<vendas::TfRegistro>(), "Registro de Consulta");
                  },
                  true});
-    p.push_back({"Registro de Consulta", "\"Alteração\", the proposal loaded", [e] {
+    p.push_back({"Registro de Consulta", "\"Alteração\": the proposals to change", [] {
                      vendas::TfRegistro* f = teste::janelaVisivel<vendas::TfRegistro>();
                      f->rgAcao->setItemIndex(1);
+                     return f->cbNum_Proposta->count() > 0 ? QString() : QStringLiteral("no proposal to change");
+                 }});
+    p.push_back({"Registro de Consulta", "a proposal picked: its enquiry loaded", [e] {
+                     vendas::TfRegistro* f = teste::janelaVisivel<vendas::TfRegistro>();
                      return escolhePrefixo(f->cbNum_Proposta, e.consulta + QStringLiteral(" / 0"));
                  }});
     p.push_back({"Registro de Consulta", "project renamed, \"Registrar\"", [] {

@@ -31,6 +31,15 @@ QStringList ordenada(QStringList lista)
 
 namespace {
 
+// The picture and the description text of a series, read together (each the first row of its table).
+std::optional<QSqlRecord> imagemETexto(const QSqlDatabase& db, const QString& modelo)
+{
+    return db::primeiraDoCatalogo(db,
+                                  QStringLiteral("SELECT (SELECT BLOB_IMAGEM FROM MODELO_BOMBAS_IMAGEM WHERE MODELO = ? LIMIT 1), "
+                                                 "(SELECT BLOB_MEMO FROM MODELO_BOMBAS_MEMO WHERE MODELO = ? LIMIT 1)"),
+                                  {modelo, modelo});
+}
+
 QString campo(const QSqlRecord& rec, const char* nome)
 {
     const int i = rec.indexOf(QLatin1String(nome));
@@ -174,14 +183,14 @@ bool mostraAlerta(const SerieInfo& s, const QString& numeroProposta)
 
 QByteArray imagemSerie(const QSqlDatabase& db, const QString& modelo)
 {
-    const auto r = db::primeiraDoCatalogo(db, QStringLiteral("SELECT BLOB_IMAGEM FROM MODELO_BOMBAS_IMAGEM WHERE MODELO = ?"), {modelo});
-    return r ? r->value(0).toByteArray() : QByteArray();
+    const auto r = imagemETexto(db, modelo);
+    return r && !r->value(0).isNull() ? r->value(0).toByteArray() : QByteArray();
 }
 
 QString textoSerie(const QSqlDatabase& db, const QString& modelo)
 {
-    const auto r = db::primeiraDoCatalogo(db, QStringLiteral("SELECT BLOB_MEMO FROM MODELO_BOMBAS_MEMO WHERE MODELO = ?"), {modelo});
-    return r ? r->value(0).toString() : QString();
+    const auto r = imagemETexto(db, modelo);
+    return r && !r->value(1).isNull() ? r->value(1).toString() : QString();
 }
 
 // ---- Liquids and materials --------------------------------------------------------------------
@@ -230,7 +239,9 @@ MateriaisCombinacao materiaisDaCombinacao(const QSqlDatabase& db, const QString&
     QString carcaca;
     bool temCorpo = false;
     for (const QSqlRecord& l : db::leCatalogo(
-             db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
+             db,
+             QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? "
+                            "ORDER BY NOME_PECA"),
              {modelo, combMatl})) {
         const QString peca = l.value(0).toString().trimmed().toUpper();
         const QString material = l.value(1).toString();

@@ -45,6 +45,7 @@ const QStringList kTabelasCatalogo{
     QStringLiteral("DIM_ACOPLAMENTO"),
     QStringLiteral("TIPO_TESTE"),
     QStringLiteral("TIPO_DESENHO"),
+    QStringLiteral("ESTADO"),
 };
 
 namespace {

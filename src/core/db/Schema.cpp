@@ -183,7 +183,8 @@ int atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
         atual = v;
     }
     // What the steps wrote (the catalogue too) is read anew.
-    esqueceMemoria(db.connectionName());
+    if (atual != antes)
+        esqueceMemoria(db.connectionName());
     sincronizaDicionario(db);
     // The translations are read from memory from here on.
     Dicionario::carrega(db);

@@ -1,5 +1,6 @@
 #include "pricing/PlanilhaPrecos.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
@@ -875,7 +876,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
             lido.percentuais[QString()] = db::textoDoRegistro(*pc);
     }
     if (!uf.isEmpty() && db::tableExists(db, QStringLiteral("ESTADO"))) {
-        const QVariant icms = db::scalar(db, QStringLiteral("SELECT FATOR_ICMS FROM ESTADO WHERE UF = ?"), {uf});
+        const QVariant icms = db::escalarDoCatalogo(db, QStringLiteral("SELECT FATOR_ICMS FROM ESTADO WHERE UF = ?"), {uf});
         if (icms.isValid() && !icms.isNull())
             p.fatorIcms = decimalGuardado(icms, QStringLiteral("ESTADO"), QStringLiteral("FATOR_ICMS"), uf);
     }
