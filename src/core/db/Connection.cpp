@@ -581,11 +581,15 @@ bool reabreConexao(QSqlDatabase db)
     return true;
 }
 
-std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db)
+std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db, std::optional<bool> servidorSoLeitura)
 {
     if (isServer(db)) {
-        QSqlQuery q(db);
-        if (q.exec(QStringLiteral("SHOW transaction_read_only")) && q.next() && q.value(0).toString() == QLatin1String("on"))
+        if (!servidorSoLeitura) {
+            QSqlQuery q(db);
+            servidorSoLeitura =
+                q.exec(QStringLiteral("SHOW transaction_read_only")) && q.next() && q.value(0).toString() == QLatin1String("on");
+        }
+        if (*servidorSoLeitura)
             return Mensagem("O servidor do banco de dados só aceita leituras no banco \"%1\": as consultas funcionam, "
                             "mas nada poderá ser gravado. Peça ao administrador do servidor que libere o banco para "
                             "gravação.")
