@@ -1254,7 +1254,23 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
             exigeUma(q, onde);
         });
     }
-    if (p.folhaDosPercentuais() >= 0)
+    // The proposal's charges, unless its row holds them already (as read, which confereLido found
+    // stored so).
+    const auto percentuaisGuardados = [&p] {
+        if (!p.lido || p.lido->percentuais.size() != 1)
+            return false;
+        const QString& texto = p.lido->percentuais.begin()->second;
+        const char* const colunas[] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN", "PERCENTO_OUTROS",
+                                       "PERCENTO_COMISSAO"};
+        for (size_t k = 0; k < std::size(colunas); ++k) {
+            bool ok = false;
+            const double guardado = db::valorRetratado(texto, QString::fromLatin1(colunas[k])).toDouble(&ok);
+            if (!ok || guardado != p.percentuais[k].paraDouble())
+                return false;
+        }
+        return true;
+    };
+    if (p.folhaDosPercentuais() >= 0 && !percentuaisGuardados())
         passo(Mensagem("Os preços não foram gravados (percentuais da proposta): %1"), [&] {
             db::exec(db,
                      QStringLiteral("UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = ?, PERCENTO_FRETE = ?, "
