@@ -650,22 +650,21 @@ ListaPotencias potenciasMotor(const QSqlDatabase& db, const FiltroMotor& f, cons
 
 QStringList listaMotor(const QSqlDatabase& db, ColunaMotor c, const FiltroMotor& f)
 {
-    const char* nome = "PROTECAO";
-    int ate = 3;
+    // The list's column of motoresNaRotacao (PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, FORMA_CONSTRUTIVA),
+    // under the choices of the columns before it.
+    int coluna = 3;
     switch (c) {
-    case ColunaMotor::Protecao: nome = "PROTECAO"; ate = 3; break;
-    case ColunaMotor::Carcaca: nome = "CARCACA"; ate = 4; break;
-    case ColunaMotor::Voltagem: nome = "VOLTAGEM"; ate = 5; break;
-    case ColunaMotor::Isolacao: nome = "ISOLACAO"; ate = 6; break;
-    case ColunaMotor::Forma: nome = "FORMA_CONSTRUTIVA"; ate = 7; break;
+    case ColunaMotor::Protecao: coluna = 3; break;
+    case ColunaMotor::Carcaca: coluna = 4; break;
+    case ColunaMotor::Voltagem: coluna = 5; break;
+    case ColunaMotor::Isolacao: coluna = 6; break;
+    case ColunaMotor::Forma: coluna = 7; break;
     }
-    Q_UNUSED(nome);
     const std::optional<double> rotacao = paraNumero(f.rotacao);
     std::vector<IgualMotor> condicoes;
-    if (!rotacao || !condicoesMotorLidos(f, ate, condicoes))
+    if (!rotacao || !condicoesMotorLidos(f, coluna, condicoes))
         return {};
     // The column's distinct values (an empty one once) among the motors that meet every condition.
-    const int coluna = ate;
     QStringList l;
     QSet<QString> vistos;
     bool vazia = false;
