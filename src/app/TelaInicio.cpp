@@ -176,7 +176,8 @@ bool TTela_Inicio::FormShow()
     const ConfiguracaoLocal cfg = carregaConfiguracaoLocal();
     s.Mostra_Login = cfg.mostraLogin;
     QSqlDatabase banco = db::database();
-    if (!banco.isOpen()) {
+    const bool abertaAqui = !banco.isOpen();
+    if (abertaAqui) {
         // Until the database is read, the start speaks the language of this workstation's last
         // session: a server that does not answer is said in it.
         s.Idioma_Sistema = static_cast<quint8>(cfg.idioma);
@@ -207,12 +208,16 @@ bool TTela_Inicio::FormShow()
             return false;
         }
         banco = db::database();
+        avisoInicial_ = r.aviso;
     }
-    // A database this login can only read is said once the interface speaks its language.
-    avisoInicial_ = db::avisoSomenteLeitura(banco);
+    // A database this login can only read is said once the interface speaks its language (the
+    // opening above asked the server already).
+    if (!abertaAqui)
+        avisoInicial_ = db::avisoSomenteLeitura(banco);
     s.Tipo_Banco = db::tipoBanco(banco);
     try {
         const Instalacao inst = carregaInstalacao(banco, QStringLiteral("WQB"));
+        instalacaoLida_ = inst;
         s.Pasta_Rtf = escolhePastaRtf(inst, s.Tipo_Banco, cfg.arquivoBaseLocal);
         // The standard texts the editors offer; a folder that cannot be written is no reason to stop.
         documentos::instalaPadroes(s.Pasta_Rtf);
@@ -232,7 +237,9 @@ bool TTela_Inicio::login()
     const QSqlDatabase banco = db::database();
     auth::Usuario u;
     if (s.Tipo_Banco == QLatin1String("Oracle")) {
-        u = auth::loginServidor(banco);
+        auth::Entrada e = auth::entradaServidor(banco);
+        u = e.usuario;
+        direitosLidos_ = std::move(e.direitos);
         if (u.ok) {
             s.Usuario_Logado = u.login;
             s.Ultimo_Login = u.login;
@@ -287,7 +294,10 @@ void TTela_Inicio::FormActivate()
             // The interface language is the installation's as the session starts; a language saved
             // meanwhile (by another workstation's Configuração) is spoken from its next start on.
             if (!idiomaLido_) {
-                const Instalacao inst = carregaInstalacao(banco, s.Nome_Instalacao);
+                // The maker's row read at start is the session's when the session is the maker's.
+                const Instalacao inst = instalacaoLida_ && s.Nome_Instalacao == QLatin1String("WQB")
+                                            ? *instalacaoLida_
+                                            : carregaInstalacao(banco, s.Nome_Instalacao);
                 s.Idioma_Sistema = static_cast<quint8>(inst.idioma);
                 idiomaLido_ = true;
                 ui::carregaTraducaoQt(s.Idioma_Sistema);
@@ -321,7 +331,8 @@ void TTela_Inicio::FormActivate()
 
 void TTela_Inicio::aplicaDireitos()
 {
-    const QHash<int, bool> direitos = auth::direitos(db::database(), sessao().Usuario_Logado);
+    const QHash<int, bool> direitos = direitosLidos_ ? *std::exchange(direitosLidos_, std::nullopt)
+                                                     : auth::direitos(db::database(), sessao().Usuario_Logado);
     for (QAction* acao : std::as_const(itens_))
         acao->setEnabled(direitos.value(acao->property("Tag").toInt(), false));
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "install/Instalacao.h"
 #include "scope/Conjuntos.h"
 #include "text/Mensagem.h"
 #include "selection/RegPropCliente.h"
@@ -101,6 +102,11 @@ private:
     // Said once the first activation has set the interface language: a database that cannot be
     // written.
     std::optional<Mensagem> avisoInicial_;
+    // Read with the login on the server kind, in the same statement, for the rights walk that follows
+    // it; the maker's installation row read at start, for the first activation when it is the
+    // session's.
+    std::optional<QHash<int, bool>> direitosLidos_;
+    std::optional<Instalacao> instalacaoLida_;
 };
 
 } // namespace vortiga::app

@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace vortiga::selecao {
 
 namespace {
@@ -247,8 +249,8 @@ void Tconsulta::CelulaClick()
     QString coordenador, orcamentista;
     if (const propostas::ResumoProposta* p = propostaAtual()) {
         try {
-            coordenador = propostas::nomeCoordenador(db::database(), p->codCoordenador);
-            orcamentista = propostas::nomeCoordenador(db::database(), p->codOrcamentista);
+            std::tie(coordenador, orcamentista) =
+                propostas::nomesCoordenadores(db::database(), p->codCoordenador, p->codOrcamentista);
         } catch (const db::DbError& e) {
             ui::erro(this, e);
         }

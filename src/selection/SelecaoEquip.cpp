@@ -472,7 +472,8 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
     carregando_ = true;
     cbNome_Padrao_Unitario->setCurrentIndex(-1);
     carregando_ = false;
-    ComboBox2Enter();
+    // The item box as entered, on the header just read.
+    protegido([&] { carregaItens(cab); });
     eAlt_Manom->setText(QStringLiteral("0"));
     ePressao_Suc->setText(QStringLiteral("0"));
     if (projeto)
@@ -504,16 +505,23 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
 
 void TfSelecaoEquip::ComboBox2Enter()
 {
-    protegido([&] {
+    protegido([&] { carregaItens(catalogo::cabecalhoProposta(db::database(), Edit22->text(), Edit19->text())); });
+}
+
+// Each thing read once: the header (given), the proposal's lines, the unit standards (kept for the
+// session) and the installation.
+void TfSelecaoEquip::carregaItens(const catalogo::CabecalhoProposta& cab)
+{
+    {
         const QSqlDatabase banco = db::database();
         const QString numero = Edit22->text();
         const QString versao = Edit19->text();
-        const catalogo::CabecalhoProposta cab = catalogo::cabecalhoProposta(banco, numero, versao);
+        const QList<int> linhas = catalogo::linhasDaProposta(banco, numero, versao);
         // The items without a line, or the next item when every one has its line. A damaged item
         // count leaves the list empty and says why; the rest of the header loads.
         QStringList itens;
         try {
-            itens = catalogo::itensOferecidos(banco, numero, versao);
+            itens = catalogo::itensOferecidos(cab, linhas, numero, versao);
         } catch (const db::DataError& e) {
             ui::erro(this, e);
         }
@@ -525,7 +533,7 @@ void TfSelecaoEquip::ComboBox2Enter()
         const QString escolhido = ui::valorDaLista(cbNome_Padrao_Unitario);
         const QStringList padroes = nomesPadroesUnitarios(banco);
         const Instalacao inst = carregaInstalacao(banco, sessao().Nome_Instalacao);
-        const bool comLinhas = !catalogo::linhasDaProposta(banco, numero, versao).isEmpty();
+        const bool comLinhas = !linhas.isEmpty();
         preencheCombo(cbNome_Padrao_Unitario, padroes, false);
         carregando_ = true;
         cbNome_Padrao_Unitario->setCurrentIndex(cbNome_Padrao_Unitario->findText(
@@ -534,7 +542,7 @@ void TfSelecaoEquip::ComboBox2Enter()
 
         cbNome_Padrao_Unitario->setEnabled(!comLinhas);
         cargaPadraoUnitario();
-    });
+    }
 }
 
 void TfSelecaoEquip::ComboBox2Change()

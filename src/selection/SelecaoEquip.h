@@ -7,6 +7,7 @@
 //
 // The components keep the names by which the other forms of the selection read them (header, item,
 // unit labels, duty-point edits), and are public for that reason.
+#include "catalogue/ListasSelecao.h"
 #include "hydraulics/PedidoSelecao.h"
 #include "hydraulics/PerdaCarga.h"
 #include "text/Mensagem.h"
@@ -170,6 +171,7 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void ComboBox2Enter();
+    void carregaItens(const catalogo::CabecalhoProposta& cab); // the item box entered, the header read
     void ComboBox2Change();
     void Edit2Change();
     void rgTipo_Linha_PropostaClick();

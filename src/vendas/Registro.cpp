@@ -386,8 +386,7 @@ void TfRegistro::FormShow()
     ui::Traduz_Form(this);
     traduzPaginas();
     Muda_Acao();
-    Carga_cbCoordenador();
-    Carga_cbOrcamentista();
+    Carga_Equipe();
     Carga_cbMoeda();
     Carga_cbNome_Padrao_Unitario();
     ui::defineValor(lblCoordenador, QString());
@@ -492,28 +491,24 @@ void TfRegistro::Carga_Estados()
     preencheCombo(cbUf_Projeto, ufs);
 }
 
-void TfRegistro::Carga_cbCoordenador()
+std::optional<propostas::EquipeRegistro> TfRegistro::Carga_Equipe()
 {
-    QStringList itens;
+    std::optional<propostas::EquipeRegistro> equipe;
     try {
-        for (const propostas::Pessoa& p : propostas::pessoasRegistro(db::database(), QStringLiteral("C")))
-            itens << p.item();
+        equipe = propostas::equipeRegistro(db::database());
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }
-    preencheCombo(cbCoordenador, itens);
-}
-
-void TfRegistro::Carga_cbOrcamentista()
-{
-    QStringList itens;
-    try {
-        for (const propostas::Pessoa& p : propostas::pessoasRegistro(db::database(), QStringLiteral("O")))
-            itens << p.item();
-    } catch (const db::DbError& e) {
-        ui::erro(this, e);
+    QStringList coordenadores, orcamentistas;
+    if (equipe) {
+        for (const propostas::Pessoa& p : equipe->coordenadores)
+            coordenadores << p.item();
+        for (const propostas::Pessoa& p : equipe->orcamentistas)
+            orcamentistas << p.item();
     }
-    preencheCombo(cbOrcamentista, itens);
+    preencheCombo(cbCoordenador, coordenadores);
+    preencheCombo(cbOrcamentista, orcamentistas);
+    return equipe;
 }
 
 void TfRegistro::Carga_cbMoeda()
@@ -559,24 +554,24 @@ void TfRegistro::Carga_Itens()
     }
 }
 
-void TfRegistro::Nome_Coordenador(const QString& codigo)
+void TfRegistro::Nome_Coordenador(const QString& codigo, const propostas::EquipeRegistro* equipe)
 {
     codCoordenador_ = codigo;
     std::optional<propostas::Pessoa> p;
     try {
-        p = propostas::lePessoa(db::database(), codigo);
+        p = equipe ? equipe->pessoa(codigo) : propostas::lePessoa(db::database(), codigo);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }
     ui::defineValor(lblCoordenador, p ? p->rotulo() : codigo);
 }
 
-void TfRegistro::Nome_Orcamentista(const QString& codigo)
+void TfRegistro::Nome_Orcamentista(const QString& codigo, const propostas::EquipeRegistro* equipe)
 {
     codOrcamentista_ = codigo;
     std::optional<propostas::Pessoa> p;
     try {
-        p = propostas::lePessoa(db::database(), codigo);
+        p = equipe ? equipe->pessoa(codigo) : propostas::lePessoa(db::database(), codigo);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }
@@ -697,10 +692,10 @@ void TfRegistro::cbNum_PropostaClick()
     if (const int i = static_cast<int>(kClasses.indexOf(c.classe)); i >= 0)
         rgClasse_Proposta->setItemIndex(i);
 
-    Carga_cbCoordenador();
-    Nome_Coordenador(c.codCoordenador);
-    Carga_cbOrcamentista();
-    Nome_Orcamentista(c.codOrcamentista);
+    // Both lists and both names from one read of the staff (read again by itself if that failed).
+    const std::optional<propostas::EquipeRegistro> equipe = Carga_Equipe();
+    Nome_Coordenador(c.codCoordenador, equipe ? &*equipe : nullptr);
+    Nome_Orcamentista(c.codOrcamentista, equipe ? &*equipe : nullptr);
 
     const int motivo = static_cast<int>(kMotivos.indexOf(l.motivo));
     seleciona(cbMotivo_Perda_Cancelamento, QString());

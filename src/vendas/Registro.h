@@ -97,13 +97,14 @@ private:
     void Limpa_Contato();
     void Carga_cbNome_Fantasia();
     void Carga_Estados();
-    void Carga_cbCoordenador();
-    void Carga_cbOrcamentista();
+    // Both staff lists, from one read of the staff (nothing when it could not be read, said).
+    std::optional<propostas::EquipeRegistro> Carga_Equipe();
     void Carga_cbMoeda();
     void Carga_cbNome_Padrao_Unitario();
     void Carga_Itens();
-    void Nome_Coordenador(const QString& codigo);
-    void Nome_Orcamentista(const QString& codigo);
+    // The person of `codigo` under the list: from `equipe` when given, else read.
+    void Nome_Coordenador(const QString& codigo, const propostas::EquipeRegistro* equipe = nullptr);
+    void Nome_Orcamentista(const QString& codigo, const propostas::EquipeRegistro* equipe = nullptr);
 
     void cbNum_PropostaClick();
     void cbNome_FantasiaChange();

@@ -41,6 +41,47 @@ Usuario loginServidor(const QSqlDatabase& db)
     return u;
 }
 
+Entrada entradaServidor(const QSqlDatabase& db)
+{
+    // The database user, its USUARIO row (matched in any case) and that login's rights: a row per
+    // right, or one without a right; no USUARIO row leaves the user's columns empty.
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT E.QUEM, U.LOGIN_USUARIO, U.COD_USUARIO, U.CARGO_USUARIO, U.DEPTO_USUARIO, "
+                                          "P.ORDEM_TAG, P.TIPO_PERMISSAO FROM (SELECT CURRENT_USER AS QUEM) E "
+                                          "LEFT JOIN USUARIO U ON UPPER(U.LOGIN_USUARIO) = UPPER(E.QUEM) "
+                                          "LEFT JOIN PERMISSAO P ON P.LOGIN_USUARIO = U.LOGIN_USUARIO AND P.ORDEM_TAG IS NOT NULL "
+                                          "ORDER BY U.LOGIN_USUARIO, P.ORDEM_TAG, P.NOME_PROGRAMA"));
+    Entrada e;
+    QString login;
+    bool primeira = true;
+    while (q.next()) {
+        if (primeira) {
+            primeira = false;
+            if (q.value(1).isNull()) {
+                e.usuario.login = q.value(0).toString();
+                e.usuario.mensagem =
+                    QStringLiteral("O usuário \"%1\" do banco de dados não está cadastrado.").arg(e.usuario.login);
+                return e;
+            }
+            e.usuario.ok = true;
+            login = q.value(1).toString();
+            e.usuario.login = login;
+            e.usuario.cod = q.value(2).toString();
+            e.usuario.cargo = q.value(3).toString();
+            e.usuario.depto = q.value(4).toString();
+        }
+        // A second USUARIO row of the same login in another case is not this user's.
+        if (q.value(1).toString() != login)
+            break;
+        if (q.value(5).isNull())
+            continue;
+        const int tag = q.value(5).toInt();
+        if (!e.direitos.contains(tag))
+            e.direitos.insert(tag, q.value(6).toString() == QLatin1String("T"));
+    }
+    return e;
+}
+
 QHash<int, bool> direitos(const QSqlDatabase& db, const QString& login)
 {
     QHash<int, bool> mapa;

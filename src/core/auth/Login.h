@@ -23,6 +23,13 @@ Usuario loginServidor(const QSqlDatabase& db);
 
 // Rights of a login by tag: true when the first row of that tag grants it ("T").
 QHash<int, bool> direitos(const QSqlDatabase& db, const QString& login);
+
+// The server kind: the login (as loginServidor) and its rights (as direitos), read in one statement.
+struct Entrada {
+    Usuario usuario;
+    QHash<int, bool> direitos; // empty when the login failed
+};
+Entrada entradaServidor(const QSqlDatabase& db);
 // True when the login holds the right on the program named (a PERMISSAO row of that program with
 // TIPO_PERMISSAO "T"), whatever its tag. Throws db::DbError.
 bool temDireito(const QSqlDatabase& db, const QString& login, const QString& programa);

@@ -1,5 +1,6 @@
 #include "catalogue/CatalogoSerie.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "scope/Conjuntos.h"
 
@@ -69,32 +70,78 @@ bool tamanhoAntes(const QString& a, const QString& b)
 
 int rotacaoCatalogo(const QSqlDatabase& db, const QString& modelo, int frequencia, int rotacaoDigitada, int classe)
 {
-    return db::scalar(db,
-                      QStringLiteral("SELECT MIN(ROTACAO) FROM CURVA_BOMBA WHERE ROTACAO >= ? AND FREQ = ? "
-                                     "AND ROTACAO <= ? AND MODELO = ?"),
-                      {rotacaoDigitada, frequencia, classe, modelo})
-        .toInt();
+    const db::Linhas l = db::leCatalogo(db,
+                                        QStringLiteral("SELECT MIN(ROTACAO) FROM CURVA_BOMBA WHERE ROTACAO >= ? AND FREQ = ? "
+                                                       "AND ROTACAO <= ? AND MODELO = ?"),
+                                        {rotacaoDigitada, frequencia, classe, modelo});
+    return l.empty() ? 0 : l.front().value(0).toInt();
 }
 
 namespace {
 
-// Reads "curve header + points" tables into per-size lists of curves, in diameter order.
-void leCurvas(const QSqlDatabase& db, const QString& tabela, const QString& colExterno, const QString& colQ,
-              const QString& colH, const QVariantList& chave, std::map<QString, Tamanho*>& porNome,
-              std::vector<CurvaRotor> Tamanho::*lista)
+// The curve tables of a series at a speed and frequency, read together: the parts of the result,
+// by the first column.
+enum ParteCurvas { kTamanhos = -1, kAltura = 0, kNpsh = 1, kRendimento = 2, kPerdaBomba = 3 };
+
+// The sizes with their impeller range (CURVA_BOMBA), the head, NPSH and efficiency curves (their
+// points, in diameter order) and the pump's own loss, in one statement.
+void leCurvas(const QSqlDatabase& db, const QString& modelo, int rotacao, int frequencia, Serie& s)
 {
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT TAMANHO, DIAM_ROTOR_INTERNO, %1, %2, %3 FROM %4 "
-                                          "WHERE MODELO = ? AND ROTACAO = ? AND FREQ = ? "
-                                          "ORDER BY TAMANHO, DIAM_ROTOR_INTERNO, %1, PONTO")
-                               .arg(colExterno, colQ, colH, tabela),
-                           chave);
+    const QString detalhe = QStringLiteral(
+        "UNION ALL SELECT %1, TAMANHO, DIAM_ROTOR_INTERNO, %2, %3, %4, PONTO FROM %5 WHERE MODELO = ? AND ROTACAO = ? "
+        "AND FREQ = ? ");
+    const QString sql =
+        QStringLiteral("SELECT %1, TAMANHO, MIN(DIAM_ROTOR_INTERNO), MIN(DIAM_ROTOR_EXTERNO_CUR_BOM), "
+                       "MAX(DIAM_ROTOR_INTERNO), MAX(DIAM_ROTOR_EXTERNO_CUR_BOM), 0 FROM CURVA_BOMBA "
+                       "WHERE MODELO = ? AND ROTACAO = ? AND FREQ = ? GROUP BY TAMANHO ")
+            .arg(kTamanhos) +
+        detalhe.arg(kAltura).arg(QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM"), QStringLiteral("CURVA_BOMBA_Q"),
+                                 QStringLiteral("CURVA_BOMBA_H"), QStringLiteral("CURVA_BOMBA_DETALHE")) +
+        detalhe.arg(kNpsh).arg(QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_NPS"), QStringLiteral("CURVA_NPSH_Q"),
+                               QStringLiteral("CURVA_NPSH_H"), QStringLiteral("CURVA_NPSH_DETALHE")) +
+        detalhe.arg(kRendimento)
+            .arg(QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_REN"), QStringLiteral("CURVA_RENDIMENTO_Q"),
+                 QStringLiteral("CURVA_RENDIMENTO_H"), QStringLiteral("CURVA_RENDIMENTO_DETALHE")) +
+        QStringLiteral("UNION ALL SELECT %1, TAMANHO, 0, 0, PERDA_CARGA_BOMBA_Q, PERDA_CARGA_BOMBA_H, PONTO "
+                       "FROM PERDA_CARGA_BOMBA WHERE MODELO = ? AND ROTACAO = ? ORDER BY 1, 2, 3, 4, 7")
+            .arg(kPerdaBomba);
+    QVariantList valores;
+    for (int i = 0; i < 4; ++i)
+        valores << modelo << rotacao << frequencia;
+    valores << modelo << rotacao;
+    const db::Linhas linhas = db::leCatalogo(db, sql, valores);
+
+    // The sizes first (the first part), in the order of their numbers.
+    for (const QSqlRecord& l : linhas) {
+        if (l.value(0).toInt() != kTamanhos)
+            break;
+        Tamanho t;
+        t.nome = l.value(1).toString();
+        t.rotacao = rotacao;
+        t.minInterno = l.value(2).toInt();
+        t.minExterno = l.value(3).toInt();
+        t.maxInterno = l.value(4).toInt();
+        t.maxExterno = l.value(5).toInt();
+        s.tamanhos.push_back(std::move(t));
+    }
+    std::stable_sort(s.tamanhos.begin(), s.tamanhos.end(),
+                     [](const Tamanho& a, const Tamanho& b) { return tamanhoAntes(a.nome, b.nome); });
+    std::map<QString, Tamanho*> porNome;
+    for (Tamanho& t : s.tamanhos)
+        porNome[t.nome] = &t;
+
+    // Then each curve's points, by size, impeller and point.
+    int parte = kTamanhos;
     Tamanho* atual = nullptr;
     QString nomeAtual;
     CurvaRotor* curva = nullptr;
-    while (q.next()) {
-        const QString nome = q.value(0).toString();
-        if (nome != nomeAtual || !atual) {
+    for (const QSqlRecord& l : linhas) {
+        const int k = l.value(0).toInt();
+        if (k == kTamanhos)
+            continue;
+        const QString nome = l.value(1).toString();
+        if (k != parte || nome != nomeAtual || !atual) {
+            parte = k;
             nomeAtual = nome;
             auto it = porNome.find(nome);
             atual = it == porNome.end() ? nullptr : it->second;
@@ -102,12 +149,18 @@ void leCurvas(const QSqlDatabase& db, const QString& tabela, const QString& colE
         }
         if (!atual)
             continue;
-        const int di = q.value(1).toInt(), de = q.value(2).toInt();
-        if (!curva || curva->diamInterno != di || curva->diamExterno != de) {
-            (atual->*lista).push_back(CurvaRotor{di, de, {}});
-            curva = &(atual->*lista).back();
+        const Ponto ponto{l.value(4).toDouble(), l.value(5).toDouble()};
+        if (k == kPerdaBomba) {
+            atual->perdaBomba.push_back(ponto);
+            continue;
         }
-        curva->pontos.push_back({q.value(3).toDouble(), q.value(4).toDouble()});
+        std::vector<CurvaRotor>& lista = k == kAltura ? atual->rotores : k == kNpsh ? atual->npsh : atual->rendimentos;
+        const int di = l.value(2).toInt(), de = l.value(3).toInt();
+        if (!curva || curva->diamInterno != di || curva->diamExterno != de) {
+            lista.push_back(CurvaRotor{di, de, {}});
+            curva = &lista.back();
+        }
+        curva->pontos.push_back(ponto);
     }
 }
 
@@ -120,89 +173,48 @@ Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCur
     s.modelo = modelo;
     s.rotacaoCurva = rotacaoCurva;
     s.frequencia = frequencia;
-    if (const auto m = db::first(db,
-                                 QStringLiteral("SELECT TIPO_DATASHEET, REDUC_REND12, REDUC_REND15 FROM MODELO_BOMBAS "
-                                                "WHERE MODELO = ?"),
-                                 {modelo})) {
-        s.existe = true;
-        s.tipoDatasheet = m->value(0).toString();
-        s.reducRend12 = m->value(1).toDouble();
-        s.reducRend15 = m->value(2).toDouble();
-    }
-    const QVariantList chave{modelo, rotacaoCurva, frequencia};
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TAMANHO, MIN(DIAM_ROTOR_INTERNO), MIN(DIAM_ROTOR_EXTERNO_CUR_BOM), "
-                                              "MAX(DIAM_ROTOR_INTERNO), MAX(DIAM_ROTOR_EXTERNO_CUR_BOM) FROM CURVA_BOMBA "
-                                              "WHERE MODELO = ? AND ROTACAO = ? AND FREQ = ? GROUP BY TAMANHO ORDER BY TAMANHO"),
-                               chave);
-        while (q.next()) {
-            Tamanho t;
-            t.nome = q.value(0).toString();
-            t.rotacao = rotacaoCurva;
-            t.minInterno = q.value(1).toInt();
-            t.minExterno = q.value(2).toInt();
-            t.maxInterno = q.value(3).toInt();
-            t.maxExterno = q.value(4).toInt();
-            s.tamanhos.push_back(std::move(t));
-        }
-        std::stable_sort(s.tamanhos.begin(), s.tamanhos.end(),
-                         [](const Tamanho& a, const Tamanho& b) { return tamanhoAntes(a.nome, b.nome); });
-    }
+    leCurvas(db, modelo, rotacaoCurva, frequencia, s);
     std::map<QString, Tamanho*> porNome;
     for (Tamanho& t : s.tamanhos)
         porNome[t.nome] = &t;
-    leCurvas(db, QStringLiteral("CURVA_BOMBA_DETALHE"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM"),
-             QStringLiteral("CURVA_BOMBA_Q"), QStringLiteral("CURVA_BOMBA_H"), chave, porNome, &Tamanho::rotores);
-    leCurvas(db, QStringLiteral("CURVA_NPSH_DETALHE"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_NPS"),
-             QStringLiteral("CURVA_NPSH_Q"), QStringLiteral("CURVA_NPSH_H"), chave, porNome, &Tamanho::npsh);
-    leCurvas(db, QStringLiteral("CURVA_RENDIMENTO_DETALHE"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_REN"),
-             QStringLiteral("CURVA_RENDIMENTO_Q"), QStringLiteral("CURVA_RENDIMENTO_H"), chave, porNome,
-             &Tamanho::rendimentos);
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TAMANHO, PERDA_CARGA_BOMBA_Q, PERDA_CARGA_BOMBA_H FROM PERDA_CARGA_BOMBA "
-                                              "WHERE MODELO = ? AND ROTACAO = ? ORDER BY TAMANHO, PONTO"),
-                               {modelo, rotacaoCurva});
-        while (q.next())
-            if (auto it = porNome.find(q.value(0).toString()); it != porNome.end())
-                it->second->perdaBomba.push_back({q.value(1).toDouble(), q.value(2).toDouble()});
+    // The series' own row and its sizes' construction data (by the series), then its pressure and
+    // temperature bands, flange bands and impeller materials (by the material combination): one
+    // statement each.
+    for (const QSqlRecord& l :
+         db::leCatalogo(db,
+                        QStringLiteral("SELECT 0, TIPO_DATASHEET, '', REDUC_REND12, REDUC_REND15, 0 FROM MODELO_BOMBAS "
+                                       "WHERE MODELO = ? UNION ALL SELECT 1, TAMANHO, ROTOR_REBAIXAVEL, LARGURA_SOLIDOS, "
+                                       "REDUCAO_RENDIMENTO, POTENCIA_MAX_EIXO FROM CONSTRUTIVOS WHERE MODELO = ?"),
+                        {modelo, modelo})) {
+        if (l.value(0).toInt() == 0) {
+            s.existe = true;
+            s.tipoDatasheet = l.value(1).toString();
+            s.reducRend12 = l.value(3).toDouble();
+            s.reducRend15 = l.value(4).toDouble();
+        } else if (auto it = porNome.find(l.value(1).toString()); it != porNome.end()) {
+            it->second->construtivo =
+                Construtivo{l.value(2).toString(), l.value(3).toDouble(), l.value(4).toDouble(), l.value(5).toDouble()};
+        }
     }
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TAMANHO, ROTOR_REBAIXAVEL, LARGURA_SOLIDOS, REDUCAO_RENDIMENTO, "
-                                              "POTENCIA_MAX_EIXO FROM CONSTRUTIVOS WHERE MODELO = ?"),
-                               {modelo});
-        while (q.next())
-            if (auto it = porNome.find(q.value(0).toString()); it != porNome.end())
-                it->second->construtivo = Construtivo{q.value(1).toString(), q.value(2).toDouble(), q.value(3).toDouble(),
-                                                      q.value(4).toDouble()};
-    }
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TEMP_INICIAL_PRE_TEM, TEMP_FINAL_PRE_TEM, PRESSAO_MAX_PRE_TEM FROM PRESSAO_TEMP "
-                                              "WHERE MODELO = ? AND COMB_MATL = ? ORDER BY ORDEM"),
-                               {modelo, combMatl});
-        while (q.next())
-            s.pressaoTemp.push_back({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble()});
-    }
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TEMP_INICIAL_FLANGE, TEMP_FINAL_FLANGE, PRESSAO_INICIAL_FLANGE, "
-                                              "PRESSAO_FINAL_FLANGE, POSICAO_FLANGE FROM FLANGE WHERE MODELO = ? AND COMB_MATL = ? "
-                                              "ORDER BY ORDEM"),
-                               {modelo, combMatl});
-        while (q.next())
-            s.flanges.push_back({q.value(0).toDouble(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
-                                 q.value(4).toString()});
-    }
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? "
-                                              "AND NOME_PECA = ?"),
-                               {modelo, combMatl, QStringLiteral("ROTOR")});
-        while (q.next())
-            s.materiaisRotor.push_back(q.value(0).toString());
+    for (const QSqlRecord& l : db::leCatalogo(
+             db,
+             QStringLiteral("SELECT 0, TEMP_INICIAL_PRE_TEM, TEMP_FINAL_PRE_TEM, PRESSAO_MAX_PRE_TEM, 0, '', ORDEM FROM "
+                            "PRESSAO_TEMP WHERE MODELO = ? AND COMB_MATL = ? UNION ALL SELECT 1, TEMP_INICIAL_FLANGE, "
+                            "TEMP_FINAL_FLANGE, PRESSAO_INICIAL_FLANGE, PRESSAO_FINAL_FLANGE, POSICAO_FLANGE, ORDEM FROM "
+                            "FLANGE WHERE MODELO = ? AND COMB_MATL = ? UNION ALL SELECT 2, 0, 0, 0, 0, NOME_MATERIAL, 0 "
+                            "FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? AND NOME_PECA = ? ORDER BY 1, 7"),
+             {modelo, combMatl, modelo, combMatl, modelo, combMatl, QStringLiteral("ROTOR")})) {
+        switch (l.value(0).toInt()) {
+        case 0:
+            s.pressaoTemp.push_back({l.value(1).toDouble(), l.value(2).toDouble(), l.value(3).toDouble()});
+            break;
+        case 1:
+            s.flanges.push_back({l.value(1).toDouble(), l.value(2).toDouble(), l.value(3).toDouble(),
+                                 l.value(4).toDouble(), l.value(5).toString()});
+            break;
+        default:
+            s.materiaisRotor.push_back(l.value(5).toString());
+        }
     }
     if (db::tableExists(db, QStringLiteral("RESERVA_POTENCIA")))
         s.reservas = carregaFaixasReserva(db, modelo);
@@ -210,11 +222,9 @@ Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCur
     if (escopo::conjuntoDaLinha(s.tipoDatasheet, modelo) == escopo::Conjunto::Pacote &&
         db::tableExists(db, QStringLiteral("BOMBA_SYMIX")) &&
         db::tableRecord(db, QStringLiteral("BOMBA_SYMIX")).indexOf(QStringLiteral("POTENCIA_MOTOR")) >= 0) {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TAMANHO, POTENCIA_MOTOR FROM BOMBA_SYMIX WHERE MODELO = ? AND "
-                                              "FREQUENCIA_MOTOR = ? AND POTENCIA_MOTOR IS NOT NULL"),
-                               {modelo, QString::number(frequencia)});
-        while (q.next()) {
+        const db::Linhas linhasQ = db::leCatalogo(db, QStringLiteral("SELECT TAMANHO, POTENCIA_MOTOR FROM BOMBA_SYMIX WHERE MODELO = ? AND "
+                                              "FREQUENCIA_MOTOR = ? AND POTENCIA_MOTOR IS NOT NULL"), {modelo, QString::number(frequencia)});
+        for (const QSqlRecord& q : linhasQ) {
             const double cv = q.value(1).toDouble();
             if (auto it = porNome.find(q.value(0).toString()); it != porNome.end() && std::isfinite(cv) && cv > 0)
                 it->second->motoresFixos.push_back(cv);
@@ -223,24 +233,20 @@ Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCur
             std::sort(t.motoresFixos.begin(), t.motoresFixos.end());
     }
     if (s.tipoDatasheet == QLatin1String("V")) {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TAMANHO, DIM_BOMBA_A, DIM_BOMBA_B FROM DIM_BOMBA_DETALHE "
-                                              "WHERE MODELO = ? AND COMPLEMENTO = ?"),
-                               {modelo, QStringLiteral("0")});
-        while (q.next())
+        const db::Linhas linhasQ = db::leCatalogo(db, QStringLiteral("SELECT TAMANHO, DIM_BOMBA_A, DIM_BOMBA_B FROM DIM_BOMBA_DETALHE "
+                                              "WHERE MODELO = ? AND COMPLEMENTO = ?"), {modelo, QStringLiteral("0")});
+        for (const QSqlRecord& q : linhasQ)
             if (auto it = porNome.find(q.value(0).toString()); it != porNome.end())
                 it->second->dimensoes.insert(q.value(1).toString(), q.value(2).toString());
-        QSqlQuery c = db::exec(db,
-                               QStringLiteral("SELECT COLUNA, COMPRIMENTO, NUM_COLUNAS, COMPR_TUBOS_COL, COMPR_TUBO_SUP, "
-                                              "NUM_VARIACAO FROM COLUNA WHERE ROTACAO = ? ORDER BY COLUNA, COMPRIMENTO"),
-                               {rotacaoCurva});
-        while (c.next())
+        const db::Linhas linhasC = db::leCatalogo(db, QStringLiteral("SELECT COLUNA, COMPRIMENTO, NUM_COLUNAS, COMPR_TUBOS_COL, COMPR_TUBO_SUP, "
+                                              "NUM_VARIACAO FROM COLUNA WHERE ROTACAO = ? ORDER BY COLUNA, COMPRIMENTO"), {rotacaoCurva});
+        for (const QSqlRecord& c : linhasC)
             s.colunas[c.value(0).toString()].push_back({c.value(1).toInt(), c.value(2).toInt(), c.value(0).toString(),
                                                         c.value(3).toString(), c.value(4).toString(), c.value(5).toString()});
-        QSqlQuery p = db::exec(db,
+        const db::Linhas linhasP = db::leCatalogo(db,
                                QStringLiteral("SELECT COMPONENTE, DIAMETRO, VAZAO_MAX, COEFICIENTE_PERDA FROM PERDA_CARGA_WQB "
                                               "ORDER BY COMPONENTE, DIAMETRO, VAZAO_MAX"));
-        while (p.next())
+        for (const QSqlRecord& p : linhasP)
             s.perdas[{p.value(0).toString(), p.value(1).toDouble()}].push_back({p.value(2).toDouble(), p.value(3).toDouble()});
     }
     return s;

@@ -1,5 +1,6 @@
 #include "catalogue/DadosBombaSelecionada.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 
 #include <QRegularExpression>
@@ -10,7 +11,7 @@ namespace vortiga::catalogo {
 
 namespace {
 
-QString texto(const QSqlQuery& q, int coluna)
+QString texto(const QSqlRecord& q, int coluna)
 {
     const QVariant v = q.value(coluna);
     return v.isNull() ? QString() : v.toString();
@@ -29,12 +30,15 @@ QString maiusculas(const QString& s)
 DadosSerie carregaDadosSerie(const QSqlDatabase& db, const QString& modelo)
 {
     DadosSerie s;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT TIPO_DATASHEET, ROSCADA_FLANGEADA FROM MODELO_BOMBAS WHERE MODELO = ?"),
-                           {modelo});
-    if (q.next()) {
+    // The series' row as the duty-point form read it (catalogo::serie), kept for the session.
+    if (const std::optional<QSqlRecord> q = db::primeiraDoCatalogo(
+            db,
+            QStringLiteral("SELECT COM_CURVA, SELECAO_PROJETISTA, TIPO_DATASHEET, ROSCADA_FLANGEADA FROM MODELO_BOMBAS "
+                           "WHERE MODELO = ?"),
+            {modelo})) {
         s.existe = true;
-        s.tipoDatasheet = texto(q, 0).trimmed();
-        s.roscadaFlangeada = texto(q, 1).trimmed();
+        s.tipoDatasheet = texto(*q, 2).trimmed();
+        s.roscadaFlangeada = texto(*q, 3).trimmed();
     }
     return s;
 }
@@ -59,7 +63,7 @@ PotenciaMotor potenciaMotor(const std::vector<FaixaReserva>& faixas, double pote
 ConstrutivoBocais carregaConstrutivo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
 {
     ConstrutivoBocais c;
-    QSqlQuery q = db::exec(
+    const std::optional<QSqlRecord> linha = db::primeiraDoCatalogo(
         db,
         QStringLiteral("SELECT NUM_ESTAGIOS_CON, FLANGE_SUCCAO_DN1, FLANGE_DESCARGA_DN2, FLANGE_SUCCAO_NORMA_CON, "
                        "FLANGE_SUCCAO_CLASSE_CON, FLANGE_DESCARGA_NORMA_CON, FLANGE_DESCARGA_CLASSE_CON, "
@@ -67,8 +71,9 @@ ConstrutivoBocais carregaConstrutivo(const QSqlDatabase& db, const QString& mode
                        "FLANGE_DESCARGA_CLASSE_ACO, FLANGE_SUCCAO_POSICAO_CON, FLANGE_DESCARGA_POSICAO_CON "
                        "FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
         {modelo, tamanho});
-    if (!q.next())
+    if (!linha)
         return c;
+    const QSqlRecord& q = *linha;
     c.existe = true;
     c.numeroEstagios = texto(q, 0);
     c.flangeSuccaoDn1 = texto(q, 1);
@@ -217,11 +222,11 @@ std::array<QString, 6> carregaMateriais(const QSqlDatabase& db, const QString& m
     std::array<QString, 6> materiais;
     if (bloco.familia == Familia::Nenhuma)
         return materiais;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? "
-                                          "ORDER BY NOME_PECA"),
-                           {modelo, combMatl});
-    while (q.next()) {
+    for (const QSqlRecord& q :
+         db::leCatalogo(db,
+                        QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? "
+                                       "ORDER BY NOME_PECA"),
+                        {modelo, combMatl})) {
         const QString peca = texto(q, 0).trimmed();
         for (size_t i = 0; i < bloco.pecas.size(); ++i)
             if (!bloco.pecas[i].isEmpty() && peca == bloco.pecas[i])
@@ -257,11 +262,11 @@ QString diametroColuna(const QString& tipoColuna)
 DimensoesColuna carregaDimensoesColuna(const QSqlDatabase& db, const QString& modelo, const QString& tamanho)
 {
     DimensoesColuna d;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT DIM_BOMBA_A, DIM_BOMBA_B FROM DIM_BOMBA_DETALHE WHERE MODELO = ? AND TAMANHO = ? "
-                                          "ORDER BY DIM_BOMBA_A, COMPLEMENTO"),
-                           {modelo, tamanho});
-    while (q.next()) {
+    for (const QSqlRecord& q :
+         db::leCatalogo(db,
+                        QStringLiteral("SELECT DIM_BOMBA_A, DIM_BOMBA_B FROM DIM_BOMBA_DETALHE WHERE MODELO = ? AND "
+                                       "TAMANHO = ? ORDER BY DIM_BOMBA_A, COMPLEMENTO"),
+                        {modelo, tamanho})) {
         const QString nome = texto(q, 0).trimmed();
         const QString valor = texto(q, 1);
         if (nome == QLatin1String("F")) {

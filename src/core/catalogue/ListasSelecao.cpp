@@ -1,5 +1,6 @@
 #include "catalogue/ListasSelecao.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 
 #include <QSqlRecord>
@@ -30,13 +31,13 @@ QStringList ordenada(QStringList lista)
 
 namespace {
 
-QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
+// The picture and the description text of a series, read together (each the first row of its table).
+std::optional<QSqlRecord> imagemETexto(const QSqlDatabase& db, const QString& modelo)
 {
-    QStringList r;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next())
-        r << q.value(0).toString();
-    return r;
+    return db::primeiraDoCatalogo(db,
+                                  QStringLiteral("SELECT (SELECT BLOB_IMAGEM FROM MODELO_BOMBAS_IMAGEM WHERE MODELO = ? LIMIT 1), "
+                                                 "(SELECT BLOB_MEMO FROM MODELO_BOMBAS_MEMO WHERE MODELO = ? LIMIT 1)"),
+                                  {modelo, modelo});
 }
 
 QString campo(const QSqlRecord& rec, const char* nome)
@@ -101,53 +102,68 @@ QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const
     return r;
 }
 
-QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao)
+QStringList itensSemLinha(const CabecalhoProposta& c, const QList<int>& linhas, const QString& numero,
+                          const QString& versao)
 {
-    const CabecalhoProposta c = cabecalhoProposta(db, numero, versao);
     if (!c.itensDanificados.isEmpty())
         throw db::DataError::badValue(QStringLiteral("PROPOSTA"), QStringLiteral("QUANTIDADE_ITENS"), c.itensDanificados,
                                       numero + QStringLiteral(" / ") + versao);
-    const QList<int> existentes = linhasDaProposta(db, numero, versao);
     QStringList r;
     for (int i = 1; i <= c.quantidadeItens; ++i)
-        if (!existentes.contains(i))
+        if (!linhas.contains(i))
             r << QString::number(i);
     return r;
 }
 
-QStringList itensOferecidos(const QSqlDatabase& db, const QString& numero, const QString& versao)
+QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
-    const QStringList livres = itensSemLinha(db, numero, versao);
-    if (!livres.isEmpty() || !cabecalhoProposta(db, numero, versao).existe)
+    const CabecalhoProposta c = cabecalhoProposta(db, numero, versao);
+    if (!c.itensDanificados.isEmpty())
+        return itensSemLinha(c, {}, numero, versao);
+    return itensSemLinha(c, linhasDaProposta(db, numero, versao), numero, versao);
+}
+
+QStringList itensOferecidos(const CabecalhoProposta& c, const QList<int>& linhas, const QString& numero,
+                            const QString& versao)
+{
+    const QStringList livres = itensSemLinha(c, linhas, numero, versao);
+    if (!livres.isEmpty() || !c.existe)
         return livres;
     // Every item 1..QUANTIDADE_ITENS has a line, so the highest line is at least the item count.
-    const QList<int> linhas = linhasDaProposta(db, numero, versao);
     const int proximo = (linhas.isEmpty() ? 0 : *std::max_element(linhas.begin(), linhas.end())) + 1;
     if (proximo > kMaxItensProposta)
         return {};
     return {QString::number(proximo)};
 }
 
+QStringList itensOferecidos(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    const CabecalhoProposta c = cabecalhoProposta(db, numero, versao);
+    if (!c.itensDanificados.isEmpty())
+        return itensOferecidos(c, {}, numero, versao);
+    return itensOferecidos(c, linhasDaProposta(db, numero, versao), numero, versao);
+}
+
 // ---- Applications and series ------------------------------------------------------------------
 
 QStringList aplicacoes(const QSqlDatabase& db)
 {
-    return coluna(db, QStringLiteral("SELECT APLICACAO_APL FROM APLICACAO"));
+    return db::colunaDoCatalogo(db, QStringLiteral("SELECT APLICACAO_APL FROM APLICACAO"));
 }
 
 QStringList modelosDaAplicacao(const QSqlDatabase& db, const QString& aplicacao)
 {
-    return coluna(db, QStringLiteral("SELECT MODELO FROM APLICACAO_MODELO WHERE APLICACAO_APL = ?"), {aplicacao});
+    return db::colunaDoCatalogo(db, QStringLiteral("SELECT MODELO FROM APLICACAO_MODELO WHERE APLICACAO_APL = ?"), {aplicacao});
 }
 
 SerieInfo serie(const QSqlDatabase& db, const QString& modelo)
 {
     SerieInfo s;
     s.modelo = modelo;
-    const auto r = db::first(db,
-                             QStringLiteral("SELECT COM_CURVA, SELECAO_PROJETISTA, TIPO_DATASHEET, ROSCADA_FLANGEADA "
-                                            "FROM MODELO_BOMBAS WHERE MODELO = ?"),
-                             {modelo});
+    const auto r = db::primeiraDoCatalogo(db,
+                                    QStringLiteral("SELECT COM_CURVA, SELECAO_PROJETISTA, TIPO_DATASHEET, ROSCADA_FLANGEADA "
+                                                   "FROM MODELO_BOMBAS WHERE MODELO = ?"),
+                                    {modelo});
     if (!r)
         return s;
     s.existe = true;
@@ -167,13 +183,14 @@ bool mostraAlerta(const SerieInfo& s, const QString& numeroProposta)
 
 QByteArray imagemSerie(const QSqlDatabase& db, const QString& modelo)
 {
-    return db::scalar(db, QStringLiteral("SELECT BLOB_IMAGEM FROM MODELO_BOMBAS_IMAGEM WHERE MODELO = ?"), {modelo})
-        .toByteArray();
+    const auto r = imagemETexto(db, modelo);
+    return r && !r->value(0).isNull() ? r->value(0).toByteArray() : QByteArray();
 }
 
 QString textoSerie(const QSqlDatabase& db, const QString& modelo)
 {
-    return db::scalar(db, QStringLiteral("SELECT BLOB_MEMO FROM MODELO_BOMBAS_MEMO WHERE MODELO = ?"), {modelo}).toString();
+    const auto r = imagemETexto(db, modelo);
+    return r && !r->value(1).isNull() ? r->value(1).toString() : QString();
 }
 
 // ---- Liquids and materials --------------------------------------------------------------------
@@ -181,12 +198,12 @@ QString textoSerie(const QSqlDatabase& db, const QString& modelo)
 QList<Liquido> liquidosDaSerie(const QSqlDatabase& db, const QString& modelo)
 {
     QList<Liquido> r;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT COD_LIQUIDO, DESC_LIQUIDO_PORT, DENSIDADE FROM LIQUIDO WHERE COD_LIQUIDO IN "
-                                          "(SELECT COD_LIQUIDO FROM COMB_MATERIAIS WHERE MODELO = ?)"),
-                           {modelo});
-    while (q.next())
-        r << Liquido{q.value(0).toInt(), q.value(1).toString(), q.value(2).toDouble()};
+    for (const QSqlRecord& l :
+         db::leCatalogo(db,
+                        QStringLiteral("SELECT COD_LIQUIDO, DESC_LIQUIDO_PORT, DENSIDADE FROM LIQUIDO WHERE COD_LIQUIDO IN "
+                                       "(SELECT COD_LIQUIDO FROM COMB_MATERIAIS WHERE MODELO = ?)"),
+                        {modelo}))
+        r << Liquido{l.value(0).toInt(), l.value(1).toString(), l.value(2).toDouble()};
     std::stable_sort(r.begin(), r.end(),
                      [](const Liquido& a, const Liquido& b) { return chaveOrdem(a.descricao) < chaveOrdem(b.descricao); });
     return r;
@@ -195,8 +212,8 @@ QList<Liquido> liquidosDaSerie(const QSqlDatabase& db, const QString& modelo)
 Liquido liquidoPorNome(const QSqlDatabase& db, const QString& descricao)
 {
     Liquido l;
-    const auto r = db::first(db, QStringLiteral("SELECT COD_LIQUIDO, DENSIDADE FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ?"),
-                             {descricao});
+    const auto r = db::primeiraDoCatalogo(db, QStringLiteral("SELECT COD_LIQUIDO, DENSIDADE FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ?"),
+                                    {descricao});
     if (!r)
         return l;
     l.codigo = r->value(0).toInt();
@@ -208,12 +225,11 @@ Liquido liquidoPorNome(const QSqlDatabase& db, const QString& descricao)
 QList<CombinacaoMateriais> combinacoesMateriais(const QSqlDatabase& db, const QString& modelo, int codLiquido)
 {
     QList<CombinacaoMateriais> r;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT DISTINCT COMB_MATL, COMB_DESC_MATL FROM COMB_MATERIAIS_DETALHE "
-                                          "WHERE COD_LIQUIDO = ? AND MODELO = ? ORDER BY COMB_MATL"),
-                           {codLiquido, modelo});
-    while (q.next())
-        r << CombinacaoMateriais{q.value(0).toString(), q.value(1).toString()};
+    for (const QSqlRecord& l : db::leCatalogo(db,
+                                              QStringLiteral("SELECT DISTINCT COMB_MATL, COMB_DESC_MATL FROM COMB_MATERIAIS_DETALHE "
+                                                             "WHERE COD_LIQUIDO = ? AND MODELO = ? ORDER BY COMB_MATL"),
+                                              {codLiquido, modelo}))
+        r << CombinacaoMateriais{l.value(0).toString(), l.value(1).toString()};
     return r;
 }
 
@@ -222,11 +238,13 @@ MateriaisCombinacao materiaisDaCombinacao(const QSqlDatabase& db, const QString&
     MateriaisCombinacao m;
     QString carcaca;
     bool temCorpo = false;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
-                           {modelo, combMatl});
-    while (q.next()) {
-        const QString peca = q.value(0).toString().trimmed().toUpper();
-        const QString material = q.value(1).toString();
+    for (const QSqlRecord& l : db::leCatalogo(
+             db,
+             QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? "
+                            "ORDER BY NOME_PECA"),
+             {modelo, combMatl})) {
+        const QString peca = l.value(0).toString().trimmed().toUpper();
+        const QString material = l.value(1).toString();
         if (peca == QLatin1String("CORPO")) {
             m.corpo = material;
             temCorpo = true;
@@ -247,10 +265,10 @@ MateriaisCombinacao materiaisDaCombinacao(const QSqlDatabase& db, const QString&
 QList<int> rotacoes(const QSqlDatabase& db, const QString& modelo, int frequencia)
 {
     QList<int> r;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT ROTACAO FROM CURVA_BOMBA WHERE MODELO = ? AND FREQ = ? ORDER BY ROTACAO"),
-                           {modelo, frequencia});
-    while (q.next())
-        r << q.value(0).toInt();
+    for (const QSqlRecord& l :
+         db::leCatalogo(db, QStringLiteral("SELECT DISTINCT ROTACAO FROM CURVA_BOMBA WHERE MODELO = ? AND FREQ = ? ORDER BY ROTACAO"),
+                        {modelo, frequencia}))
+        r << l.value(0).toInt();
     return r;
 }
 
@@ -258,17 +276,17 @@ QList<int> rotacoes(const QSqlDatabase& db, const QString& modelo, int frequenci
 
 QStringList modelosComCurva(const QSqlDatabase& db)
 {
-    return coluna(db, QStringLiteral("SELECT DISTINCT MODELO FROM CURVA_BOMBA_DETALHE ORDER BY MODELO"));
+    return db::colunaDoCatalogo(db, QStringLiteral("SELECT DISTINCT MODELO FROM CURVA_BOMBA_DETALHE ORDER BY MODELO"));
 }
 
 QStringList tamanhosDoModelo(const QSqlDatabase& db, const QString& modelo)
 {
-    return coluna(db, QStringLiteral("SELECT DISTINCT TAMANHO FROM CURVA_BOMBA WHERE MODELO = ? ORDER BY TAMANHO"), {modelo});
+    return db::colunaDoCatalogo(db, QStringLiteral("SELECT DISTINCT TAMANHO FROM CURVA_BOMBA WHERE MODELO = ? ORDER BY TAMANHO"), {modelo});
 }
 
 QStringList rotacoesDoTamanho(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, int frequencia)
 {
-    return coluna(db,
+    return db::colunaDoCatalogo(db,
                   QStringLiteral("SELECT DISTINCT ROTACAO FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ? "
                                  "AND FREQ = ? ORDER BY ROTACAO"),
                   {modelo, tamanho, frequencia});

@@ -53,6 +53,13 @@ QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const Q
 // QUANTIDADE_ITENS is damaged.
 QStringList itensOferecidos(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
+// The same from the header and the lines already read (cabecalhoProposta, linhasDaProposta) of the
+// proposal `numero` / `versao`, without reading them again.
+QStringList itensSemLinha(const CabecalhoProposta& c, const QList<int>& linhas, const QString& numero,
+                          const QString& versao);
+QStringList itensOferecidos(const CabecalhoProposta& c, const QList<int>& linhas, const QString& numero,
+                            const QString& versao);
+
 // ---- Applications and series ------------------------------------------------------------------
 
 QStringList aplicacoes(const QSqlDatabase& db);                                  // APLICACAO_APL of every row

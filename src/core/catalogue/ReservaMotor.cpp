@@ -1,5 +1,6 @@
 #include "catalogue/ReservaMotor.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 
 #include <cmath>
@@ -9,11 +10,10 @@ namespace vortiga::catalogo {
 std::vector<FaixaReserva> carregaFaixasReserva(const QSqlDatabase& db, const QString& modelo)
 {
     std::vector<FaixaReserva> faixas;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT FAIXA_POTENCIA, POTENCIA_RESERVA FROM RESERVA_POTENCIA WHERE MODELO = ? "
-                                          "ORDER BY FAIXA_POTENCIA"),
-                           {modelo});
-    while (q.next())
+    for (const QSqlRecord& q : db::leCatalogo(db,
+                                              QStringLiteral("SELECT FAIXA_POTENCIA, POTENCIA_RESERVA FROM RESERVA_POTENCIA "
+                                                             "WHERE MODELO = ? ORDER BY FAIXA_POTENCIA"),
+                                              {modelo}))
         faixas.push_back({q.value(0).toDouble(), q.value(1).toDouble()});
     return faixas;
 }

@@ -486,10 +486,7 @@ void acrescentaFatores(Colunas& linha, const QString& vazao, const QString& altu
 
 QStringList padroesUnitarios(const QSqlDatabase& db)
 {
-    QStringList r;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PADROES_UNITARIOS"));
-    while (q.next())
-        r << q.value(0).toString();
+    QStringList r = nomesDosPadroes(db);
     escopo::ordena(r);
     return r;
 }

@@ -23,11 +23,10 @@ ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes, c
     {
         QSqlDatabase db = database(cfg.alias);
         try {
-            r.criado = versaoAtual(db) == 0;
-            atualizaBanco(db, opcoes);
+            r.criado = atualizaBanco(db, opcoes) == 0;
             // What a refusal of the server names, for the refusals met later inside a transaction.
-            lembraAcesso(db);
-            r.aviso = avisoSomenteLeitura(db);
+            // ... and whether the server takes writes, read with it.
+            r.aviso = avisoSomenteLeitura(db, lembraAcesso(db));
             r.ok = true;
         } catch (const DbError& e) {
             // A login the server refuses the tables to is told what gives it access.

@@ -108,25 +108,28 @@ QString identificadorSql(const QString& nome)
     return QLatin1Char('"') + QString(nome).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
+namespace {
+// The group of the program's users: the role without login granted INSERT on the schema's version
+// table by its owner; and the schema's owner.
+const char* const kGrupoUsuarios = "SELECT r.rolname FROM pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) a "
+                                   "JOIN pg_roles r ON r.oid = a.grantee "
+                                   "WHERE c.oid = to_regclass('schema_versao') AND a.privilege_type = 'INSERT' "
+                                   "AND NOT r.rolcanlogin AND r.oid <> c.relowner ORDER BY r.rolname LIMIT 1";
+const char* const kDonoEsquema = "SELECT pg_get_userbyid(relowner) FROM pg_class WHERE oid = to_regclass('schema_versao')";
+} // namespace
+
 QString grupoUsuarios(const QSqlDatabase& db)
 {
     if (!isServer(db))
         return {};
-    return scalar(db,
-                  QStringLiteral("SELECT r.rolname FROM pg_class c CROSS JOIN LATERAL aclexplode(c.relacl) a "
-                                 "JOIN pg_roles r ON r.oid = a.grantee "
-                                 "WHERE c.oid = to_regclass('schema_versao') AND a.privilege_type = 'INSERT' "
-                                 "AND NOT r.rolcanlogin AND r.oid <> c.relowner ORDER BY r.rolname LIMIT 1"))
-        .toString();
+    return scalar(db, QString::fromLatin1(kGrupoUsuarios)).toString();
 }
 
 QString donoEsquema(const QSqlDatabase& db)
 {
     if (!isServer(db))
         return {};
-    return scalar(db, QStringLiteral("SELECT pg_get_userbyid(relowner) FROM pg_class "
-                                     "WHERE oid = to_regclass('schema_versao')"))
-        .toString();
+    return scalar(db, QString::fromLatin1(kDonoEsquema)).toString();
 }
 
 void preparaGrupo(const QSqlDatabase& db)
@@ -230,9 +233,11 @@ ResultadoAcesso retiraAcesso(const QSqlDatabase& db, const QString& login)
 
 namespace {
 
-// What the sentence of a login without access names, as read from the server's catalogue.
+// What the sentence of a login without access names, as read from the server's catalogue; and
+// whether the server takes writes.
 struct Acesso {
     QString eu, grupo, dono, banco;
+    bool soLeitura = false;
 };
 
 // Kept on the connection's driver, which lives and goes with the connection.
@@ -240,8 +245,14 @@ constexpr const char* kPropriedadeAcesso = "vortigaAcesso";
 
 Acesso leAcesso(const QSqlDatabase& db)
 {
-    Acesso a{usuarioAtual(db), grupoUsuarios(db), donoEsquema(db),
-             scalar(db, QStringLiteral("SELECT current_database()")).toString()};
+    // In one statement: the database user, the users' group, the schema's owner and the database.
+    const std::optional<QSqlRecord> r =
+        first(db, QStringLiteral("SELECT CURRENT_USER, (%1), (%2), current_database(), "
+                                 "current_setting('transaction_read_only')")
+                      .arg(QString::fromLatin1(kGrupoUsuarios), QString::fromLatin1(kDonoEsquema)));
+    Acesso a{r ? r->value(0).toString() : QString(), r ? r->value(1).toString() : QString(),
+             r ? r->value(2).toString() : QString(), r ? r->value(3).toString() : QString(),
+             r && r->value(4).toString() == QLatin1String("on")};
     if (QSqlDriver* d = db.driver())
         d->setProperty(kPropriedadeAcesso, QStringList{a.eu, a.grupo, a.dono, a.banco});
     return a;
@@ -252,7 +263,7 @@ std::optional<Acesso> acessoLembrado(const QSqlDatabase& db)
     const QStringList l = db.driver() ? db.driver()->property(kPropriedadeAcesso).toStringList() : QStringList();
     if (l.size() != 4)
         return std::nullopt;
-    return Acesso{l.at(0), l.at(1), l.at(2), l.at(3)};
+    return Acesso{l.at(0), l.at(1), l.at(2), l.at(3), false};
 }
 
 Mensagem frase(const Acesso& a)
@@ -287,10 +298,11 @@ Mensagem mensagemSemAcesso(const QSqlDatabase& db)
     return frase(leAcesso(db));
 }
 
-void lembraAcesso(const QSqlDatabase& db)
+std::optional<bool> lembraAcesso(const QSqlDatabase& db)
 {
-    if (isServer(db))
-        leAcesso(db);
+    if (!isServer(db))
+        return std::nullopt;
+    return leAcesso(db).soLeitura;
 }
 
 Mensagem fraseSemPrivilegio(const QSqlDatabase& db)

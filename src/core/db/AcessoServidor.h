@@ -66,7 +66,9 @@ Mensagem mensagemSemAcesso(const QSqlDatabase& db);
 
 // Reads and remembers on the connection what the sentence names (done at start, once the schema is
 // there), so that a refusal inside a transaction, which the server has then aborted, reads it too.
-void lembraAcesso(const QSqlDatabase& db);
+// Returns, read in the same statement, whether the server takes no writes (nothing on the embedded
+// kind).
+std::optional<bool> lembraAcesso(const QSqlDatabase& db);
 
 // The sentence for a statement the server refused for want of a privilege, as the database layer
 // gives it to every failed statement (erroComando): read again when the connection has no

@@ -1,5 +1,6 @@
 #include "db/Connection.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "db/Vigia.h"
 
@@ -146,16 +147,6 @@ static OpenResult openSqlite(const AliasConfig& cfg)
     return r;
 }
 
-// What every session of the server kind sets on a new connection.
-static void preparaSessao(const QSqlDatabase& db)
-{
-    try {
-        exec(db, QStringLiteral("SET client_min_messages TO WARNING"));
-    } catch (const DbError&) {
-        // Only the server's notices to the log: a session goes on without it.
-    }
-}
-
 namespace {
 
 // The server as the user knows it: host and port.
@@ -252,9 +243,11 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
     // A bounded open, and keep-alive probes, so that an idle connection to a machine that went away
     // is found broken by the system; a statement waiting on a server that does not answer is ended
     // by the watch (db/Vigia.h). No statement time-out: a long report on a server that answers runs
-    // to its end.
+    // to its end. What every session sets (no notices below a warning) goes with the connection's
+    // start-up, every time it is opened, without a round trip of its own.
     db.setConnectOptions(QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=60;keepalives_interval=10;"
-                                        "keepalives_count=3;tcp_user_timeout=30000"));
+                                        "keepalives_count=3;tcp_user_timeout=30000;"
+                                        "options='-c client_min_messages=warning'"));
     if (!db.open()) {
         const QString err = db.lastError().text();
         // Why, as the server answers a connection attempt of the program's own: never the driver's
@@ -266,7 +259,6 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
         r.detalhe = err.trimmed();
         return r;
     }
-    preparaSessao(db);
     vigiaConexao(db);
     r.ok = true;
     return r;
@@ -585,21 +577,22 @@ bool reabreConexao(QSqlDatabase db)
         return false;
     if (!db.open())
         return false;
-    preparaSessao(db);
     vigiaConexao(db);
     return true;
 }
 
-std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db)
+std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db, std::optional<bool> servidorSoLeitura)
 {
     if (isServer(db)) {
-        QString soLeitura;
-        try {
-            soLeitura = scalar(db, QStringLiteral("SHOW transaction_read_only")).toString();
-        } catch (const DbError&) {
-            // Not known: the start's next statement meets what failed and says it.
+        if (!servidorSoLeitura) {
+            try {
+                servidorSoLeitura = scalar(db, QStringLiteral("SHOW transaction_read_only")).toString() == QLatin1String("on");
+            } catch (const DbError&) {
+                // Not known: the start's next statement meets what failed and says it.
+                servidorSoLeitura = false;
+            }
         }
-        if (soLeitura == QLatin1String("on"))
+        if (*servidorSoLeitura)
             return Mensagem("O servidor do banco de dados só aceita leituras no banco \"%1\": as consultas funcionam, "
                             "mas nada poderá ser gravado. Peça ao administrador do servidor que libere o banco para "
                             "gravação.")
@@ -642,6 +635,8 @@ OpenResult openAliasSondado(const AliasConfig& cfg, const QString& password)
 
 void closeAlias(const QString& alias)
 {
+    // What the session kept of the database goes with it.
+    esqueceMemoria(alias);
     if (!QSqlDatabase::contains(alias))
         return;
     {

@@ -109,8 +109,9 @@ void closeAlias(const QString& alias);
 bool reabreConexao(QSqlDatabase db);
 
 // What is said at start of a database this login can only read (the embedded file opened for
-// reading only, a server that takes no writes); nothing when it can be written.
-std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db);
+// reading only, a server that takes no writes); nothing when it can be written. On the server kind
+// `servidorSoLeitura`, when given, is whether it takes no writes, as already asked (lembraAcesso).
+std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db, std::optional<bool> servidorSoLeitura = std::nullopt);
 
 // The named connection (already opened).
 QSqlDatabase database(const QString& alias = kAliasVortiga);

@@ -3,6 +3,7 @@
 #include "db/AcessoServidor.h"
 #include "db/CargaInicial.h"
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "db/Migracoes.h"
 #include "translation/Dicionario.h"
@@ -39,14 +40,33 @@ int versaoAtual(const QSqlDatabase& db)
     return scalar(db, QStringLiteral("SELECT MAX(VERSAO) FROM SCHEMA_VERSAO")).toInt();
 }
 
-void sincronizaDicionario(QSqlDatabase db)
+namespace {
+
+// What a start asks first of the schema, in one statement: its version (0 for an empty database) and
+// the hash of the dictionary rows written into it.
+struct EstadoEsquema {
+    int versao = 0;
+    QString dicionario;
+};
+EstadoEsquema estadoEsquema(const QSqlDatabase& db)
+{
+    if (!tableExists(db, QStringLiteral("SCHEMA_VERSAO")))
+        return {};
+    const std::optional<QSqlRecord> r =
+        first(db, QStringLiteral("SELECT MAX(VERSAO), MAX(CASE WHEN VERSAO = 0 THEN DICIONARIO END) FROM SCHEMA_VERSAO"));
+    return r ? EstadoEsquema{r->value(0).toInt(), r->value(1).toString()} : EstadoEsquema{};
+}
+
+// The dictionary rows of the program written into the database when the hash it keeps differs from
+// theirs; `guardado`, when given, is the hash as the start read it, so that it is not read again.
+void sincronizaDicionario(QSqlDatabase db, const std::optional<QString>& guardado)
 {
     const QByteArray dados = dicionarioDoPrograma();
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex());
     auto gravado = [&db] {
         return scalar(db, QStringLiteral("SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = 0")).toString();
     };
-    if (gravado() == hash)
+    if ((guardado ? *guardado : gravado()) == hash)
         return;
     // Clients starting together after an upgrade: one writes the rows, the others find them written.
     Transaction t(db, Bloqueio::Esquema);
@@ -61,6 +81,13 @@ void sincronizaDicionario(QSqlDatabase db)
     }
     exec(db, QStringLiteral("UPDATE SCHEMA_VERSAO SET DICIONARIO = ? WHERE VERSAO = 0"), {hash});
     t.commit();
+}
+
+} // namespace
+
+void sincronizaDicionario(QSqlDatabase db)
+{
+    sincronizaDicionario(std::move(db), std::nullopt);
 }
 
 // The type letter of a column declared as `declarado` in a statement of the embedded database,
@@ -130,10 +157,12 @@ static int criadoAte(const QSqlDatabase& db)
     return scalar(db, QStringLiteral("SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = -1")).toString().toInt();
 }
 
-void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
+int atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
 {
     const int conhecida = versaoConhecida();
-    int atual = versaoAtual(db);
+    const EstadoEsquema inicial = estadoEsquema(db);
+    int atual = inicial.versao;
+    const int antes = atual;
     OpcoesCarga opcoes = opcoesDadas;
     if (atual > conhecida)
         throw maisNova(atual, conhecida);
@@ -155,6 +184,8 @@ void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
     // that are still missing, so the second one finds the work done.
     while (atual < conhecida) {
         Transaction t(db, Bloqueio::Esquema);
+        // Another client may have changed the schema before this one took the lock.
+        esqueceMemoria(db.connectionName());
         atual = versaoAtual(db);
         if (atual > conhecida)
             throw maisNova(atual, conhecida);
@@ -178,9 +209,14 @@ void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
         t.commit();
         atual = v;
     }
-    sincronizaDicionario(db);
+    // What the steps wrote (the catalogue too) is read anew.
+    if (atual != antes)
+        esqueceMemoria(db.connectionName());
+    // The hash read at first stands when no step ran.
+    sincronizaDicionario(db, atual == antes ? std::optional<QString>(inicial.dicionario) : std::nullopt);
     // The translations are read from memory from here on.
     Dicionario::carrega(db);
+    return antes;
 }
 
 } // namespace vortiga::db

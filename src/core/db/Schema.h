@@ -29,7 +29,8 @@ int versaoAtual(const QSqlDatabase& db);
 // Brings the database up to versaoConhecida(): creates it when empty, applies the missing
 // steps, refreshes the dictionary and the column-type table when they changed.
 // Throws DbError with a message for the user, also when the database is newer than the program.
-void atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoes);
+// Returns the version the database had before (0: it was created).
+int atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoes);
 
 // Inserts or updates the dictionary rows shipped with the program.
 void sincronizaDicionario(QSqlDatabase db);

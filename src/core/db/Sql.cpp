@@ -3,6 +3,7 @@
 #include "db/AcessoServidor.h"
 #include "db/ComandoServidor.h"
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Vigia.h"
 
 #include <QLocale>
@@ -319,6 +320,7 @@ void garanteConexao(const QSqlDatabase& db)
 
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
+    antesDoComando(db, sql);
     garanteConexao(db);
     QString contexto;
     {
@@ -512,6 +514,9 @@ namespace {
 // opened again and read once more (the read gives no error of its own: an empty list).
 QStringList tabelas(const QSqlDatabase& db)
 {
+    // The schema does not change during the session but by the program's own statements (db/Memoria.h).
+    if (std::optional<QStringList> guardadas = tabelasGuardadas(db))
+        return *guardadas;
     garanteConexao(db);
     QStringList l;
     const auto le = [&] {
@@ -527,6 +532,7 @@ QStringList tabelas(const QSqlDatabase& db)
         if (!db.isOpen())
             throw erroConexao(db, {}, false, QStringLiteral("a conexão caiu na leitura das tabelas"));
     }
+    guardaTabelas(db, l);
     return l;
 }
 } // namespace
@@ -545,11 +551,16 @@ QSqlRecord tableRecord(const QSqlDatabase& db, const QString& table)
     const QStringList tables = tabelas(db);
     for (const QString& t : tables)
         if (t.compare(table, Qt::CaseInsensitive) == 0) {
+            if (std::optional<QSqlRecord> guardadas = colunasGuardadas(db, t))
+                return *guardadas;
             QSqlRecord r;
             aguarda(db, false, QStringLiteral("Leitura das colunas"), [&] {
                 r = db.record(t);
                 return true;
             });
+            // A record read from a connection lost meanwhile is empty: not kept.
+            if (!r.isEmpty())
+                guardaColunas(db, t, r);
             return r;
         }
     return {};

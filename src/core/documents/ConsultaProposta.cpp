@@ -12,21 +12,34 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <map>
 
 namespace vortiga::documentos {
 
 namespace {
 
-std::optional<QSqlRecord> linhaFamilia(const QSqlDatabase& db, const QString& tabela, const QSqlRecord& linha)
+// What the pages read of a proposal beside its lines, each read once for all of them: its accessory
+// rows, its family rows and the catalogue's construction data of its sizes.
+struct LidosConsulta {
+    std::map<int, std::vector<QSqlRecord>> acessorios;              // by line, in acessoriosDaLinha's order
+    std::map<QString, std::map<int, QSqlRecord>> familias;          // by family table, the first row of each line
+    std::map<std::pair<QString, QString>, QSqlRecord> construtivos; // by model and size
+};
+
+LidosConsulta leLidos(const QSqlDatabase& db, const ChaveProposta& chave, const std::vector<QSqlRecord>& linhas);
+
+std::optional<QSqlRecord> linhaFamilia(const LidosConsulta& lidos, const QString& tabela, const QSqlRecord& linha)
 {
-    return db::first(db,
-                     QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                                    "LINHA_PROPOSTA = ?")
-                         .arg(tabela),
-                     {linha.value(QStringLiteral("NUM_PROPOSTA")), linha.value(QStringLiteral("VERSAO_PROPOSTA")),
-                      linha.value(QStringLiteral("LINHA_PROPOSTA"))});
+    const auto t = lidos.familias.find(tabela);
+    if (t == lidos.familias.end())
+        return std::nullopt;
+    const auto r = t->second.find(linha.value(QStringLiteral("LINHA_PROPOSTA")).toInt());
+    if (r == t->second.end())
+        return std::nullopt;
+    return r->second;
 }
 
 // A date as dd/mm/yyyy; any other value as stored.
@@ -89,10 +102,10 @@ constexpr ColunasFamilia kFamilias[] = {
 };
 
 // The model block of a line of a family the page knows: its flanges, materials and impeller.
-void leFamilia(PaginaConsulta& p, const QSqlDatabase& db, const QSqlRecord& l, const ColunasFamilia& c,
+void leFamilia(PaginaConsulta& p, const LidosConsulta& lidos, const QSqlRecord& l, const ColunasFamilia& c,
                const Formato& f)
 {
-    const std::optional<QSqlRecord> r = linhaFamilia(db, QString::fromLatin1(c.tabela), l);
+    const std::optional<QSqlRecord> r = linhaFamilia(lidos, QString::fromLatin1(c.tabela), l);
     const auto v = [&](const char* coluna) { return r ? f.gravado(r->value(QString::fromLatin1(coluna))) : QString(); };
     // The nozzle diameters (the first of each four flange columns) as every document prints them.
     const auto bocal = [&](const char* coluna) {
@@ -117,7 +130,7 @@ void leFamilia(PaginaConsulta& p, const QSqlDatabase& db, const QSqlRecord& l, c
         p.diametroRotor = diametros + QStringLiteral(" mm");
 }
 
-PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::optional<QSqlRecord>& prop,
+PaginaConsulta lePagina(const LidosConsulta& lidos, const QSqlRecord& l, const std::optional<QSqlRecord>& prop,
                         const PadraoUnidades& u, const Formato& f, const std::function<QString(const QString&)>& traduz)
 {
     const auto tr = [&](const char* t) {
@@ -160,8 +173,9 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     p.potencia = temPotenciaAbsorvida(l) ? comUnidade(potenciaAbsorvidaImpressa(l, f), u.p) : QString();
 
     const QString modelo = v(linha, "MODELO"), tamanho = v(linha, "TAMANHO");
-    const auto constr = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                                  {modelo, tamanho});
+    std::optional<QSqlRecord> constr;
+    if (const auto c = lidos.construtivos.find({modelo, tamanho}); c != lidos.construtivos.end())
+        constr = c->second;
     p.construcao = v(constr, "CARCACA_MONTAGEM");
     p.mancais = v(constr, "MANCAIS_TIPO");
     p.lubrificacao = v(constr, "MANCAIS_LUBRIFICACAO");
@@ -171,15 +185,19 @@ PaginaConsulta lePagina(const QSqlDatabase& db, const QSqlRecord& l, const std::
     for (const ColunasFamilia& c : kFamilias)
         if (familia == QLatin1String(c.tipo)) {
             p.modelo = linhaModelo;
-            leFamilia(p, db, l, c, f);
+            leFamilia(p, lidos, l, c, f);
         }
 
     // The maker's scope, then what the client supplies, named his in the words of every page; what
     // is not included is in no scope; rows left from an earlier family of the line are not the line's.
     QStringList doCliente;
     std::optional<QSqlRecord> acionador;
-    for (const QSqlRecord& r : acessoriosDaLinha(db, l.value(QStringLiteral("NUM_PROPOSTA")),
-                                                 l.value(QStringLiteral("VERSAO_PROPOSTA")), l.value(QStringLiteral("LINHA_PROPOSTA")))) {
+    // The line's own rows (acessoriosDaLinha): a row kept under another family letter is not the line's.
+    const QString letra = l.value(QStringLiteral("TIPO_DATASHEET")).toString().trimmed();
+    const auto daLinha = lidos.acessorios.find(l.value(QStringLiteral("LINHA_PROPOSTA")).toInt());
+    for (const QSqlRecord& r : daLinha == lidos.acessorios.end() ? std::vector<QSqlRecord>() : daLinha->second) {
+        if (!letra.isEmpty() && r.value(QStringLiteral("TIPO_DATASHEET")).toString() != letra)
+            continue;
         const QString tipo = r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
         if (!acionador && (tipo.trimmed() == QLatin1String("ACIONADOR") || tipo.trimmed() == QLatin1String("MOTOR")))
             acionador = r;
@@ -265,6 +283,46 @@ const std::vector<Secao>& secoes()
     return l;
 }
 
+LidosConsulta leLidos(const QSqlDatabase& db, const ChaveProposta& chave, const std::vector<QSqlRecord>& linhas)
+{
+    LidosConsulta lidos;
+    if (linhas.empty())
+        return lidos;
+    const QVariantList valores{chave.numero, chave.versao};
+    {
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                              "VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA, ") +
+                                   ordemAcessorios(db),
+                               valores);
+        while (q.next())
+            lidos.acessorios[q.value(QStringLiteral("LINHA_PROPOSTA")).toInt()].push_back(q.record());
+    }
+    // The family tables of the lines' families, each read once.
+    for (const ColunasFamilia& c : kFamilias) {
+        const bool usada = std::any_of(linhas.begin(), linhas.end(), [&c](const QSqlRecord& l) {
+            return l.value(QStringLiteral("TIPO_DATASHEET")).toString() == QLatin1String(c.tipo);
+        });
+        if (!usada)
+            continue;
+        std::map<int, QSqlRecord>& porLinha = lidos.familias[QString::fromLatin1(c.tabela)];
+        QSqlQuery q = db::exec(
+            db, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(QLatin1String(c.tabela)),
+            valores);
+        while (q.next())
+            porLinha.try_emplace(q.value(QStringLiteral("LINHA_PROPOSTA")).toInt(), q.record());
+    }
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT C.* FROM CONSTRUTIVOS C WHERE EXISTS (SELECT 1 FROM LINHA_PROPOSTA L "
+                                          "WHERE L.NUM_PROPOSTA = ? AND L.VERSAO_PROPOSTA = ? AND L.MODELO = C.MODELO "
+                                          "AND L.TAMANHO = C.TAMANHO)"),
+                           valores);
+    while (q.next())
+        lidos.construtivos.try_emplace({q.value(QStringLiteral("MODELO")).toString(), q.value(QStringLiteral("TAMANHO")).toString()},
+                                       q.record());
+    return lidos;
+}
+
 } // namespace
 
 ConsultaProposta leConsultaProposta(const QSqlDatabase& db, const ChaveProposta& chave, int linha, quint8 idioma,
@@ -290,8 +348,9 @@ ConsultaProposta leConsultaProposta(const QSqlDatabase& db, const ChaveProposta&
         while (q.next())
             linhas.push_back(q.record());
     }
+    const LidosConsulta lidos = leLidos(db, chave, linhas);
     for (const QSqlRecord& l : linhas)
-        c.paginas.push_back(lePagina(db, l, prop, u, Formato::doIdioma(idioma), traduz));
+        c.paginas.push_back(lePagina(lidos, l, prop, u, Formato::doIdioma(idioma), traduz));
 
     if (c.paginas.empty()) {
         if (linha != 0)

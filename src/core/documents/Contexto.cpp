@@ -6,6 +6,7 @@
 #include "proposals/Linhas.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "units/Unidades.h"
 
 #include <algorithm>
 
@@ -21,7 +22,7 @@ double fator(const QSqlRecord& r, const QString& coluna)
 PadraoUnidades lePadraoUnidades(const QSqlDatabase& db, const QString& nome)
 {
     PadraoUnidades u =
-        padraoUnidades(db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {nome}));
+        padraoUnidades(linhaPadraoUnitario(db, nome));
     u.nome = nome;
     return u;
 }

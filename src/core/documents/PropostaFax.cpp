@@ -9,6 +9,7 @@
 #include "db/Sql.h"
 #include "manual/Cabecalho.h"
 #include "translation/Dicionario.h"
+#include "units/Unidades.h"
 
 #include <algorithm>
 #include <map>
@@ -248,8 +249,7 @@ int desenhaPropostaFax(Paginador& paginas, const QSqlDatabase& db, const PedidoF
     const std::optional<QSqlRecord> proposta =
         db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), chave);
     const std::optional<QSqlRecord> unidades =
-        db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"),
-                  {campo(proposta, QStringLiteral("NOME_PADRAO_UNITARIO"))});
+        linhaPadraoUnitario(db, campo(proposta, QStringLiteral("NOME_PADRAO_UNITARIO")));
 
     int impressas = 0;
     for (const int i : linhas) {

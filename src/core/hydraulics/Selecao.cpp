@@ -2,6 +2,7 @@
 
 #include "hydraulics/AlturaEntregue.h"
 
+#include "db/Lote.h"
 #include "db/Sql.h"
 #include "text/Texto.h"
 
@@ -917,20 +918,25 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
 {
     db::Transaction t(db);
     db::exec(db, QStringLiteral("DELETE FROM TEMPORAL WHERE LOGIN_USUARIO = ?"), {login});
-    db::Instrucao insere(db, QStringLiteral(
-            "INSERT INTO TEMPORAL (LOGIN_USUARIO, MODELO, TAMANHO, ROTACAO, FREQ, DIAM_ROTOR_INTERNO, DIAM_ROTOR_EXT, "
-            "MINIMO_ROTOR, MAXIMO_ROTOR, MINIMO_ROTOR_EXT, MAXIMO_ROTOR_EXT, RPMENOR, RPMAIOR, RPMENOR_EXT, RPMAIOR_EXT, "
-            "ROTOR_REBAIXAVEL, HCALC, AMT_SHUTOFF, NPSH, RENDIMENTO, POTENCIA, POTENCIA_FINAL_CURVA, POTENCIA_DISSIP_MANCAIS, "
-            "VAZAO_MIN_CONTINUA, ESTADO, VELPERIF) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    // The candidates in as few statements as the bound values allow.
+    db::Lote lote(db, QStringLiteral("TEMPORAL"),
+                  {QStringLiteral("LOGIN_USUARIO"), QStringLiteral("MODELO"), QStringLiteral("TAMANHO"),
+                   QStringLiteral("ROTACAO"), QStringLiteral("FREQ"), QStringLiteral("DIAM_ROTOR_INTERNO"),
+                   QStringLiteral("DIAM_ROTOR_EXT"), QStringLiteral("MINIMO_ROTOR"), QStringLiteral("MAXIMO_ROTOR"),
+                   QStringLiteral("MINIMO_ROTOR_EXT"), QStringLiteral("MAXIMO_ROTOR_EXT"), QStringLiteral("RPMENOR"),
+                   QStringLiteral("RPMAIOR"), QStringLiteral("RPMENOR_EXT"), QStringLiteral("RPMAIOR_EXT"),
+                   QStringLiteral("ROTOR_REBAIXAVEL"), QStringLiteral("HCALC"), QStringLiteral("AMT_SHUTOFF"),
+                   QStringLiteral("NPSH"), QStringLiteral("RENDIMENTO"), QStringLiteral("POTENCIA"),
+                   QStringLiteral("POTENCIA_FINAL_CURVA"), QStringLiteral("POTENCIA_DISSIP_MANCAIS"),
+                   QStringLiteral("VAZAO_MIN_CONTINUA"), QStringLiteral("ESTADO"), QStringLiteral("VELPERIF")});
     auto finito = [](double v) { return std::isfinite(v) ? v : 0.0; };
-    for (const Candidato& c : r.linhas) {
-        const QVariantList valores{login, c.modelo, c.tamanho, c.rotacao, c.freq, c.diamInterno, c.diamExt, c.minimoRotor,
-                                   c.maximoRotor, c.minimoRotorExt, c.maximoRotorExt, c.rpMenor, c.rpMaior, c.rpMenorExt,
-                                   c.rpMaiorExt, c.rotorRebaixavel, finito(c.hcalc), finito(c.amtShutoff), finito(c.npsh),
-                                   finito(c.rendimento), finito(c.potencia), finito(c.potenciaFinalCurva),
-                                   finito(c.potenciaDissipMancais), finito(c.vazaoMinContinua), c.estado, c.velPerif};
-        insere.executa(valores);
-    }
+    for (const Candidato& c : r.linhas)
+        lote.adiciona({login, c.modelo, c.tamanho, c.rotacao, c.freq, c.diamInterno, c.diamExt, c.minimoRotor,
+                       c.maximoRotor, c.minimoRotorExt, c.maximoRotorExt, c.rpMenor, c.rpMaior, c.rpMenorExt, c.rpMaiorExt,
+                       c.rotorRebaixavel, finito(c.hcalc), finito(c.amtShutoff), finito(c.npsh), finito(c.rendimento),
+                       finito(c.potencia), finito(c.potenciaFinalCurva), finito(c.potenciaDissipMancais),
+                       finito(c.vazaoMinContinua), c.estado, c.velPerif});
+    lote.descarrega();
     t.commit();
 }
 

@@ -1,6 +1,7 @@
 #include "install/Instalacao.h"
 
 #include "db/Sql.h"
+#include "units/Unidades.h"
 
 #include <QFileInfo>
 
@@ -81,11 +82,7 @@ Mensagem avisoConfiguracaoGravada(const Instalacao& antes, int idioma, const QSt
 
 QStringList nomesPadroesUnitarios(const QSqlDatabase& db)
 {
-    QStringList nomes;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PADROES_UNITARIOS ORDER BY NOME_PADRAO_UNITARIO"));
-    while (q.next())
-        nomes << q.value(0).toString();
-    return nomes;
+    return nomesDosPadroes(db);
 }
 
 } // namespace vortiga

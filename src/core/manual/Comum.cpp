@@ -70,8 +70,7 @@ QString campo(const std::optional<QSqlRecord>& r, const QString& coluna)
 
 void rotulosUnidades(const QSqlDatabase& db, EstadoLinha& e, const std::vector<std::pair<QString, QString>>& rotulos)
 {
-    const std::optional<QSqlRecord> r = db::first(
-        db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {e.cab.padraoUnitario});
+    const std::optional<QSqlRecord> r = linhaPadraoUnitario(db, e.cab.padraoUnitario);
     // The specific weight is typed in the unit it is stored in, whatever the standard.
     for (const auto& [rotulo, coluna] : rotulos)
         e.textos[rotulo] = coluna == QLatin1String("PE_ORIGEM") ? QString::fromUtf8(kUnidadePesoEspecifico) : campo(r, coluna);

@@ -1,5 +1,6 @@
 #include "pricing/PlanilhaPrecos.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Linhas.h"
@@ -875,7 +876,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
             lido.percentuais[QString()] = db::textoDoRegistro(*pc);
     }
     if (!uf.isEmpty() && db::tableExists(db, QStringLiteral("ESTADO"))) {
-        const QVariant icms = db::scalar(db, QStringLiteral("SELECT FATOR_ICMS FROM ESTADO WHERE UF = ?"), {uf});
+        const QVariant icms = db::escalarDoCatalogo(db, QStringLiteral("SELECT FATOR_ICMS FROM ESTADO WHERE UF = ?"), {uf});
         if (icms.isValid() && !icms.isNull())
             p.fatorIcms = decimalGuardado(icms, QStringLiteral("ESTADO"), QStringLiteral("FATOR_ICMS"), uf);
     }
@@ -904,12 +905,25 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
         }
     }
 
+    // The rows of every line, read once for the proposal: its accessory rows (priced or not), its
+    // spare parts only when a line has no priced accessory row, the column of its vertical pumps
+    // only when it has one.
+    const RegistrosPorLinha acessorios = leRegistrosDaProposta(db, numero, versao, false, false);
+    std::optional<RegistrosPorLinha> pecasDaProposta;
+    std::optional<std::map<int, QSqlRecord>> verticais;
+    const std::vector<QSqlRecord> nenhum;
     for (FolhaPrecos& f : p.folhas) {
-        const QVariantList chaveLinha{numero, versao, f.linha, f.tipoDatasheet};
+        const auto daLinha = [&](const RegistrosPorLinha& r) -> const std::vector<QSqlRecord>& {
+            const auto i = r.find({f.linha, f.tipoDatasheet});
+            return i == r.end() ? nenhum : i->second;
+        };
         // The priced accessory rows or, without any, the priced spare parts, as read (and kept
         // for the write-back's comparison).
         for (const bool pecas : {false, true}) {
-            ItensDaLinha l = leItensDaLinha(db, numero, versao, f.linha, f.tipoDatasheet, f.encargos.regra, pecas);
+            if (pecas && !pecasDaProposta)
+                pecasDaProposta = leRegistrosDaProposta(db, numero, versao, true, true);
+            ItensDaLinha l = itensDaLinha(daLinha(pecas ? *pecasDaProposta : acessorios), numero, versao, f.linha,
+                                          f.tipoDatasheet, f.encargos.regra, pecas);
             if (!l.comPrecos)
                 continue;
             f.itens = std::move(l.itens);
@@ -919,13 +933,18 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
             break;
         }
 
-        // Header: the driver's power by family, and the column of a vertical pump.
-        const auto acionador = db::first(db,
-                                         QStringLiteral("SELECT CA2, CA3, CA9 FROM ACESSORIO_LIN_PROPOSTA WHERE "
-                                                        "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
-                                                        "TIPO_DATASHEET = ? AND ACESSORIO_PARA_BOMBA IN ('ACIONADOR', 'MOTOR') "
-                                                        "ORDER BY ACESSORIO_PARA_BOMBA"),
-                                         chaveLinha);
+        // Header: the driver's power by family (its "ACIONADOR" row, else its "MOTOR" row), and the
+        // column of a vertical pump.
+        std::optional<QSqlRecord> acionador;
+        for (const char* chave : {"ACIONADOR", "MOTOR"}) {
+            for (const QSqlRecord& r : daLinha(acessorios))
+                if (r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString() == QLatin1String(chave)) {
+                    acionador = r;
+                    break;
+                }
+            if (acionador)
+                break;
+        }
         QString potencia;
         if (f.tipoDatasheet == QLatin1String("H") || f.tipoDatasheet == QLatin1String("L"))
             potencia = db::text(acionador, QStringLiteral("CA9"));
@@ -933,13 +952,18 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
             potencia = db::text(acionador, QStringLiteral("CA3"));
         else if (f.tipoDatasheet == QLatin1String("V")) {
             potencia = db::text(acionador, QStringLiteral("CA2"));
-            const auto vert = db::first(db,
-                                        QStringLiteral("SELECT COLUNA, NUM_VARIACAO FROM VERTICAIS WHERE NUM_PROPOSTA = ? "
-                                                       "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                                        {numero, versao, f.linha});
-            if (vert) {
-                f.coluna = vert->value(0).toString();
-                f.variacao = textoNumero(vert->value(1));
+            if (!verticais) {
+                verticais.emplace();
+                QSqlQuery q = db::exec(db,
+                                       QStringLiteral("SELECT LINHA_PROPOSTA, COLUNA, NUM_VARIACAO FROM VERTICAIS WHERE "
+                                                      "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                                       {numero, versao});
+                while (q.next())
+                    verticais->try_emplace(q.value(0).toInt(), q.record());
+            }
+            if (const auto vert = verticais->find(f.linha); vert != verticais->end()) {
+                f.coluna = vert->second.value(1).toString();
+                f.variacao = textoNumero(vert->second.value(2));
             }
         }
         f.potencia = potencia.trimmed();
@@ -1002,6 +1026,27 @@ QVariant descricaoGravada(const ItemPreco& i)
     return db::textNotNull(i.descricao);
 }
 
+// The line's row (as read, which confereLido found stored so) holds, to the last bit, what the
+// write-back would write into it: its price, rounding, price of one set, pumps and own charges.
+bool guardaExatamente(const FolhaPrecos& f, const PrecoLinha& preco)
+{
+    const auto igual = [&f](const char* coluna, double valor) {
+        const QVariant v = f.guardada.value(QLatin1String(coluna));
+        return !v.isNull() && v.toDouble() == valor;
+    };
+    if (!igual("VALOR_UNITARIO", preco.total.paraDouble()) || !igual("VALOR_ARREDONDAMENTO", preco.arredondamento.paraDouble()) ||
+        !igual("VALOR_UNIT_LIN_PROPOSTA", preco.porBomba.paraDouble()) || (preco.bombas && !igual("QTD_BOMBAS", *preco.bombas)))
+        return false;
+    if (!f.encargosProprios())
+        return true;
+    const char* const colunas[] = {"ENCARGO_EMBALAGEM", "ENCARGO_FRETE", "ENCARGO_FINANCEIRO", "ENCARGO_OUTROS",
+                                   "ENCARGO_COMISSAO"};
+    for (size_t k = 0; k < std::size(colunas) && k < f.encargos.percentuais.size(); ++k)
+        if (!igual(colunas[k], f.encargos.percentuais[k].paraDouble()))
+            return false;
+    return true;
+}
+
 } // namespace
 
 PrecoLinha precoDaLinha(const PlanilhaPrecos& p, int folha)
@@ -1031,10 +1076,22 @@ LidoPlanilha leLido(const QSqlDatabase& db, const PlanilhaPrecos& p, bool trava)
     LidoPlanilha l;
     const QVariantList chave{p.numero, p.versao};
     db::retrata(l.linhas, db, sqlLinhas(db), chave, {QStringLiteral("LINHA_PROPOSTA")}, {}, trava);
-    for (const FolhaPrecos& f : p.folhas)
-        if (!f.vazia())
-            db::retrata(l.itens[f.linha], db, sqlItensDaLinha(f.dePecas), {p.numero, p.versao, f.linha, f.tipoDatasheet},
-                        chaveItensDaLinha(f.dePecas), {}, trava);
+    // The priced rows of the sheets' lines, read for the whole proposal at once (accessory rows, and
+    // spare parts when a sheet is of them), each line's as its own statement reads them.
+    for (const bool pecas : {false, true}) {
+        if (std::none_of(p.folhas.begin(), p.folhas.end(),
+                         [pecas](const FolhaPrecos& f) { return !f.vazia() && f.dePecas == pecas; }))
+            continue;
+        const RegistrosPorLinha registros = leRegistrosDaProposta(db, p.numero, p.versao, pecas, true, trava);
+        for (const FolhaPrecos& f : p.folhas) {
+            if (f.vazia() || f.dePecas != pecas)
+                continue;
+            db::RetratoLinhas& itens = l.itens[f.linha];
+            if (const auto r = registros.find({f.linha, f.tipoDatasheet}); r != registros.end())
+                for (const QSqlRecord& reg : r->second)
+                    itens[db::chaveDoRegistro(reg, chaveItensDaLinha(pecas))] = db::textoDoRegistro(reg);
+        }
+    }
     db::retrata(l.percentuais, db, kSqlPercentuais, chave, {}, {}, trava);
     return l;
 }
@@ -1132,8 +1189,20 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
         const FolhaPrecos& f = p.folhas[n];
         if (f.vazia())
             continue;
+        // The rows as the sheet was built (or last written back), which confereLido found stored as
+        // they were read: a row the user left as it was is not written again.
+        const std::vector<ItemPreco>* antes =
+            p.inicial && n < p.inicial->folhas.size() && std::get<0>(p.inicial->folhas[n]).size() == f.itens.size()
+                ? &std::get<0>(p.inicial->folhas[n])
+                : nullptr;
         for (auto it = f.itens.rbegin(); it != f.itens.rend(); ++it) {
             const ItemPreco& i = *it;
+            if (antes) {
+                const ItemPreco& a = (*antes)[size_t(it.base() - f.itens.begin() - 1)];
+                if (a.quantidade == i.quantidade && a.descricao == i.descricao && a.preco == i.preco &&
+                    a.fator == i.fator && a.desconto == i.desconto)
+                    continue;
+            }
             const bool peca = i.chave.isEmpty();
             const Mensagem onde =
                 peca ? Mensagem("Os preços não foram gravados (item %1, peça %2): %3").arg(f.linha).arg(i.sequencia)
@@ -1155,6 +1224,10 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
             });
         }
         const PrecoLinha preco = precoDaLinha(p, int(n));
+        // A line whose row holds its price already, and its own charges where it has them, is not
+        // written again either.
+        if (antes && guardaExatamente(f, preco))
+            continue;
         const Mensagem onde = Mensagem("Os preços não foram gravados (item %1): %2").arg(f.linha);
         passo(onde, [&] {
             QVariantList valores{preco.total.paraDouble(), preco.arredondamento.paraDouble(), preco.porBomba.paraDouble()};
@@ -1181,7 +1254,23 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
             exigeUma(q, onde);
         });
     }
-    if (p.folhaDosPercentuais() >= 0)
+    // The proposal's charges, unless its row holds them already (as read, which confereLido found
+    // stored so).
+    const auto percentuaisGuardados = [&p] {
+        if (!p.lido || p.lido->percentuais.size() != 1)
+            return false;
+        const QString& texto = p.lido->percentuais.begin()->second;
+        const char* const colunas[] = {"PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN", "PERCENTO_OUTROS",
+                                       "PERCENTO_COMISSAO"};
+        for (size_t k = 0; k < std::size(colunas); ++k) {
+            bool ok = false;
+            const double guardado = db::valorRetratado(texto, QString::fromLatin1(colunas[k])).toDouble(&ok);
+            if (!ok || guardado != p.percentuais[k].paraDouble())
+                return false;
+        }
+        return true;
+    };
+    if (p.folhaDosPercentuais() >= 0 && !percentuaisGuardados())
         passo(Mensagem("Os preços não foram gravados (percentuais da proposta): %1"), [&] {
             db::exec(db,
                      QStringLiteral("UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = ?, PERCENTO_FRETE = ?, "

@@ -1,5 +1,6 @@
 #include "pricing/PrecoLinha.h"
 
+#include "db/Connection.h"
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Fornecimento.h"
@@ -266,14 +267,42 @@ QString nomeDoItem(const QString& chave, const QString& descricao)
     return descricao.trimmed().isEmpty() ? nomeDoAcessorio(chave) : descricao;
 }
 
+RegistrosPorLinha leRegistrosDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool pecas,
+                                        bool soComPreco, bool trava)
+{
+    RegistrosPorLinha r;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?%2")
+                      .arg(pecas ? kPecas : kAcessorios,
+                           soComPreco ? QStringLiteral(" AND VALOR_UNITARIO IS NOT NULL") : QString());
+    if (trava && db::isServer(db))
+        sql += QStringLiteral(" FOR UPDATE");
+    QSqlQuery q = db::exec(db, sql, {numero, versao});
+    while (q.next()) {
+        const QSqlRecord reg = q.record();
+        r[{reg.value(QStringLiteral("LINHA_PROPOSTA")).toInt(), reg.value(QStringLiteral("TIPO_DATASHEET")).toString()}]
+            .push_back(reg);
+    }
+    return r;
+}
+
 ItensDaLinha leItensDaLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
                             const QString& familia, RegraPreco regra, bool pecas)
 {
+    std::vector<QSqlRecord> registros;
+    QSqlQuery q = db::exec(db, sqlItensDaLinha(pecas), {numero, versao, linha, familia});
+    while (q.next())
+        registros.push_back(q.record());
+    return itensDaLinha(registros, numero, versao, linha, familia, regra, pecas);
+}
+
+ItensDaLinha itensDaLinha(const std::vector<QSqlRecord>& registros, const QString& numero, const QString& versao,
+                          int linha, const QString& familia, RegraPreco regra, bool pecas)
+{
     ItensDaLinha r;
     const QString tabela = pecas ? kPecas : kAcessorios;
-    QSqlQuery q = db::exec(db, sqlItensDaLinha(pecas), {numero, versao, linha, familia});
-    while (q.next()) {
-        const QSqlRecord reg = q.record();
+    for (const QSqlRecord& reg : registros) {
+        if (reg.value(QStringLiteral("VALOR_UNITARIO")).isNull())
+            continue;
         r.comPrecos = true;
         r.lidas[db::chaveDoRegistro(reg, chaveItensDaLinha(pecas))] = db::textoDoRegistro(reg);
         ItemPreco i;

@@ -25,6 +25,7 @@
 #include <QVariant>
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -170,6 +171,18 @@ ItensDaLinha leItensDaLinha(const QSqlDatabase& db, const QString& numero, const
 // The statement that reads those rows, and the column each is known by.
 QString sqlItensDaLinha(bool pecas);
 QStringList chaveItensDaLinha(bool pecas);
+
+// The rows of every line of a proposal by line and family letter (TIPO_DATASHEET as stored), each
+// as the line's own statement reads it: one statement for the whole proposal. With `soComPreco` the
+// priced rows only (those sqlItensDaLinha reads); with `trava` they are locked on the server until
+// the transaction ends.
+using RegistrosPorLinha = std::map<std::pair<int, QString>, std::vector<QSqlRecord>>;
+RegistrosPorLinha leRegistrosDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool pecas,
+                                        bool soComPreco, bool trava = false);
+// leItensDaLinha from the rows of the line already read (its entry of leRegistrosDaProposta; the
+// rows without a price are left out here).
+ItensDaLinha itensDaLinha(const std::vector<QSqlRecord>& registros, const QString& numero, const QString& versao,
+                          int linha, const QString& familia, RegraPreco regra, bool pecas);
 
 // The price the build-up sheet writes for a line from its rows stored now: the total, the
 // rounding value, the price of one set, and the number of pumps when the line has a "BOMBA" row (its

@@ -100,6 +100,24 @@ QString nomeCoordenador(const QSqlDatabase& db, const QString& codigo)
     return (db::text(r, QStringLiteral("NOME")) + QLatin1Char(' ') + db::text(r, QStringLiteral("SOBRENOME"))).trimmed();
 }
 
+std::pair<QString, QString> nomesCoordenadores(const QSqlDatabase& db, const QString& primeiro, const QString& segundo)
+{
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT COD_COORDENADOR, NOME, SOBRENOME FROM COORDENADOR WHERE COD_COORDENADOR "
+                                          "IN (?, ?)"),
+                           {primeiro, segundo});
+    std::optional<QString> a, b;
+    while (q.next()) {
+        const QString codigo = q.value(0).toString();
+        const QString nome = (q.value(1).toString() + QLatin1Char(' ') + q.value(2).toString()).trimmed();
+        if (!a && codigo == primeiro)
+            a = nome;
+        if (!b && codigo == segundo)
+            b = nome;
+    }
+    return {a.value_or(QString()), b.value_or(QString())};
+}
+
 std::optional<ResumoProposta> abreProposta(const QSqlDatabase& db, const QString& cargo, const QString& codUsuario,
                                            const QString& numero, const QString& versao)
 {

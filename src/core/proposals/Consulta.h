@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -47,6 +48,9 @@ std::vector<ResumoProposta> pesquisaPropostas(const QSqlDatabase& db, const QStr
 
 // "NOME SOBRENOME" of a coordinator or estimator code; empty when there is no such row.
 QString nomeCoordenador(const QSqlDatabase& db, const QString& codigo);
+// The names of two people (a proposal's coordinator and estimator), as nomeCoordenador gives each,
+// read in one statement.
+std::pair<QString, QString> nomesCoordenadores(const QSqlDatabase& db, const QString& primeiro, const QString& segundo);
 
 // The proposal of that number and version when the user may see it; nothing otherwise.
 std::optional<ResumoProposta> abreProposta(const QSqlDatabase& db, const QString& cargo, const QString& codUsuario,

@@ -1,8 +1,10 @@
 #include "proposals/Registro.h"
 
 #include "cadastros/Equipe.h"
+#include "db/Memoria.h"
 #include "install/Instalacao.h"
 #include "proposals/Linhas.h"
+#include "units/Unidades.h"
 
 #include <QRegularExpression>
 #include <QSqlError>
@@ -534,6 +536,17 @@ QString Pessoa::rotulo() const
     return codigo + QLatin1Char('-') + nome + QLatin1Char(' ') + sobrenome + QStringLiteral(" - ") + divisao;
 }
 
+namespace {
+void ordenaPessoas(std::vector<Pessoa>& l)
+{
+    std::sort(l.begin(), l.end(), [](const Pessoa& a, const Pessoa& b) {
+        if (a.nome != b.nome)
+            return menorBytes(a.nome, b.nome);
+        return menorBytes(a.codigo, b.codigo);
+    });
+}
+} // namespace
+
 std::vector<Pessoa> pessoasRegistro(const QSqlDatabase& db, const QString& tipo)
 {
     std::vector<Pessoa> l;
@@ -544,12 +557,36 @@ std::vector<Pessoa> pessoasRegistro(const QSqlDatabase& db, const QString& tipo)
     while (q.next())
         l.push_back({q.value(0).toString().trimmed(), q.value(1).toString(), q.value(2).toString(),
                      q.value(3).toString().trimmed()});
-    std::sort(l.begin(), l.end(), [](const Pessoa& a, const Pessoa& b) {
-        if (a.nome != b.nome)
-            return menorBytes(a.nome, b.nome);
-        return menorBytes(a.codigo, b.codigo);
-    });
+    ordenaPessoas(l);
     return l;
+}
+
+EquipeRegistro equipeRegistro(const QSqlDatabase& db)
+{
+    EquipeRegistro e;
+    QSqlQuery q = db::exec(db, QStringLiteral("SELECT COD_COORDENADOR, NOME, SOBRENOME, COD_DIV_VENDAS, COORDEN_ORCAMEN "
+                                              "FROM COORDENADOR"));
+    while (q.next()) {
+        const Pessoa p{q.value(0).toString().trimmed(), q.value(1).toString(), q.value(2).toString(),
+                       q.value(3).toString().trimmed()};
+        e.porCodigo.emplace_back(q.value(0).toString(), p);
+        // The kinds as "COORDEN_ORCAMEN = ?" finds them (a NULL kind is none).
+        if (!q.value(4).isNull() && q.value(4).toString() == QLatin1String("C"))
+            e.coordenadores.push_back(p);
+        else if (!q.value(4).isNull() && q.value(4).toString() == QLatin1String("O"))
+            e.orcamentistas.push_back(p);
+    }
+    ordenaPessoas(e.coordenadores);
+    ordenaPessoas(e.orcamentistas);
+    return e;
+}
+
+std::optional<Pessoa> EquipeRegistro::pessoa(const QString& codigo) const
+{
+    for (const auto& [guardado, p] : porCodigo)
+        if (guardado == codigo)
+            return p;
+    return std::nullopt;
 }
 
 std::optional<Pessoa> lePessoa(const QSqlDatabase& db, const QString& codigo)
@@ -566,7 +603,7 @@ std::optional<Pessoa> lePessoa(const QSqlDatabase& db, const QString& codigo)
 
 QStringList estadosRegistro(const QSqlDatabase& db)
 {
-    QStringList l = coluna(db, QStringLiteral("SELECT UF FROM ESTADO"));
+    QStringList l = db::colunaDoCatalogo(db, QStringLiteral("SELECT UF FROM ESTADO"));
     if (!l.contains(kEstadoExterior))
         l << kEstadoExterior;
     return ordenada(l);
@@ -574,7 +611,7 @@ QStringList estadosRegistro(const QSqlDatabase& db)
 
 QStringList padroesRegistro(const QSqlDatabase& db)
 {
-    return ordenada(coluna(db, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PADROES_UNITARIOS")));
+    return ordenada(nomesDosPadroes(db));
 }
 
 QStringList moedasRegistro(const QSqlDatabase& db, const QString& nomeInstalacao)

@@ -186,6 +186,14 @@ struct Pessoa {
 // The staff of kind "C" (coordinators) or "O" (estimators), by name.
 std::vector<Pessoa> pessoasRegistro(const QSqlDatabase& db, const QString& tipo);
 std::optional<Pessoa> lePessoa(const QSqlDatabase& db, const QString& codigo);
+// Both lists and every person by code, from one read of the staff: what pessoasRegistro and lePessoa
+// give, without a statement each.
+struct EquipeRegistro {
+    std::vector<Pessoa> coordenadores, orcamentistas;
+    std::vector<std::pair<QString, Pessoa>> porCodigo; // by the code as stored, in the order read
+    std::optional<Pessoa> pessoa(const QString& codigo) const;
+};
+EquipeRegistro equipeRegistro(const QSqlDatabase& db);
 
 // The states (UF of ESTADO) and the state abroad ("EX"), in byte order.
 QStringList estadosRegistro(const QSqlDatabase& db);

@@ -1,6 +1,7 @@
 #include "scope/Horizontal.h"
 
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "proposals/Acesso.h"
 #include "proposals/Projeto.h"
@@ -10,6 +11,7 @@
 #include "scope/PrecoTestesDesenhos.h"
 #include "text/Texto.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -27,13 +29,11 @@ const QString kOxrakest = QStringLiteral("OXRAKEST");
 // A catalogue weight as the page shows it: one decimal, in the interface language.
 QString pesoUmaCasa(double v) { return numero::mostra(v, 1); }
 
+// The reads of the catalogue's tables (motors, couplings, packings, the items a family offers) are
+// kept for the session (db/Memoria.h).
 QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
 {
-    QStringList l;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next())
-        l << q.value(0).toString();
-    return l;
+    return db::colunaDoCatalogo(db, sql, valores);
 }
 
 // The seal, driver and base locks of designer mode apply to these series.
@@ -110,6 +110,54 @@ bool condicoesMotor(const FiltroMotor& f, int ate, QString& sql, QVariantList& v
             valores << *n;
         } else {
             valores << v;
+        }
+    }
+    return true;
+}
+
+// The catalogue's motors at a speed, with the columns the maker's lists filter and show by, read once
+// for the session: each list (the powers, then protection, frame, voltage, insulation and form, each
+// under the choices above it) is taken from them as its own statement would take it from the table.
+constexpr int kColunasMotor = 8; // FREQUENCIA, FABRICANTE, POTENCIA, PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, FORMA_CONSTRUTIVA
+db::Linhas motoresNaRotacao(const QSqlDatabase& db, double rotacao)
+{
+    return db::leCatalogo(db,
+                          QStringLiteral("SELECT FREQUENCIA, FABRICANTE, POTENCIA, PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, "
+                                         "FORMA_CONSTRUTIVA FROM MOTORX WHERE ROTACAO = ?"),
+                          {rotacao});
+}
+
+// A condition "column = value" of a motor list, as the database tests it: NULL equals nothing, a
+// number column by its value, a text column by its text.
+struct IgualMotor {
+    int coluna;
+    QVariant valor; // a double for FREQUENCIA and POTENCIA, else the text
+    bool aceita(const QSqlRecord& r) const
+    {
+        const QVariant v = r.value(coluna);
+        if (v.isNull())
+            return false;
+        return valor.typeId() == QMetaType::Double ? v.toDouble() == valor.toDouble() : v.toString() == valor.toString();
+    }
+};
+
+// The conditions of condicoesMotor below the speed, on the columns of motoresNaRotacao; false when
+// a number typed is not a number (the list is then empty).
+bool condicoesMotorLidos(const FiltroMotor& f, int ate, std::vector<IgualMotor>& condicoes)
+{
+    const QString* campos[] = {&f.frequencia, &f.fabricante, &f.potencia, &f.protecao,
+                               &f.carcaca,    &f.voltagem,   &f.isolacao, &f.forma};
+    for (int i = 0; i < ate && i < kColunasMotor; ++i) {
+        const QString& v = *campos[i];
+        if (v.trimmed().isEmpty())
+            continue;
+        if (i == 0 || i == 2) {
+            const std::optional<double> n = paraNumero(v);
+            if (!n)
+                return false;
+            condicoes.push_back({i, *n});
+        } else {
+            condicoes.push_back({i, v});
         }
     }
     return true;
@@ -554,31 +602,44 @@ ListaPotencias potenciasMotor(const QSqlDatabase& db, const FiltroMotor& f, cons
     const std::optional<double> rotacao = paraNumero(f.rotacao);
     if (!rotacao)
         return r;
-    QString sql = QStringLiteral("SELECT DISTINCT POTENCIA FROM MOTORX WHERE ROTACAO = ?");
-    QVariantList valores{*rotacao};
+    // The distinct powers at the speed (of the frequency and maker when given, not below the
+    // absorbed power when given), ascending, as the database orders them: a power left empty comes
+    // last on the server, first on the embedded database.
+    std::vector<IgualMotor> condicoes;
     if (!f.frequencia.trimmed().isEmpty()) {
         const std::optional<double> freq = paraNumero(f.frequencia);
         if (!freq)
             return r;
-        sql += QStringLiteral(" AND FREQUENCIA = ?");
-        valores << *freq;
+        condicoes.push_back({0, *freq});
     }
-    if (!f.fabricante.isEmpty()) {
-        sql += QStringLiteral(" AND FABRICANTE = ?");
-        valores << f.fabricante;
-    }
+    if (!f.fabricante.isEmpty())
+        condicoes.push_back({1, f.fabricante});
+    std::optional<double> minima;
     if (!potenciaConsumida.trimmed().isEmpty()) {
-        const std::optional<double> minima = paraNumero(potenciaConsumida);
+        minima = paraNumero(potenciaConsumida);
         if (!minima)
             return r;
-        sql += QStringLiteral(" AND POTENCIA >= ?");
-        valores << *minima;
     }
-    sql += QStringLiteral(" ORDER BY POTENCIA");
-    QSqlQuery q = db::exec(db, sql, valores);
+    std::vector<double> valores;
+    bool vazia = false;
+    for (const QSqlRecord& m : motoresNaRotacao(db, *rotacao)) {
+        if (!std::all_of(condicoes.begin(), condicoes.end(), [&m](const IgualMotor& c) { return c.aceita(m); }))
+            continue;
+        const QVariant p = m.value(2);
+        if (p.isNull()) {
+            vazia = vazia || !minima;
+            continue;
+        }
+        if (minima && !(p.toDouble() >= *minima))
+            continue;
+        if (std::find(valores.begin(), valores.end(), p.toDouble()) == valores.end())
+            valores.push_back(p.toDouble());
+    }
+    std::sort(valores.begin(), valores.end());
+    if (vazia)
+        valores.insert(db::isServer(db) ? valores.end() : valores.begin(), 0.0);
     int abaixo = 0;
-    while (q.next()) {
-        const double p = q.value(0).toDouble();
+    for (const double p : valores) {
         r.potencias << comVirgula(p);
         if (p < potenciaRecomendada)
             ++abaixo;
@@ -589,20 +650,37 @@ ListaPotencias potenciasMotor(const QSqlDatabase& db, const FiltroMotor& f, cons
 
 QStringList listaMotor(const QSqlDatabase& db, ColunaMotor c, const FiltroMotor& f)
 {
-    const char* nome = "PROTECAO";
-    int ate = 3;
+    // The list's column of motoresNaRotacao (PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, FORMA_CONSTRUTIVA),
+    // under the choices of the columns before it.
+    int coluna = 3;
     switch (c) {
-    case ColunaMotor::Protecao: nome = "PROTECAO"; ate = 3; break;
-    case ColunaMotor::Carcaca: nome = "CARCACA"; ate = 4; break;
-    case ColunaMotor::Voltagem: nome = "VOLTAGEM"; ate = 5; break;
-    case ColunaMotor::Isolacao: nome = "ISOLACAO"; ate = 6; break;
-    case ColunaMotor::Forma: nome = "FORMA_CONSTRUTIVA"; ate = 7; break;
+    case ColunaMotor::Protecao: coluna = 3; break;
+    case ColunaMotor::Carcaca: coluna = 4; break;
+    case ColunaMotor::Voltagem: coluna = 5; break;
+    case ColunaMotor::Isolacao: coluna = 6; break;
+    case ColunaMotor::Forma: coluna = 7; break;
     }
-    QString sql = QStringLiteral("SELECT DISTINCT %1 FROM MOTORX").arg(QLatin1String(nome));
-    QVariantList valores;
-    if (!condicoesMotor(f, ate, sql, valores))
+    const std::optional<double> rotacao = paraNumero(f.rotacao);
+    std::vector<IgualMotor> condicoes;
+    if (!rotacao || !condicoesMotorLidos(f, coluna, condicoes))
         return {};
-    QStringList l = coluna(db, sql, valores);
+    // The column's distinct values (an empty one once) among the motors that meet every condition.
+    QStringList l;
+    QSet<QString> vistos;
+    bool vazia = false;
+    for (const QSqlRecord& m : motoresNaRotacao(db, *rotacao)) {
+        if (!std::all_of(condicoes.begin(), condicoes.end(), [&m](const IgualMotor& c) { return c.aceita(m); }))
+            continue;
+        const QVariant v = m.value(coluna);
+        if (v.isNull()) {
+            if (!vazia)
+                l << QString();
+            vazia = true;
+        } else if (const QString t = v.toString(); !vistos.contains(t)) {
+            vistos.insert(t);
+            l << t;
+        }
+    }
     ordena(l);
     return l;
 }
@@ -615,7 +693,7 @@ MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, Forn
     QVariantList valores;
     if (!condicoesMotor(f, 8, sql, valores))
         return m;
-    const QVariant codigo = db::scalar(db, sql + ordemMotor(db), valores);
+    const QVariant codigo = db::escalarDoCatalogo(db, sql + ordemMotor(db), valores);
     if (fornec == FornecMotor::MotorWQB)
         m.codigo = codigo.toString();
     m.peso = pesoAcessorio(db, m.codigo);
@@ -643,7 +721,7 @@ std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f)
     // The motor's shaft.
     int eixoMotor = 0;
     if (freq) {
-        const QVariant v = db::scalar(db,
+        const QVariant v = db::escalarDoCatalogo(db,
                                       QStringLiteral("SELECT DISTINCT DIAM_EIXO FROM MOTORX WHERE FABRICANTE = ? AND ROTACAO = ? "
                                                      "AND FREQUENCIA = ? AND POTENCIA = ? AND PROTECAO = ? AND CARCACA = ? "
                                                      "AND FORMA_CONSTRUTIVA = ? AND VOLTAGEM = ? ORDER BY DIAM_EIXO"),
@@ -660,12 +738,12 @@ std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const QString& fabri
     std::vector<ModeloLuva> l;
     if (classe == 0 || fabricante.isEmpty())
         return l;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
-                                          "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = ? AND DIAM_MAX_EIXO >= ? "
-                                          "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
-                           {fabricante, potencia, classe, comprEspacador, eixoMotor, eixoBomba});
-    while (q.next())
+    for (const QSqlRecord& q :
+         db::leCatalogo(db,
+                        QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
+                                       "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = ? AND DIAM_MAX_EIXO >= ? "
+                                       "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
+                        {fabricante, potencia, classe, comprEspacador, eixoMotor, eixoBomba}))
         l.push_back({q.value(0).toString(), q.value(1).toString()});
     return l;
 }
@@ -685,7 +763,7 @@ BaseEscolhida baseEscolhida(const QSqlDatabase& db, const QString& modelo, const
     BaseEscolhida b;
     if (tipo == TipoBase::Sem)
         return b;
-    b.codigo = db::scalar(db,
+    b.codigo = db::escalarDoCatalogo(db,
                           QStringLiteral("SELECT BASE_COD_SYMIX FROM DIM_ACOPLAMENTO WHERE MODELO = ? AND TAMANHO = ? AND CARCACA = ? "
                                          "AND ESPACADOR = ? AND BASE_TIPO = ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("BASE_COD_SYMIX")),
                           {modelo, tamanho, carcaca, comEspacador ? QStringLiteral("S") : QStringLiteral("N"), siglaBase(tipo)})
@@ -719,7 +797,7 @@ QString textoGaxeta(const QSqlDatabase& db, const QString& modelo, const QString
     const std::optional<int> e = lerInteiro(execucao);
     if (!e)
         return {};
-    return db::scalar(db, QStringLiteral("SELECT EXEC_GAXETA_APLIC FROM GAXETA_COD_EXEC WHERE MODELO = ? AND COD_EXEC = ?"),
+    return db::escalarDoCatalogo(db, QStringLiteral("SELECT EXEC_GAXETA_APLIC FROM GAXETA_COD_EXEC WHERE MODELO = ? AND COD_EXEC = ?"),
                       {modelo, *e})
         .toString();
 }
@@ -729,7 +807,7 @@ QStringList fichasSelo(const QSqlDatabase& db, const QString& codLiquido, const 
     const std::optional<int> cod = lerInteiro(codLiquido);
     if (!cod)
         return {};
-    const auto l = db::first(db, QStringLiteral("SELECT FICHA_TEC_SELO, TEMP_MAX_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod});
+    const auto l = db::primeiraDoCatalogo(db, QStringLiteral("SELECT FICHA_TEC_SELO, TEMP_MAX_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod});
     if (!l)
         return {};
     if (modelo == kOxrakest)
@@ -745,7 +823,7 @@ SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const 
 {
     SeloEscolhido s;
     const QString suporte = modelo == kOxrakest ? suporteMancal + QStringLiteral("KEST") : suporteMancal;
-    const auto r = db::first(db,
+    const auto r = db::primeiraDoCatalogo(db,
                              QStringLiteral("SELECT FABRICANTE_SELO, TIPO_SELO, MATERIAL_SELO, COD_API_SELO, COD_SYMIX FROM SELO "
                                             "WHERE FICHA_TEC_SELO = ? AND SUPORTE_MANCAL = ? "
                                             "ORDER BY ") + db::ordemBytes(db, QStringLiteral("FICHA_TEC_SELO, SUPORTE_MANCAL, COD_SYMIX")),
@@ -758,7 +836,8 @@ SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const 
     if (modelo == kOxrakest) {
         s.plano = QStringLiteral("01");
     } else if (const std::optional<int> cod = lerInteiro(codLiquido)) {
-        s.plano = db::scalar(db, QStringLiteral("SELECT PLANO_API_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod}).toString();
+        s.plano = db::escalarDoCatalogo(db, QStringLiteral("SELECT PLANO_API_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod})
+                      .toString();
     }
     return s;
 }
@@ -1016,7 +1095,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.roscadaFlangeada = db::text(lp, QStringLiteral("ROSCADA_FLANGEADA"));
     l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     l.liquido = db::text(lp, QStringLiteral("LIQUIDO_BOMBEAR"));
-    const auto cons = db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {l.modelo, l.tamanho});
+    const auto cons =
+        db::primeiraDoCatalogo(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {l.modelo, l.tamanho});
     if (cons) {
         l.comprEspacador = cons->value(QStringLiteral("COMPR_ESPACADOR")).toInt();
         l.diamEixoCon = cons->value(QStringLiteral("DIAM_EIXO_CON")).toInt();
@@ -1038,7 +1118,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     e.linhaCarregada = l.chave.tipoDatasheet == QLatin1String("H");
     p.tamanhoEspacador = QString::number(l.comprEspacador);
     if (!l.liquido.isEmpty())
-        l.codLiquido = db::scalar(db, QStringLiteral("SELECT COD_LIQUIDO FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ? ORDER BY COD_LIQUIDO"),
+        l.codLiquido = db::escalarDoCatalogo(db, QStringLiteral("SELECT COD_LIQUIDO FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ? ORDER BY COD_LIQUIDO"),
                                   {l.liquido})
                            .toString();
     if (!e.linhaCarregada) {

@@ -1,5 +1,6 @@
 #include "scope/PrecoTestesDesenhos.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "scope/Conjuntos.h"
 #include "scope/ListaDesenhos.h"
@@ -8,6 +9,7 @@
 #include <QSqlQuery>
 
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace vortiga::escopo {
@@ -19,29 +21,75 @@ QString chaveTexto(const ChaveLinha& c)
     return QStringLiteral("%1/%2/%3").arg(c.numero, c.versao).arg(c.linha);
 }
 
-// The catalogue price of `codigo` in the currency's column; nothing when the code is empty, not in
-// the catalogue or without a price there.
-std::optional<Decimal> precoItem(const QSqlDatabase& db, const QString& codigo, const QString& moeda)
+// The catalogue prices (the currency's column of ACESSORIOS) of the items of a programme or a list,
+// read in one statement for all their codes; a code the catalogue does not hold has none.
+class PrecosDosItens {
+public:
+    PrecosDosItens(const QSqlDatabase& db, const QString& moeda, const QStringList& codigos)
+        : coluna_(colunaPreco(moeda)) // from a fixed list, never from the user
+    {
+        QStringList unicos;
+        for (const QString& c : codigos)
+            if (!c.trimmed().isEmpty() && !unicos.contains(c))
+                unicos << c;
+        if (unicos.isEmpty())
+            return;
+        QStringList marcas;
+        QVariantList valores;
+        for (const QString& c : unicos) {
+            marcas << QStringLiteral("?");
+            valores << c;
+        }
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT COD_SYMIX, %1 FROM ACESSORIOS WHERE COD_SYMIX IN (%2)")
+                                   .arg(coluna_, marcas.join(QStringLiteral(", "))),
+                               valores);
+        while (q.next())
+            precos_.try_emplace(q.value(0).toString(), q.value(1));
+    }
+
+    // The price of `codigo`; nothing when the code is empty, not in the catalogue or without a price
+    // there.
+    std::optional<Decimal> preco(const QString& codigo) const
+    {
+        if (codigo.trimmed().isEmpty())
+            return std::nullopt;
+        const auto i = precos_.find(codigo);
+        const QVariant v = i == precos_.end() ? QVariant() : i->second;
+        const std::optional<double> n = db::finiteNumber(v, QStringLiteral("ACESSORIOS"), coluna_, codigo);
+        if (!n)
+            return std::nullopt;
+        const std::optional<Decimal> d = Decimal::deDouble(*n);
+        if (!d)
+            throw db::DataError::badValue(QStringLiteral("ACESSORIOS"), coluna_, v.toString(), codigo);
+        return d;
+    }
+
+private:
+    QString coluna_;
+    std::map<QString, QVariant> precos_;
+};
+
+// The code in column `coluna` of the catalogue's row whose columns `chaves` hold `valores` (the first
+// such row; empty when none): the whole table read once for the session, the row found here as the
+// statement "WHERE chave = ? AND ..." would find it.
+QString codigoDoCatalogo(const QSqlDatabase& db, const QString& tabela, const QStringList& chaves, const QVariantList& valores,
+                         const QString& coluna)
 {
-    if (codigo.trimmed().isEmpty())
-        return std::nullopt;
-    const QString coluna = colunaPreco(moeda); // from a fixed list, never from the user
-    const QVariant v =
-        db::scalar(db, QStringLiteral("SELECT %1 FROM ACESSORIOS WHERE COD_SYMIX = ?").arg(coluna), {codigo});
-    const std::optional<double> n = db::finiteNumber(v, QStringLiteral("ACESSORIOS"), coluna, codigo);
-    if (!n)
-        return std::nullopt;
-    const std::optional<Decimal> d = Decimal::deDouble(*n);
-    if (!d)
-        throw db::DataError::badValue(QStringLiteral("ACESSORIOS"), coluna, v.toString(), codigo);
-    return d;
+    for (const QSqlRecord& r : db::leCatalogo(db, QStringLiteral("SELECT * FROM %1").arg(tabela))) {
+        bool igual = true;
+        for (qsizetype i = 0; i < chaves.size() && igual; ++i)
+            igual = !r.value(chaves[i]).isNull() && r.value(chaves[i]).toString() == valores[i].toString();
+        if (igual)
+            return r.value(coluna).toString();
+    }
+    return {};
 }
 
 // Adds the price of `codigo` times `vezes` to the total, or names the item among those without price.
-void soma(const QSqlDatabase& db, PrecoItens& r, const QString& codigo, const QString& nome, const QString& moeda,
-          int vezes = 1)
+void soma(const PrecosDosItens& precos, PrecoItens& r, const QString& codigo, const QString& nome, int vezes = 1)
 {
-    if (const std::optional<Decimal> p = precoItem(db, codigo, moeda)) {
+    if (const std::optional<Decimal> p = precos.preco(codigo)) {
         r.total += *p * Decimal(vezes);
         return;
     }
@@ -78,22 +126,30 @@ PrecoItens precoTestes(const QSqlDatabase& db, const ChaveLinha& chave, const QS
             linhas.push_back({q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toString()});
     }
 
-    PrecoItens r;
+    // Each method word is priced once: a Strip-Test of three words three times. The codes come from
+    // the catalogue's test kinds (kept for the session), the prices of all of them in one statement.
+    struct Item {
+        QString codigo, nome;
+    };
+    std::vector<Item> itens;
     for (const Linha& l : linhas) {
         const std::optional<QString> coluna = colunaCodigoTeste(l.inspecao);
         if (!coluna)
             throw db::DataError::badValue(QStringLiteral("SIMPLES_PCQ"), QStringLiteral("TIPO_INSPECAO"), l.inspecao,
                                           chaveTexto(chave) + QLatin1Char('/') + l.tipo);
-        // Each method word is priced once: a Strip-Test of three words three times.
-        for (const QString& palavra : l.detalhe.split(kSeparadorMetodos)) {
-            const QString codigo =
-                db::scalar(db,
-                           QStringLiteral("SELECT %1 FROM TIPO_TESTE WHERE TIPO_TESTE = ? AND METODO_TESTE = ?").arg(*coluna),
-                           {l.tipo, palavra})
-                    .toString();
-            soma(db, r, codigo, QStringLiteral("%1 %2 %3").arg(l.tipo, palavra, l.inspecao), moeda);
-        }
+        for (const QString& palavra : l.detalhe.split(kSeparadorMetodos))
+            itens.push_back({codigoDoCatalogo(db, QStringLiteral("TIPO_TESTE"),
+                                              {QStringLiteral("TIPO_TESTE"), QStringLiteral("METODO_TESTE")}, {l.tipo, palavra},
+                                              *coluna),
+                             QStringLiteral("%1 %2 %3").arg(l.tipo, palavra, l.inspecao)});
     }
+    QStringList codigos;
+    for (const Item& i : itens)
+        codigos << i.codigo;
+    const PrecosDosItens precos(db, moeda, codigos);
+    PrecoItens r;
+    for (const Item& i : itens)
+        soma(precos, r, i.codigo, i.nome);
     return r;
 }
 
@@ -118,10 +174,19 @@ PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const 
         return r;
     db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
     const QString classe =
-        db::scalar(db, QStringLiteral("SELECT CLASSE_BOMBA FROM MODELO_BOMBAS WHERE MODELO = ?"), {modelo}).toString().trimmed();
+        db::escalarDoCatalogo(db, QStringLiteral("SELECT CLASSE_BOMBA FROM MODELO_BOMBAS WHERE MODELO = ?"), {modelo})
+            .toString()
+            .trimmed();
     const QString coluna = classe == QLatin1String("STD")   ? QStringLiteral("COD_SYMIX_DESENHO_STD")
                            : classe == QLatin1String("ESP") ? QStringLiteral("COD_SYMIX_DESENHO_ESP")
                                                             : QString();
+    // Each kind's own item for the first copies (its code from the catalogue's drawing kinds, kept
+    // for the session), the copies beyond them; the prices of all of them in one statement.
+    struct Item {
+        QString codigo, nome;
+        int vezes;
+    };
+    std::vector<Item> itens;
     for (const Linha& l : linhas) {
         const QString nomeLinha = chaveTexto(chave) + QLatin1Char('/') + l.tipo;
         const std::optional<double> n =
@@ -132,17 +197,20 @@ PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const 
         const int quantidade = static_cast<int>(*n);
         if (quantidade <= 0)
             continue;
-        // The kind's own item for the first copies: looked up afresh for every kind.
         QString codigo;
         if (!coluna.isEmpty())
-            codigo = db::scalar(db, QStringLiteral("SELECT %1 FROM TIPO_DESENHO WHERE TIPO_DESENHO = ?").arg(coluna), {l.tipo})
-                         .toString();
-        soma(db, r, codigo, l.tipo, moeda);
-        if (quantidade > kCopiasIncluidas) {
-            const QString copia = l.tipo == kDesenhoDataBook ? kCopiaDataBook : kCopiaDesenho;
-            soma(db, r, copia, l.tipo, moeda, quantidade - kCopiasIncluidas);
-        }
+            codigo = codigoDoCatalogo(db, QStringLiteral("TIPO_DESENHO"), {QStringLiteral("TIPO_DESENHO")}, {l.tipo}, coluna);
+        itens.push_back({codigo, l.tipo, 1});
+        if (quantidade > kCopiasIncluidas)
+            itens.push_back({l.tipo == kDesenhoDataBook ? kCopiaDataBook : kCopiaDesenho, l.tipo,
+                             quantidade - kCopiasIncluidas});
     }
+    QStringList codigos;
+    for (const Item& i : itens)
+        codigos << i.codigo;
+    const PrecosDosItens precos(db, moeda, codigos);
+    for (const Item& i : itens)
+        soma(precos, r, i.codigo, i.nome, i.vezes);
     return r;
 }
 

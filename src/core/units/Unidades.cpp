@@ -1,14 +1,38 @@
 #include "units/Unidades.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "text/Numero.h"
 #include "text/Texto.h"
 
 namespace vortiga {
 
+namespace {
+db::Linhas padroes(const QSqlDatabase& db)
+{
+    return db::leCatalogo(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS ORDER BY NOME_PADRAO_UNITARIO"));
+}
+} // namespace
+
+std::optional<QSqlRecord> linhaPadraoUnitario(const QSqlDatabase& db, const QString& nome)
+{
+    for (const QSqlRecord& r : padroes(db))
+        if (r.value(QStringLiteral("NOME_PADRAO_UNITARIO")).toString() == nome)
+            return r;
+    return std::nullopt;
+}
+
+QStringList nomesDosPadroes(const QSqlDatabase& db)
+{
+    QStringList nomes;
+    for (const QSqlRecord& r : padroes(db))
+        nomes << r.value(QStringLiteral("NOME_PADRAO_UNITARIO")).toString();
+    return nomes;
+}
+
 std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, const QString& nome)
 {
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {nome});
+    const std::optional<QSqlRecord> r = linhaPadraoUnitario(db, nome);
     if (!r)
         return std::nullopt;
     PadraoUnitario p;

@@ -5,6 +5,7 @@
 #include "text/Numero.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,6 +24,12 @@ struct PadraoUnitario {
 
 // The unit standard of that name, or nothing when it does not exist.
 std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, const QString& nome);
+
+// The row of PADROES_UNITARIOS named `nome` (exactly), or nothing. The unit standards are part of
+// the catalogue: read once for the session, whole (db::leCatalogo).
+std::optional<QSqlRecord> linhaPadraoUnitario(const QSqlDatabase& db, const QString& nome);
+// The names of the unit standards, in the order the database sorts them.
+QStringList nomesDosPadroes(const QSqlDatabase& db);
 
 // The unit standard of a proposal (PROPOSTA.NOME_PADRAO_UNITARIO); nothing when the proposal names
 // none the database has. Throws db::DbError.

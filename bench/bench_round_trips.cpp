@@ -1,0 +1,519 @@
+// The round trips and the time of the common actions of a user, on a PostgreSQL server reached
+// through a relay of the tests (tests/support/Retransmissor.h) that counts what goes through as the
+// network sees it and adds a fixed latency each way: the start; Consulta de Propostas opened and a
+// proposal picked; "Seleção" on it and its item; the duty point and the selection run; "Aceitar";
+// a horizontal scope page opened on a line and "Próxima"; its save; the price build-up sheet of a
+// proposal of six items and its save; Status da Proposta's search; Registro de Consulta of a proposal;
+// the complete proposal's preview; one report.
+//
+//   bench_round_trips                 both passes (direct, and 60 ms each way), one table
+//   bench_round_trips -l 30           one pass at 30 ms each way
+//   bench_round_trips -l 0 -v         one pass, with the requests of each step listed
+//
+// Each pass runs in a process of its own on a new copy of the demo database (made on the server that
+// PGHOST, PGPORT and PGUSER name; PGHOST a numeric address), so that nothing one pass read is kept
+// for the next. A round trip is a request of the program and the server's answer, counted at the
+// relay; a statement is one the requests carry (the driver's own PREPARE and DEALLOCATE are round
+// trips, not statements). Runs on the offscreen platform unless another is chosen.
+#include "app/TelaInicio.h"
+#include "db/Connection.h"
+#include "db/Sql.h"
+#include "documents/Completa.h"
+#include "print/Relatorios.h"
+#include "reports/FormRapD.h"
+#include "reports/FormRelatorio.h"
+#include "scope/AcesHoriz1.h"
+#include "scope/AcesHoriz2.h"
+#include "scope/ConjuntoEscopo.h"
+#include "scope/Precos.h"
+#include "selection/ConsultaProposta.h"
+#include "selection/ContextoSelecao.h"
+#include "selection/SelecaoCurva.h"
+#include "selection/SelecaoEquip.h"
+#include "session/Sessao.h"
+#include "support/BancoTeste.h"
+#include "support/Documentos.h"
+#include "support/Formas.h"
+#include "support/FormasEscopo.h"
+#include "support/Retransmissor.h"
+#include "ui/Aplicacao.h"
+#include "ui/Mensagens.h"
+#include "ui/RadioGroup.h"
+#include "ui/Traducao.h"
+#include "vendas/Registro.h"
+#include "vendas/StatConsulta.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace vortiga;
+
+namespace {
+
+// One step of a user: the action of the list it belongs to and what the user does.
+struct Passo {
+    const char* acao;
+    const char* nome;
+    std::function<QString()> faz; // empty text when done; otherwise what went wrong
+    bool fechaAntes = false;      // the windows of the steps before are closed first, unmeasured
+};
+
+// What a pass measured of a step.
+struct Medida {
+    QString acao, nome;
+    int trocas = 0, comandos = 0, conexoes = 0;
+    double ms = 0;
+};
+
+// The proposals the steps work on, read from the demo database before the pass.
+struct Escolhas {
+    QString consulta, coordenador;   // a registered proposal of the selection, its coordinator's code
+    QString horizontal;              // a registered proposal whose item 1 is a horizontal line
+    QString seisItens;               // a proposal of six lines
+    QString divisao;                 // the division of the report
+    QString prefixoInicial, prefixoFinal; // the report's period: the first and the last month of the division's proposals
+};
+
+teste::Mensagens mensagens;
+
+QString visivel(QWidget* w, const char* nome)
+{
+    return w && w->isVisible() ? QString() : QStringLiteral("%1 not shown").arg(QLatin1String(nome));
+}
+
+// The entry of `c` whose text begins with `prefixo`, chosen as the user does (a pick from the list).
+QString escolhePrefixo(QComboBox* c, const QString& prefixo)
+{
+    for (int i = 0; i < c->count(); ++i)
+        if (c->itemText(i).startsWith(prefixo)) {
+            c->setCurrentIndex(i);
+            emit c->activated(i);
+            return {};
+        }
+    return QStringLiteral("%1 has no entry %2").arg(c->objectName(), prefixo);
+}
+
+QString escolheValor(QComboBox* c, const QString& valor)
+{
+    const int i = ui::indiceDoValor(c, valor);
+    if (i < 0)
+        return QStringLiteral("%1 has no entry %2").arg(c->objectName(), valor);
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+    return {};
+}
+
+QString menu(app::TTela_Inicio& w, const char* objeto)
+{
+    QAction* a = w.item(QLatin1String(objeto));
+    if (!a || !a->isEnabled())
+        return QStringLiteral("menu command %1 not enabled").arg(QLatin1String(objeto));
+    a->trigger();
+    return {};
+}
+
+// Every window but the main one closed, and what they left deleted.
+void fechaJanelas(app::TTela_Inicio& w)
+{
+    teste::liberaSelecao();
+    teste::liberaEscopo();
+    for (QWidget* j : teste::janelasVisiveis(&w))
+        j->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas& e)
+{
+    using selecao::ContextoSelecao;
+    std::vector<Passo> p;
+    p.push_back({"Start", "main window, logged in, its rights applied", [&w] {
+                     w = std::make_unique<app::TTela_Inicio>();
+                     w->show();
+                     QCoreApplication::processEvents();
+                     return sessao().logado() ? QString() : QStringLiteral("not logged in");
+                 }});
+    p.push_back({"Consulta de Propostas", "opened (Técnico menu)", [&w] {
+                     if (QString m = menu(*w, "Seleo3"); !m.isEmpty())
+                         return m;
+                     return visivel(ContextoSelecao::atual() ? ContextoSelecao::atual()->consulta.data() : nullptr,
+                                    "Consulta");
+                 }});
+    p.push_back({"Consulta de Propostas", "user code chosen: the list", [e] {
+                     selecao::Tconsulta* c = ContextoSelecao::atual()->consulta;
+                     return escolhePrefixo(c->cbCodUsuario, e.coordenador);
+                 }});
+    p.push_back({"Consulta de Propostas", "proposal picked in the list", [e] {
+                     selecao::Tconsulta* c = ContextoSelecao::atual()->consulta;
+                     for (int r = 0; r < c->dbgProposta->rowCount(); ++r)
+                         if (c->dbgProposta->item(r, 3)->text() == e.consulta) {
+                             c->dbgProposta->setCurrentCell(r, 1);
+                             return QString();
+                         }
+                     return QStringLiteral("%1 not listed").arg(e.consulta);
+                 }});
+    p.push_back({"Seleção", "\"Seleção\": the duty-point form, its free items", [] {
+                     ContextoSelecao::atual()->consulta->btnSelecao->click();
+                     selecao::TfSelecaoEquip* f = ContextoSelecao::atual()->fSelecaoEquip;
+                     if (QString m = visivel(f, "duty-point form"); !m.isEmpty())
+                         return m;
+                     // The form entered its item box as it opened: the free items are listed.
+                     if (f->ComboBox2->count() == 0)
+                         return QStringLiteral("no free item");
+                     f->ComboBox2->setCurrentIndex(0);
+                     return QString();
+                 }});
+    p.push_back({"Selection run", "application chosen", [] {
+                     return escolheValor(ContextoSelecao::atual()->fSelecaoEquip->cbAplicacao, QStringLiteral("Saneamento"));
+                 }});
+    p.push_back({"Selection run", "series chosen and left", [] {
+                     selecao::TfSelecaoEquip* f = ContextoSelecao::atual()->fSelecaoEquip;
+                     if (QString m = escolheValor(f->cbModelo, QStringLiteral("WQB-ETA")); !m.isEmpty())
+                         return m;
+                     f->cbModeloExit();
+                     return QString();
+                 }});
+    p.push_back({"Selection run", "liquid chosen", [] {
+                     return escolheValor(ContextoSelecao::atual()->fSelecaoEquip->DBLookupComboBox1,
+                                         QStringLiteral("Água limpa"));
+                 }});
+    p.push_back({"Selection run", "material combination chosen", [] {
+                     selecao::TfSelecaoEquip* f = ContextoSelecao::atual()->fSelecaoEquip;
+                     if (QString m = escolheValor(f->dblcbComb_Matl, QStringLiteral("FF")); !m.isEmpty())
+                         return m;
+                     f->btnMatOkClick();
+                     return QString();
+                 }});
+    p.push_back({"Selection run", "duty point typed, \"Seleção\": the candidates", [] {
+                     ContextoSelecao* c = ContextoSelecao::atual();
+                     selecao::TfSelecaoEquip* f = c->fSelecaoEquip;
+                     f->Edit2->setText(QStringLiteral("1"));
+                     f->eVazao->setText(QStringLiteral("100"));
+                     f->eVazaoExit();
+                     f->eAlt_Manom->setText(QStringLiteral("50"));
+                     f->eAlt_ManomExit();
+                     f->Edit14->setText(QStringLiteral("25"));
+                     f->Edit25->setText(QStringLiteral("10"));
+                     f->rb60->click();
+                     f->cbRotacao->setEditText(QStringLiteral("3500"));
+                     f->BitBtn3->click();
+                     return visivel(c->fselecaocurva, "candidate list");
+                 }});
+    p.push_back({"Aceitar", "first candidate accepted: the selected pump", [] {
+                     ContextoSelecao* c = ContextoSelecao::atual();
+                     auto* grade = c->fselecaocurva->findChild<QTableWidget*>(QStringLiteral("dbgSelecao"));
+                     if (!grade || grade->rowCount() == 0)
+                         return QStringLiteral("no candidate");
+                     grade->setCurrentCell(0, 0);
+                     c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+                     return visivel(c->fEquipSelecionado, "selected pump");
+                 }});
+    p.push_back({"Horizontal scope", "opened (Escopo menu) on the current proposal", [&w, e] {
+                     Sessao& s = sessao();
+                     s.Num_Proposta_Atual = e.horizontal;
+                     s.Versao_Proposta_Atual = QStringLiteral("0");
+                     if (QString m = menu(*w, "Horizontais1"); !m.isEmpty())
+                         return m;
+                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+                     return visivel(c ? c->pagina1.data() : nullptr, "page 1");
+                 },
+                 true});
+    p.push_back({"Horizontal scope", "item 1 chosen: the line loaded", [] {
+                     auto* p1 = qobject_cast<escopo::TfAcesHoriz1*>(
+                         escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal)->pagina1.data());
+                     teste::escolhe(p1->cbLinha_Proposta, QStringLiteral("1"));
+                     return p1->linhaCarregada() ? QString() : QStringLiteral("line not loaded");
+                 }});
+    p.push_back({"Horizontal scope", "\"Próxima\": page 2", [] {
+                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+                     teste::botao(c->pagina1, QStringLiteral("BitBtn2"))->click();
+                     return visivel(c->pagina2, "page 2");
+                 }});
+    p.push_back({"Horizontal scope save", "\"Gravar e Voltar\"", [] {
+                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+                     teste::botao(c->pagina2, QStringLiteral("BitBtn5"))->click();
+                     return visivel(c->pagina1, "page 1");
+                 }});
+    p.push_back({"Price build-up sheet", "opened (Escopo menu)", [&w] {
+                     if (QString m = menu(*w, "Preos1"); !m.isEmpty())
+                         return m;
+                     return visivel(teste::janelaVisivel<escopo::TfPrecos>(), "price sheet");
+                 },
+                 true});
+    p.push_back({"Price build-up sheet", "proposal of six items chosen: its sheets", [e] {
+                     escopo::TfPrecos* f = teste::janelaVisivel<escopo::TfPrecos>();
+                     f->escolheProposta(e.seisItens, QStringLiteral("0"));
+                     return f->abas()->count() == 7 ? QString()
+                                                    : QStringLiteral("%1 tabs, not 7").arg(f->abas()->count());
+                 }});
+    p.push_back({"Price build-up save", "a factor typed, \"Gravar\"", [] {
+                     escopo::TfPrecos* f = teste::janelaVisivel<escopo::TfPrecos>();
+                     auto* v = qobject_cast<QTableView*>(f->abas()->widget(0));
+                     QAbstractItemModel* m = v ? v->model() : nullptr;
+                     if (!m || !m->setData(m->index(0, 3), QStringLiteral("1,2")))
+                         return QStringLiteral("the factor of the first row not taken");
+                     mensagens.clear();
+                     f->findChild<QPushButton*>(QStringLiteral("btnGravar"))->click();
+                     return QString();
+                 }});
+    p.push_back({"Status da Proposta", "opened (Vendas menu)", [&w] {
+                     if (QString m = menu(*w, "Status1"); !m.isEmpty())
+                         return m;
+                     return visivel(teste::janelaVisivel<vendas::TfStatConsulta>(), "Status da Proposta");
+                 },
+                 true});
+    p.push_back({"Status da Proposta", "number typed, \"Pesquisar\"", [e] {
+                     vendas::TfStatConsulta* f = teste::janelaVisivel<vendas::TfStatConsulta>();
+                     f->rgTipoPesq->setItemIndex(0);
+                     f->ePesquisa->setText(e.consulta.left(5));
+                     f->btnPesquisar->click();
+                     return QString();
+                 }});
+    p.push_back({"Registro de Consulta", "opened (Vendas menu)", [&w] {
+                     if (QString m = menu(*w, "Registro1"); !m.isEmpty())
+                         return m;
+                     return visivel(teste::janelaVisivel<vendas::TfRegistro>(), "Registro de Consulta");
+                 },
+                 true});
+    p.push_back({"Registro de Consulta", "\"Alteração\": the proposals to change", [] {
+                     vendas::TfRegistro* f = teste::janelaVisivel<vendas::TfRegistro>();
+                     f->rgAcao->setItemIndex(1);
+                     return f->cbNum_Proposta->count() > 0 ? QString() : QStringLiteral("no proposal to change");
+                 }});
+    p.push_back({"Registro de Consulta", "a proposal picked: its enquiry loaded", [e] {
+                     vendas::TfRegistro* f = teste::janelaVisivel<vendas::TfRegistro>();
+                     return escolhePrefixo(f->cbNum_Proposta, e.consulta + QStringLiteral(" / 0"));
+                 }});
+    p.push_back({"Registro de Consulta", "project renamed, \"Registrar\"", [] {
+                     vendas::TfRegistro* f = teste::janelaVisivel<vendas::TfRegistro>();
+                     f->eNome_Projeto->setText(f->eNome_Projeto->text() + QStringLiteral(" II"));
+                     f->btnRegistrar->click();
+                     return QString();
+                 }});
+    p.push_back({"Complete proposal preview", "opened (Documentos menu)", [&w] {
+                     if (QString m = menu(*w, "PropostaCompleta1"); !m.isEmpty())
+                         return m;
+                     return visivel(teste::janelaVisivel<documentos::TfCompleta>(), "Impressão da Proposta");
+                 },
+                 true});
+    p.push_back({"Complete proposal preview", "proposal picked: versions and items", [e] {
+                     documentos::TfCompleta* f = teste::janelaVisivel<documentos::TfCompleta>();
+                     return escolhePrefixo(f->cbNum_Proposta, e.seisItens);
+                 }});
+    p.push_back({"Complete proposal preview", "\"Visualizar\"", [] {
+                     teste::janelaVisivel<documentos::TfCompleta>()->btnVisualizar->click();
+                     return QString();
+                 }});
+    p.push_back({"Report", "RAPD opened (Relatórios menu)", [&w] {
+                     if (QString m = menu(*w, "RAPD1"); !m.isEmpty())
+                         return m;
+                     return visivel(teste::janelaVisivel<relatorios::TfRAPD>(), "RAPD");
+                 },
+                 true});
+    p.push_back({"Report", "division and prefixes typed, \"Imprimir\": the preview", [e] {
+                     relatorios::TfRAPD* f = teste::janelaVisivel<relatorios::TfRAPD>();
+                     f->dblcbDivisao->setCurrentIndex(f->dblcbDivisao->findData(e.divisao));
+                     f->cbMoeda->setEditText(QStringLiteral("R$"));
+                     f->ePrefInic->setText(e.prefixoInicial);
+                     f->ePrefFinal->setText(e.prefixoFinal);
+                     f->btnImprimir->click();
+                     return QString();
+                 }});
+    return p;
+}
+
+// The proposals of the steps, read from the demo database.
+Escolhas escolhas(const QSqlDatabase& d)
+{
+    Escolhas e;
+    e.consulta = QStringLiteral("501SE00004");
+    e.coordenador = db::scalar(d, "SELECT COD_COORDENADOR FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'",
+                               {e.consulta})
+                        .toString()
+                        .trimmed();
+    e.horizontal = db::scalar(d,
+                              "SELECT MIN(P.NUM_PROPOSTA) FROM PROPOSTA P JOIN LINHA_PROPOSTA L ON L.NUM_PROPOSTA = "
+                              "P.NUM_PROPOSTA AND L.VERSAO_PROPOSTA = P.VERSAO_PROPOSTA WHERE P.STATUS = 'RE' AND "
+                              "P.VERSAO_PROPOSTA = '0' AND L.LINHA_PROPOSTA = 1 AND L.TIPO_DATASHEET = 'H' AND "
+                              "EXISTS (SELECT 1 FROM HORIZONTAL H WHERE H.NUM_PROPOSTA = L.NUM_PROPOSTA AND "
+                              "H.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA AND H.LINHA_PROPOSTA = 1)")
+                       .toString();
+    e.seisItens = db::scalar(d,
+                             "SELECT MIN(NUM_PROPOSTA) FROM (SELECT NUM_PROPOSTA FROM LINHA_PROPOSTA WHERE "
+                             "VERSAO_PROPOSTA = '0' GROUP BY NUM_PROPOSTA HAVING COUNT(*) = 6) S")
+                      .toString();
+    e.divisao = e.consulta.mid(3, 2);
+    const std::optional<QSqlRecord> periodo =
+        db::first(d, "SELECT MIN(SUBSTR(NUM_PROPOSTA, 1, 3)), MAX(SUBSTR(NUM_PROPOSTA, 1, 3)) FROM PROPOSTA WHERE "
+                     "SUBSTR(NUM_PROPOSTA, 4, 2) = ?",
+                  {e.divisao});
+    if (periodo) {
+        e.prefixoInicial = periodo->value(0).toString();
+        e.prefixoFinal = periodo->value(1).toString();
+    }
+    return e;
+}
+
+// One pass at `latenciaMs` each way; prints a line per step ("M" and its fields, tab-separated),
+// with `lista` the requests of each step too. 0 when every step was done.
+int umaPassagem(int latenciaMs, bool lista)
+{
+    const QString motivo = teste::motivoIndisponivel("postgres");
+    if (!motivo.isEmpty()) {
+        std::fprintf(stderr, "PostgreSQL: %s\n", qPrintable(motivo));
+        return 2;
+    }
+    teste::gravaMensagens(mensagens);
+    teste::imprimeEmPdf(QDir(QDir::tempPath()).filePath(QStringLiteral("bench_round_trips.pdf")));
+    impressao::defineTratadorVisualizacao([](QWidget*, const relatorio::Documento&) {});
+    relatorios::definePerguntadorFator([](const gerencial::PerguntaFator&) -> std::optional<QString> {
+        return QStringLiteral("5");
+    });
+
+    teste::BancoTeste banco("postgres");
+    const db::AliasConfig cfg = banco.config();
+    const Escolhas e = escolhas(banco.db());
+    for (const QString& v : {e.consulta, e.coordenador, e.horizontal, e.seisItens, e.prefixoInicial})
+        if (v.isEmpty()) {
+            std::fprintf(stderr, "the demo database lacks a proposal the steps need\n");
+            return 2;
+        }
+    // The program opens the database itself, through the relay, as aliases.ini names it.
+    db::closeAlias(db::kAliasVortiga);
+    teste::Retransmissor rele(cfg.host, cfg.port, latenciaMs);
+    if (rele.porta() == 0) {
+        std::fprintf(stderr, "no relay to %s:%d (PGHOST must be a numeric address)\n", qPrintable(cfg.host), cfg.port);
+        return 2;
+    }
+    {
+        QDir().mkpath(QFileInfo(db::aliasFile()).absolutePath());
+        QSettings alias(db::aliasFile(), QSettings::IniFormat);
+        alias.beginGroup(db::kAliasVortiga);
+        alias.setValue(QStringLiteral("driver"), QStringLiteral("QPSQL"));
+        alias.setValue(QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+        alias.setValue(QStringLiteral("port"), rele.porta());
+        alias.setValue(QStringLiteral("database"), cfg.database);
+        alias.setValue(QStringLiteral("user"), cfg.user);
+        alias.endGroup();
+    }
+    sessao() = Sessao{};
+    rele.registraTextos(lista);
+
+    std::unique_ptr<app::TTela_Inicio> w;
+    int falhas = 0;
+    for (const Passo& p : passos(w, e)) {
+        if (p.fechaAntes)
+            fechaJanelas(*w);
+        mensagens.clear();
+        QCoreApplication::processEvents();
+        rele.zera();
+        QElapsedTimer t;
+        t.start();
+        const QString falha = p.faz();
+        QCoreApplication::processEvents();
+        const double ms = t.nsecsElapsed() / 1e6;
+        const teste::Retransmissor::Contagem c = rele.contagem();
+        std::printf("M\t%s\t%s\t%d\t%d\t%d\t%.1f\n", p.acao, p.nome, c.trocas, c.comandos, c.conexoes, ms);
+        if (lista)
+            for (const QString& texto : c.textos)
+                std::printf("  %s\n", qPrintable(texto.left(220)));
+        for (const auto& m : mensagens)
+            std::printf("  box: %s\n", qPrintable(m.second.left(300).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+        std::fflush(stdout);
+        if (!falha.isEmpty()) {
+            std::fprintf(stderr, "%s, %s: %s\n", p.acao, p.nome, qPrintable(falha));
+            ++falhas;
+            break;
+        }
+    }
+    if (w)
+        fechaJanelas(*w);
+    w.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    db::closeAlias(db::kAliasVortiga);
+    return falhas == 0 ? 0 : 1;
+}
+
+// The lines "M" of a pass run by a process of its own; nothing when it failed.
+std::optional<std::vector<Medida>> passagem(const QString& programa, int latenciaMs)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(programa, {QStringLiteral("-l"), QString::number(latenciaMs)});
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "the pass at %d ms each way failed\n", latenciaMs);
+        return std::nullopt;
+    }
+    std::vector<Medida> r;
+    for (const QByteArray& linha : p.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> c = linha.split('\t');
+        if (c.size() != 7 || c[0] != "M")
+            continue;
+        r.push_back({QString::fromUtf8(c[1]), QString::fromUtf8(c[2]), c[3].toInt(), c[4].toInt(), c[5].toInt(),
+                     c[6].toDouble()});
+    }
+    return r;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int latencia = -1;
+    bool lista = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a = argv[i];
+        if (a == "-l" && i + 1 < argc)
+            latencia = QByteArray(argv[++i]).toInt();
+        else if (a == "-v")
+            lista = true;
+        else {
+            std::fprintf(stderr, "usage: %s [-l latency_ms_each_way] [-v]\n", argv[0]);
+            return 2;
+        }
+    }
+    ui::Aplicacao app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vortiga"));
+    if (latencia >= 0) {
+        teste::pastasDeTeste();
+        return umaPassagem(latencia, lista);
+    }
+
+    const auto direto = passagem(QCoreApplication::applicationFilePath(), 0);
+    const auto longe = passagem(QCoreApplication::applicationFilePath(), 60);
+    if (!direto || !longe || direto->size() != longe->size())
+        return 1;
+    // Columns padded by characters, not bytes.
+    const auto coluna = [](const QString& t, int largura) { return t.leftJustified(largura).toUtf8(); };
+    std::printf("%s %s %6s %6s %9s %9s\n", coluna(QStringLiteral("action"), 26).constData(),
+                coluna(QStringLiteral("step"), 52).constData(), "trips", "stmts", "direct", "60 ms");
+    for (size_t i = 0; i < direto->size(); ++i) {
+        const Medida& d = (*direto)[i];
+        const Medida& l = (*longe)[i];
+        std::printf("%s %s %6d %6d %6.0f ms %6.0f ms", coluna(d.acao, 26).constData(), coluna(d.nome, 52).constData(),
+                    l.trocas, l.comandos, d.ms, l.ms);
+        // The watch asks a server that has kept an action waiting whether it answers: its own round trips.
+        if (d.trocas != l.trocas)
+            std::printf("  (direct: %d round trips)", d.trocas);
+        std::printf("\n");
+    }
+    return 0;
+}

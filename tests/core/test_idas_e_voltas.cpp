@@ -1,0 +1,385 @@
+// The statements the common reads and saves send to the database, each a round trip to a server far
+// away: what cannot change during a session (the tables and their columns, the pump catalogue) is
+// read once and read anew after the program's own statement changed it; a proposal's sheets and the
+// preview of its lines are read in as many statements for twelve lines as for two; the build-up
+// sheet's save writes only the rows that changed; the selection's candidates go in a few statements;
+// the horizontal page's motor lists, taken from one read of the motors at the line's speed, are the
+// ones each list's own statement gives; the login and its rights are one statement.
+// Counted at a relay of the test's own on the server (what the network sees), by the embedded
+// database's trace on SQLite.
+#include "auth/Login.h"
+#include "catalogue/ListasSelecao.h"
+#include "db/Connection.h"
+#include "db/Memoria.h"
+#include "db/Sql.h"
+#include "documents/ConsultaProposta.h"
+#include "hydraulics/Selecao.h"
+#include "pricing/PlanilhaPrecos.h"
+#include "scope/Comum.h"
+#include "scope/Horizontal.h"
+#include "support/Dados.h"
+#include "support/Retransmissor.h"
+#include "support/TesteBanco.h"
+#include "text/Numero.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <sqlite3.h>
+
+using namespace vortiga;
+
+namespace {
+
+// The statements sent to the test's database: on the server through a relay of this counter's own
+// (a second connection, db()), on the embedded database by its trace of the test's connection.
+class Comandos {
+public:
+    explicit Comandos(const teste::BancoTeste& banco) : banco_(banco)
+    {
+        if (!db::isServer(banco.db())) {
+            sqlite3_trace_v2(db::conexaoSqlite(banco.db()), SQLITE_TRACE_STMT, &Comandos::rastro, this);
+            return;
+        }
+        db::AliasConfig cfg = banco.config();
+        rele_ = std::make_unique<teste::Retransmissor>(cfg.host, cfg.port);
+        rele_->registraTextos();
+        cfg.alias = kAlias;
+        cfg.host = QStringLiteral("127.0.0.1");
+        cfg.port = rele_->porta();
+        aberta_ = db::openAlias(cfg).ok;
+    }
+    ~Comandos()
+    {
+        if (rele_)
+            db::closeAlias(kAlias);
+        else
+            sqlite3_trace_v2(db::conexaoSqlite(banco_.db()), 0, nullptr, nullptr);
+    }
+    Comandos(const Comandos&) = delete;
+    Comandos& operator=(const Comandos&) = delete;
+
+    bool aberta() const { return !rele_ || aberta_; }
+    QSqlDatabase db() const { return rele_ ? db::database(kAlias) : banco_.db(); }
+    void zera()
+    {
+        textos_.clear();
+        if (rele_)
+            rele_->zera();
+    }
+    // The texts of the statements since the last zera(): on the server each statement as it was
+    // prepared (the driver's PREPARE of it, or the protocol's own) or sent whole; the driver's
+    // EXECUTE and DEALLOCATE, and the connection's start-up, left out.
+    QStringList textos() const
+    {
+        if (!rele_)
+            return textos_;
+        QStringList l;
+        for (const QString& t : rele_->contagem().textos) {
+            if (t.startsWith(QLatin1String("PREPARE "))) {
+                l << t.mid(t.indexOf(QLatin1String(" AS ")) + 4);
+                continue;
+            }
+            if (!t.startsWith(QLatin1String("EXECUTE ")) && !t.startsWith(QLatin1String("DEALLOCATE ")) &&
+                !t.startsWith(QLatin1Char('(')))
+                l << t;
+        }
+        return l;
+    }
+    int quantos() const { return rele_ ? rele_->contagem().comandos : int(textos_.size()); }
+    // How many statements began with `inicio`.
+    int quantosComecam(const QString& inicio) const
+    {
+        int n = 0;
+        for (const QString& t : textos())
+            n += t.startsWith(inicio, Qt::CaseInsensitive);
+        return n;
+    }
+
+private:
+    static int rastro(unsigned tipo, void* contexto, void*, void* x)
+    {
+        // A trigger's program is reported by its comment; the statements of the program are counted.
+        const QString texto = QString::fromUtf8(static_cast<const char*>(x)).simplified();
+        if (tipo == SQLITE_TRACE_STMT && !texto.startsWith(QLatin1String("--")))
+            static_cast<Comandos*>(contexto)->textos_ << texto;
+        return 0;
+    }
+
+    static constexpr const char* kAlias = "idas_e_voltas";
+    const teste::BancoTeste& banco_;
+    std::unique_ptr<teste::Retransmissor> rele_;
+    bool aberta_ = false;
+    QStringList textos_;
+};
+
+// A proposal of `linhas` horizontal lines, eight priced rows each, the rows as the scope saves
+// write them.
+void insereProposta(const QSqlDatabase& d, const QString& numero, int linhas)
+{
+    db::Transaction t(d);
+    db::exec(d,
+             "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS, COD_COORDENADOR, MOEDA, QUANTIDADE_ITENS, "
+             "NOME_PADRAO_UNITARIO, UF_PROJETO) VALUES (?, '0', 'RE', '101', 'US$', ?, 'SI', 'SP')",
+             {numero, linhas});
+    const char* const chaves[] = {"BASE", "BOMBA", "DESENHOS", "LUVA ELASTICA", "MOTOR", "PINTURA", "SUPMONTAGEM",
+                                  "TESTES E ENSAIOS"};
+    for (int l = 1; l <= linhas; ++l) {
+        db::exec(d,
+                 "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                 "TIPO_LINHA_PROPOSTA, QTD_BOMBAS, MODELO, TAMANHO, TAG) VALUES (?, '0', ?, 'H', 'B', 2, 'WQB-ETA', "
+                 "'65-200', ?)",
+                 {numero, l, QStringLiteral("B-%1").arg(l)});
+        int k = 0;
+        for (const char* chave : chaves)
+            db::exec(d,
+                     "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                     "ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO) "
+                     "VALUES (?, '0', ?, 'H', ?, ?, 2, ?, 1.15, 0.05)",
+                     {numero, l, QString::fromLatin1(chave), QStringLiteral("ITEM %1 DA LINHA %2").arg(chave).arg(l),
+                      100.0 * (++k) + l});
+    }
+    t.commit();
+}
+
+} // namespace
+
+class IdasEVoltas : public teste::TesteComBanco {};
+
+// The catalogue is read once for the session: a second read of the same list asks nothing; a row
+// the program writes into it (or a table it creates) is read anew, on every connection.
+TEST_P(IdasEVoltas, CatalogoEEsquemaLidosUmaVez)
+{
+    if (!d().isOpen())
+        return;
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    const QSqlDatabase d = c.db();
+    const QStringList antes = catalogo::aplicacoes(d);
+    ASSERT_FALSE(antes.isEmpty());
+    c.zera();
+    EXPECT_EQ(catalogo::aplicacoes(d), antes);
+    EXPECT_EQ(catalogo::modelosDaAplicacao(d, antes.first()), catalogo::modelosDaAplicacao(d, antes.first()));
+    EXPECT_EQ(c.quantos(), 1) << c.textos().join(QLatin1Char('\n')).toStdString();
+
+    // Written by the program (on the test's own connection): read anew.
+    db::exec(banco.db(), "INSERT INTO APLICACAO (APLICACAO_APL) VALUES ('Teste de ida e volta')");
+    EXPECT_TRUE(catalogo::aplicacoes(d).contains(QStringLiteral("Teste de ida e volta")));
+
+    // The tables: listed once; one the program creates is found, one it drops is gone.
+    EXPECT_TRUE(db::tableExists(d, QStringLiteral("PROPOSTA")));
+    c.zera();
+    EXPECT_TRUE(db::tableExists(d, QStringLiteral("LINHA_PROPOSTA")));
+    EXPECT_FALSE(db::tableExists(d, QStringLiteral("IDA_E_VOLTA")));
+    EXPECT_FALSE(db::tableRecord(d, QStringLiteral("PROPOSTA")).isEmpty());
+    EXPECT_FALSE(db::tableRecord(d, QStringLiteral("PROPOSTA")).isEmpty());
+    const int tabelas = c.quantos();
+    EXPECT_LE(tabelas, 1) << c.textos().join(QLatin1Char('\n')).toStdString(); // the columns of PROPOSTA, once
+    db::exec(banco.db(), "CREATE TABLE IDA_E_VOLTA (N INTEGER)");
+    EXPECT_TRUE(db::tableExists(d, QStringLiteral("IDA_E_VOLTA")));
+    EXPECT_EQ(db::tableRecord(d, QStringLiteral("IDA_E_VOLTA")).count(), 1);
+    db::exec(banco.db(), "ALTER TABLE IDA_E_VOLTA ADD COLUMN M INTEGER");
+    EXPECT_EQ(db::tableRecord(d, QStringLiteral("IDA_E_VOLTA")).count(), 2);
+    db::exec(banco.db(), "DROP TABLE IDA_E_VOLTA");
+    EXPECT_FALSE(db::tableExists(d, QStringLiteral("IDA_E_VOLTA")));
+}
+
+// The build-up sheets of a proposal and the preview of its lines are read in as many statements for
+// twelve lines as for two; a save that changes one row writes that row and its line, nothing else.
+TEST_P(IdasEVoltas, PlanilhaEPreviaPorPropostaGravacaoDoQueMudou)
+{
+    if (!d().isOpen())
+        return;
+    insereProposta(d(), QStringLiteral("599ZZ00002"), 2);
+    insereProposta(d(), QStringLiteral("599ZZ00012"), 12);
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    const QSqlDatabase d = c.db();
+    // Counted the second time: what the session keeps (the unit standards, the tables' columns) is
+    // read by the first.
+    std::map<QString, int> planilha, previa;
+    for (int vez = 0; vez < 2; ++vez)
+    for (const QString& numero : {QStringLiteral("599ZZ00002"), QStringLiteral("599ZZ00012")}) {
+        c.zera();
+        const precos::PlanilhaPrecos p = precos::montaPlanilha(d, teste::kAdministrador, numero, QStringLiteral("0"));
+        planilha[numero] = c.quantos();
+        EXPECT_EQ(p.folhas.size(), numero.endsWith(QLatin1String("12")) ? 12u : 2u);
+        c.zera();
+        const documentos::ConsultaProposta v =
+            documentos::leConsultaProposta(d, {numero, QStringLiteral("0")}, 0, 0, {});
+        previa[numero] = c.quantos();
+        EXPECT_EQ(v.paginas.size(), p.folhas.size());
+    }
+    EXPECT_EQ(planilha[QStringLiteral("599ZZ00002")], planilha[QStringLiteral("599ZZ00012")]);
+    EXPECT_EQ(previa[QStringLiteral("599ZZ00002")], previa[QStringLiteral("599ZZ00012")]);
+    EXPECT_LE(planilha[QStringLiteral("599ZZ00012")], 8);
+    EXPECT_LE(previa[QStringLiteral("599ZZ00012")], 8);
+
+    // The lines hold no price yet: a first save writes every line's.
+    precos::PlanilhaPrecos primeira =
+        precos::montaPlanilha(d, teste::kAdministrador, QStringLiteral("599ZZ00012"), QStringLiteral("0"));
+    c.zera();
+    ASSERT_TRUE(precos::gravaPlanilha(d, teste::kAdministrador, primeira));
+    EXPECT_EQ(c.quantosComecam(QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA")), 0);
+    EXPECT_EQ(c.quantosComecam(QStringLiteral("UPDATE LINHA_PROPOSTA")), 12);
+    // One factor typed on the seventh sheet: its row and its line are written, and the totals.
+    precos::PlanilhaPrecos p = precos::montaPlanilha(d, teste::kAdministrador, QStringLiteral("599ZZ00012"), QStringLiteral("0"));
+    ASSERT_FALSE(precos::editaCelula(p, 6, 0, 3, QStringLiteral("1,3")).has_value());
+    c.zera();
+    ASSERT_TRUE(precos::gravaPlanilha(d, teste::kAdministrador, p));
+    EXPECT_EQ(c.quantosComecam(QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA")), 1) << c.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(c.quantosComecam(QStringLiteral("UPDATE LINHA_PROPOSTA")), 1);
+    const QSqlDatabase t = banco.db();
+    EXPECT_EQ(db::scalar(t,
+                         "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = '599ZZ00012' AND FATOR = 1.3")
+                  .toInt(),
+              1);
+    // What the sheet shows is what is stored: the sheets built again are the sheets saved.
+    const precos::PlanilhaPrecos depois =
+        precos::montaPlanilha(t, teste::kAdministrador, QStringLiteral("599ZZ00012"), QStringLiteral("0"));
+    EXPECT_EQ(depois.totalBasico(), p.totalBasico());
+    EXPECT_FALSE(depois.alterada());
+}
+
+// The candidates of a run are written in statements of many rows.
+TEST_P(IdasEVoltas, CandidatosEmPoucosComandos)
+{
+    if (!d().isOpen())
+        return;
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    hidraulica::ResultadoSelecao r;
+    for (int i = 0; i < 40; ++i) {
+        hidraulica::Candidato k;
+        k.modelo = QStringLiteral("WQB-ETA");
+        k.tamanho = QStringLiteral("T-%1").arg(i);
+        k.rotacao = 3500;
+        k.freq = 60;
+        k.hcalc = 50 + i;
+        r.linhas.push_back(k);
+    }
+    c.zera();
+    hidraulica::gravaTemporal(c.db(), QStringLiteral("Vortiga"), r);
+    // The transaction, the delete of the login's earlier candidates and two inserts (of 34 and 6).
+    EXPECT_EQ(c.quantos(), 5) << c.textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(c.quantosComecam(QStringLiteral("INSERT INTO TEMPORAL")), 2);
+    EXPECT_EQ(db::scalar(d(), "SELECT COUNT(*) FROM TEMPORAL WHERE LOGIN_USUARIO = 'Vortiga'").toInt(), 40);
+    EXPECT_EQ(db::scalar(d(), "SELECT HCALC FROM TEMPORAL WHERE LOGIN_USUARIO = 'Vortiga' AND TAMANHO = 'T-39'").toDouble(), 89.0);
+}
+
+// Every list of the horizontal page's motor is what its own statement on the table gives, at every
+// speed, frequency and maker of the catalogue and down every first choice; all of them from one
+// read of the motors at the speed.
+TEST_P(IdasEVoltas, ListasDoMotorComoOsSeusComandos)
+{
+    if (!d().isOpen())
+        return;
+    const QSqlDatabase t = d();
+    // The list as its own statement on the table gives it (the program's statements before the lists
+    // were taken from one read), sorted as the page sorts it.
+    const auto direta = [&t](const char* coluna, const QString& condicao, const QVariantList& valores) {
+        QStringList l;
+        QSqlQuery q = db::exec(t, QStringLiteral("SELECT DISTINCT %1 FROM MOTORX WHERE %2").arg(QLatin1String(coluna), condicao),
+                               valores);
+        while (q.next())
+            l << q.value(0).toString();
+        escopo::ordena(l);
+        return l;
+    };
+    int listas = 0;
+    QSqlQuery m = db::exec(t, "SELECT DISTINCT ROTACAO, FREQUENCIA, FABRICANTE FROM MOTORX");
+    std::vector<std::tuple<double, double, QString>> casos;
+    while (m.next())
+        casos.emplace_back(m.value(0).toDouble(), m.value(1).toDouble(), m.value(2).toString());
+    ASSERT_FALSE(casos.empty());
+    for (const auto& [rotacao, frequencia, fabricante] : casos) {
+        escopo::FiltroMotor f;
+        f.rotacao = QString::number(rotacao);
+        f.frequencia = QString::number(frequencia);
+        f.fabricante = fabricante;
+        // The powers not below 5 cv, ascending, as "ORDER BY POTENCIA" gives them.
+        QStringList potencias;
+        QSqlQuery q = db::exec(t,
+                               "SELECT DISTINCT POTENCIA FROM MOTORX WHERE ROTACAO = ? AND FREQUENCIA = ? AND FABRICANTE = ? "
+                               "AND POTENCIA >= ? ORDER BY POTENCIA",
+                               {rotacao, frequencia, fabricante, 5.0});
+        while (q.next())
+            potencias << numero::mostra(q.value(0).toDouble());
+        const escopo::ListaPotencias lp = escopo::potenciasMotor(t, f, QStringLiteral("5"), 7.5);
+        EXPECT_EQ(lp.potencias, potencias) << f.rotacao.toStdString() << ' ' << fabricante.toStdString();
+        // Down the first choice of each list.
+        QString condicao = QStringLiteral("ROTACAO = ? AND FREQUENCIA = ? AND FABRICANTE = ?");
+        QVariantList valores{rotacao, frequencia, fabricante};
+        f.potencia = potencias.isEmpty() ? QString() : QString(potencias.first()).replace(QLatin1Char('.'), QString());
+        if (!potencias.isEmpty()) {
+            condicao += QStringLiteral(" AND POTENCIA = ?");
+            valores << escopo::paraNumero(f.potencia).value_or(0);
+        }
+        const std::pair<escopo::ColunaMotor, const char*> colunas[] = {
+            {escopo::ColunaMotor::Protecao, "PROTECAO"}, {escopo::ColunaMotor::Carcaca, "CARCACA"},
+            {escopo::ColunaMotor::Voltagem, "VOLTAGEM"}, {escopo::ColunaMotor::Isolacao, "ISOLACAO"},
+            {escopo::ColunaMotor::Forma, "FORMA_CONSTRUTIVA"}};
+        QString* escolhas[] = {&f.protecao, &f.carcaca, &f.voltagem, &f.isolacao, &f.forma};
+        for (size_t i = 0; i < std::size(colunas); ++i) {
+            const QStringList esperada = direta(colunas[i].second, condicao, valores);
+            EXPECT_EQ(escopo::listaMotor(t, colunas[i].first, f), esperada)
+                << colunas[i].second << ' ' << fabricante.toStdString() << ' ' << f.rotacao.toStdString();
+            ++listas;
+            if (esperada.isEmpty() || esperada.first().isEmpty())
+                break;
+            *escolhas[i] = esperada.first();
+            condicao += QStringLiteral(" AND %1 = ?").arg(QLatin1String(colunas[i].second));
+            valores << esperada.first();
+        }
+    }
+    EXPECT_GT(listas, 20);
+
+    // At one speed, the powers and every list of the motor in one statement.
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    db::esqueceMemoria(c.db().connectionName());
+    const auto& [rotacao, frequencia, fabricante] = casos.front();
+    escopo::FiltroMotor f;
+    f.rotacao = QString::number(rotacao);
+    f.frequencia = QString::number(frequencia);
+    f.fabricante = fabricante;
+    c.zera();
+    escopo::potenciasMotor(c.db(), f, QString(), 0);
+    for (escopo::ColunaMotor coluna : {escopo::ColunaMotor::Protecao, escopo::ColunaMotor::Carcaca, escopo::ColunaMotor::Voltagem,
+                                       escopo::ColunaMotor::Isolacao, escopo::ColunaMotor::Forma})
+        escopo::listaMotor(c.db(), coluna, f);
+    EXPECT_EQ(c.quantos(), 1) << c.textos().join(QLatin1Char('\n')).toStdString();
+}
+
+// The server's login and its rights in one statement, as the two reads gave them.
+TEST_P(IdasEVoltas, EntradaComSeusDireitos)
+{
+    if (!d().isOpen() || !db::isServer(d()))
+        return;
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    c.zera();
+    const auth::Entrada e = auth::entradaServidor(c.db());
+    EXPECT_EQ(c.quantos(), 1);
+    const auth::Usuario u = auth::loginServidor(d());
+    ASSERT_TRUE(e.usuario.ok);
+    EXPECT_EQ(e.usuario.login, u.login);
+    EXPECT_EQ(e.usuario.cod, u.cod);
+    EXPECT_EQ(e.usuario.cargo, u.cargo);
+    EXPECT_EQ(e.usuario.depto, u.depto);
+    EXPECT_EQ(e.direitos, auth::direitos(d(), u.login));
+    EXPECT_FALSE(e.direitos.isEmpty());
+    // A database user without a USUARIO row: the same sentence, no rights.
+    db::exec(d(), "DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ?", {u.login});
+    db::exec(d(), "DELETE FROM USUARIO WHERE LOGIN_USUARIO = ?", {u.login});
+    const auth::Entrada sem = auth::entradaServidor(c.db());
+    EXPECT_FALSE(sem.usuario.ok);
+    EXPECT_EQ(sem.usuario.mensagem, auth::loginServidor(d()).mensagem);
+    EXPECT_TRUE(sem.direitos.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, IdasEVoltas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
