@@ -357,6 +357,7 @@ QSqlQuery& Instrucao::executa(const QVariantList& valores)
         consulta_ = exec(db_, sql_, valores);
         return consulta_;
     }
+    antesDoComando(db_, sql_);
     garanteConexao(db_);
     if (!preparada_) {
         consulta_ = QSqlQuery(db_);
