@@ -305,7 +305,7 @@ void TTela_Inicio::FormActivate()
                 gravaIdiomaLocal(s.Idioma_Sistema);
             }
             aplicaDireitos();
-            direitosLidos_ = true;
+            direitosAplicados_ = true;
             ui::Traduz_Form(this);
             if (s.Idioma_Sistema == 0)
                 setWindowTitle(QStringLiteral("Tela Principal"));
@@ -314,7 +314,7 @@ void TTela_Inicio::FormActivate()
         }
     } catch (const db::DbError& e) {
         ativando_ = false;
-        if (direitosLidos_) {
+        if (direitosAplicados_) {
             ui::erro(this, e);
             return;
         }

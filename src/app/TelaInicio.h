@@ -95,7 +95,7 @@ private:
     bool aberto_ = false;
     bool ativando_ = false;
     // The user's rights have been read and applied to the menu commands at least once.
-    bool direitosLidos_ = false;
+    bool direitosAplicados_ = false;
     // The session's interface language has been read (at its first activation): it stays what it
     // was when the session started, whatever another workstation saves meanwhile.
     bool idiomaLido_ = false;
