@@ -158,15 +158,23 @@ void TTela_Inicio::inicia()
     // Its waits name it.
     const ui::AcaoDoPrograma acao(QStringLiteral("Início do programa"));
     aberto_ = FormShow();
-    if (aberto_)
+    if (aberto_) {
         FormActivate();
+        lidoNaAtivacao_ = true;
+    }
     inicioFalhou_ = !aberto_ || ui::encerramentoPedido();
 }
 
 void TTela_Inicio::changeEvent(QEvent* e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && aberto_)
+    if (e->type() != QEvent::ActivationChange)
+        return;
+    // Every activation reads again, once: the start's own reading serves the activation that
+    // follows it, as it serves the one that came with the window's showing.
+    if (!isActiveWindow())
+        lidoNaAtivacao_ = false;
+    else if (aberto_ && !std::exchange(lidoNaAtivacao_, true))
         FormActivate();
 }
 

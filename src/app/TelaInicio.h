@@ -96,6 +96,9 @@ private:
     bool ativando_ = false;
     // The user's rights have been read and applied to the menu commands at least once.
     bool direitosAplicados_ = false;
+    // The reading of the activation (installation, language, rights) was done since the window last
+    // became active.
+    bool lidoNaAtivacao_ = false;
     // The session's interface language has been read (at its first activation): it stays what it
     // was when the session started, whatever another workstation saves meanwhile.
     bool idiomaLido_ = false;

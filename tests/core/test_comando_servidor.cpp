@@ -2,7 +2,8 @@
 // databases alike: texts with quotes and question marks, empty and null texts, whole and fractional
 // numbers (written out, never with an exponent, into whole and fractional columns), dates, bytes and
 // NULL; "?" inside quoted texts and names is no placeholder; a statement run many times with other
-// values (a batch) keeps its rows apart; the rows a statement changed are counted.
+// values (a batch) keeps its rows apart; the rows a statement changed are counted; statements sent
+// together each read their own rows.
 #include "db/ComandoServidor.h"
 #include "db/Sql.h"
 #include "support/TesteBanco.h"
@@ -103,6 +104,41 @@ TEST_P(ComandoServidor, InstrucaoRepetidaComOutrosValores)
     } catch (const db::DbError& e) {
         EXPECT_FALSE(e.codigo().isEmpty());
     }
+}
+
+// Statements sent together read each its own rows, in order; the first that fails is told by its
+// code and, in a transaction, nothing after it is done.
+TEST_P(ComandoServidor, JuntosCadaUmComSuasLinhas)
+{
+    if (!bancoDisponivel())
+        return;
+    for (int id = 1; id <= 3; ++id)
+        db::exec(d(), "INSERT INTO TESTE_VALORES (ID, TEXTO, INTEIRO) VALUES (?, ?, ?)", {id, QStringLiteral("t%1").arg(id), id * 10});
+    std::vector<QSqlQuery> r = db::execJuntos(d(), {{"SELECT TEXTO FROM TESTE_VALORES WHERE ID >= ? ORDER BY ID", {2}},
+                                                   {"SELECT COUNT(*) FROM TESTE_VALORES", {}},
+                                                   {"SELECT INTEIRO FROM TESTE_VALORES WHERE TEXTO = ?", {QStringLiteral("t1")}}});
+    ASSERT_EQ(r.size(), 3u);
+    QStringList textos;
+    while (r[0].next())
+        textos << r[0].value(0).toString();
+    EXPECT_EQ(textos, (QStringList{"t2", "t3"}));
+    ASSERT_TRUE(r[1].next());
+    EXPECT_EQ(r[1].value(0).toInt(), 3);
+    ASSERT_TRUE(r[2].next());
+    EXPECT_EQ(r[2].value(0).toInt(), 10);
+    EXPECT_FALSE(r[2].next());
+
+    try {
+        db::Transaction t(d());
+        db::execJuntos(d(), {{"UPDATE TESTE_VALORES SET INTEIRO = ? WHERE ID = ?", {99, 1}},
+                             {"INSERT INTO TESTE_VALORES (ID, TEXTO) VALUES (?, ?)", {2, QStringLiteral("de novo")}},
+                             {"UPDATE TESTE_VALORES SET INTEIRO = ? WHERE ID = ?", {99, 3}}});
+        t.commit();
+        ADD_FAILURE() << "a second row with the same key was taken";
+    } catch (const db::DbError& e) {
+        EXPECT_FALSE(e.codigo().isEmpty());
+    }
+    EXPECT_EQ(db::scalar(d(), "SELECT COUNT(*) FROM TESTE_VALORES WHERE INTEIRO = 99").toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, ComandoServidor, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

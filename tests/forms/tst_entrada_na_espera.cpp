@@ -272,6 +272,9 @@ class TstEntradaNaEspera : public QObject {
     {
         const QSqlDatabase d = db::database();
         const auto vivo = [&] { (void)db::scalar(d, QStringLiteral("SELECT 1")); };
+        // Run once before it is counted: what the session keeps is read then.
+        a.prepara();
+        a.age();
         a.prepara();
         vivo();
         QCoreApplication::processEvents();
@@ -660,7 +663,7 @@ private slots:
         });
         app::TTela_Inicio w;
         w.iniciaDepoisDePintada();
-        rele->paraNoComando(QStringLiteral("FROM PERMISSAO"));
+        rele->paraNoComando(QStringLiteral("PERMISSAO"));
         Desistente olho(&w);
         w.show();
         QTRY_VERIFY_WITH_TIMEOUT(!vistas.isEmpty(), 20000);

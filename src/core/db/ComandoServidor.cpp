@@ -353,6 +353,92 @@ QString parametrosNumerados(const QString& sql)
     return r;
 }
 
+namespace {
+
+// The values of a statement as the client library takes them, kept while it is sent.
+struct Valores {
+    std::vector<Parametro> ps;
+    std::vector<const char*> textos;
+    std::vector<int> tamanhos, formatos;
+
+    explicit Valores(const QVariantList& valores)
+    {
+        ps.reserve(size_t(valores.size()));
+        for (const QVariant& v : valores)
+            ps.push_back(parametro(v));
+        textos.assign(ps.size(), nullptr);
+        tamanhos.assign(ps.size(), 0);
+        formatos.assign(ps.size(), 0);
+        for (size_t i = 0; i < ps.size(); ++i) {
+            if (ps[i].nulo)
+                continue;
+            textos[i] = ps[i].valor.constData();
+            tamanhos[i] = int(ps[i].valor.size());
+            formatos[i] = ps[i].binario ? 1 : 0;
+        }
+    }
+    int n() const { return int(ps.size()); }
+};
+
+} // namespace
+
+bool executaJuntosNoServidor(const QSqlDatabase& db, const QStringList& sqls, const QList<QVariantList>& valores,
+                             std::vector<QSqlQuery>& resultados)
+{
+    resultados.clear();
+    std::vector<ResultadoLido*> rs;
+    for (const QString& sql : sqls) {
+        rs.push_back(new ResultadoLido(db.driver(), sql));
+        resultados.emplace_back(rs.back());
+    }
+    pg_conn* c = conexaoServidor(db);
+    const auto falhamTodos = [&](qsizetype desde, const QString& texto) {
+        for (size_t i = size_t(desde); i < rs.size(); ++i)
+            rs[i]->falhou(texto);
+        return false;
+    };
+    if (!c || PQstatus(c) != CONNECTION_OK)
+        return falhamTodos(0, QStringLiteral("a conexão com o servidor não está aberta"));
+    if (PQenterPipelineMode(c) != 1)
+        return falhamTodos(0, QString::fromUtf8(PQerrorMessage(c)));
+    qsizetype enviados = 0;
+    for (; enviados < sqls.size(); ++enviados) {
+        const Valores v(enviados < valores.size() ? valores.at(enviados) : QVariantList());
+        const QByteArray comando = parametrosNumerados(sqls.at(enviados)).toUtf8();
+        if (PQsendQueryParams(c, comando.constData(), v.n(), nullptr, v.textos.data(), v.tamanhos.data(),
+                              v.formatos.data(), 0) != 1)
+            break;
+    }
+    bool ok = enviados == sqls.size() && PQpipelineSync(c) == 1;
+    // What the server answered, statement by statement: a result, then the end of its results.
+    qsizetype lidos = 0;
+    for (; lidos < enviados && PQstatus(c) == CONNECTION_OK; ++lidos) {
+        PGresult* r = PQgetResult(c);
+        if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) {
+            rs[size_t(lidos)]->falhou(QStringLiteral("não executado: um comando anterior falhou"));
+            ok = false;
+        } else {
+            ok = rs[size_t(lidos)]->le(r, c) && ok;
+        }
+        PQclear(r);
+        while (PGresult* resto = PQgetResult(c))
+            PQclear(resto);
+    }
+    if (lidos < sqls.size())
+        falhamTodos(lidos, QString::fromUtf8(PQerrorMessage(c)));
+    // The end of the pipeline, and back to one statement at a time.
+    if (PQstatus(c) == CONNECTION_OK && enviados == sqls.size()) {
+        while (PGresult* r = PQgetResult(c)) {
+            const bool fim = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+            PQclear(r);
+            if (fim)
+                break;
+        }
+    }
+    PQexitPipelineMode(c);
+    return ok && lidos == sqls.size();
+}
+
 bool executaNoServidor(const QSqlDatabase& db, const QString& sql, const QVariantList& valores, QSqlQuery& resultado)
 {
     auto* r = new ResultadoLido(db.driver(), sql);
@@ -367,24 +453,11 @@ bool executaNoServidor(const QSqlDatabase& db, const QString& sql, const QVarian
         res = PQexec(c, sql.toUtf8().constData());
     } else {
         const QByteArray comando = parametrosNumerados(sql).toUtf8();
-        std::vector<Parametro> ps;
-        ps.reserve(size_t(valores.size()));
-        for (const QVariant& v : valores)
-            ps.push_back(parametro(v));
-        std::vector<const char*> textos(ps.size(), nullptr);
-        std::vector<int> tamanhos(ps.size(), 0);
-        std::vector<int> formatos(ps.size(), 0);
-        for (size_t i = 0; i < ps.size(); ++i) {
-            if (ps[i].nulo)
-                continue;
-            textos[i] = ps[i].valor.constData();
-            tamanhos[i] = int(ps[i].valor.size());
-            formatos[i] = ps[i].binario ? 1 : 0;
-        }
+        const Valores v(valores);
         // The types are the server's to infer from where each value stands, as for a value written
         // in the statement.
-        res = PQexecParams(c, comando.constData(), int(ps.size()), nullptr, textos.data(), tamanhos.data(),
-                           formatos.data(), 0);
+        res = PQexecParams(c, comando.constData(), v.n(), nullptr, v.textos.data(), v.tamanhos.data(),
+                           v.formatos.data(), 0);
     }
     const bool ok = r->le(res, c);
     PQclear(res);

@@ -7,7 +7,10 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <vector>
 
 struct pg_conn;
 
@@ -23,6 +26,13 @@ pg_conn* conexaoServidor(const QSqlDatabase& db);
 // connection error). A statement without values runs as written (several statements may follow
 // one another then). False when the server refused the statement or the connection failed.
 bool executaNoServidor(const QSqlDatabase& db, const QString& sql, const QVariantList& valores, QSqlQuery& resultado);
+
+// Statements run one after the other as the server takes them in one round trip (its pipeline): each
+// `sqls[i]` with `valores[i]`, none depending on another's rows. `resultados` takes a query for each,
+// in order, read whole as executaNoServidor reads it: the first that failed holds its error, and those
+// after it did not run (their queries hold a note saying so). False when one failed.
+bool executaJuntosNoServidor(const QSqlDatabase& db, const QStringList& sqls, const QList<QVariantList>& valores,
+                             std::vector<QSqlQuery>& resultados);
 
 // `sql` with its "?" placeholders numbered as the server takes them ($1, $2 …), those inside quoted
 // texts, quoted names and comments left as they are.

@@ -347,6 +347,51 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     return q;
 }
 
+std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& pedidos)
+{
+    std::vector<QSqlQuery> r;
+    if (!isServer(db) || pedidos.size() < 2) {
+        for (const Pedido& p : pedidos)
+            r.push_back(exec(db, p.sql, p.valores));
+        return r;
+    }
+    QStringList sqls;
+    QList<QVariantList> valores;
+    bool leitura = true;
+    for (const Pedido& p : pedidos) {
+        antesDoComando(db, p.sql);
+        sqls << p.sql;
+        valores << p.valores;
+        leitura = leitura && soLeitura(p.sql);
+    }
+    garanteConexao(db);
+    const QString contexto = QStringLiteral("Erro no banco de dados");
+    const auto corre = [&] {
+        return aguarda(db, !emTransacao(db) && !leitura, contexto,
+                       [&] { return executaJuntosNoServidor(db, sqls, valores, r); });
+    };
+    const auto primeiroErro = [&] {
+        for (const QSqlQuery& q : r)
+            if (q.lastError().isValid())
+                return q.lastError();
+        return QSqlError();
+    };
+    if (corre())
+        return r;
+    const QSqlError erro = primeiroErro();
+    // Reads outside a transaction whose connection was lost run again on the connection opened again.
+    if (leitura && !emTransacao(db) && classificaFalha(db, erro) == Falha::ConexaoPerdida) {
+        if (!tentaReabrir(db))
+            throw erroConexao(db, erro.nativeErrorCode(), true, detalheDe(erro, contexto));
+        if (corre())
+            return r;
+        throw erroComando(db, primeiroErro(), contexto);
+    }
+    if (!emTransacao(db) && !leitura && classificaFalha(db, erro) == Falha::ConexaoPerdida && erro.nativeErrorCode().isEmpty())
+        throw DbError(fraseConfirmacaoPerdida(), {}, Falha::ConexaoPerdida, detalheDe(erro, contexto));
+    throw erroComando(db, erro, contexto);
+}
+
 Instrucao::Instrucao(QSqlDatabase db, QString sql) : db_(std::move(db)), sql_(std::move(sql)) {}
 
 Instrucao::~Instrucao() = default;

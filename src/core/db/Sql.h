@@ -13,6 +13,7 @@
 #include <QVariant>
 #include <functional>
 #include <optional>
+#include <vector>
 #include <stdexcept>
 
 struct sqlite3;
@@ -154,6 +155,20 @@ void garanteConexao(const QSqlDatabase& db);
 // connection lost outside a transaction runs once more on the connection opened again; a statement
 // that writes is never run again: its failure is told, and the next statement opens the connection.
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
+
+// A statement and its values, to be run with others (execJuntos).
+struct Pedido {
+    QString sql;
+    QVariantList valores;
+};
+
+// Statements that do not depend on one another's rows, run in order: on the server kind all in one
+// round trip (the server's pipeline), each read whole, and waited for as one statement is; on the
+// embedded database one after the other. A query for each, in order. Throws the first failure as
+// exec() would (on the server nothing after it ran; a read outside a transaction whose connection was
+// lost runs again, all of them, on the connection opened again). For a few statements of modest
+// results: a form's lists, the rows a save compares.
+std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& pedidos);
 
 // A statement run many times with other values (a batch, a statement run for many rows, a
 // register's statements). On the embedded database it is prepared once, at its first run; on the
