@@ -6,6 +6,11 @@
 
 namespace vortiga {
 
+bool viscosidadeEmSSU(const PadraoUnitario& padrao)
+{
+    return padrao.V_ORIGEM.trimmed().compare(QLatin1String("SSU"), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, const QString& nome)
 {
     const auto r = db::first(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS WHERE NOME_PADRAO_UNITARIO = ?"), {nome});
