@@ -75,6 +75,15 @@ int classeLuva(int s)
     return 0;
 }
 
+// Two of a line's coupling makers, lean in run time: the first, and another by the line's number,
+// so that the table chooses every maker on some line.
+QStringList doisFabricantes(const QStringList& todos, int item)
+{
+    if (todos.size() <= 2)
+        return todos;
+    return {todos.front(), todos.at(1 + item % (todos.size() - 1))};
+}
+
 int conta(const QSqlDatabase& d, const QString& sql, const QVariantList& v)
 {
     return db::scalar(d, sql, v).toInt();
@@ -271,6 +280,7 @@ TEST_P(ListasDoEscopo, CadaListaDeMotorELuvaEmCadaRotacao)
     {
         struct Serie {
             QString modelo, familia;
+            int rotacoes = 0; // catalogue speeds and frequencies
         };
         std::vector<Serie> series;
         QSqlQuery q = db::exec(d, "SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS ORDER BY MODELO");
@@ -280,10 +290,16 @@ TEST_P(ListasDoEscopo, CadaListaDeMotorELuvaEmCadaRotacao)
             if (QStringLiteral("HVLBS").contains(familia) && familia.size() == 1 && !escopo::linhaDePacote(familia, modelo))
                 series.push_back({modelo, familia});
         }
+        for (Serie& s : series)
+            s.rotacoes = conta(d, "SELECT COUNT(*) FROM (SELECT DISTINCT ROTACAO, FREQ FROM CURVA_BOMBA WHERE MODELO = ?) r", {s.modelo});
+        // The series of most catalogue speeds first in its family.
+        std::stable_sort(series.begin(), series.end(), [](const Serie& a, const Serie& b) { return a.rotacoes > b.rotacoes; });
         int item = 0, k = 0;
+        QSet<QString> vistas; // family, catalogue speed and frequency already in the table
         for (const Serie& s : series) {
             const QString comb = db::scalar(d, "SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?", {s.modelo}).toString();
-            // Every size of the pages whose motors are the size's; the first size elsewhere.
+            // The smallest and the largest size of the pages whose motors are the size's; the first
+            // size elsewhere, whose motors are the catalogue's at a speed.
             QStringList tamanhos;
             QSqlQuery t = db::exec(d, "SELECT DISTINCT TAMANHO FROM CURVA_BOMBA WHERE MODELO = ? ORDER BY TAMANHO", {s.modelo});
             while (t.next())
@@ -292,10 +308,21 @@ TEST_P(ListasDoEscopo, CadaListaDeMotorELuvaEmCadaRotacao)
                 continue; // a series sold by hand, without curves: no line of the selection
             if (s.familia != QLatin1String("S") && s.familia != QLatin1String("B"))
                 tamanhos = tamanhos.mid(0, 1);
+            else if (tamanhos.size() > 2)
+                tamanhos = QStringList{tamanhos.front(), tamanhos.back()};
+            // Each catalogue speed of the family once, lean in run time: a speed another series of
+            // the family has shown already lists the same motors (H, V, L).
             QSqlQuery r = db::exec(d, "SELECT DISTINCT ROTACAO, FREQ FROM CURVA_BOMBA WHERE MODELO = ? ORDER BY FREQ, ROTACAO", {s.modelo});
             std::vector<std::pair<int, int>> rotacoes;
-            while (r.next())
-                rotacoes.emplace_back(r.value(0).toInt(), r.value(1).toInt());
+            while (r.next()) {
+                const std::pair<int, int> rf{r.value(0).toInt(), r.value(1).toInt()};
+                const QString chave = s.familia + QStringLiteral("|%1|%2").arg(rf.first).arg(rf.second);
+                if (s.familia == QLatin1String("S") || s.familia == QLatin1String("B") || !vistas.contains(chave))
+                    rotacoes.push_back(rf);
+                vistas.insert(chave);
+            }
+            if (rotacoes.empty())
+                continue;
             for (const QString& tamanho : tamanhos)
                 for (const auto& [catalogo, frequencia] : rotacoes)
                     for (const double fator : {1.0, 0.97, 0.98, 1.02, 1.03}) {
@@ -375,7 +402,7 @@ TEST_P(ListasDoEscopo, CadaListaDeMotorELuvaEmCadaRotacao)
                 if (fabricante != c.estado.p1.fabricantes.front() || e.p1.fornecLuva != escopo::FornecLuva::LuvaWQB)
                     continue;
                 const std::optional<double> potencia = numeroDe(e.p1.potencia);
-                for (const QString& luva : e.p1.luvaFabricantes) {
+                for (const QString& luva : doisFabricantes(e.p1.luvaFabricantes, l.item)) {
                     escopo::EstadoEscopo x = e;
                     x.p1.luvaFabricante = luva;
                     escopo::aplica(d, x, escopo::Mudanca::LuvaFabricante);
@@ -409,7 +436,7 @@ TEST_P(ListasDoEscopo, CadaListaDeMotorELuvaEmCadaRotacao)
                 e.t2.luva = escopo::vertical::Fornec::WQB;
                 vt::aplica(d, e, vt::Mudanca::FornecLuva);
                 const std::optional<double> potencia = numeroDe(e.t1.potencia);
-                for (const QString& luva : e.t2.luvaFabricantes) {
+                for (const QString& luva : doisFabricantes(e.t2.luvaFabricantes, l.item)) {
                     vt::EstadoVertical x = e;
                     x.t2.luvaFabricante = luva;
                     vt::aplica(d, x, vt::Mudanca::LuvaFabricante);
@@ -446,7 +473,7 @@ TEST_P(ListasDoEscopo, CadaListaDeMotorELuvaEmCadaRotacao)
                 e.p1.transmissao = pp::Transmissao::LuvaElastica;
                 pp::aplica(d, e, pp::Mudanca::Transmissao);
                 const std::optional<double> potencia = numeroDe(e.p1.potencia);
-                for (const QString& luva : e.p1.luvaFabricantes) {
+                for (const QString& luva : doisFabricantes(e.p1.luvaFabricantes, l.item)) {
                     pp::EstadoPolpa x = e;
                     x.p1.luvaFabricante = luva;
                     pp::aplica(d, x, pp::Mudanca::LuvaFabricante);

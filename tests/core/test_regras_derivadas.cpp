@@ -281,17 +281,18 @@ TEST_P(RegrasDerivadas, CadaTamanhoRotorERotacaoDoCatalogo)
     for (Serie& s : series) {
         s.comb = db::scalar(d, QStringLiteral("SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?"), {s.modelo}).toString();
         {
+            QStringList materiais;
             QSqlQuery m = db::exec(d, QStringLiteral("SELECT NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? AND NOME_PECA = 'ROTOR'"),
                                    {s.modelo, s.comb});
-            while (m.next()) {
-                const QString material = m.value(0).toString().trimmed().toUpper();
+            while (m.next())
+                materiais << m.value(0).toString().trimmed().toUpper();
+            const auto r = db::first(d, QStringLiteral("SELECT REDUC_REND12, REDUC_REND15 FROM MODELO_BOMBAS WHERE MODELO = ?"), {s.modelo});
+            ASSERT_TRUE(r);
+            for (const QString& material : materiais)
                 if (material == QLatin1String("A743CF8") || material == QLatin1String("A743CF8M")) {
-                    const auto r = db::first(d, QStringLiteral("SELECT REDUC_REND12, REDUC_REND15 FROM MODELO_BOMBAS WHERE MODELO = ?"), {s.modelo});
-                    ASSERT_TRUE(r);
                     s.reducao12 += r->value(0).toDouble();
                     s.reducao15 += r->value(1).toDouble();
                 }
-            }
         }
         QSqlQuery q = db::exec(d, QStringLiteral("SELECT DISTINCT ROTACAO, FREQ FROM CURVA_BOMBA WHERE MODELO = ? ORDER BY FREQ, ROTACAO"),
                                {s.modelo});
