@@ -483,7 +483,7 @@ hz::Valores TfDataSheetHoriz1::valores() const
     v.rendimento = ui::valorDoCampo(eRendimento_Nominal);
     v.potenciaAbsorvida = ui::valorDoCampo(ePotencia_Absorvida_Nominal);
     v.motorRecomendado = ui::valorDoCampo(eMotor_Recomendado);
-    v.amtShutoff = lidoArredondado(ui::valorDoCampo(eAmt_Shutoff), carregados_.amtShutoff, 2);
+    v.amtShutoff = lidoArredondado(ui::valorDoCampo(eAmt_Shutoff), carregados_.amtShutoff, 1);
     v.gd2 = ui::valorDoCampo(eGd2);
     v.vazaoMinima = lidoArredondado(ui::valorDoCampo(eVazao_Minima_Continua), carregados_.vazaoMinima, 1);
     v.frequencia = ui::valorDoCampo(Edit1);
@@ -571,7 +571,7 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
     ui::mostraValor(eRendimento_Nominal, v.rendimento);
     ui::mostraValor(ePotencia_Absorvida_Nominal, v.potenciaAbsorvida);
     ui::mostraValor(eMotor_Recomendado, v.motorRecomendado);
-    ui::mostraValor(eAmt_Shutoff, arredondado(v.amtShutoff, 2));
+    ui::mostraValor(eAmt_Shutoff, arredondado(v.amtShutoff, 1));
     ui::mostraValor(eGd2, v.gd2);
     ui::mostraValor(eVazao_Minima_Continua, arredondado(v.vazaoMinima, 1));
     ui::mostraValor(Edit1, v.frequencia);

@@ -325,6 +325,7 @@ void TfAcesHoriz1::mostraTela()
     for (const ModeloLuva& m : p.luvaModelos)
         modelos << m.modelo;
     mostraLista(ComboBox1, modelos, p.luvaModelo);
+    tela::mostraMotivo(ComboBox1, ui::traduzida(motivoSemModelosLuva(estado_)));
     ePesoLuva->setText(p.pesoLuva);
 
     rgBase->setItemIndex(indice(p.base));

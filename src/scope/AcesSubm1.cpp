@@ -234,10 +234,7 @@ void TfAcesSubm1::mostraTela()
     eModelo_Tipo->setText(p.motor.codigo);
     // An empty list or motor says why.
     const bool linha = estado_.linhaCarregada;
-    tela::mostraMotivo(cbMotor_Recomendado,
-                       linha && p.potencias.isEmpty()
-                           ? ui::tr_(QStringLiteral("Nenhum motor para esta bomba, rotação e temperatura"))
-                           : QString());
+    tela::mostraMotivo(cbMotor_Recomendado, ui::traduzida(sub::motivoSemPotencias(estado_)));
     const bool escolhido = !p.potencia.trimmed().isEmpty() && !p.tensao.trimmed().isEmpty() && !p.rotacao.trimmed().isEmpty();
     ui::mostraMotivo(eModelo_Tipo, linha && escolhido && p.motor.codigo.isEmpty()
                                        ? ui::tr_(QStringLiteral("Nenhum motor para esta potência, tensão e segurança"))

@@ -192,7 +192,7 @@ void TfAcesSubmersa1::escolheLinha(int linha)
     eTag->setText(l.tag);
     eQtd_Bombas->setText(l.qtdBombas);
     eNome_Fantasia->setText(l.cliente);
-    ePotencia_final_curva->setText(l.potenciaFinalCurva);
+    ePotencia_final_curva->setText(estado_.potenciaFinalCurva);
     // The session's current line, where the tests programme and the drawings list find it.
     submersa::gravaNaSessao(l);
     mostraTela();

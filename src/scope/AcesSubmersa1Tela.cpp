@@ -53,7 +53,7 @@ void TfAcesSubmersa1::montaTela()
     // Motor.
     auto* gbMotor = grupo(this, "gbMotor", QStringLiteral("Motor"), &g);
     cbPotencia_Nominal = lista(gbMotor, "cbPotencia_Nominal", 70);
-    cbMetodo_Partida = lista(gbMotor, "cbMetodo_Partida", 170);
+    cbMetodo_Partida = lista(gbMotor, "cbMetodo_Partida", 150); // as wide as its widest entry needs (Larguras)
     ui::defineItens(cbMetodo_Partida, submersa::metodosPartida());
     cbTensao = lista(gbMotor, "cbTensao", 70);
     eRotacao_Nominal = campoExibido(gbMotor, "eRotacao_Nominal", 60);

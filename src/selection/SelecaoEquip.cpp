@@ -606,6 +606,10 @@ void TfSelecaoEquip::cargaPadraoUnitario()
     ui::defineLegenda(Label25, padrao.P_ORIGEM);
     ui::defineLegenda(lblUnidPot, padrao.P_ORIGEM);
     ui::defineLegenda(Label26, padrao.V_ORIGEM);
+    // The viscosity unit opens on the standard's own (SSU under US: water is 31 SSU there) while no
+    // viscosity is typed.
+    if (p && Edit18->text().trimmed().isEmpty())
+        (viscosidadeEmSSU(padrao) ? RadioButton3 : RadioButton4)->setChecked(true);
     Fatores_Unidade_ = padrao.fatores;
     // The well depth, kept in mm, in the standard's length unit; a depth shown goes into the new unit.
     const UnidadeGuardada poco = unidadesGuardadas(p).profundidade;

@@ -5,9 +5,14 @@
 #include "proposals/Acesso.h"
 #include "proposals/Alteracao.h"
 #include "ui/Mensagens.h"
+#include "ui/Traducao.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -18,6 +23,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vortiga::ui {
 
@@ -88,13 +95,102 @@ int larguraDoTexto(const QLineEdit* e)
            4;
 }
 
-// The reason as the list shows it: whole when it fits the room the list has, else cut with an
-// ellipsis (the whole reason stays in the tip).
+// The label that shows a list's reason whole when its field cuts it (kept in the list).
+constexpr char kRotuloMotivo[] = "vortiga_rotuloMotivo";
+
+// Where `alvo` (a widget or a layout) sits in `raiz` or a layout under it: the layouts from `raiz`
+// down to the one that holds it, each with the index of the item that leads to it.
+bool caminhoAte(QLayout* raiz, QObject* alvo, std::vector<std::pair<QLayout*, int>>& caminho)
+{
+    for (int i = 0; QLayoutItem* item = raiz->itemAt(i); ++i) {
+        if (item->widget() == alvo || item->layout() == alvo) {
+            caminho.emplace_back(raiz, i);
+            return true;
+        }
+        if (QLayout* l = item->layout()) {
+            caminho.emplace_back(raiz, i);
+            if (caminhoAte(l, alvo, caminho))
+                return true;
+            caminho.pop_back();
+        }
+    }
+    return false;
+}
+
+// Puts `rotulo` under `lista` in the layouts of the list's parent: in the nearest layout holding the
+// list that lays its items out in rows, on a row of its own right after the list's (a grid: below its
+// rows, across all its columns; a form: after the list's row; a column of items: after the item that
+// holds the list). False when no such layout holds the list.
+bool poeAbaixo(QWidget* lista, QLabel* rotulo)
+{
+    QWidget* pai = lista->parentWidget();
+    if (!pai || !pai->layout())
+        return false;
+    std::vector<std::pair<QLayout*, int>> caminho;
+    if (!caminhoAte(pai->layout(), lista, caminho))
+        return false;
+    for (auto it = caminho.rbegin(); it != caminho.rend(); ++it) {
+        auto [layout, indice] = *it;
+        if (auto* g = qobject_cast<QGridLayout*>(layout)) {
+            // Across the columns the grid's items take (an empty column, one kept for its stretch,
+            // would take a spacing more).
+            int colunas = 1;
+            for (int i = 0; i < g->count(); ++i) {
+                int l = 0, c = 0, ls = 1, cs = 1;
+                g->getItemPosition(i, &l, &c, &ls, &cs);
+                colunas = std::max(colunas, c + cs);
+            }
+            g->addWidget(rotulo, g->rowCount(), 0, 1, colunas);
+            return true;
+        }
+        if (auto* f = qobject_cast<QFormLayout*>(layout)) {
+            int linha = -1;
+            QFormLayout::ItemRole papel{};
+            f->getItemPosition(indice, &linha, &papel);
+            f->insertRow(linha + 1, rotulo);
+            return true;
+        }
+        if (auto* b = qobject_cast<QBoxLayout*>(layout);
+            b && (b->direction() == QBoxLayout::TopToBottom || b->direction() == QBoxLayout::BottomToTop)) {
+            b->insertWidget(indice + 1, rotulo);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The label under `lista` that shows its reason whole; made on first need (nothing when the list's
+// layouts have no row to put it on).
+QLabel* rotuloDoMotivo(QWidget* lista, bool cria)
+{
+    if (auto* r = qobject_cast<QLabel*>(lista->property(kRotuloMotivo).value<QObject*>()))
+        return r;
+    if (!cria)
+        return nullptr;
+    auto* r = new QLabel(lista->parentWidget());
+    r->setObjectName(lista->objectName() + QStringLiteral("_Motivo"));
+    r->setWordWrap(true);
+    r->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    r->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    r->hide();
+    if (!poeAbaixo(lista, r)) {
+        delete r;
+        return nullptr;
+    }
+    lista->setProperty(kRotuloMotivo, QVariant::fromValue<QObject*>(r));
+    return r;
+}
+
+// The reason as the list shows it: whole when it fits the room the list has; else cut with an
+// ellipsis, and whole on a line of its own under the list (rotuloDoMotivo) and in the tip.
 void mostraNoCampo(QWidget* lista)
 {
     const QString motivo = lista->property(kMotivoInteiro).toString();
-    auto cabe = [&motivo](const QWidget* w, int largura) {
-        return w->fontMetrics().elidedText(motivo, Qt::ElideRight, std::max(largura, 0));
+    bool cortado = false;
+    auto cabe = [&motivo, &cortado](const QWidget* w, int largura) {
+        const QString t = w->fontMetrics().elidedText(motivo, Qt::ElideRight, std::max(largura, 0));
+        cortado = cortado || t != motivo;
+        return t;
     };
     if (auto* e = qobject_cast<QLineEdit*>(lista)) {
         e->setPlaceholderText(cabe(e, larguraDoTexto(e)));
@@ -108,6 +204,11 @@ void mostraNoCampo(QWidget* lista)
         c->setPlaceholderText(cabe(c, larguraDoTexto(c)));
         if (c->currentIndex() != indice)
             c->setCurrentIndex(indice);
+    }
+    if (QLabel* r = rotuloDoMotivo(lista, cortado)) {
+        // A value of the form, shown as it is (the reason is in the interface language already).
+        defineValor(r, cortado ? motivo : QString());
+        r->setVisible(cortado);
     }
 }
 
@@ -135,11 +236,11 @@ int larguraMinimaDaJanela(QWidget* lista, int largura)
     return w->minimumSizeHint().width();
 }
 
-// The list at least as wide as its reason needs, as far as the window's width allows: the widest
-// the list can be with the window's smallest size still within its width (the room a list shares
-// with a wider neighbour, or a row's free room, counted as room), so the window never grows for a
-// reason (a window not shown yet gives none; the list asks again once it is shown). Its own
-// minimum width again when it shows no reason.
+// The list as wide as its reason needs when the window's width allows it: with the window's
+// smallest size still within its width (the room a list shares with a wider neighbour, or a row's
+// free room, counted as room), so the window never grows for a reason (a window not shown yet gives
+// none; the list asks again once it is shown). Its own minimum width when the reason cannot read
+// whole in it (it reads whole under the list) or it shows no reason.
 void alargaNaFolga(QWidget* lista)
 {
     const int propria = larguraConstruida(lista);
@@ -159,7 +260,9 @@ void alargaNaFolga(QWidget* lista)
             const int meio = (cabe + naoCabe) / 2;
             (larguraMinimaDaJanela(lista, meio) <= limite ? cabe : naoCabe) = meio;
         }
-        largura = cabe;
+        // A reason that cannot read whole in the list reads whole on its own line under it
+        // (rotuloDoMotivo): the list keeps its own width then.
+        largura = cabe >= necessaria ? cabe : propria;
         // A try wider than the list was widened the list itself: back to its width (the layout
         // places it again), so that its reason is cut to the room it has.
         lista->setMinimumWidth(largura);

@@ -16,9 +16,12 @@ namespace vortiga::ui {
 
 // `motivo` (in the interface language) as the list's placeholder text and tip; an empty text clears
 // both. The list widens for the reason only into the room its window has beyond its smallest size,
-// never widening the window: a reason that needs more is cut with an ellipsis ("…") to the room the
-// list has, cut again whenever its width changes, the whole reason in the tip. Every reason shown in
-// a placeholder goes through here; the second form serves a line that shows why it is empty.
+// never widening the window: a reason that needs more keeps the list at its own width, cut there
+// with an ellipsis ("…"), and reads whole on a line of its own under the list (a label named after
+// the list, "<list>_Motivo", on a row of the nearest layout of rows that holds it, shown while the
+// reason is cut) and in the tip; all of it follows the list's width as it changes. Every reason
+// shown in a placeholder goes through here; the second form serves a line that shows why it is
+// empty.
 void mostraMotivo(QComboBox* c, const QString& motivo);
 void mostraMotivo(QLineEdit* e, const QString& motivo);
 

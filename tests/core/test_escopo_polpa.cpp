@@ -811,7 +811,10 @@ TEST_P(EscopoPolpa, MotivoDasListasVazias)
     lenta.p1.rotacao = "700";
     escolheLuva(lenta);
     EXPECT_TRUE(lenta.p1.luvaModelos.empty());
-    EXPECT_EQ(motivoSemModelosLuva(lenta).texto(), "Nenhuma luva para esta rotação");
+    // No coupling class takes 700 rpm: said whatever maker is chosen.
+    EXPECT_EQ(motivoSemModelosLuva(lenta).texto(),
+              "Nenhuma luva para um motor de 700 rpm: as luvas do catálogo têm classes de rotação de 960 a 3500 rpm, e nenhuma "
+              "serve a essa rotação");
     // No line loaded: nothing to say.
     EXPECT_TRUE(motivoSemPotencias(estadoInicial()).vazia());
     EXPECT_TRUE(motivoSemModelosLuva(estadoInicial()).vazia());

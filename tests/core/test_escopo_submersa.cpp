@@ -458,8 +458,9 @@ TEST_P(EscopoSubmersa, LinhasGravadas)
     const QSqlDatabase& db = d();
     EstadoSubmersa e = carrega();
     EXPECT_EQ(e.rotacao, "3500");
-    EXPECT_EQ(e.potenciaAbsorvida, "13,7");
-    EXPECT_EQ(e.potenciaFinalCurva, "14,6");
+    // The powers to the hundredth, as the pages print them.
+    EXPECT_EQ(e.potenciaAbsorvida, "13,70");
+    EXPECT_EQ(e.potenciaFinalCurva, "14,60");
     EXPECT_EQ(e.potencias, (QStringList{"15", "20", "25"}));
     escolheMotor(e);
     e.abracadeiras = {true, "12", "2"};

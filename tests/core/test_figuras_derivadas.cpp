@@ -14,7 +14,8 @@
 //   less the reductions of the construction and the solids; a package set's, its shaft's maximum)
 //   plus the reserve of the band of its whole cv (2: 50 %, 5: 30 %, 10: 20 %, 50: 15 %, 300: 10 %);
 // - power at the end of the curve (a borehole pump): ρ·Q·H / (2,7·η) at the last point of the
-//   impeller's head and efficiency curves; a trimmed impeller's end flow, head and efficiency between
+//   impeller's head and efficiency curves, η less the same reductions the duty's efficiency takes
+//   (the construction's and the solids'); a trimmed impeller's end flow, head and efficiency between
 //   those of its bracketing impellers by its diameter ((D upper − D) / (D upper − D lower) from the
 //   upper one); never below the power at the duty;
 // - poles: those of the synchronous speed of the frequency just above the speed (120·f / p);
@@ -215,16 +216,17 @@ const Caso kCasos[] = {
     {"vertical US", &kUS, "WQB-VT", "VT100-5", "FB", "198,129", "377,297", "1", "", 60, "3500", {},
      473.628, 10.7126, 68.341, 31.0333, kNada, 21.991, "2"},
     // Borehole, fixed impeller: 4S05-20 Ø62 at 5 m³/h, 100 m, below its own curve (107,5 m);
-    // the end of its curve 6,03 m³/h at 88,84 m, 43,3 %.
+    // the end of its curve 6,03 m³/h at 88,84 m, 43,3 % less the 3 points its stainless impeller
+    // takes off at the duty too: 6,03 × 88,84 / (40,3 × 2,7) = 4,9233 cv (4,8560 hp).
     {"submersa de rotor fixo SI", &kSI, "WQB-SUB", "4S05-20", "AI", "5", "100", "1", "", 60, "3500", {},
-     156.610, 2.1525, 0.6465, 5.2828, 4.5822, 11.362, "2"},
+     156.610, 2.1525, 0.6465, 5.2828, 4.9233, 11.362, "2"},
     {"submersa de rotor fixo US", &kUS, "WQB-SUB", "4S05-20", "AI", "22,0143", "328,084", "1", "", 60, "3500", {},
-     513.812, 7.0621, 2.8464, 5.2105, 4.5195, 11.362, "2"},
+     513.812, 7.0621, 2.8464, 5.2105, 4.8560, 11.362, "2"},
     // Borehole, trimmable: 6S30-08 at 20 m³/h, 120 m; Ø93 between Ø89 and Ø94, 0,2 from Ø94: the
     // end of its curves 37,2 m³/h at 79,93 m, 56,12 % (Ø89 35,6 m³/h, 73,17 m, 55,8 %; Ø94 37,6 m³/h,
-    // 81,62 m, 56,2 %).
+    // 81,62 m, 56,2 %) less the impeller's 3 points: 37,2 × 79,93 / (53,12 × 2,7) = 20,7315 cv.
     {"submersa aparável SI", &kSI, "WQB-SUB", "6S30-08", "AI", "20", "120", "1", "", 60, "3500", {},
-     141.364, 2.3983, 4.029, 16.2257, 19.6233, 17.043, "2"},
+     141.364, 2.3983, 4.029, 16.2257, 20.7315, 17.043, "2"},
     // Viscous: 100 cSt at 100 m³/h, 50 m (Fq = Fh 0,9516, Fr 0,7754): Ø183.
     {"viscoso SI", &kSI, "WQB-ETA", "80-160", "FF", "100", "50", "0,85", "100", 60, "3500", {},
      66.050, 4.6695, 22.000, 31.5475, kNada, 33.537, "2", {0.9670, 0.9591, 0.9516, 0.9445}},

@@ -460,8 +460,11 @@ TEST_P(FolhaHorizontal, IdaEVolta)
         {"consumo", &hz::Valores::consumoAgua},
         {"comb", &hz::Valores::combinacao},
     };
-    for (const auto& [nome, campo] : textos)
-        EXPECT_EQ(lido.*campo, v.*campo) << nome;
+    for (const auto& [nome, campo] : textos) {
+        // The shut-off head and the minimum flow show with the one decimal the printed sheet gives them.
+        const bool umaCasa = campo == &hz::Valores::amtShutoff || campo == &hz::Valores::vazaoMinima;
+        EXPECT_EQ(lido.*campo, umaCasa ? folhas::arredondado(v.*campo, 1) : v.*campo) << nome;
+    }
     EXPECT_EQ(lido.basica, v.basica);
     EXPECT_EQ(lido.succao.diametro, v.succao.diametro);
     EXPECT_EQ(lido.succao.classe, v.succao.classe);

@@ -532,10 +532,12 @@ TEST_P(FolhaVerticalBanco, FigurasCalculadasMostradasComSeisCasasEGuardadasIntei
              {kNum, kVer});
     const Valores carregados = carrega(d, kAdministrador, kNum, kVer, 2);
     Valores v = carregados;
-    EXPECT_EQ(v.npshRequerido, QStringLiteral("6,594475"));
-    EXPECT_EQ(v.potenciaBombeador, QStringLiteral("22,685409"));
+    // Figures the selection works out with the decimals the printed sheet gives them (NPSH
+    // required 2, the bowl's and the total power 3); any other to six at most.
+    EXPECT_EQ(v.npshRequerido, QStringLiteral("6,59"));
+    EXPECT_EQ(v.potenciaBombeador, QStringLiteral("22,685"));
     EXPECT_EQ(v.alturaNominal, QStringLiteral("146,780373"));
-    EXPECT_EQ(v.potenciaTotal, QStringLiteral("23,000409"));
+    EXPECT_EQ(v.potenciaTotal, QStringLiteral("23,000"));
     EXPECT_EQ(v.vazao, QStringLiteral("2201,5")); // a figure of fewer decimals as it is
 
     v.tag = QStringLiteral("SEL-2B");

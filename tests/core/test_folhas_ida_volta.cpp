@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -105,6 +106,26 @@ QStringList diferencas(const Foto& antes, const Foto& depois)
             }
     }
     return r;
+}
+
+// The decimals each family's printed sheet gives a figure the selection works out (-1: any other).
+int casasImpressas(const QString& familia, const QString& coluna)
+{
+    static const std::map<QString, std::map<QString, int>> casas = {
+        {"H", {{"NPSH_REQUERIDO", 2}, {"RENDIMENTO_NOMINAL", 2}, {"POTENCIA_ABSORVIDA_NOMINAL", 2}, {"AMT_SHUTOFF", 1},
+               {"VAZAO_MINIMA_CONTINUA", 1}}},
+        {"V", {{"NPSH_REQUERIDO", 2}, {"RENDIMENTO_NOMINAL", 2}, {"POTENCIA_ABSORVIDA_NOMINAL", 3}, {"POTENCIA_DISSIP_MANCAIS_VER", 3},
+               {"POTENCIA_ABSORVIDA_TOTAL", 3}, {"AMT_SHUTOFF", 2}}},
+        {"B", {{"RENDIMENTO_NOMINAL", 2}, {"POTENCIA_ABSORVIDA_NOMINAL", 2}, {"AMT_SHUTOFF", 2}}},
+        {"S", {{"NPSH_REQUERIDO", 2}, {"RENDIMENTO_NOMINAL", 2}, {"POTENCIA_ABSORVIDA_NOMINAL", 2}}},
+        {"L", {{"NPSH_REQUERIDO", 2}, {"RENDIMENTO_NOMINAL", 2}, {"POTENCIA_ABSORVIDA_NOMINAL", 2}, {"VELOC_PERIF", 2},
+               {"VAZAO_MINIMA_CONTINUA", 1}}},
+    };
+    const auto f = casas.find(familia);
+    if (f == casas.end())
+        return -1;
+    const auto c = f->second.find(coluna);
+    return c == f->second.end() ? -1 : c->second;
 }
 
 void carregaEGrava(const QSqlDatabase& d, const QString& numero, const QString& versao, int linha, const QString& familia)
@@ -391,11 +412,19 @@ TEST_P(IdaEVolta, LinhaComValoresLongos)
                       comoTexto(m.valor))
                 << m.coluna;
 
-        // Every column written from what the sheet shows.
+        // Every column written from what the sheet shows: all as stored but a figure the selection
+        // works out, which the sheet shows with the decimals its page prints it with.
         const Foto antes = fotografa(d(), kNum, kVer, familia);
         ASSERT_NO_THROW(gravaTudo(d(), kNum, kVer, linha, familia));
         QStringList dif = diferencas(antes, fotografa(d(), kNum, kVer, familia));
-        EXPECT_TRUE(dif.isEmpty()) << dif.join(QStringLiteral("\n")).toStdString();
+        for (const QString& mudou : dif) {
+            const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^\\S+ row \\d+ (\\S+): (\\S+) -> (\\S+)$")).match(mudou);
+            ASSERT_TRUE(m.hasMatch()) << mudou.toStdString();
+            const int casas = casasImpressas(familia, m.captured(1));
+            EXPECT_GE(casas, 0) << mudou.toStdString();
+            const double escala = std::pow(10.0, std::max(casas, 0));
+            EXPECT_NEAR(m.captured(3).toDouble(), std::round(m.captured(2).toDouble() * escala) / escala, 1e-9) << mudou.toStdString();
+        }
 
         // Only what the user changed: an old line date stays too.
         db::exec(d(), "UPDATE LINHA_PROPOSTA SET DATA_LINHA = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
@@ -567,7 +596,10 @@ void numerosDaFolha(const QSqlDatabase& d, int linha, const OperacoesFolha<V>& f
         ASSERT_EQ(lidos.size(), campos.size());
         for (size_t i = 0; i < lidos.size(); ++i) {
             const numero::Leitura l = numero::le(*lidos[i].texto, numero::Campo::comSinal(), idioma);
-            EXPECT_TRUE(l.valor && std::abs(*l.valor - esperado[i]) < 1e-9)
+            // A figure the selection works out shows with the decimals its printed sheet gives it.
+            const int casas = lidos[i].casasImpressas;
+            const double mostrado = casas >= 0 ? std::round(esperado[i] * std::pow(10.0, casas)) / std::pow(10.0, casas) : esperado[i];
+            EXPECT_TRUE(l.valor && std::abs(*l.valor - mostrado) < 1e-9)
                 << lidos[i].campo << " typed " << campos[i].texto->toStdString() << " shows "
                 << lidos[i].texto->toStdString();
         }

@@ -1,7 +1,9 @@
 // Every field shows a stored number with the digits it holds, never the noise a figure worked out in
 // binary carries beyond them (the minimum flow the selection works out, 30,366000000000003, is
 // 30,366): the one number form of the fields (numeroMensagem), on the data sheets of every family,
-// the manual line editors and the scope pages.
+// the manual line editors and the scope pages. A data sheet shows a figure the selection works out
+// with no more decimals than its printed sheet gives it (the minimum flow 30,4 where the sheet
+// prints it with one).
 #include "datasheets/Horizontal.h"
 #include "datasheets/Polpa.h"
 #include "datasheets/Submersa.h"
@@ -84,13 +86,15 @@ TEST_P(NumerosMostrados, FolhasDeCadaFamiliaMostramOsAlgarismosGuardados)
     const struct {
         const char* familia;
         Mostra mostra;
+        const char* vazaoMinima = "30,366"; // as the family's sheet prints it, when it prints it
     } familias[] = {
         {"H",
          [&](const vortiga::ChaveLinha& k) {
              // Its required NPSH shows with the two decimals the printed sheet gives it (comCasas).
              const auto v = folhas::horizontal::carrega(d, teste::kAdministrador, k);
              return std::vector<QString>{v.vazaoMinima, {}, v.rendimento, v.potenciaAbsorvida};
-         }},
+         },
+         "30,4"},
         {"B",
          [&](const vortiga::ChaveLinha& k) {
              const auto f = folhas::submersivel::carrega(d, teste::kAdministrador, k, QString::number(k.linha));
@@ -108,7 +112,8 @@ TEST_P(NumerosMostrados, FolhasDeCadaFamiliaMostramOsAlgarismosGuardados)
              atual.versao = k.versao;
              const auto v = folhas::polpa::carregaLinha(d, teste::kAdministrador, atual, k.linha);
              return std::vector<QString>{v.vazaoMinima, v.npshRequerido, v.rendimento, v.potenciaAbsorvida};
-         }},
+         },
+         "30,4"},
         {"S",
          [&](const vortiga::ChaveLinha& k) {
              const auto v = folhas::submersa::carrega(d, teste::kAdministrador, k).valores;
@@ -128,7 +133,7 @@ TEST_P(NumerosMostrados, FolhasDeCadaFamiliaMostramOsAlgarismosGuardados)
         ASSERT_EQ(mostrados.size(), std::size(kFiguras));
         for (size_t i = 0; i < mostrados.size(); ++i)
             if (!mostrados[i].isNull()) {
-                EXPECT_EQ(mostrados[i], QString::fromUtf8(kFiguras[i].mostrado)) << kFiguras[i].coluna;
+                EXPECT_EQ(mostrados[i], QString::fromUtf8(i == 0 ? f.vazaoMinima : kFiguras[i].mostrado)) << kFiguras[i].coluna;
             }
     }
 }

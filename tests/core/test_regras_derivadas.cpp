@@ -4,20 +4,24 @@
 // unit standard; and against values worked out by hand for the borehole power at the end of the
 // curve.
 //
-// The hand values read the demo catalogue's points (speed 3500 rpm, 60 Hz, density 1, water):
+// The hand values read the demo catalogue's points (speed 3500 rpm, 60 Hz, density 1, water). Every
+// borehole size of the demo has a stainless impeller ("A743CF8" in "AI", "A743CF8M" in "AA") and a
+// solids passage up to 12 mm, which takes the series' 3 points (REDUC_REND12) off the efficiency at
+// the duty and at the end of the curve alike:
 // - 4S05-20 (not trimmable) supplied with Ø67: the last point of its curves is 6,51 m³/h, 103,75 m,
-//   43,8 %: 6,51 × 103,75 / (43,8 × 2,7) = 5,7112 cv (4,2006 kW);
+//   43,8 %: 6,51 × 103,75 / ((43,8 − 3) × 2,7) = 6,1312 cv (4,5095 kW);
 // - 6S30-08 trimmed to Ø90 between Ø89 (end 35,6 m³/h, 73,17 m, 55,8 %) and Ø94 (37,6 m³/h,
 //   81,62 m, 56,2 %): weight (94 − 90) / (94 − 89) = 0,8 from the upper end, so 36,0 m³/h,
-//   74,86 m, 55,88 %: 17,862 cv;
+//   74,86 m, 55,88 %: 36,0 × 74,86 / (52,88 × 2,7) = 18,875 cv;
 // - 6S17-10 trimmed to Ø87 between Ø84 (20,19 m³/h, 80,86 m, 53,4 %) and Ø89 (21,4 m³/h, 90,78 m,
-//   53,8 %): weight 0,4, so 20,916 m³/h, 86,812 m, 53,64 %: 12,537 cv = 12,366 hp;
-// - 6S17-10 supplied with Ø89 itself: its own end, 21,4 × 90,78 / (53,8 × 2,7) = 13,374 cv;
+//   53,8 %): weight 0,4, so 20,916 m³/h, 86,812 m, 53,64 %: 13,280 cv = 13,098 hp;
+// - 6S17-10 supplied with Ø89 itself: its own end, 21,4 × 90,78 / (50,8 × 2,7) = 14,164 cv, also
+//   at 80 gpm, 350 ft in US with "AA" (13,970 hp; the duty's 64 % is 61 % with the same 3 points);
 // - 6S17-10 at 22,7 m³/h, 91,4 m works beyond the end of its Ø91 impeller: the power at the duty,
 //   16,705 cv, is the larger;
 // - 6S17-10 at 17 m³/h, 145 m (the demo's borehole line) trimmed to Ø98 between Ø94 (22,6 m³/h,
 //   101,26 m, 54,2 %) and Ø99 (23,8 m³/h, 112,32 m, 54,6 %): weight (99 − 98) / (99 − 94) = 0,2, so
-//   23,56 m³/h, 110,108 m, 54,52 %: 23,56 × 110,108 / (54,52 × 2,7) = 17,623 cv, above the 14,05 cv
+//   23,56 m³/h, 110,108 m, 54,52 %: 23,56 × 110,108 / (51,52 × 2,7) = 18,649 cv, above the 14,05 cv
 //   at the duty: its 15 cv motor of before is not offered, 20 cv is the first.
 #include "catalogue/CatalogoSerie.h"
 #include "hydraulics/CartasViscosidade.h"
@@ -58,16 +62,19 @@ struct FimALaMao {
     int diametro;      // impeller supplied
     double potencia;   // at the end of the curve, in the standard's unit
     double servico;    // at the duty, in the standard's unit (0: below the end's, not checked)
+    const char* comb = "AI";
+    double rendimento = 0; // at the duty, % (0: not checked)
 };
 
 const FimALaMao kFins[] = {
-    {"4S05-20 Ø67 SI", "SI", "4S05-20", "5", "130", 67, 5.7112, 4.8224},
-    {"4S05-20 Ø67 SI l/s", "SI l/s", "4S05-20", "1,2", "130", 67, 4.2006, 3.2521},
-    {"6S30-08 Ø90 SI", "SI", "6S30-08", "5", "130", 90, 17.862, 0},
-    {"6S17-10 Ø87 US", "US", "6S17-10", "60", "400", 87, 12.366, 0},
-    {"6S17-10 Ø89 SI", "SI", "6S17-10", "18", "110", 89, 13.374, 0},
+    {"4S05-20 Ø67 SI", "SI", "4S05-20", "5", "130", 67, 6.1312, 4.8224},
+    {"4S05-20 Ø67 SI l/s", "SI l/s", "4S05-20", "1,2", "130", 67, 4.5095, 3.2521},
+    {"6S30-08 Ø90 SI", "SI", "6S30-08", "5", "130", 90, 18.875, 0},
+    {"6S17-10 Ø87 US", "US", "6S17-10", "60", "400", 87, 13.098, 0},
+    {"6S17-10 Ø89 SI", "SI", "6S17-10", "18", "110", 89, 14.164, 0},
+    {"6S17-10 Ø89 US AA", "US", "6S17-10", "80", "350", 89, 13.970, 0, "AA", 61},
     {"6S17-10 Ø91 SI além do fim", "SI", "6S17-10", "22,7", "91,4", 91, 16.705, 16.705},
-    {"6S17-10 Ø98 SI da demonstração", "SI", "6S17-10", "17", "145", 98, 17.623, 0},
+    {"6S17-10 Ø98 SI da demonstração", "SI", "6S17-10", "17", "145", 98, 18.649, 0},
 };
 
 } // namespace
@@ -91,7 +98,7 @@ TEST_P(RegrasDerivadas, PotenciaFinalDeCurvaDoRotorFornecido)
         hidraulica::EntradaSelecao e;
         e.login = QStringLiteral("Vortiga");
         e.modelo = QStringLiteral("WQB-SUB");
-        e.combMatl = QStringLiteral("AI");
+        e.combMatl = QString::fromUtf8(c.comb);
         e.padraoUnitario = proposta.padrao;
         e.vazao = QString::fromUtf8(c.vazao);
         e.altura = QString::fromUtf8(c.altura);
@@ -111,6 +118,9 @@ TEST_P(RegrasDerivadas, PotenciaFinalDeCurvaDoRotorFornecido)
         EXPECT_GE(k->potenciaFinalCurva, k->potencia);
         if (c.servico > 0) {
             EXPECT_NEAR(k->potencia, c.servico, 5e-4 * c.servico);
+        }
+        if (c.rendimento > 0) {
+            EXPECT_DOUBLE_EQ(k->rendimento, c.rendimento);
         }
 
         // The line as the selected-pump form saves it keeps the figure to two places.
@@ -210,6 +220,7 @@ std::vector<hidraulica::Ponto> pontosDoTamanho(const catalogo::Tamanho& t)
 struct Contagem {
     QSet<QString> tamanhos, tamanhosAceitos;
     int rotores = 0, rotacoes = 0, pontos = 0, corridas = 0, aceitos = 0, fimDeCurva = 0, viscosos = 0;
+    int fimDeCurvaComMaterial = 0; // end-of-curve checks on a size whose impeller material takes efficiency off
     QSet<int> frequencias;
 };
 
@@ -223,8 +234,10 @@ struct Contagem {
 // - the efficiency at the duty, and at the end of the curve (water and liquid), lies in 0…100 %;
 // - a borehole size's power at the end of the curve is at or above the power at the duty, and
 //   otherwise within the powers at the ends of its bracketing impellers' own curves (the impeller
-//   supplied's own, for an impeller that is not trimmed), its end flow, head and efficiency each
-//   within theirs; no other family has one;
+//   supplied's own, for an impeller that is not trimmed) worked out with every efficiency correction
+//   the power at the duty takes (the viscous factor, the size's reduction and its stainless
+//   impeller's for a narrow solids passage), its end flow, head and efficiency each within theirs;
+//   no other family has one;
 // - the motor of every catalogue speed (and of every speed from 400 to 3700 rpm) runs at the lowest
 //   synchronous speed of the frequency at or above it, with the poles of that speed, by the same
 //   rule on every family's page, and every motor of the motor catalogues is at a synchronous speed.
@@ -253,6 +266,10 @@ TEST_P(RegrasDerivadas, CadaTamanhoRotorERotacaoDoCatalogo)
     struct Serie {
         QString modelo, familia, comb;
         std::vector<std::pair<int, int>> rotacoes; // catalogue speed, frequency
+        // The efficiency points a stainless impeller ("A743CF8", "A743CF8M") of the combination takes
+        // off a size whose solids passage is up to 12 mm, and up to 15 mm (REDUC_REND12, REDUC_REND15;
+        // 0 for another impeller material).
+        double reducao12 = 0, reducao15 = 0;
     };
     std::vector<Serie> series;
     {
@@ -263,6 +280,20 @@ TEST_P(RegrasDerivadas, CadaTamanhoRotorERotacaoDoCatalogo)
     Contagem n;
     for (Serie& s : series) {
         s.comb = db::scalar(d, QStringLiteral("SELECT MIN(COMB_MATL) FROM PRESSAO_TEMP WHERE MODELO = ?"), {s.modelo}).toString();
+        {
+            QStringList materiais;
+            QSqlQuery m = db::exec(d, QStringLiteral("SELECT NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? AND NOME_PECA = 'ROTOR'"),
+                                   {s.modelo, s.comb});
+            while (m.next())
+                materiais << m.value(0).toString().trimmed().toUpper();
+            const auto r = db::first(d, QStringLiteral("SELECT REDUC_REND12, REDUC_REND15 FROM MODELO_BOMBAS WHERE MODELO = ?"), {s.modelo});
+            ASSERT_TRUE(r);
+            for (const QString& material : materiais)
+                if (material == QLatin1String("A743CF8") || material == QLatin1String("A743CF8M")) {
+                    s.reducao12 += r->value(0).toDouble();
+                    s.reducao15 += r->value(1).toDouble();
+                }
+        }
         QSqlQuery q = db::exec(d, QStringLiteral("SELECT DISTINCT ROTACAO, FREQ FROM CURVA_BOMBA WHERE MODELO = ? ORDER BY FREQ, ROTACAO"),
                                {s.modelo});
         while (q.next())
@@ -348,7 +379,13 @@ TEST_P(RegrasDerivadas, CadaTamanhoRotorERotacaoDoCatalogo)
                             ++n.fimDeCurva;
                             const double FR = res.Fatores_Viscosidade[1], FQ = res.Fatores_Viscosidade[0] == 0 ? 1 : res.Fatores_Viscosidade[0],
                                          FH = res.Fatores_Viscosidade[2];
-                            const double reducao = t.construtivo ? t.construtivo->reducaoRendimento : 0;
+                            // Every efficiency correction the power at the duty takes: the size's
+                            // reduction and its impeller material's for the solids passage.
+                            const double largura = t.construtivo ? std::trunc(t.construtivo->larguraSolidos) : 99;
+                            const double material = largura <= 12 ? s.reducao12 : largura <= 15 ? s.reducao15 : 0;
+                            const double reducao = (t.construtivo ? t.construtivo->reducaoRendimento : 0) + material;
+                            if (material > 0)
+                                ++n.fimDeCurvaComMaterial;
                             // In the standard's unit, never below the duty's; in cv, within the bracket ends.
                             EXPECT_GE(c.potenciaFinalCurva, c.potencia) << onde;
                             const double final = paraBase(c.potenciaFinalCurva, u.f.P_Fator);
@@ -394,6 +431,8 @@ TEST_P(RegrasDerivadas, CadaTamanhoRotorERotacaoDoCatalogo)
     EXPECT_EQ(n.frequencias, (QSet<int>{50, 60}));
     EXPECT_GT(n.viscosos, 0);
     EXPECT_GT(n.fimDeCurva, 0);
+    // The end of the curve takes the impeller material's reduction as the duty does, on such sizes.
+    EXPECT_GT(n.fimDeCurvaComMaterial, 0);
 
     // The motor of a pump's speed: every catalogue speed, and every speed from 400 to 3700 rpm.
     std::vector<std::pair<int, int>> rotacoes;
@@ -441,6 +480,7 @@ TEST_P(RegrasDerivadas, CadaTamanhoRotorERotacaoDoCatalogo)
     RecordProperty("corridas", n.corridas);
     RecordProperty("aceitos", n.aceitos);
     RecordProperty("fim_de_curva", n.fimDeCurva);
+    RecordProperty("fim_de_curva_com_material", n.fimDeCurvaComMaterial);
     RecordProperty("viscosos", n.viscosos);
     RecordProperty("padroes", int(padroes.size()));
     RecordProperty("frequencias", int(n.frequencias.size()));

@@ -751,6 +751,38 @@ TEST_P(SelecaoRecusasBanco, RotacaoZeroNoCatalogo)
     EXPECT_FALSE(executaSelecao(banco.db(), e).ok) << "a negative speed is still refused";
 }
 
+// A typed speed the catalogue has no curves for at the frequency is refused naming what the user can
+// act on: the catalogue's speed of that class at that frequency, below the typed one (1480 rpm at
+// 50 Hz: 1450 rpm, never the 60 Hz class of 1750 rpm the rule compares with), or the series' speeds
+// at that frequency when none is in the class.
+TEST_P(SelecaoRecusasBanco, RotacaoSemCurvasNaFrequenciaDizAsDoCatalogo)
+{
+    if (!bancoDisponivel())
+        return;
+    EntradaSelecao e = ponto("100", "50");
+    e.frequencia = 50;
+    e.rotacao = QStringLiteral("1480");
+    ResultadoSelecao r = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    EXPECT_TRUE(r.linhas.empty());
+    EXPECT_EQ(r.motivoSemCandidatos().texto(),
+              "O modelo WQB-ETA tem curvas a 50 Hz a 1450 rpm, abaixo de 1480 rpm: as curvas do catálogo servem a rotações até a "
+              "sua, nunca acima. Digite 1450 rpm ou menos.");
+    EXPECT_FALSE(r.motivoSemCandidatos().texto().contains("1750"));
+    // In English, with its values.
+    const QString ingles = r.motivoSemCandidatos().texto([&](const QString& t) { return Traduz(banco.db(), t, 2); });
+    EXPECT_TRUE(ingles.contains("1450 rpm") && ingles.contains("1480 rpm")) << ingles.toStdString();
+    EXPECT_NE(ingles, r.motivoSemCandidatos().texto());
+
+    e.modelo = QStringLiteral("WQB-POLPA");
+    e.combMatl = QStringLiteral("HC");
+    e.rotacao = QStringLiteral("2800");
+    r = executaSelecao(banco.db(), e);
+    ASSERT_TRUE(r.ok) << r.mensagem.texto().toStdString();
+    EXPECT_EQ(r.motivoSemCandidatos().texto(),
+              "O modelo WQB-POLPA não tem curvas a 50 Hz para 2800 rpm: suas rotações do catálogo a 50 Hz são 960, 1450 rpm.");
+}
+
 // Candidates of equal power and refused sizes follow the sizes' numbers.
 TEST_P(SelecaoRecusasBanco, TamanhosNaOrdemDosNumeros)
 {
@@ -906,6 +938,16 @@ TEST_P(SelecaoRecusasBanco, MotivosEMensagensTraduzidos)
     textos.push_back(vazio.motivoSemCandidatos().modelo());
     vazio.Rotacao_Curva = 0;
     textos.push_back(vazio.motivoSemCandidatos().modelo());
+    // A typed speed the catalogue has no curves for: above the class's catalogue speed, or in a class
+    // the series has no curves in at that frequency.
+    vazio.frequencia = 50;
+    vazio.Rotacao_Digitada = 1480;
+    vazio.Classe_Rotacao = 1750;
+    vazio.rotacoesCatalogo = {1450, 2900};
+    textos.push_back(vazio.motivoSemCandidatos().modelo());
+    vazio.rotacoesCatalogo = {2900};
+    textos.push_back(vazio.motivoSemCandidatos().modelo());
+    vazio.rotacoesCatalogo.clear();
     vazio.rotacaoDoCatalogo = true;
     textos.push_back(vazio.motivoSemCandidatos().modelo());
     for (LimiteCartas l : {LimiteCartas::ViscosidadeAcima, LimiteCartas::VazaoAbaixo, LimiteCartas::VazaoAcima,

@@ -943,6 +943,35 @@ private slots:
         QVERIFY(mensagens.isEmpty());
     }
 
+    // A 50 Hz line at 740 rpm turns a 750 rpm motor, which no coupling class takes (they start at
+    // 960 rpm): the model list says so, before and after a maker is chosen, whole where it is on a
+    // 1366 × 768 screen.
+    void luvaSemClasseDizPorqueInteiro()
+    {
+        teste::Tela1366 tela;
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET FREQUENCIA = '50', ROTACAO_NOMINAL = 740 WHERE NUM_PROPOSTA = ?", {kNum});
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
+        p1->showMaximized();
+        QCOMPARE(p1->eMotor_Rotacao->text(), QStringLiteral("750"));
+        escolhe(p1->cbMotor_Fabricante, QStringLiteral("WEG/STANDARD"));
+        QVERIFY(p1->cbMotor_Potencia->count() > 0);
+        QVERIFY(!p1->cbMotor_Voltagem->currentText().isEmpty());
+        const QString semClasse = QStringLiteral("Nenhuma luva para um motor de 750 rpm: as luvas do catálogo têm classes de "
+                                                 "rotação de 960 a 3500 rpm, e nenhuma serve a essa rotação");
+        QCOMPARE(p1->ComboBox1->toolTip(), semClasse);
+        QVERIFY(p1->cbLuv_Fabr->count() > 0);
+        for (int i = 0; i < p1->cbLuv_Fabr->count(); ++i) {
+            escolhe(p1->cbLuv_Fabr, p1->cbLuv_Fabr->itemText(i));
+            QCOMPARE(p1->ComboBox1->count(), 0);
+            QCOMPARE(teste::motivoInteiroNaTela(p1->ComboBox1), semClasse);
+        }
+        const QString fora = teste::foraDaTela(p1, QStringLiteral("escopo_horizontal_luva_sem_classe"));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        QVERIFY(mensagens.isEmpty());
+    }
+
     void cancelarDeixaSemLinha()
     {
         insereProposta(kNum);

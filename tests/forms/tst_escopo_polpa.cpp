@@ -317,6 +317,7 @@ private slots:
     void listasVaziasDizemPorque()
     {
         QFETCH(int, idioma);
+        teste::Tela1366 tela;
         const teste::Dicionario dicionario = teste::dicionario(banco->db());
         sessao().Idioma_Sistema = static_cast<quint8>(idioma);
         auto traduzido = [&](const char* pt) {
@@ -328,8 +329,10 @@ private slots:
         insereProposta();
         insereLinha(1);
         insereLinha(2);
+        insereLinha(3);
         // Above the two-pole speed: no synchronous speed, no motor class.
         db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 3700 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum});
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 720 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3", {kNum});
         TfAcesPolpa1* p1 = abreNaLinha("2");
         QCOMPARE(p1->ComboBox3->count(), 0);
         QCOMPARE(teste::motivoMostrado(p1->ComboBox3), traduzido("Nenhum motor do catálogo para esta rotação"));
@@ -350,6 +353,22 @@ private slots:
         QVERIFY(p1->ComboBox1->count() > 0);
         QVERIFY(p1->ComboBox1->placeholderText().isEmpty());
         QVERIFY(p1->ComboBox1->toolTip().isEmpty());
+
+        // 720 rpm, a ten-pole motor at 60 Hz: no coupling class takes it (they start at 960 rpm),
+        // said whatever maker is chosen, whole where the list is on a 1366 × 768 screen.
+        escolhe(p1->dblcbLinha_Proposta, "3");
+        p1->showMaximized();
+        grupo(p1, "RadioGroup1")->botao(1)->click();
+        const QString semClasse =
+            traduzido("Nenhuma luva para um motor de %1 rpm: as luvas do catálogo têm classes de rotação de 960 a 3500 rpm, e "
+                      "nenhuma serve a essa rotação")
+                .replace(QStringLiteral("%1"), QStringLiteral("720"));
+        QCOMPARE(p1->ComboBox1->toolTip(), semClasse);
+        for (const char* fabricante : {"VULKAN NOR-MEX", "FALK"}) {
+            escolhe(p1->ComboBox9, fabricante);
+            QCOMPARE(p1->ComboBox1->count(), 0);
+            QCOMPARE(teste::motivoInteiroNaTela(p1->ComboBox1), semClasse);
+        }
         QVERIFY2(mensagens.isEmpty(), qPrintable(primeiraMensagem()));
         sessao().Idioma_Sistema = 0;
     }

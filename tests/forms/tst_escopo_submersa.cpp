@@ -356,6 +356,45 @@ private slots:
         sessao().Idioma_Sistema = 0;
     }
 
+    // A pump at a speed of its own (2850 rpm at 50 Hz) is offered the size's motors of the catalogue
+    // speed its curves have there (2900 rpm), from its power at the end of the curve up; its powers
+    // show to the hundredth in its standard's unit (4,20 kW). A line whose speed has no catalogue
+    // speed says why, whole, where its list is, on a 1366 × 768 screen.
+    void motoresNaRotacaoDoCatalogoEMotivoInteiro()
+    {
+        teste::Tela1366 tela;
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        insereLinha(kNum, 2);
+        db::exec(banco->db(), "UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = 'SI l/s' WHERE NUM_PROPOSTA = ?", {kNum});
+        db::exec(banco->db(),
+                 "UPDATE LINHA_PROPOSTA SET FREQUENCIA = '50', ROTACAO_NOMINAL = 2850, POTENCIA_ABSORVIDA_NOMINAL = 3.25, "
+                 "POTENCIA_FINAL_CURVA = 4.2 WHERE NUM_PROPOSTA = ?",
+                 {kNum});
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET ROTACAO_NOMINAL = 2990 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum});
+        TfAcesSubmersa1* p = abreNaLinha(kNum, "1 - S");
+        p->showMaximized();
+        QCOMPARE(p->eRotacao_Nominal->text(), QStringLiteral("2850"));
+        QCOMPARE(p->ePotencia_Absorvida_Nominal->text(), QStringLiteral("3,25"));
+        QCOMPARE(p->ePotencia_final_curva->text(), QStringLiteral("4,20"));
+        // 4,2 kW is 5,71 cv: the 2900 rpm motors of 6S17-10 from 7,5 cv.
+        QStringList potencias;
+        for (int i = 0; i < p->cbPotencia_Nominal->count(); ++i)
+            potencias << p->cbPotencia_Nominal->itemText(i);
+        QCOMPARE(potencias, (QStringList{"7,5", "10", "12,5", "15", "20", "25"}));
+        QVERIFY(p->cbPotencia_Nominal->toolTip().isEmpty());
+
+        escolhe(p->DBLOOKUPCOMBOBOX2, "2 - S");
+        QCOMPARE(p->cbPotencia_Nominal->count(), 0);
+        const QString motivo = QStringLiteral("O modelo WQB-SUB não tem curvas no catálogo para 2990 rpm a 50 Hz: os motores do "
+                                              "tamanho são listados pela rotação do catálogo, e a linha não tem uma");
+        QCOMPARE(p->cbPotencia_Nominal->toolTip(), motivo);
+        QCOMPARE(teste::motivoInteiroNaTela(p->cbPotencia_Nominal), motivo);
+        const QString fora = teste::foraDaTela(p, QStringLiteral("escopo_submersa_sem_rotacao_do_catalogo"));
+        QVERIFY2(fora.isEmpty(), qPrintable(fora));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+    }
+
     // A line without its SUBMERSA row: the price save says so and writes nothing.
     void linhaSemFolhaNaoGrava()
     {

@@ -417,7 +417,9 @@ private slots:
                               "A potência recomendada %1 está acima das potências listadas", "Escolha o fabricante do motor",
                               "A linha não tem frequência", "A linha não tem rotação", "Nenhuma classe de motor para a rotação %1",
                               "Nenhum motor deste fabricante para esta rotação, frequência e potência consumida",
-                              "Escolha o fabricante da luva", "Escolha a potência do motor", "Nenhuma classe de luva para a rotação %1",
+                              "Escolha o fabricante da luva", "Escolha a potência do motor",
+                              "Nenhuma luva para um motor de %1 rpm: as luvas do catálogo têm classes de rotação de 960 a 3500 rpm, e "
+                              "nenhuma serve a essa rotação",
                               "Nenhuma luva deste fabricante para a potência, a rotação e os eixos do motor e da bomba"})
             QVERIFY2(dicionario.contains(QString::fromUtf8(m)), m);
     }

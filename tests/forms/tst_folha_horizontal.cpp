@@ -180,11 +180,11 @@ private slots:
         abreNaLinha(w, QStringLiteral("1"));
         QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
         QCOMPARE(p1()->eTag->text(), QStringLiteral("TAG DE CAMPO 0042-A/B"));
-        QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("71,8376"));
-        // The required NPSH and the shut-off head show as the printed sheet shows them; saved
-        // untouched they keep every digit stored.
+        // The efficiency, the required NPSH and the shut-off head show as the printed sheet shows
+        // them (71,8376 % as 71,84 %); saved untouched they keep every digit stored.
+        QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("71,84"));
         QCOMPARE(p1()->eNpsh_Requerido->text(), QStringLiteral("4,58"));
-        QCOMPARE(p1()->eAmt_Shutoff->text(), QStringLiteral("62,29"));
+        QCOMPARE(p1()->eAmt_Shutoff->text(), QStringLiteral("62,3"));
         // The minimum flow the selection worked out, a flow with the one decimal of the rated flow
         // and of the printed sheet, never the binary noise of the stored double.
         QCOMPARE(p1()->eVazao_Minima_Continua->text(), QStringLiteral("30,4"));

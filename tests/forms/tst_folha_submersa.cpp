@@ -226,7 +226,8 @@ private slots:
     }
 
     // A stored line with texts longer than the fields and numbers with many decimals, opened and
-    // saved with "&Gravar e Voltar" without typing: every row of the sheet's tables stays.
+    // saved with "&Gravar e Voltar" without typing: every row of the sheet's tables stays, the
+    // figures the selection works out shown as the printed sheet shows them.
     void gravarSemDigitarNaoMudaNada_data() { teste::linhasBanco(); }
     void gravarSemDigitarNaoMudaNada()
     {
@@ -250,8 +251,9 @@ private slots:
         v.combinacao = QStringLiteral("AI");
         submersa::grava(d, teste::kAdministrador, v);
         const std::pair<const char*, QVariant> linhaGuardada[] = {
-            {"TAG", QStringLiteral("POCO PROFUNDO FAZENDA B. VISTA")}, {"RENDIMENTO_NOMINAL", 68.4321},
-            {"POTENCIA_ABSORVIDA_NOMINAL", 9.87654},                   {"DATA_LINHA", QDate(2024, 3, 5)}};
+            {"TAG", QStringLiteral("POCO PROFUNDO FAZENDA B. VISTA")}, {"RENDIMENTO_NOMINAL", 21.157089},
+            {"POTENCIA_ABSORVIDA_NOMINAL", 9.87654},                   {"NPSH_REQUERIDO", 9.0816624},
+            {"DATA_LINHA", QDate(2024, 3, 5)}};
         for (const auto& [c, valor] : linhaGuardada)
             teste::guarda(d, "LINHA_PROPOSTA", c, valor, kNum, ver, 1);
         teste::guarda(d, "SUBMERSA", "MATL_CORPO_BOMBA_SUBSA", QStringLiteral("ACO INOX AISI 304 FUNDIDO"), kNum, ver, 1);
@@ -270,6 +272,10 @@ private slots:
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
         QCOMPARE(p->eTag->text(), teste::textoNaLargura("TAG", 30));
         QCOMPARE(p->cbLiquido_Bombear->currentText(), teste::textoNaLargura("LIQUIDO_BOMBEAR", 60));
+        // The figures the selection works out show with the decimals the printed sheet gives them.
+        QCOMPARE(p->eNPSH_Requerido->text(), QStringLiteral("9,08"));
+        QCOMPARE(p->eRendimento_Nominal->text(), QStringLiteral("21,16"));
+        QCOMPARE(p->ePotencia_Absorvida_Nominal->text(), QStringLiteral("9,88"));
         botao(p, "btnGravareVoltar")->click();
         QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
         QCOMPARE(teste::fotografa(d, kNum, ver, tabelas), antes);

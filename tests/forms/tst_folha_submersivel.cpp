@@ -133,7 +133,7 @@ private slots:
         abreNaLinha(w, QStringLiteral("2 _ B"));
         QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
         QCOMPARE(p1()->eTag->text(), QStringLiteral("ELEVATORIA DE ESGOTO EE-03"));
-        QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("64,3219"));
+        QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("64,32"));
         // The viscosity is shown in the unit the line keeps, which the save keeps too.
         const auto* unidade = p1()->findChild<QLabel*>("lblUn_Viscosidade");
         QVERIFY(unidade);

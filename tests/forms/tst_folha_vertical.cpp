@@ -146,7 +146,7 @@ private slots:
         abreNaLinha(&principal, QStringLiteral("1"));
         QVERIFY2(mensagens.isEmpty(), qPrintable(t.textos()));
         QCOMPARE(p1()->Edit17->text(), QStringLiteral("BOMBA VERTICAL POCO SUCCAO 01"));
-        QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("81,2345"));
+        QCOMPARE(p1()->eRendimento_Nominal->text(), QStringLiteral("81,23"));
         // The viscosity is shown in the unit the line keeps, which the save keeps too.
         const auto* unidade = p1()->findChild<QLabel*>("lblUn_Viscosidade");
         QVERIFY(unidade);

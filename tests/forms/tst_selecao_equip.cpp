@@ -218,6 +218,9 @@ private slots:
         QCOMPARE(f->Label6->text(), QString("psi"));
         QCOMPARE(f->lblUnidPot->text(), QString("hp"));
         QCOMPARE(f->Fatores_Unidade_.H_Fator, 0.3048);
+        // The viscosity unit opens on the standard's own: SSU (water is 31 SSU, not 31 cSt).
+        QVERIFY(f->RadioButton3->isChecked());
+        QVERIFY(!f->RadioButton4->isChecked());
 
         // Every item has a line: the next item number is offered.
         db::exec(banco->db(), "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA) VALUES ('503TS00001', '0', 2)");
@@ -295,6 +298,17 @@ private slots:
         f->ComboBox2Enter();
         QCOMPARE(f->ComboBox2->count(), 2);
         QVERIFY(f->cbNome_Padrao_Unitario->isEnabled());
+        QVERIFY(f->RadioButton4->isChecked()); // cSt, the SI standard's viscosity unit
+        escolhe(f->cbNome_Padrao_Unitario, "US");
+        QVERIFY(f->RadioButton3->isChecked()); // SSU, the US standard's
+        escolhe(f->cbNome_Padrao_Unitario, "SI l/s");
+        QVERIFY(f->RadioButton4->isChecked());
+        // A viscosity typed keeps the unit chosen for it whatever the standard.
+        f->RadioButton3->setChecked(true);
+        f->Edit18->setText("100");
+        escolhe(f->cbNome_Padrao_Unitario, "SI");
+        QVERIFY(f->RadioButton3->isChecked());
+        f->Edit18->clear();
         escolhe(f->cbNome_Padrao_Unitario, "SI l/s");
         QCOMPARE(f->Label38->text(), QString("l/s"));
         QCOMPARE(f->Fatores_Unidade_.Q_Fator, 3.6);

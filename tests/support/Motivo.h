@@ -1,6 +1,9 @@
 #pragma once
 // The reason a list or field shows for being empty, as the user reads it.
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QWidget>
@@ -21,6 +24,29 @@ inline QString motivoMostrado(const QWidget* w)
     if (mostrado != inteiro && mostrado.endsWith(QChar(0x2026)) && inteiro.startsWith(mostrado.chopped(1)))
         return inteiro;
     return mostrado;
+}
+
+// The reason `w` shows where it is, as the user reads it whole: its placeholder when that is the
+// whole reason of its tip; else the line under the list that shows the reason whole (its label
+// "<list>_Motivo", shown, as tall as its wrapped text needs); empty when the reason is shown
+// nowhere whole.
+inline QString motivoInteiroNaTela(const QWidget* w)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QString inteiro = w->toolTip();
+    QString mostrado;
+    if (auto* c = qobject_cast<const QComboBox*>(w))
+        mostrado = c->lineEdit() ? c->lineEdit()->placeholderText() : c->placeholderText();
+    else if (auto* e = qobject_cast<const QLineEdit*>(w))
+        mostrado = e->placeholderText();
+    if (!inteiro.isEmpty() && mostrado == inteiro)
+        return inteiro;
+    const QWidget* pai = w->parentWidget();
+    const auto* r = pai ? pai->findChild<QLabel*>(w->objectName() + QStringLiteral("_Motivo")) : nullptr;
+    if (r && r->isVisibleTo(w->window()) && r->text() == inteiro && r->width() > 0 &&
+        r->height() >= r->heightForWidth(r->width()))
+        return r->text();
+    return {};
 }
 
 } // namespace vortiga::teste

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace vortiga::catalogo {
 
@@ -75,6 +76,16 @@ int rotacaoCatalogo(const QSqlDatabase& db, const QString& modelo, int frequenci
                                                        "AND ROTACAO <= ? AND MODELO = ?"),
                                         {rotacaoDigitada, frequencia, classe, modelo});
     return l.empty() ? 0 : l.front().value(0).toInt();
+}
+
+int rotacaoCatalogoDaLinha(const QSqlDatabase& db, const QString& modelo, int frequencia, int rotacao)
+{
+    if (rotacao < 0)
+        return 0;
+    if (rotacao == 0)
+        return rotacaoCatalogo(db, modelo, frequencia, 0, std::numeric_limits<int>::max());
+    const std::optional<int> classe = hidraulica::classeRotacao(rotacao, frequencia, modelo);
+    return classe ? rotacaoCatalogo(db, modelo, frequencia, rotacao, *classe) : 0;
 }
 
 namespace {

@@ -86,6 +86,14 @@ bool tamanhoAntes(const QString& a, const QString& b);
 // class (0 when there is none).
 int rotacaoCatalogo(const QSqlDatabase& db, const QString& modelo, int frequencia, int rotacaoDigitada, int classe);
 
+// The catalogue speed a line of the series belongs to, as the selection finds it for the line's
+// speed at its frequency: the lowest catalogue speed of the series at the frequency between the
+// speed and its class (hidraulica::classeRotacao), the lowest of the frequency for a speed of 0.
+// 0 when there is none: no curves of the series at the frequency, a speed outside every class, or
+// curves in the class only at speeds below it (curves are brought down to a speed, never up). The
+// motor lists of the pages whose catalogue keeps motors by pump speed read at it.
+int rotacaoCatalogoDaLinha(const QSqlDatabase& db, const QString& modelo, int frequencia, int rotacao);
+
 // Reads everything the run needs of the series at that speed and frequency.
 Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCurva, int frequencia,
                    const QString& combMatl);

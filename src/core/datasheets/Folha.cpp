@@ -270,9 +270,10 @@ void arredondaCarregados(const std::vector<CampoNumero>& campos)
             continue;
         // The fields point into values the caller owns (numeros of them), not into constants.
         QString& t = const_cast<QString&>(*c.texto);
+        const int casas = c.casasImpressas >= 0 ? c.casasImpressas : kCasasMostradas;
         const qsizetype virgula = t.indexOf(marca);
-        if (virgula >= 0 && t.size() - virgula - 1 > kCasasMostradas && numeroDigitado(t))
-            t = arredondado(t, kCasasMostradas);
+        if (virgula >= 0 && t.size() - virgula - 1 > casas && numeroDigitado(t))
+            t = arredondado(t, casas);
     }
 }
 

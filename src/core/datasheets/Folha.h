@@ -76,7 +76,17 @@ struct CampoNumero {
     // A nozzle's diameter: besides a number of millimetres it takes an inch size as the catalogue
     // writes a threaded nozzle ("1 1/4\""), which a change of size fills in and the pages print.
     bool polegadas = false;
+    // A figure the selection works out (NPSH required, efficiency, powers, shut-off head, minimum
+    // flow, peripheral speed): the decimals the family's printed sheet shows it with, which the form
+    // shows it with too (arredondaCarregados); -1 for any other figure.
+    int casasImpressas = -1;
 };
+// The field of a figure the selection works out, with the decimals its family's printed sheet shows.
+inline CampoNumero comCasasImpressas(CampoNumero c, int casas)
+{
+    c.casasImpressas = casas;
+    return c;
+}
 // A field whose kind is its format hint's (campoDaDica).
 CampoNumero campoDaDica(const QString* texto, const char* campo, const char* rotulo, const char* dica,
                         Especie especie = Especie::Comum);
@@ -185,12 +195,14 @@ QString arredondado(const QString& guardado, int casas);
 // known to more; more come only from a figure the program worked out, converted or imported
 // ("22,685408593762826"), never from one a user typed.
 inline constexpr int kCasasMostradas = 6;
-// Shows the numbers of values just loaded as a user reads them: a stored figure with more than
-// kCasasMostradas decimals is shown rounded to them (arredondado: "22,685409"), never with fifteen
-// digits a field cannot show whole; one with fewer shows every digit it holds ("30,366"). The
-// fields are `campos` of values the caller owns and changes here (a family's numeros of them).
-// An untouched save keeps the stored figure whole: it writes only what differs from the values as
-// loaded (Gravacao::comCarregada).
+// Shows the numbers of values just loaded as a user reads them: a figure the selection works out (a
+// field with casasImpressas) that holds more decimals than the printed sheet shows it with, rounded
+// to those ("21,157089" -> "21,16", as the sheet prints it); any other stored figure with more than
+// kCasasMostradas decimals rounded to them ("22,685409"), never with fifteen digits a field cannot
+// show whole; one with fewer with every digit it holds ("30,366", "21,5"). The fields are `campos`
+// of values the caller owns and changes here (a family's numeros of them). An untouched save keeps
+// the stored figure whole: it writes only what differs from the values as loaded
+// (Gravacao::comCarregada).
 void arredondaCarregados(const std::vector<CampoNumero>& campos);
 // What a field shown rounded (arredondado of `guardado`) gives back: `guardado` itself while the
 // field still shows it so, whatever digits it holds beyond the shown ones (a line saved untouched

@@ -44,12 +44,30 @@ Mensagem ResultadoSelecao::motivoSemCandidatos() const
                                     UsoCartas::Selecao);
     if (Rotacao_Curva <= 0 && rotacaoDoCatalogo)
         return Mensagem("O modelo %1 não tem curvas a %2 Hz.").arg(modelo).arg(frequencia);
-    if (Rotacao_Curva <= 0)
-        return Mensagem("O modelo %1 não tem curvas entre %2 rpm e a classe de rotação de %3 rpm a %4 Hz.")
+    if (Rotacao_Curva <= 0) {
+        if (rotacoesCatalogo.empty())
+            return Mensagem("O modelo %1 não tem curvas a %2 Hz.").arg(modelo).arg(frequencia);
+        // The catalogue's speed of the typed speed's class at this frequency, below the typed one.
+        int abaixo = 0;
+        for (const int s : rotacoesCatalogo)
+            if (s < Rotacao_Digitada && classeRotacao(s, frequencia, modelo) == std::optional<int>(Classe_Rotacao))
+                abaixo = std::max(abaixo, s);
+        if (abaixo > 0)
+            return Mensagem("O modelo %1 tem curvas a %2 Hz a %3 rpm, abaixo de %4 rpm: as curvas do catálogo servem a "
+                            "rotações até a sua, nunca acima. Digite %3 rpm ou menos.")
+                .arg(modelo)
+                .arg(frequencia)
+                .arg(abaixo)
+                .arg(Rotacao_Digitada);
+        QStringList rotacoes;
+        for (const int s : rotacoesCatalogo)
+            rotacoes << QString::number(s);
+        return Mensagem("O modelo %1 não tem curvas a %2 Hz para %3 rpm: suas rotações do catálogo a %2 Hz são %4 rpm.")
             .arg(modelo)
+            .arg(frequencia)
             .arg(Rotacao_Digitada)
-            .arg(Classe_Rotacao)
-            .arg(frequencia);
+            .arg(rotacoes.join(QStringLiteral(", ")));
+    }
     if (linhas.empty())
         return Mensagem("O modelo %1 não tem curvas na rotação de %2 rpm a %3 Hz.")
             .arg(modelo)
@@ -577,18 +595,8 @@ struct Avaliador {
             if (rend <= 0)
                 rend = 1.0;
         }
-        rend = rend * FR - cons.reducaoRendimento;
-
-        for (const QString& mat : serie.materiaisRotor) {
-            const QString m = mat.trimmed().toUpper();
-            if (m == QLatin1String("A743CF8") || m == QLatin1String("A743CF8M")) {
-                const int largura = static_cast<int>(std::trunc(cons.larguraSolidos));
-                if (largura <= 12)
-                    rend -= serie.reducRend12;
-                else if (largura <= 15)
-                    rend -= serie.reducRend15;
-            }
-        }
+        const double reducaoMaterial = reducaoMaterialRotor(serie, cons.larguraSolidos);
+        rend = rend * FR - cons.reducaoRendimento - reducaoMaterial;
 
         c.velPerif = QStringLiteral("F");
         c.velocidadePeriferica = velocidadePeriferica(c.diamInterno, c.diamExt, p.rotacaoDigitada);
@@ -614,7 +622,7 @@ struct Avaliador {
         }
         if (serie.tipoDatasheet == QLatin1String("S") && serie.modelo.toUpper() != QLatin1String("TORVEGOLT SUBMERSA"))
             c.potenciaFinalCurva = potenciaFinalCurva(fimDoRotorFornecido(t, c, rotCurva(), rotDig()), c.potencia,
-                                                      {p.densidade, FQ, FH, FR, cons.reducaoRendimento});
+                                                      {p.densidade, FQ, FH, FR, cons.reducaoRendimento, reducaoMaterial});
         // A size whose efficiency or power makes no sense is refused, never listed with a power of
         // 0.01 or below zero.
         if (!(c.rendimento > 0) || !std::isfinite(c.rendimento))
@@ -748,11 +756,27 @@ std::optional<FimDeCurva> fimDoRotorFornecido(const Tamanho& t, const Candidato&
                       entre(menor->rendimento, maior->rendimento)};
 }
 
+double reducaoMaterialRotor(const Serie& serie, double larguraSolidos)
+{
+    double r = 0;
+    for (const QString& mat : serie.materiaisRotor) {
+        const QString m = mat.trimmed().toUpper();
+        if (m == QLatin1String("A743CF8") || m == QLatin1String("A743CF8M")) {
+            const int largura = static_cast<int>(std::trunc(larguraSolidos));
+            if (largura <= 12)
+                r += serie.reducRend12;
+            else if (largura <= 15)
+                r += serie.reducRend15;
+        }
+    }
+    return r;
+}
+
 double potenciaFinalCurva(const std::optional<FimDeCurva>& fim, double potenciaServico, const LiquidoFimDeCurva& l)
 {
     double p = 0;
     if (fim) {
-        const double rendimento = fim->rendimento * l.FR - l.reducaoRendimento;
+        const double rendimento = fim->rendimento * l.FR - l.reducaoRendimento - l.reducaoMaterial;
         if (rendimento > 0)
             p = l.densidade * (fim->vazao * l.FQ) * (fim->altura * l.FH) / (rendimento * 2.7);
     }
@@ -967,6 +991,13 @@ ResultadoSelecao selecao(const QSqlDatabase& db, const EntradaSelecao& e, bool g
         const FatoresCorrecao fv = Correcao_Viscosidade(db, par.viscosidadeSSU ? QStringLiteral("SSU") : QStringLiteral("cSt"),
                                                         par.alturaBase, par.vazaoBase, par.viscosidade);
         r = calculaSelecao(serie, par, fv);
+        if (rotCurva <= 0) {
+            QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT ROTACAO FROM CURVA_BOMBA WHERE MODELO = ? AND FREQ = ? "
+                                                      "ORDER BY ROTACAO"),
+                                   {par.modelo, par.frequencia});
+            while (q.next())
+                r.rotacoesCatalogo.push_back(q.value(0).toInt());
+        }
         if (grava)
             gravaTemporal(db, par.login, r);
     } catch (const db::DbError& err) {

@@ -150,13 +150,20 @@ struct ResultadoSelecao {
     // The limit of the viscosity charts the duty point lies beyond: the run judged no size.
     LimiteCartas limiteViscosidade = LimiteCartas::Nenhum;
     bool rotacaoDoCatalogo = false;    // the typed speed was 0: the run took the catalogue speed
+    // The catalogue speeds of the series at the frequency, ascending, when the run found none for the
+    // typed speed (Rotacao_Curva 0): the refusal names what the catalogue has.
+    std::vector<int> rotacoesCatalogo;
     Fatores_Unidade Fatores_Unidade_{};
     double Velocidade_Periferica = 0;
     std::vector<Candidato> linhas;   // one per size, in catalogue order
 
     std::vector<const Candidato*> aceitos() const; // ESTADO "T", ordered by power
     std::vector<const Candidato*> recusados() const; // ESTADO "F", in catalogue order
-    // Why the run accepted no size (empty when it accepted one).
+    // Why the run accepted no size (empty when it accepted one). A typed speed the catalogue has no
+    // curves for is refused naming the catalogue's speed at that frequency and why it cannot serve:
+    // the curves of a catalogue speed below the typed one in its class cannot (curves are brought
+    // down to a speed, never up: "digite 1450 rpm ou menos"), or the series has no curves in that
+    // class at the frequency (its speeds there named), or none at the frequency at all.
     Mensagem motivoSemCandidatos() const;
 };
 
@@ -220,16 +227,26 @@ double pesoDiametro(int internoMenor, int externoMenor, int internoMaior, int ex
 std::optional<FimDeCurva> fimDoRotorFornecido(const catalogo::Tamanho& t, const Candidato& c, double rotacaoCurva,
                                               double rotacaoDigitada);
 
-// The liquid and the construction a power at the end of the curve is worked out for.
+// The efficiency points the impeller material takes off a size's efficiency: a stainless impeller
+// ("A743CF8", "A743CF8M") among the combination's impeller materials loses REDUC_REND12 of its series
+// for a solids passage (LARGURA_SOLIDOS, whole millimetres) up to 12, REDUC_REND15 above 12 and up to
+// 15, nothing above 15; each such material row counts.
+double reducaoMaterialRotor(const catalogo::Serie& serie, double larguraSolidos);
+
+// The liquid and the construction a power at the end of the curve is worked out for: the same
+// corrections the power at the duty takes.
 struct LiquidoFimDeCurva {
     double densidade = 1;
     double FQ = 1, FH = 1, FR = 1; // viscosity factors of flow, head and efficiency
     double reducaoRendimento = 0;  // REDUCAO_RENDIMENTO of the size, efficiency points
+    double reducaoMaterial = 0;    // the impeller material's (reducaoMaterialRotor), efficiency points
 };
 
-// The power (cv) at the end of the curve of a borehole size: ρ·(Q·FQ)·(H·FH) / ((η·FR − reduction)·2,7)
-// at the end of the impeller supplied, never below the power at the duty `potenciaServico` (which it
-// is when the end cannot be worked out): the least power a motor of the size must carry.
+// The power (cv) at the end of the curve of a borehole size:
+// ρ·(Q·FQ)·(H·FH) / ((η·FR − size's reduction − material's reduction)·2,7) at the end of the impeller
+// supplied, on the efficiency basis of the power at the duty; never below the power at the duty
+// `potenciaServico` (which it is when the end cannot be worked out): the least power a motor of the
+// size must carry.
 double potenciaFinalCurva(const std::optional<FimDeCurva>& fim, double potenciaServico, const LiquidoFimDeCurva& l);
 
 } // namespace vortiga::hidraulica

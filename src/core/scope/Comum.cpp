@@ -273,6 +273,13 @@ int classePorFaixa(int n, const std::array<int, 6>& classes)
     return 0;
 }
 
+Mensagem motivoSemClasseLuva(const QString& rotacao)
+{
+    return Mensagem("Nenhuma luva para um motor de %1 rpm: as luvas do catálogo têm classes de rotação de 960 a 3500 rpm, "
+                    "e nenhuma serve a essa rotação")
+        .arg(rotacao.trimmed());
+}
+
 // ---------------------------------------------------------------------------------------------
 
 QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor, const QString& somente, bool todasSemEla)

@@ -100,6 +100,11 @@ void garanteNaLista(QStringList& lista, const QString& valor, bool noInicio = fa
 
 // The speed bands 880-960, to 1200, 1500, 1800, 3000 and 3600 give `classes` in that order; 0 outside.
 int classePorFaixa(int rotacao, const std::array<int, 6>& classes);
+// Why a coupling list is empty for a motor of `rotacao` rpm (as the page shows it) that no coupling
+// speed class takes (classePorFaixa: 880 to 3600 rpm; a 750 rpm motor at 50 Hz, a 720 rpm one at
+// 60 Hz): the coupling catalogue rates its models by those classes, so no maker lists one. Every
+// family's coupling list says it before anything else.
+Mensagem motivoSemClasseLuva(const QString& rotacao);
 
 // ---------------------------------------------------------------------------------------------
 // Texts of the stored driver rows ("ACIONADOR": CA5 the driver, CA6 the supply), for each family's

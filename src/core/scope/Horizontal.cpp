@@ -1002,6 +1002,21 @@ Mensagem motivoSemPotencias(const EstadoEscopo& e)
     return Mensagem("Nenhum motor deste fabricante para esta rotação, frequência e potência consumida");
 }
 
+Mensagem motivoSemModelosLuva(const EstadoEscopo& e)
+{
+    const Pagina1& p = e.p1;
+    if (!e.linhaCarregada || p.fornecLuva != FornecLuva::LuvaWQB || !p.luvaModelos.empty())
+        return {};
+    const QString rotacao = filtroMotor(p).rotacao;
+    if (!rotacao.trimmed().isEmpty() && classeRotacaoLuva(lerInteiro(rotacao).value_or(0)) == 0)
+        return motivoSemClasseLuva(rotacao);
+    if (p.luvaFabricante.trimmed().isEmpty())
+        return Mensagem("Escolha o fabricante da luva");
+    if (!luvaCompleta(e))
+        return Mensagem("Escolha o motor até a voltagem antes da luva");
+    return Mensagem("Nenhuma luva deste fabricante para esta potência, rotação, espaçador e eixos");
+}
+
 // ---------------------------------------------------------------------------------------------
 // Enabling and designer mode
 

@@ -369,6 +369,12 @@ std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca 
 // above every listed one. Empty when maker and power are chosen, and without a line, for
 // "Sem Motor", an engine or a turbine.
 Mensagem motivoSemPotencias(const EstadoEscopo& e);
+// Why the coupling model list ("Modelo") of a loaded line with the maker's coupling is empty: no
+// coupling class takes the motor's speed (motivoSemClasseLuva, whatever maker is chosen), no coupling
+// maker is chosen, the motor is not chosen down to its voltage, or no model of the maker takes the
+// motor's power, speed class, spacer and both shafts. Empty when the list has models, and without a
+// line or for a coupling that is not the maker's.
+Mensagem motivoSemModelosLuva(const EstadoEscopo& e);
 
 // Which controls are enabled for the state (choices, the line's series and designer mode).
 struct Habilitacao {

@@ -1,5 +1,6 @@
 #include "scope/Motores.h"
 
+#include "catalogue/CatalogoSerie.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "scope/Comum.h"
@@ -163,6 +164,31 @@ int rotacaoSincrona(const QString& rotacao, const QString& frequencia)
 {
     const auto rf = rotacaoEFrequencia(rotacao, frequencia);
     return rf ? rotacaoSincrona(rf->first, rf->second) : 0;
+}
+
+int rotacaoCatalogoDaLinha(const QSqlDatabase& db, const QString& modelo, const QString& rotacao, const QString& frequencia)
+{
+    const std::optional<double> r = numeroLido(rotacao);
+    const std::optional<double> f = numeroLido(frequencia);
+    if (!r || !f || *r < 0 || *r > 100000 || *f <= 0 || *f > 1000)
+        return 0;
+    return catalogo::rotacaoCatalogoDaLinha(db, modelo, static_cast<int>(std::lround(*f)), static_cast<int>(std::lround(*r)));
+}
+
+Mensagem motivoDaRotacaoCatalogo(const QString& modelo, const QString& tamanho, const QString& rotacao,
+                                 const QString& frequencia, int rotacaoCatalogo, bool motoresNaRotacao)
+{
+    if (rotacaoCatalogo <= 0)
+        return Mensagem("O modelo %1 não tem curvas no catálogo para %2 rpm a %3 Hz: os motores do tamanho são listados "
+                        "pela rotação do catálogo, e a linha não tem uma")
+            .arg(modelo.trimmed())
+            .arg(rotacao.trimmed())
+            .arg(frequencia.trimmed());
+    if (!motoresNaRotacao)
+        return Mensagem("O catálogo não tem motores do tamanho %1 a %2 rpm, a rotação do catálogo da linha")
+            .arg(tamanho.trimmed())
+            .arg(rotacaoCatalogo);
+    return {};
 }
 
 double corteDuasCasasValor(double valor)

@@ -4,6 +4,8 @@
 // diameter of a chosen motor. Plain values in and out; a number that is not a number (an empty
 // speed, power or frequency) gives an empty list or an empty value, never a database error.
 // Lists are in text order (byte order on both databases), the powers in numeric order.
+#include "text/Mensagem.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,17 @@ QString polosDaRotacao(int rotacao, int frequencia);
 // The same for a speed and a frequency as a page shows them (read in the interface language); empty
 // for a speed that is not a whole number.
 QString polosDaRotacao(const QString& rotacao, const QString& frequencia);
+
+// The catalogue speed a line belongs to, on the pages whose motor catalogue keeps a size's motors by
+// the speed of its curves (BOMBA_MOTORSUB: the submersible and borehole pages): that of its series
+// at its speed and frequency as the page shows them (catalogo::rotacaoCatalogoDaLinha: 2850 rpm at
+// 50 Hz belongs to 2900 rpm); 0 when either is not a number or the series has none.
+int rotacaoCatalogoDaLinha(const QSqlDatabase& db, const QString& modelo, const QString& rotacao, const QString& frequencia);
+// Why such a list is empty whatever the power asked: the series has no catalogue speed for the line's
+// speed and frequency (`rotacaoCatalogo` 0), or the size has no motor at it (`motoresNaRotacao`
+// false). Empty otherwise.
+Mensagem motivoDaRotacaoCatalogo(const QString& modelo, const QString& tamanho, const QString& rotacao,
+                                 const QString& frequencia, int rotacaoCatalogo, bool motoresNaRotacao);
 
 // A power cut (not rounded) after its second decimal place: 45.678 → 45.67. The lower bound of the
 // power list.

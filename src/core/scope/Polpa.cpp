@@ -421,12 +421,13 @@ Mensagem motivoSemModelosLuva(const EstadoPolpa& e)
     const Pagina1& p = e.p1;
     if (!e.linhaCarregada || p.transmissao != Transmissao::LuvaElastica || !p.luvaModelos.empty())
         return {};
+    // A speed no coupling class takes lists no coupling of any maker: said first.
+    if (!p.rotacao.trimmed().isEmpty() && classeRotacaoLuva(rotacaoDigitada(p.rotacao)) == 0)
+        return motivoSemClasseLuva(p.rotacao);
     if (p.luvaFabricante.trimmed().isEmpty())
         return Mensagem("Escolha o fabricante da luva");
     if (!luvaCompleta(e) || !numeroLido(p.potencia))
         return Mensagem("Escolha o motor até a voltagem antes da luva");
-    if (classeRotacaoLuva(rotacaoDigitada(p.rotacao)) == 0)
-        return Mensagem("Nenhuma luva para esta rotação");
     return Mensagem("Nenhuma luva deste fabricante para esta potência, rotação, espaçador e eixos");
 }
 

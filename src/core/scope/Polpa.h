@@ -139,9 +139,9 @@ std::optional<double> potenciaComoNumero(const QString& texto);
 // Why a list of a loaded line is empty; an empty message when it is not, or when the list is not
 // in use. The motor powers (with a motor): not an electric driver, no maker or frequency, a speed outside the catalogue's
 // classes, no consumed power or recommended motor on the line, or no motor of the maker at that
-// speed and frequency. The coupling models (elastic coupling): no coupling maker, the motor not
-// chosen to its voltage, a speed outside the coupling classes, or no coupling of the maker for the
-// power, speed, spacer and shafts.
+// speed and frequency. The coupling models (elastic coupling): a speed outside the coupling classes
+// (said first: no maker has one), no coupling maker, the motor not chosen to its voltage, or no
+// coupling of the maker for the power, speed, spacer and shafts.
 Mensagem motivoSemPotencias(const EstadoPolpa& e);
 Mensagem motivoSemModelosLuva(const EstadoPolpa& e);
 

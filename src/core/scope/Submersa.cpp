@@ -238,8 +238,13 @@ Mensagem motivoSemPotencias(const EstadoSubmersa& e)
     if (!e.linhaCarregada)
         return {};
     if (e.potencias.isEmpty()) {
-        if (!numeroLido(e.linha.rotacao) || !numeroLido(e.linha.potenciaAbsorvida))
+        const LinhaSubmersa& l = e.linha;
+        if (!numeroLido(l.rotacao) || !numeroLido(l.potenciaAbsorvida))
             return Mensagem("A linha não tem rotação ou potência absorvida");
+        const Mensagem daRotacao =
+            motor::motivoDaRotacaoCatalogo(l.modelo, l.tamanho, l.rotacao, l.frequencia, l.rotacaoCatalogo, l.motoresNaRotacao);
+        if (!daRotacao.vazia())
+            return daRotacao;
         if (potenciaMinimaMotor(e.linha) == e.linha.potenciaFinalCurva)
             return Mensagem("Nenhuma potência de motor para esta bomba e rotação não abaixo da potência final de curva");
         return Mensagem("Nenhuma potência de motor para esta bomba, rotação e potência absorvida");
@@ -428,14 +433,25 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     e.frequencia = l.frequencia;
     e.rotacao = l.rotacao;
-    e.potenciaAbsorvida = l.potenciaAbsorvida;
-    e.potenciaFinalCurva = l.potenciaFinalCurva;
+    // The powers shown to the hundredth, as the pages print a line's powers ("4,20 kW" beside
+    // "3,25 kW"); the line keeps every digit it holds for the floor of the motor list.
+    auto duasCasas = [&](const char* col) -> QString {
+        const std::optional<double> v = numeroGuardado(col);
+        return v ? numero::mostra(*v, 2) : QString();
+    };
+    e.potenciaAbsorvida = duasCasas("POTENCIA_ABSORVIDA_NOMINAL");
+    e.potenciaFinalCurva = duasCasas("POTENCIA_FINAL_CURVA");
     // The motors offered for the power the line keeps in its proposal's unit, in the catalogue's
     // unit the list shows: its absorbed power, or its power at the end of the curve when that is
     // larger (the pump may run out to it, and no smaller motor carries it).
     const motor::PotenciasDaLinha potenciasLinha = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
     e.fatorPotencia = potenciasLinha.fator;
-    e.potencias = potenciasMotor(db, l.modelo, l.tamanho, l.rotacao, potenciasLinha.noCatalogoTexto(potenciaMinimaMotor(l)));
+    // The size's motors are kept by the catalogue speed of its curves: the line's speed (2850 rpm at
+    // 50 Hz) belongs to one (2900 rpm), at which they are listed.
+    l.rotacaoCatalogo = motor::rotacaoCatalogoDaLinha(db, l.modelo, l.rotacao, l.frequencia);
+    const QString rotacaoCatalogo = l.rotacaoCatalogo > 0 ? QString::number(l.rotacaoCatalogo) : QString();
+    l.motoresNaRotacao = !potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, QStringLiteral("0")).isEmpty();
+    e.potencias = potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, potenciasLinha.noCatalogoTexto(potenciaMinimaMotor(l)));
     e.tensoes = tensoesMotor(db);
 
     // The family row: starting method and voltage, each chosen when its list offers it.

@@ -53,6 +53,11 @@ struct LinhaSubmersa {
     QString potenciaAbsorvida; // POTENCIA_ABSORVIDA_NOMINAL, decimal comma
     QString potenciaFinalCurva; // POTENCIA_FINAL_CURVA, decimal comma
     int temperatura = 0;      // TEMPERATURA_OPERACAO, whole degrees
+    // The catalogue speed the line belongs to (catalogo::rotacaoCatalogoDaLinha of its series, speed
+    // and frequency; 0: none), at which the size's motors (BOMBA_MOTORSUB) are listed, and whether the
+    // size has any motor at that speed, whatever its power.
+    int rotacaoCatalogo = 0;
+    bool motoresNaRotacao = false;
     bool temFolha = false;    // the line's SUBMERSA row exists
 };
 
@@ -86,7 +91,8 @@ struct EstadoSubmersa {
     LinhaSubmersa linha;
     bool linhaCarregada = false; // a borehole line made by the selection is loaded
 
-    // Motor: the line's values shown, then the choices.
+    // Motor: the line's values shown (its powers to the hundredth, as the pages print them), then the
+    // choices.
     QString rotacao, frequencia, potenciaAbsorvida, potenciaFinalCurva;
     double fatorPotencia = 1.0; // a power of the line times it is the motor catalogue's
     QStringList potencias; // text order
@@ -146,9 +152,10 @@ CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
 // ---------------------------------------------------------------------------------------------
 // Rules and look-ups
 
-// The motor powers of the pump size at the speed not below a power (the least power the line's
-// motor must carry, in the catalogue's unit), as texts with a decimal comma in text order ("10",
-// "15", "7,5"). An empty or non-numeric speed or power gives an empty list.
+// The motor powers of the pump size at the speed (the catalogue speed the line belongs to) not below
+// a power (the least power the line's motor must carry, in the catalogue's unit), as texts with a
+// decimal comma in the order of their values. An empty or non-numeric speed or power gives an empty
+// list.
 QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
                            const QString& potenciaAbsorvida);
 
@@ -157,9 +164,10 @@ QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const 
 QString potenciaMinimaMotor(const LinhaSubmersa& l);
 
 // What the page says beside the motor power list of a loaded line: why it is empty (the line has no
-// speed or absorbed power, or the size has no motor power at that speed not below the least power
-// its motor must carry), or that the motor chosen (one the line stored) is below the line's power
-// at the end of the curve. Empty otherwise, and when no line is loaded.
+// speed or absorbed power; its series has no catalogue speed for the line's speed and frequency; the
+// size has no motor at that catalogue speed; or none there is not below the least power its motor
+// must carry), or that the motor chosen (one the line stored) is below the line's power at the end
+// of the curve. Empty otherwise, and when no line is loaded.
 Mensagem motivoSemPotencias(const EstadoSubmersa& e);
 
 // The voltage codes of the motor catalogue, in text order.

@@ -103,9 +103,11 @@ void poeMotor(Estado& e, const Motor& m)
 void tipoMotor(const QSqlDatabase& db, Estado& e)
 {
     Pagina1& p = e.p1;
-    if (p.rotacao.trimmed().isEmpty() || p.tensao.trimmed().isEmpty() || p.potencia.trimmed().isEmpty())
+    if (e.linha.rotacaoCatalogo <= 0 || p.tensao.trimmed().isEmpty() || p.potencia.trimmed().isEmpty())
         return;
-    poeMotor(e, motorEscolhido(db, e.linha.modelo, e.linha.tamanho, p.potencia, p.rotacao, p.temperatura, p.seguranca, p.tensao));
+    // The motor of the list's power, at the catalogue speed the list was read at.
+    poeMotor(e, motorEscolhido(db, e.linha.modelo, e.linha.tamanho, p.potencia, QString::number(e.linha.rotacaoCatalogo),
+                               p.temperatura, p.seguranca, p.tensao));
 }
 
 } // namespace
@@ -201,6 +203,21 @@ QString numPolos(const QString& rotacao, const QString& frequencia)
 QString fases(const QString& tensao)
 {
     return tensao.contains(QLatin1Char('T')) ? QStringLiteral("3") : QStringLiteral("2");
+}
+
+Mensagem motivoSemPotencias(const Estado& e)
+{
+    const Pagina1& p = e.p1;
+    const Linha& l = e.linha;
+    if (!e.linhaCarregada || !p.potencias.isEmpty())
+        return {};
+    if (!numeroDigitado(p.rotacao) || !numeroDigitado(p.temperatura) || !numeroDigitado(p.potenciaAbsorvida))
+        return Mensagem("A linha não tem rotação, temperatura ou potência absorvida");
+    const Mensagem daRotacao =
+        motor::motivoDaRotacaoCatalogo(l.modelo, l.tamanho, p.rotacao, p.frequencia, l.rotacaoCatalogo, l.motoresNaRotacao);
+    if (!daRotacao.vazia())
+        return daRotacao;
+    return Mensagem("Nenhum motor para esta bomba, rotação e temperatura");
 }
 
 QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
@@ -422,7 +439,13 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     // it, and the recommended motor the page starts from, in the catalogue's unit the list shows.
     l.potencias = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
     p.potenciaAbsorvida = numeroLinha("POTENCIA_ABSORVIDA_NOMINAL");
-    p.potencias = potenciasMotor(db, l.modelo, l.tamanho, p.rotacao, p.temperatura,
+    // The size's motors are kept by the catalogue speed of its curves, the one the line's speed
+    // belongs to (1720 rpm at 60 Hz: 1750 rpm).
+    l.rotacaoCatalogo = motor::rotacaoCatalogoDaLinha(db, l.modelo, p.rotacao, p.frequencia);
+    const QString rotacaoCatalogo = l.rotacaoCatalogo > 0 ? QString::number(l.rotacaoCatalogo) : QString();
+    l.motoresNaRotacao =
+        !potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, QStringLiteral("-1000"), QStringLiteral("0")).isEmpty();
+    p.potencias = potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, p.temperatura,
                                  l.potencias.noCatalogoTexto(p.potenciaAbsorvida));
     p.potencia = l.potencias.noCatalogoTexto(numeroLinha("MOTOR_RECOMENDADO"));
     p.numPolos = numPolos(p.rotacao, p.frequencia);

@@ -43,6 +43,10 @@ struct Linha {
     QString combMatl, roscadaFlangeada;
     int temperatura = 0;     // TEMPERATURA_OPERACAO, whole degrees
     motor::PotenciasDaLinha potencias; // the line's powers against the motor catalogue's unit
+    // The catalogue speed the line belongs to (motor::rotacaoCatalogoDaLinha; 0: none), at which the
+    // size's motors are listed and looked up, and whether the size has any motor at it.
+    int rotacaoCatalogo = 0;
+    bool motoresNaRotacao = false;
 };
 
 // The motor found for the choices of page 1; every field empty when none is found.
@@ -153,6 +157,13 @@ QString numPolos(const QString& rotacao, const QString& frequencia);
 
 // Motor phases of the pump code by the voltage code: "3" when it has a "T", else "2".
 QString fases(const QString& tensao);
+
+// Why the motor list of a loaded line is empty: the line has no speed, temperature or absorbed
+// power; its series has no catalogue speed for the line's speed and frequency, or the size no motor
+// at it (motor::motivoDaRotacaoCatalogo); or no motor there is for the line's temperature and not
+// below its absorbed power. Empty when the list has motors, and when no line is loaded.
+struct Estado;
+Mensagem motivoSemPotencias(const Estado& e);
 
 // The motor powers of the model and size at the speed (880 also 875, 710 also 700) not below the
 // absorbed power, for a liquid temperature up to the motor's, ascending, as the page shows them

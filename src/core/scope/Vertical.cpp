@@ -573,14 +573,15 @@ Motivo motivoModelosLuva(const EstadoVertical& e)
     auto motivo = [](MotivoLista c, Mensagem m) { return Motivo{c, std::move(m)}; };
     if (!e.linhaCarregada || q.luva != Fornec::WQB || !q.luvaModelos.empty())
         return {};
+    if (p.rotacao.trimmed().isEmpty())
+        return motivo(MotivoLista::SemRotacao, Mensagem("A linha não tem rotação"));
+    // A speed no coupling class takes lists no coupling of any maker: said first.
+    if (classeRotacaoLuva(p.rotacao) == 0)
+        return motivo(MotivoLista::RotacaoForaDasLuvas, motivoSemClasseLuva(p.rotacao));
     if (q.luvaFabricante.trimmed().isEmpty())
         return motivo(MotivoLista::SemFabricanteLuva, Mensagem("Escolha o fabricante da luva"));
     if (!paraNumero(p.potencia))
         return motivo(MotivoLista::SemPotencia, Mensagem("Escolha a potência do motor"));
-    if (p.rotacao.trimmed().isEmpty())
-        return motivo(MotivoLista::SemRotacao, Mensagem("A linha não tem rotação"));
-    if (classeRotacaoLuva(p.rotacao) == 0)
-        return motivo(MotivoLista::RotacaoForaDasLuvas, Mensagem("Nenhuma classe de luva para a rotação %1").arg(p.rotacao.trimmed()));
     return motivo(MotivoLista::SemLuva, Mensagem("Nenhuma luva deste fabricante para a potência, a rotação e os eixos do motor e da bomba"));
 }
 

@@ -30,6 +30,11 @@ QStringList nomesDosPadroes(const QSqlDatabase& db)
     return nomes;
 }
 
+bool viscosidadeEmSSU(const PadraoUnitario& padrao)
+{
+    return padrao.V_ORIGEM.trimmed().compare(QLatin1String("SSU"), Qt::CaseInsensitive) == 0;
+}
+
 std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, const QString& nome)
 {
     const std::optional<QSqlRecord> r = linhaPadraoUnitario(db, nome);

@@ -22,6 +22,10 @@ struct PadraoUnitario {
     Fatores_Unidade fatores;
 };
 
+// Whether a viscosity is typed in SSU under the standard: its own viscosity unit (V_ORIGEM) is SSU
+// (US); cSt otherwise. The duty-point form's unit opens on it.
+bool viscosidadeEmSSU(const PadraoUnitario& padrao);
+
 // The unit standard of that name, or nothing when it does not exist.
 std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, const QString& nome);
 
