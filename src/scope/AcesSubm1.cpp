@@ -237,11 +237,13 @@ void TfAcesSubm1::mostraTela()
     tela::mostraMotivo(cbMotor_Recomendado,
                        linha && p.potencias.isEmpty()
                            ? ui::tr_(QStringLiteral("Nenhum motor para esta bomba, rotação e temperatura"))
-                           : QString());
+                           : QString(),
+                       ui::tr_(QStringLiteral("Nenhum")));
     const bool escolhido = !p.potencia.trimmed().isEmpty() && !p.tensao.trimmed().isEmpty() && !p.rotacao.trimmed().isEmpty();
     ui::mostraMotivo(eModelo_Tipo, linha && escolhido && p.motor.codigo.isEmpty()
                                        ? ui::tr_(QStringLiteral("Nenhum motor para esta potência, tensão e segurança"))
-                                       : QString());
+                                       : QString(),
+                   ui::tr_(QStringLiteral("Nenhum")));
     RadioGroup1->setItemIndex(p.seguranca == sub::Seguranca::Explosao ? 1 : 0);
     rgExec_Forn->setItemIndex(indice(p.kit));
     rgExec_Tipo->setItemIndex(p.tipoKit == sub::TipoKit::Fixa ? 0 : p.tipoKit == sub::TipoKit::Movel ? 1 : -1);
