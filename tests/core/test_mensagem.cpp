@@ -121,3 +121,15 @@ TEST(Mensagem, CadaModeloDoProgramaTemSuasLinhasEmEspanholEIngles)
     faltam.removeDuplicates();
     EXPECT_TRUE(faltam.isEmpty()) << faltam.join(QLatin1Char('\n')).toStdString();
 }
+
+// Every row the program ships fits the dictionary table's columns (VARCHAR(255)): a longer text
+// would be refused by the server when the database is created, and nothing could start.
+TEST(Mensagem, CadaLinhaDoDicionarioCabeNaTabela)
+{
+    QStringList longas;
+    for (const auto& linha : linhasDoDicionario(dicionarioDoPrograma()))
+        for (const QString& coluna : linha)
+            if (coluna.size() > 255)
+                longas << QStringLiteral("%1 (%2)").arg(linha[0].left(60)).arg(coluna.size());
+    EXPECT_TRUE(longas.isEmpty()) << longas.join(QLatin1Char('\n')).toStdString();
+}
