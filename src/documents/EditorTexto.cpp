@@ -6,12 +6,12 @@
 #include "proposals/Alteracao.h"
 #include "print/RtfQt.h"
 #include "session/Sessao.h"
+#include "translation/Dicionario.h"
 #include "ui/Componentes.h"
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
-#include "translation/Dicionario.h"
 #include "ui/Traducao.h"
 
 #include <QButtonGroup>
