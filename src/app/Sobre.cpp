@@ -34,13 +34,13 @@ TfApresent::TfApresent(QWidget* pai) : QDialog(pai)
     f.setItalic(true);
     Memo1->setFont(f);
     Memo1->setStyleSheet(QStringLiteral("color: rgb(0,128,128);"));
-    Memo1->setPlainText(QStringLiteral(
-        "VORTIGA - Seleção de Bombas Centrífugas\n"
-        "Participaram deste projeto:\n"
-        "Equipe de Engenharia de Aplicação (cálculos hidráulicos)\n"
-        "Equipe de Vendas (propostas e relatórios)\n"
-        "Área de Sistemas (desenvolvimento)\n"
-        "WQB Bombas Centrífugas - www.wqb.example"));
+    // The credits, each line in the interface's language.
+    ui::mostraValor(Memo1, QStringLiteral("VORTIGA - Seleção de Bombas Centrífugas\n"
+                                          "Participaram deste projeto:\n"
+                                          "Equipe de Engenharia de Aplicação (cálculos hidráulicos)\n"
+                                          "Equipe de Vendas (propostas e relatórios)\n"
+                                          "Área de Sistemas (desenvolvimento)\n"
+                                          "WQB Bombas Centrífugas - www.wqb.example"));
     Animate1 = new QLabel(this);
     Animate1->setObjectName(QStringLiteral("Animate1"));
     Animate1->setGeometry((437 - 160) / 2, 10, 160, 120);

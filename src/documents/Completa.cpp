@@ -161,17 +161,20 @@ void TfCompleta::montaTela()
     }
     painel->addWidget(btnOKComp, 8, 0);
     painel->addWidget(BitBtn1, 8, 1);
-    pCompleta->adjustSize();
     pCompleta->setVisible(false);
-    // The panel is shown over the form at (140, 14): the form never gets smaller than that, nor than
-    // its captions and lists need in the interface's language.
-    centro->setMinimumHeight(14 + pCompleta->height() + 8);
 
-    auto* coluna = new QVBoxLayout(centro);
-    coluna->addStrut(140 + pCompleta->width() + 8);
+    // The form's column, and in the same cell the room of the panel shown over it at (140, 14): the
+    // form never gets smaller than that, nor than its captions and lists need.
+    auto* grade = new QGridLayout(centro);
+    auto* coluna = new QVBoxLayout;
+    coluna->setContentsMargins(0, 0, 0, 0);
     coluna->addLayout(topo);
     coluna->addWidget(DBGrid1, 1);
     coluna->addLayout(escolhas);
+    grade->addLayout(coluna, 0, 0);
+    espacoPainel_ = new QSpacerItem(0, 0);
+    grade->addItem(espacoPainel_, 0, 0);
+    dimensionaPainel();
 
     connect(cbNum_Proposta, qOverload<int>(&QComboBox::activated), this, [this] { cbNum_PropostaClick(); });
     connect(Edit1, qOverload<int>(&QComboBox::activated), this, [this] { versaoClick(); });
@@ -180,6 +183,14 @@ void TfCompleta::montaTela()
     connect(btnVisualizar, &QPushButton::clicked, this, &TfCompleta::btnVisualizarClick);
     connect(btnOKComp, &QPushButton::clicked, this, &TfCompleta::btnOKCompClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TfCompleta::BitBtn1Click);
+}
+
+void TfCompleta::dimensionaPainel()
+{
+    pCompleta->adjustSize();
+    espacoPainel_->changeSize(140 + pCompleta->width() + 8, 14 + pCompleta->height() + 8, QSizePolicy::Minimum,
+                              QSizePolicy::Minimum);
+    centralWidget()->layout()->invalidate();
 }
 
 QAction* TfCompleta::acao(QMenu* menu, const char* nome, const char* texto)
@@ -274,6 +285,7 @@ void TfCompleta::FormShow()
 {
     sessao().Idioma_Impressao = idioma();
     ui::Traduz_Form(this);
+    dimensionaPainel();
     acaoMenu(QStringLiteral("FAP1"))->setEnabled(false);
     QStringList numeros;
     bool lida = true;
@@ -370,6 +382,7 @@ void TfCompleta::dbClick()
 {
     for (QCheckBox* c : caixasPartes())
         c->setChecked(true);
+    dimensionaPainel();
     pCompleta->move(140, 14);
     pCompleta->raise();
     pCompleta->show();

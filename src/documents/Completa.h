@@ -14,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QSpacerItem;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -124,6 +125,9 @@ protected:
 
 private:
     void montaTela();
+    // The part panel as large as its captions read in the interface's language, and the form never
+    // smaller than the panel where it is shown.
+    void dimensionaPainel();
     // The versions of the chosen number, `preferida` chosen when it is one of them, else the
     // highest; then its items and lines.
     void carregaVersoes(const QString& preferida);
@@ -151,6 +155,7 @@ private:
     QList<QAction*> acoes_;
     QAction* acaoComercial_ = nullptr;
     QAction* acaoTecnica_ = nullptr;
+    QSpacerItem* espacoPainel_ = nullptr; // the room the part panel takes over the form
     bool mostrado_ = false;
 };
 

@@ -6,6 +6,7 @@
 #include "proposals/Alteracao.h"
 #include "print/RtfQt.h"
 #include "session/Sessao.h"
+#include "translation/Dicionario.h"
 #include "ui/Componentes.h"
 #include "ui/Dialogos.h"
 #include "ui/Janela.h"
@@ -262,8 +263,7 @@ JanelaEditor::JanelaEditor(Editor tipo, bool liberaAoFechar) : QWidget(nullptr),
 void JanelaEditor::mostra(const AlvoEditor& alvo)
 {
     alvo_ = alvo;
-    if (traduz_)
-        ui::Traduz_Form(this);
+    ui::Traduz_Form(this);
     if (!isVisible()) {
         ui::dimensionaJanela(this, kTamanhoEditor);
         showMaximized();
@@ -314,10 +314,12 @@ DescritorEditor descritorEditor(Editor e)
         umTexto(d, "fEscopoForn", "Escopo de Fornecimento", "reEscopoFor", TextoProposta::EscopoFor);
         d.grava = false; // saved by the scope section when it prints
         comPadroes(d, "rgTipoEscopo", lista({"Padrão WQB Português", "Padrão WQB Inglês"}));
+        d.padraoIngles = 1;
         break;
     case Editor::TermoGar:
         umTexto(d, "fTermoGar", "Termo de Garantia", "reTermogar", TextoProposta::TermoGar);
         comPadroes(d, "rgTipoTermoGar", lista({"Padrão WQB em Português", "Padrão WQB em Inglês"}));
+        d.padraoIngles = 1;
         d.libera = true;
         break;
     case Editor::Tela0:
@@ -360,9 +362,8 @@ DescritorEditor descritorComplCom1()
     return d;
 }
 
-TfEditorTexto::TfEditorTexto(const DescritorEditor& d, bool traduz) : JanelaEditor(d.editor, d.libera), d_(d)
+TfEditorTexto::TfEditorTexto(const DescritorEditor& d) : JanelaEditor(d.editor, d.libera), d_(d)
 {
-    traduz_ = traduz;
     setObjectName(d_.nome);
     setWindowTitle(d_.titulo);
 
@@ -589,6 +590,10 @@ bool TfEditorTexto::recusado()
 
 void TfEditorTexto::carrega()
 {
+    // The standard offered first is the one in the print language: the English one for an English
+    // print where the editor has one.
+    if (padroes && d_.padraoIngles >= 0)
+        padroes->setItemIndex(alvo_.idioma == 2 ? d_.padraoIngles : 0);
     if (recusado())
         return;
     std::vector<std::optional<rtf::Documento>> lidos;
@@ -667,7 +672,6 @@ void TfEditorTexto::btnCargaClick()
 
 TfRelAnexCom::TfRelAnexCom() : JanelaEditor(Editor::RelAnexCom, false)
 {
-    traduz_ = false;
     setObjectName(QStringLiteral("fRelAnexCom"));
     setWindowTitle(s("Relação de Anexos Comerciais"));
     QVBoxLayout* coluna = colunaDaLista(this);
@@ -684,6 +688,16 @@ TfRelAnexCom::TfRelAnexCom() : JanelaEditor(Editor::RelAnexCom, false)
 QStringList TfRelAnexCom::linhas() const
 {
     return textosDe(eLin);
+}
+
+void TfRelAnexCom::carrega()
+{
+    const auto dicionario = Dicionario::daInterface(db::database());
+    const QStringList mostradas = anexosComerciaisNoIdioma(
+        linhas(), alvo_.idioma, [&dicionario](const QString& t, quint8 idioma) { return dicionario->traduz(t, idioma); });
+    for (int i = 0; i < eLin.size() && i < mostradas.size(); ++i)
+        if (eLin[i]->text() != mostradas[i])
+            eLin[i]->setText(mostradas[i]);
 }
 
 TTela4::TTela4() : JanelaEditor(Editor::Tela4, false)

@@ -48,7 +48,7 @@ public:
     const AlvoEditor& alvo() const { return alvo_; }
     bool liberaAoFechar() const { return libera_; }
 
-    // Shows the window for `alvo`: its captions translated (when the editor translates), its
+    // Shows the window for `alvo`: its captions translated into the interface's language, its
     // texts loaded from their files where the version has them.
     void mostra(const AlvoEditor& alvo);
     // The print language from now on (the proposal stays).
@@ -72,7 +72,6 @@ protected:
     // not saved, the user was told).
     virtual void carrega() {}
     virtual bool grava() { return true; }
-    bool traduz_ = true;
 
     AlvoEditor alvo_;
 
@@ -98,6 +97,7 @@ struct DescritorEditor {
     QString nomeGrupoPadroes;            // radio group of the standards (empty: one fixed standard)
     QString tituloGrupoPadroes;
     QStringList padroes;
+    int padraoIngles = -1;               // the standard in English among them, offered for an English print (-1: none)
     bool botoesTela0 = false;            // "Imprimir" (BitBtn1) and "Sair" instead of the three buttons
     bool libera = false;                 // closing releases the window
 };
@@ -113,7 +113,7 @@ DescritorEditor descritorComplCom1();
 class TfEditorTexto : public JanelaEditor {
     Q_OBJECT
 public:
-    explicit TfEditorTexto(const DescritorEditor& d, bool traduz = true);
+    explicit TfEditorTexto(const DescritorEditor& d);
 
     const DescritorEditor& descritor() const { return d_; }
     QTextEdit* texto(int i = 0) const { return textos_.at(size_t(i)); }
@@ -152,7 +152,7 @@ private:
     bool recusado();
 };
 
-// The commercial annex list: fifteen upper-case lines, the first four preset.
+// The commercial annex list: fifteen upper-case lines, the first four preset (in the print language).
 class TfRelAnexCom : public JanelaEditor {
     Q_OBJECT
 public:
@@ -161,6 +161,10 @@ public:
     QList<QLineEdit*> eLin;              // eLin1 ... eLin15
     QPushButton* BitBtn1 = nullptr;      // "Imprimir"
     QPushButton* BitBtn2 = nullptr;      // "Sair"
+
+protected:
+    // The preset lines in the print language, as they print.
+    void carrega() override;
 };
 
 // The technical annex list: fifteen lines, empty.

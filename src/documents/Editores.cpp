@@ -16,9 +16,9 @@ QWidget* mostraEditor(TfCompleta* completa, Editor e)
 
 QWidget* abreComplCom1(QWidget* pai, const ChaveProposta& chave, IdiomaImpressao idioma)
 {
-    // Not translated; a new window each time, released on closing (with its opener at the latest,
-    // so the opener's language choice is there whenever it prints).
-    auto* ed = new TfEditorTexto(descritorComplCom1(), false);
+    // In the interface's language, as every editor; a new window each time, released on closing (with
+    // its opener at the latest, so the opener's language choice is there whenever it prints).
+    auto* ed = new TfEditorTexto(descritorComplCom1());
     if (pai)
         QObject::connect(pai, &QObject::destroyed, ed, &QObject::deleteLater);
     QObject::connect(ed, &JanelaEditor::impresso, ed, [ed, idioma] {

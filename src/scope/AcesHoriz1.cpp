@@ -297,10 +297,17 @@ void TfAcesHoriz1::mostraTela()
     eMotor_Frequencia->setText(p.frequencia);
     mostraLista(cbMotor_Fabricante, p.fabricantes, p.fabricante);
     mostraLista(cbMotor_Potencia, p.potencias, p.potencia);
-    // A motor left to choose says why: beside its power, and beside its maker when that is missing.
+    // A motor left to choose says why: beside its power, and beside its maker when that is missing;
+    // the narrow lists show a few words of it, whole, the whole reason in their tips. The power list
+    // says that it lists no power, and why.
+    const bool semFabricante = p.fabricante.trimmed().isEmpty();
     const QString motivo = ui::traduzida(motivoSemPotencias(estado_));
-    tela::mostraMotivo(cbMotor_Potencia, motivo);
-    tela::mostraMotivo(cbMotor_Fabricante, p.fabricante.trimmed().isEmpty() ? motivo : QString());
+    const QString motivoPotencia =
+        motivo.isEmpty() || !semFabricante ? motivo : ui::tr_(QStringLiteral("Sem potências: escolha primeiro o fabricante do motor"));
+    tela::mostraMotivo(cbMotor_Potencia, motivoPotencia,
+                       ui::tr_(semFabricante || p.potencias.isEmpty() ? QStringLiteral("Nenhuma") : QStringLiteral("Escolha")));
+    tela::mostraMotivo(cbMotor_Fabricante, semFabricante ? motivo : QString(),
+                       ui::tr_(QStringLiteral("Escolha")));
     mostraLista(cbMotor_Protecao, p.protecoes, p.protecao);
     mostraLista(cbCarcaca, p.carcacas, p.carcaca);
     // The voltage box keeps its own items until the first list is loaded.

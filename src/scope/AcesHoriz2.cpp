@@ -130,7 +130,7 @@ void TfAcesHoriz2::mostraTela()
     rgVedacao->setItemIndex(p.vedacao == Vedacao::SeloMecanico ? 1 : 0);
     tela::escolheGuardado(cbMaterial_Gaxeta, p.materialGaxeta);
     mostraLista(cbExecucao_Gaxeta, p.execucoes, p.execucaoGaxeta);
-    mTexto_Gaxeta->setPlainText(p.textoGaxeta);
+    ui::mostraValor(mTexto_Gaxeta, p.textoGaxeta);
     rgTipo_Selo->setItemIndex(indice(p.tipoSelo));
     mostraLista(cbFicha_Tec_Selo, p.fichas, p.fichaTecSelo);
     eFabricante_Selo->setText(p.fabricanteSelo);

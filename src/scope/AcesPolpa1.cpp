@@ -255,7 +255,8 @@ void TfAcesPolpa1::mostraTela()
     Edit14->setText(p.frequencia);
     mostraLista(ComboBox4, p.fabricantes, p.fabricante);
     mostraLista(ComboBox3, p.potencias, p.potencia);
-    tela::mostraMotivo(ComboBox3, ui::traduzida(polpa::motivoSemPotencias(estado_)));
+    tela::mostraMotivo(ComboBox3, ui::traduzida(polpa::motivoSemPotencias(estado_)),
+                       ui::tr_(ComboBox3->count() == 0 ? QStringLiteral("Nenhuma") : QStringLiteral("Escolha")));
     mostraLista(ComboBox6, p.protecoes, p.protecao);
     mostraLista(ComboBox8, p.carcacas, p.carcaca);
     mostraLista(ComboBox7, p.voltagens, p.voltagem);
@@ -275,7 +276,8 @@ void TfAcesPolpa1::mostraTela()
     for (const ModeloLuva& m : p.luvaModelos)
         modelos << m.modelo;
     mostraLista(ComboBox1, modelos, p.luvaModelo);
-    tela::mostraMotivo(ComboBox1, ui::traduzida(polpa::motivoSemModelosLuva(estado_)));
+    tela::mostraMotivo(ComboBox1, ui::traduzida(polpa::motivoSemModelosLuva(estado_)),
+                       ui::tr_(ComboBox1->count() == 0 ? QStringLiteral("Nenhum") : QStringLiteral("Escolha")));
     Edit13->setText(p.pesoLuva);
     ePol_Mot_Diam->setText(p.polias.motoraDiametro);
     ePol_Mot_Can->setText(p.polias.motoraCanais);

@@ -234,11 +234,12 @@ void TfAcesSubm1::mostraTela()
     eModelo_Tipo->setText(p.motor.codigo);
     // An empty list or motor says why.
     const bool linha = estado_.linhaCarregada;
-    tela::mostraMotivo(cbMotor_Recomendado, ui::traduzida(sub::motivoSemPotencias(estado_)));
+    tela::mostraMotivo(cbMotor_Recomendado, ui::traduzida(sub::motivoSemPotencias(estado_)), ui::tr_(QStringLiteral("Nenhum")));
     const bool escolhido = !p.potencia.trimmed().isEmpty() && !p.tensao.trimmed().isEmpty() && !p.rotacao.trimmed().isEmpty();
     ui::mostraMotivo(eModelo_Tipo, linha && escolhido && p.motor.codigo.isEmpty()
                                        ? ui::tr_(QStringLiteral("Nenhum motor para esta potência, tensão e segurança"))
-                                       : QString());
+                                       : QString(),
+                   ui::tr_(QStringLiteral("Nenhum")));
     RadioGroup1->setItemIndex(p.seguranca == sub::Seguranca::Explosao ? 1 : 0);
     rgExec_Forn->setItemIndex(indice(p.kit));
     rgExec_Tipo->setItemIndex(p.tipoKit == sub::TipoKit::Fixa ? 0 : p.tipoKit == sub::TipoKit::Movel ? 1 : -1);

@@ -246,7 +246,8 @@ void TfAcesSubmersa1::mostraTela()
     mostraUnidadePotencia(lblUnPotencia_Absorvida_Nominal, numero(), versao());
     mostraUnidadePotencia(lblUnPotencia_final_curva, numero(), versao());
     mostraLista(cbPotencia_Nominal, e.potencias, e.potencia);
-    tela::mostraMotivo(cbPotencia_Nominal, ui::traduzida(submersa::motivoSemPotencias(e)));
+    tela::mostraMotivo(cbPotencia_Nominal, ui::traduzida(submersa::motivoSemPotencias(e)),
+                       ui::tr_(e.potencias.isEmpty() ? QStringLiteral("Nenhuma") : QStringLiteral("Escolha")));
     tela::escolheGuardado(cbMetodo_Partida, submersa::textoPartida(e));
     mostraLista(cbTensao, e.tensoes, e.tensao);
     eMotor_Modelo->setText(e.motor.modelo);

@@ -168,7 +168,7 @@ void TfAcesVert1::mostraTela()
     mostraLista(cbModLuva, modelos, q.luvaModelo);
     // An empty model list says why (the whole reason also as the list's tip).
     const QString motivo = ui::traduzida(vt::motivoModelosLuva(e).aviso);
-    tela::mostraMotivo(cbModLuva, motivo);
+    tela::mostraMotivo(cbModLuva, motivo, ui::tr_(modelos.isEmpty() ? QStringLiteral("Nenhum") : QStringLiteral("Escolha")));
     ePesoLuva->setText(q.pesoLuva);
     rgPintura->setItemIndex(q.pintura == Pintura::Especial ? 1 : 0);
     eNormaPin->setText(q.normaPintura);

@@ -244,7 +244,8 @@ void TfAcesVert2::mostraTela()
     mostraLista(cbPotencia, p.potencias, p.potencia);
     // An empty power list, or none chosen, says why (the whole reason also as the list's tip).
     const QString motivo = ui::traduzida(vt::motivoPotencias(estado_).aviso);
-    tela::mostraMotivo(cbPotencia, motivo);
+    tela::mostraMotivo(cbPotencia, motivo,
+                       ui::tr_(p.potencias.isEmpty() ? QStringLiteral("Nenhuma") : QStringLiteral("Escolha")));
     mostraLista(cbProtecao, p.protecoes, p.protecao);
     mostraLista(cbCarcaca, p.carcacas, p.carcaca);
     // The voltage box keeps its own items until the first list is loaded.

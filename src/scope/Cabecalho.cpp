@@ -133,9 +133,9 @@ void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhid
     escolheGuardado(c, escolhido);
 }
 
-void mostraMotivo(QComboBox* c, const QString& motivo)
+void mostraMotivo(QComboBox* c, const QString& motivo, const QString& resumo)
 {
-    ui::mostraMotivo(c, motivo);
+    ui::mostraMotivo(c, motivo, resumo);
 }
 
 void mostraMotivoPropostas(QComboBox* c, const QStringList& numeros, bool lida, const QString& somente)
@@ -146,7 +146,7 @@ void mostraMotivoPropostas(QComboBox* c, const QStringList& numeros, bool lida, 
     }
     const Mensagem fora = somente.isEmpty() ? Mensagem()
                                             : Mensagem("A proposta %1 não está entre as que você pode ver.").arg(somente);
-    mostraMotivo(c, ui::traduzida(ui::motivoListaPropostas(fora)));
+    mostraMotivo(c, ui::traduzida(ui::motivoListaPropostas(fora)), ui::tr_(QStringLiteral("Nenhuma")));
 }
 
 void habilita(std::initializer_list<QWidget*> ws, bool sim)

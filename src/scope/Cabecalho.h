@@ -51,9 +51,10 @@ void escolheGuardado(QComboBox* c, const QString& texto);
 // The list shows `itens` (reloaded only when they changed) with `escolhido` selected, as escolheGuardado.
 void mostraLista(QComboBox* c, const QStringList& itens, const QString& escolhido);
 
-// Why the list is empty, shown in the interface language as its placeholder text and tip; an
-// empty text clears both.
-void mostraMotivo(QComboBox* c, const QString& motivo);
+// Why the list is empty, shown in the interface language as its placeholder text and tip (a
+// narrow list shows `resumo`, the whole reason in the tip; ui::mostraMotivo); an empty text clears
+// both.
+void mostraMotivo(QComboBox* c, const QString& motivo, const QString& resumo = {});
 
 // The proposal list `c` holding `numeros` says why it is empty (the user's role reaches no
 // proposal, none is within reach of the user's code, or the one proposal `somente` the list was

@@ -25,13 +25,14 @@ namespace {
 const QString kHorario = QStringLiteral("HORÁRIO");
 const QString kAntiHorario = QStringLiteral("ANTI-HORÁRIO");
 
+// A list of stored values: each item shows its value in the interface's language and keeps it as
+// stored, which is what the choices hand back.
 QComboBox* lista(QWidget* pai, const char* nome, const QStringList& itens)
 {
     auto* c = new QComboBox(pai);
     c->setObjectName(QLatin1String(nome));
     c->setEditable(false); // only its items
-    c->addItems(itens);
-    c->setCurrentIndex(-1);
+    ui::defineItens(c, itens);
     c->setMinimumWidth(360);
     return c;
 }
@@ -176,7 +177,7 @@ void TfConstrVert::defineEscolhas(const propostas::ConstrucaoVertical& c)
     cbxDreno->setChecked(c.dreno);
     cbxAgua->setChecked(c.agua);
     cbxLubr->setChecked(c.lubrificacao);
-    cbSentido_Rotac_Ver->setCurrentIndex(cbSentido_Rotac_Ver->findText(c.horario ? kHorario : kAntiHorario));
+    cbSentido_Rotac_Ver->setCurrentIndex(ui::indiceDoValor(cbSentido_Rotac_Ver, c.horario ? kHorario : kAntiHorario));
 }
 
 propostas::ConstrucaoVertical TfConstrVert::escolhas() const
@@ -192,7 +193,7 @@ propostas::ConstrucaoVertical TfConstrVert::escolhas() const
     c.dreno = cbxDreno->isChecked();
     c.agua = cbxAgua->isChecked();
     c.lubrificacao = cbxLubr->isChecked();
-    c.horario = cbSentido_Rotac_Ver->currentText() == kHorario;
+    c.horario = ui::valorDaLista(cbSentido_Rotac_Ver) == kHorario;
     return c;
 }
 

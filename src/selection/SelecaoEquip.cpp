@@ -410,7 +410,7 @@ void TfSelecaoEquip::BitBtn1Click()
 
 void TfSelecaoEquip::BitBtn4Click()
 {
-    Memo1->clear();
+    ui::mostraValor(Memo1, QString());
     // Nothing of the cancelled duty point stays: its texts and every value derived from them. The
     // emptied flow fixes the unit standard as any flow written does. The liquid shown stays, and
     // with it its density.
@@ -485,7 +485,7 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
     ComboBox2->setCurrentIndex(-1);
     carregando_ = false;
     ComboBox2->setEditText(QString());
-    Memo1->clear();
+    ui::mostraValor(Memo1, QString());
     for (QLineEdit* e : {eVazao, eAlt_Manom, Edit14, ePressao_Rec, Edit18, Edit25})
         e->setText(QString());
     cbRotacao->clear();
@@ -676,7 +676,7 @@ void TfSelecaoEquip::cbModeloClick()
             DBImage1->setPixmap(figura);
         else
             DBImage1->clear();
-        Memo1->setPlainText(catalogo::textoSerie(banco, modelo));
+        ui::mostraValor(Memo1, catalogo::textoSerie(banco, modelo));
     });
 }
 

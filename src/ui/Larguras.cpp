@@ -43,18 +43,25 @@ void ajusta(QComboBox* c)
         texto = std::max(texto, c->fontMetrics().horizontalAdvance(c->itemText(i)));
     if (c->isEditable())
         texto = std::max(texto, c->fontMetrics().horizontalAdvance(c->currentText()));
+    // The short form of the reason it shows, as an entry.
+    texto = std::max(texto, c->fontMetrics().horizontalAdvance(resumoDoMotivo(c)));
     minimo(c, texto > 0 ? larguraDaLista(c, texto) : 0);
 }
 
 void ajusta(QLineEdit* e)
 {
-    if ((e->isEnabled() && !e->isReadOnly()) || e->text().isEmpty()) {
-        minimo(e, 0);
-        return;
-    }
     const QMargins m = e->textMargins();
     const int quadro = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, e) : 0;
-    minimo(e, e->fontMetrics().horizontalAdvance(e->text()) + 2 * quadro + m.left() + m.right() + 10);
+    auto largura = [&](const QString& t) {
+        return t.isEmpty() ? 0 : e->fontMetrics().horizontalAdvance(t) + 2 * quadro + m.left() + m.right() + 10;
+    };
+    // The short form of the reason it shows, whole.
+    const int motivo = largura(resumoDoMotivo(e));
+    if ((e->isEnabled() && !e->isReadOnly()) || e->text().isEmpty()) {
+        minimo(e, motivo);
+        return;
+    }
+    minimo(e, std::max(motivo, largura(e->text())));
     e->setCursorPosition(0);
 }
 

@@ -30,8 +30,9 @@ namespace vortiga::ui {
 
 namespace {
 
-// The whole reason a list or field shows, kept for when its room changes.
+// The whole reason a list or field shows, kept for when its room changes, and its short form.
 constexpr char kMotivoInteiro[] = "vortiga_motivoInteiro";
+constexpr char kMotivoCurto[] = "vortiga_motivoCurto";
 // The minimum width the list had before a reason widened it.
 
 // Room around a placeholder beyond what the style reserves: the margins the edit keeps inside its
@@ -181,14 +182,18 @@ QLabel* rotuloDoMotivo(QWidget* lista, bool cria)
     return r;
 }
 
-// The reason as the list shows it: whole when it fits the room the list has; else cut with an
-// ellipsis, and whole on a line of its own under the list (rotuloDoMotivo) and in the tip.
+// The reason as the list shows it: whole when it fits the room the list has; else its short form
+// ("Nenhuma"), cut with an ellipsis where even that does not fit, and the reason whole on a line of
+// its own under the list (rotuloDoMotivo) and in the tip.
 void mostraNoCampo(QWidget* lista)
 {
     const QString motivo = lista->property(kMotivoInteiro).toString();
+    const QString curto = lista->property(kMotivoCurto).toString();
     bool cortado = false;
-    auto cabe = [&motivo, &cortado](const QWidget* w, int largura) {
-        const QString t = w->fontMetrics().elidedText(motivo, Qt::ElideRight, std::max(largura, 0));
+    auto cabe = [&motivo, &curto, &cortado](const QWidget* w, int largura) {
+        const QFontMetrics medida = w->fontMetrics();
+        const QString texto = curto.isEmpty() || medida.horizontalAdvance(motivo) <= largura ? motivo : curto;
+        const QString t = medida.elidedText(texto, Qt::ElideRight, std::max(largura, 0));
         cortado = cortado || t != motivo;
         return t;
     };
@@ -243,7 +248,7 @@ int larguraMinimaDaJanela(QWidget* lista, int largura)
 // whole in it (it reads whole under the list) or it shows no reason.
 void alargaNaFolga(QWidget* lista)
 {
-    const int propria = larguraConstruida(lista);
+    const int propria = std::max(larguraConstruida(lista), larguraParaTexto(lista, resumoDoMotivo(lista)));
     const QString motivo = lista->property(kMotivoInteiro).toString();
     const int necessaria = larguraParaTexto(lista, motivo);
     QWidget* janela = lista->window();
@@ -275,9 +280,14 @@ void alargaNaFolga(QWidget* lista)
         ajustaLargura(lista);
 }
 
-// Follows a list that shows a reason: once its window is shown, the list widens into the room the
-// window has (asked through a layout request to the list, which a shown window delivers after its
-// own layout); whenever its width changes, the reason is cut again to the room.
+// A window whose lists show reasons: when it is resized (maximized once shown, say) they widen again
+// into the room it has.
+constexpr char kJanelaComMotivos[] = "vortiga_janelaComMotivos";
+
+// Follows a list that shows a reason: once its window is shown, and whenever that window is resized,
+// the list widens into the room the window has (asked through a layout request to the list, which a
+// shown window delivers after its own layout); whenever its width changes, the reason is cut again to
+// the room.
 class AjustaMotivo : public QObject {
 public:
     using QObject::QObject;
@@ -286,6 +296,13 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         auto* lista = qobject_cast<QWidget*>(o);
+        if (lista && lista->isWindow() && lista->property(kJanelaComMotivos).toBool()) {
+            if (e->type() == QEvent::Resize)
+                for (QWidget* w : lista->findChildren<QWidget*>())
+                    if (!w->property(kMotivoInteiro).toString().isEmpty())
+                        QCoreApplication::postEvent(w, new QEvent(QEvent::LayoutRequest));
+            return false;
+        }
         if (!lista || lista->property(kMotivoInteiro).toString().isEmpty())
             return false;
         switch (e->type()) {
@@ -301,12 +318,17 @@ protected:
 };
 
 // `motivo` as the list's placeholder (through its field when it is editable) and tip.
-void mostraMotivoEm(QWidget* lista, const QString& motivo)
+void mostraMotivoEm(QWidget* lista, const QString& motivo, const QString& resumo)
 {
     static AjustaMotivo* const ajusta = new AjustaMotivo(qApp);
     if (!motivo.isEmpty() && !lista->property(kMotivoInteiro).isValid())
         lista->installEventFilter(ajusta);
+    if (QWidget* janela = lista->window(); !motivo.isEmpty() && janela != lista && !janela->property(kJanelaComMotivos).toBool()) {
+        janela->setProperty(kJanelaComMotivos, true);
+        janela->installEventFilter(ajusta);
+    }
     lista->setProperty(kMotivoInteiro, motivo);
+    lista->setProperty(kMotivoCurto, motivo.isEmpty() ? QString() : resumo);
     lista->setToolTip(motivo);
     alargaNaFolga(lista);
     mostraNoCampo(lista);
@@ -314,14 +336,19 @@ void mostraMotivoEm(QWidget* lista, const QString& motivo)
 
 } // namespace
 
-void mostraMotivo(QComboBox* c, const QString& motivo)
+QString resumoDoMotivo(const QWidget* lista)
 {
-    mostraMotivoEm(c, motivo);
+    return lista->property(kMotivoCurto).toString();
 }
 
-void mostraMotivo(QLineEdit* e, const QString& motivo)
+void mostraMotivo(QComboBox* c, const QString& motivo, const QString& resumo)
 {
-    mostraMotivoEm(e, motivo);
+    mostraMotivoEm(c, motivo, resumo);
+}
+
+void mostraMotivo(QLineEdit* e, const QString& motivo, const QString& resumo)
+{
+    mostraMotivoEm(e, motivo, resumo);
 }
 
 void devolveFolgaDosMotivos(QWidget* janela)
@@ -342,7 +369,8 @@ Mensagem motivoListaPropostas(const propostas::CondicaoVazia& condicao)
 
 void mostraMotivoPropostas(QComboBox* c, bool lida, const propostas::CondicaoVazia& condicao)
 {
-    mostraMotivo(c, lida && c->count() == 0 ? traduzida(motivoListaPropostas(condicao)) : QString());
+    mostraMotivo(c, lida && c->count() == 0 ? traduzida(motivoListaPropostas(condicao)) : QString(),
+                 tr_(QStringLiteral("Nenhuma")));
 }
 
 Mensagem faltaProposta(const QComboBox* c, const Mensagem& escolha, const propostas::CondicaoVazia& condicao)

@@ -15,15 +15,21 @@ class QWidget;
 namespace vortiga::ui {
 
 // `motivo` (in the interface language) as the list's placeholder text and tip; an empty text clears
-// both. The list widens for the reason only into the room its window has beyond its smallest size,
-// never widening the window: a reason that needs more keeps the list at its own width, cut there
-// with an ellipsis ("…"), and reads whole on a line of its own under the list (a label named after
-// the list, "<list>_Motivo", on a row of the nearest layout of rows that holds it, shown while the
-// reason is cut) and in the tip; all of it follows the list's width as it changes. Every reason
-// shown in a placeholder goes through here; the second form serves a line that shows why it is
-// empty.
-void mostraMotivo(QComboBox* c, const QString& motivo);
-void mostraMotivo(QLineEdit* e, const QString& motivo);
+// both. The list widens for the reason only into the room its window has beyond its smallest size
+// (again whenever the window is resized), never widening the window: a list still too narrow for its
+// reason shows `resumo`, its short form in a few words that fit ("Nenhuma proposta", "Sem
+// potências"), chosen again whenever its width changes (what fits neither is cut with an ellipsis,
+// "…"), and the reason reads whole on a line of its own under the list (a label named after the list,
+// "<list>_Motivo", on a row of the nearest layout of rows that holds it, shown while the list does
+// not show the reason whole) and in the tip; all of it follows the list's width as it changes. Every
+// reason shown in a placeholder goes through here; the second form serves a line that shows why it
+// is empty.
+void mostraMotivo(QComboBox* c, const QString& motivo, const QString& resumo = {});
+void mostraMotivo(QLineEdit* e, const QString& motivo, const QString& resumo = {});
+
+// The short form of the reason `lista` shows (mostraMotivo), empty when it shows none: the list is
+// never narrower than it needs to show it whole, as for an entry.
+QString resumoDoMotivo(const QWidget* lista);
 
 // The lists of `janela` widened for their reasons give that room back before its layout takes a
 // control that grew (a text in another language, a longer value), and widen again into the room the
@@ -35,8 +41,9 @@ void devolveFolgaDosMotivos(QWidget* janela);
 // the role that reaches every proposal). See propostas::mensagemListaVazia.
 Mensagem motivoListaPropostas(const propostas::CondicaoVazia& condicao = {});
 
-// The list `c` says why it is empty (motivoListaPropostas); a list with entries says nothing, nor
-// does one whose read failed (`lida` false: the failure has been shown already).
+// The list `c` says why it is empty (motivoListaPropostas; "Nenhuma proposta" where the list is too
+// narrow for it); a list with entries says nothing, nor does one whose read failed (`lida` false: the
+// failure has been shown already).
 void mostraMotivoPropostas(QComboBox* c, bool lida, const propostas::CondicaoVazia& condicao = {});
 
 // What a command that needs a proposal of `c` says when none is chosen: why the list is empty when

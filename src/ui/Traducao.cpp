@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTableWidget>
@@ -53,6 +54,7 @@ struct Tradutor {
     quint8 idioma;
     QString operator()(const QString& t) const { return t.isEmpty() ? t : dicionario->traduz(t, idioma); }
     QString valor(const QString& v) const { return v.isEmpty() ? v : dicionario->traduzValor(v, idioma); }
+    QString linhas(const QString& v) const { return v.isEmpty() ? v : dicionario->traduzLinhas(v, idioma); }
 };
 
 // The text a control shows (`atual`) in the language of `t`: its Portuguese original translated.
@@ -92,7 +94,9 @@ int marcas(const QString& legenda)
 }
 
 // A screen reader takes the name of a control from its caption (a label's from its buddy's), losing
-// only the first shortcut mark: a caption with more marks names its control without them.
+// only the first shortcut mark and keeping the blanks a caption is spaced with: a caption with more
+// marks, or with blanks before or after its words ("     &Calcula" beside a picture), names its control
+// without them.
 void nomeDaLegenda(QWidget* w, const QString& legenda)
 {
     if (!w)
@@ -100,8 +104,9 @@ void nomeDaLegenda(QWidget* w, const QString& legenda)
     const bool proprio = w->property(kNomeSemAtalhos).toBool();
     if (!proprio && !w->accessibleName().isEmpty())
         return; // a name of its own
-    if (marcas(legenda) > 1) {
-        w->setAccessibleName(semAtalhos(legenda));
+    const QString nome = semAtalhos(legenda);
+    if (marcas(legenda) > 1 || nome != nome.trimmed()) {
+        w->setAccessibleName(nome.trimmed());
         w->setProperty(kNomeSemAtalhos, true);
     } else if (proprio) {
         w->setAccessibleName(QString());
@@ -210,6 +215,9 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
     const Tradutor t{Dicionario::daInterface(db), idioma};
     form->setWindowTitle(traduzido(form, form->windowTitle(), t));
     const QList<QObject*> componentes = form->findChildren<QObject*>();
+    // The boxes that show a stored text, shown again after the walk: a box's new text replaces objects
+    // of its own document that the walk would still reach.
+    QList<QPlainTextEdit*> caixas;
     for (QObject* o : componentes) {
         // Lists, fields and grids as wide as what they show, in this language and from now on.
         if (auto* w = qobject_cast<QWidget*>(o))
@@ -256,6 +264,9 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
                 campo->setPlaceholderText(t(v.toString()));
             if (guardadoIntocado(campo) && !qobject_cast<QComboBox*>(campo->parent()))
                 mostraGuardado(campo, campo->property(kGuardado).toString(), t.valor(campo->property(kGuardado).toString()));
+        } else if (auto* caixa = qobject_cast<QPlainTextEdit*>(o)) {
+            if (caixa->property(kGuardado).isValid())
+                caixas << caixa;
         } else if (auto* grade = qobject_cast<QTableView*>(o)) {
             traduzGrade(grade, t);
         } else if (auto* menu = qobject_cast<QMenuBar*>(o)) {
@@ -263,6 +274,8 @@ void Traduz_Form(QWidget* form, const QSqlDatabase& db, quint8 idioma)
                 traduzMenu(a, t, 1);
         }
     }
+    for (QPlainTextEdit* caixa : std::as_const(caixas))
+        caixa->setPlainText(t.linhas(caixa->property(kGuardado).toString()));
 }
 
 void Traduz_Form(QWidget* form)
@@ -422,6 +435,12 @@ QString valorDoCampo(const QLineEdit* campo)
     if (!campo)
         return {};
     return guardadoIntocado(campo) ? campo->property(kGuardado).toString() : campo->text();
+}
+
+void mostraValor(QPlainTextEdit* caixa, const QString& valor)
+{
+    caixa->setProperty(kGuardado, valor);
+    caixa->setPlainText(Dicionario::daInterface(db::database())->traduzLinhas(valor, sessao().Idioma_Sistema));
 }
 
 void defineValor(QLabel* rotulo, const QString& valor)

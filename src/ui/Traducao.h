@@ -8,6 +8,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace vortiga::ui {
 
@@ -101,6 +102,12 @@ void mostraValor(QComboBox* lista, const QString& valor);
 // shows it again in the language it translates into. Nothing stored changes by being shown.
 void mostraValor(QLineEdit* campo, const QString& valor);
 QString valorDoCampo(const QLineEdit* campo);
+
+// A stored text shown in a box that only shows it (a series' description and notes, a packing's
+// execution): shown as traduzLinhas gives it in the interface's language (each line that has a row
+// translated), while the box keeps the text as stored; Traduz_Form shows it again in the language it
+// translates into. Nothing stored changes by being shown.
+void mostraValor(QPlainTextEdit* caixa, const QString& valor);
 
 // A value shown in a label (a tag, a client's name, a quantity): shown as it is and never
 // translated by the form's translation.

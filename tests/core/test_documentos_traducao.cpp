@@ -397,6 +397,11 @@ TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
         {"COORDENADOR", "CARGO"},
         {"DIV_VENDAS", "CARGO"},
         {"DIV_VENDAS", "DIV_VENDAS"},
+        // What the forms show of the catalogue in their boxes and lists: a packing's execution, a
+        // seal's data sheet.
+        {"GAXETA_COD_EXEC", "EXEC_GAXETA_APLIC"},
+        {"LIQUIDO", "FICHA_TEC_SELO"},
+        {"SELO", "FICHA_TEC_SELO"},
     };
     for (const Coluna& c : colunas) {
         const QSet<QString> v = valores(d, QStringLiteral("SELECT DISTINCT %1 FROM %2").arg(QLatin1String(c.coluna),
@@ -404,6 +409,11 @@ TEST_P(DocumentosTraducao, NomesGravadosEValoresDoCatalogoTemTraducao)
         ASSERT_FALSE(v.isEmpty()) << c.tabela << "." << c.coluna;
         nomes += v.values();
     }
+    // The description of a series, each of its lines (the duty point's equipment box shows it).
+    for (const QString& texto : valores(d, QStringLiteral("SELECT BLOB_MEMO FROM MODELO_BOMBAS_MEMO")))
+        for (const QString& linha : texto.split(QLatin1Char('\n')))
+            if (!linha.trimmed().isEmpty())
+                nomes << linha;
 
     QSet<QString> neutros;
     for (const char* n : kNeutros)

@@ -154,10 +154,10 @@ private slots:
             JanelaEditor* ed = f->cadeia()->mostra(c.editor);
             QVERIFY(ed && ed->isVisible());
             QCOMPARE(ed->objectName(), QString::fromUtf8(c.nome));
-            // Translated, but for the commercial annex list.
+            // Translated, the commercial annex list too.
             const QString titulo = QString::fromUtf8(c.titulo);
-            QCOMPARE(ed->windowTitle(), c.editor == Editor::RelAnexCom ? titulo : ui::tr_(titulo));
-            if (idioma == 2 && c.editor != Editor::RelAnexCom) {
+            QCOMPARE(ed->windowTitle(), ui::tr_(titulo));
+            if (idioma == 2) {
                 const QPushButton* sair = ed->findChild<QPushButton*>(c.botoes.last());
                 QVERIFY2(!sair->text().contains(QStringLiteral("Sair")), c.nome);
             }
@@ -430,6 +430,52 @@ private slots:
         QVERIFY(mensagens.isEmpty());
     }
 
+    // With a print in another language the commercial annex list shows its preset lines as they
+    // print, in that language, and keeps a line typed; the scope and guarantee editors offer their
+    // standard in English first for an English print, their Portuguese one for any other.
+    void anexosEPadroesNoIdiomaDaImpressao_data()
+    {
+        QTest::addColumn<int>("impressao");
+        QTest::addColumn<QStringList>("anexos");
+        QTest::addColumn<int>("padrao");
+        QTest::newRow("es") << 1
+                            << QStringList{"ALCANCE DEL SUMINISTRO", "COMPLEMENTO COMERCIAL", "PLANILLA DE PRECIOS",
+                                           "TÉRMINOS DE GARANTÍA", "CERTIFICADO DE ENSAYO"}
+                            << 0;
+        QTest::newRow("en") << 2
+                            << QStringList{"SCOPE OF SUPPLY", "COMMERCIAL COMPLEMENT", "PRICE SHEET", "WARRANTY TERMS",
+                                           "CERTIFICADO DE ENSAYO"}
+                            << 1;
+    }
+    void anexosEPadroesNoIdiomaDaImpressao()
+    {
+        QFETCH(int, impressao);
+        QFETCH(QStringList, anexos);
+        QFETCH(int, padrao);
+        abreBanco("sqlite");
+        auto f = formNaVersao(QStringLiteral("1"));
+        f->acaoMenu(QStringLiteral("RelaodeAnexos1"))->trigger();
+        auto* lista = qobject_cast<documentos::TfRelAnexCom*>(f->cadeia()->editor(Editor::RelAnexCom));
+        QVERIFY(lista);
+        lista->eLin[4]->setText(QStringLiteral("CERTIFICADO DE ENSAYO"));
+        f->rgIdioma->setItemIndex(impressao);
+        // Shown again for the print in that language (the chain's list, the same window).
+        lista->mostra({lista->alvo().chave, quint8(impressao)});
+        QCOMPARE(lista->linhas().mid(0, 5), anexos);
+        QCOMPARE(lista->linhas().mid(5), QStringList(10, QString()));
+        // Back to Portuguese: the presets read as they print in Portuguese, the typed line stays.
+        lista->mostra({lista->alvo().chave, 0});
+        QCOMPARE(lista->linhas().mid(0, 5), (QStringList{"ESCOPO DE FORNECIMENTO", "COMPLEMENTO COMERCIAL", "PLANILHA DE PREÇOS",
+                                                         "TERMO DE GARANTIA", "CERTIFICADO DE ENSAYO"}));
+        for (const Editor e : {Editor::EscopoForn, Editor::TermoGar}) {
+            auto* ed = qobject_cast<TfEditorTexto*>(f->cadeia()->mostra(e));
+            QVERIFY(ed && ed->padroes);
+            QCOMPARE(ed->padroes->itemIndex(), padrao);
+            ed->fecha();
+        }
+        QVERIFY(mensagens.isEmpty());
+    }
+
     // The formatting bar acts on the selection of the text that had the focus.
     void barraDeFormatos_data() { teste::linhasBanco(); }
     void barraDeFormatos()
@@ -457,8 +503,8 @@ private slots:
         QVERIFY(ed->tbNegrito->isChecked());
     }
 
-    // The stand-alone complement: untranslated, "Tipo" with the eight standards, its version's
-    // file; printing saves the file, then reaches the complement's road.
+    // The stand-alone complement: in the interface's language as every editor, "Tipo" with the eight
+    // standards, its version's file; printing saves the file, then reaches the complement's road.
     void complementoAvulso_data() { teste::linhasBanco(); }
     void complementoAvulso()
     {
@@ -475,10 +521,10 @@ private slots:
             &pai, {QStringLiteral("T861"), QStringLiteral("1")}, [&idiomaEscolhido] { return idiomaEscolhido; }));
         QVERIFY(ed && ed->isVisible());
         QCOMPARE(ed->objectName(), QStringLiteral("fComplCom1"));
-        QCOMPARE(ed->windowTitle(), QStringLiteral("Complemento Comercial"));
-        QCOMPARE(ed->padroes->title(), QStringLiteral("Tipo"));
+        QCOMPARE(ed->windowTitle(), QStringLiteral("Commercial Complement"));
+        QCOMPARE(ed->padroes->title(), QStringLiteral("Type"));
         QCOMPARE(ed->padroes->count(), 8);
-        QCOMPARE(ed->btnCarga->text(), QStringLiteral("&Carregar padrão"));
+        QCOMPARE(ed->btnCarga->text(), QStringLiteral("&Load standard"));
         QVERIFY(ed->findChild<QTextEdit*>(QStringLiteral("reComplCom")));
         ed->texto()->setPlainText(QStringLiteral("Condições comerciais."));
         QCOMPARE(ed->alvo().idioma, quint8(0));

@@ -30,6 +30,7 @@
 #include "support/FormasEscopo.h"
 #include "support/Motivo.h"
 #include "support/Preenche.h"
+#include "support/TelaNoIdioma.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
@@ -918,7 +919,8 @@ private slots:
     // loaded before can be deleted from page 2. An engine driver keeps the motor lists usable.
     // A driver row of an earlier save holding the pump's speed: the page lists the catalogue's motors
     // of the line's synchronous speed, another maker fills every list, and the maker emptied is said
-    // beside the maker and the power.
+    // beside the maker and the power, each narrow list in a few words that fit, the whole reason in
+    // its tip (the power's saying why it lists no power).
     void motoresDaRotacaoSincrona()
     {
         const QString numero = QStringLiteral("612NE00003");
@@ -939,7 +941,8 @@ private slots:
         p1->cbMotor_Fabricante->setCurrentIndex(-1);
         emit p1->cbMotor_Fabricante->activated(-1);
         QCOMPARE(teste::motivoMostrado(p1->cbMotor_Fabricante), QStringLiteral("Escolha o fabricante do motor"));
-        QCOMPARE(p1->cbMotor_Potencia->toolTip(), QStringLiteral("Escolha o fabricante do motor"));
+        QCOMPARE(teste::motivoMostrado(p1->cbMotor_Potencia), QStringLiteral("Sem potências: escolha primeiro o fabricante do motor"));
+        QCOMPARE(p1->cbMotor_Potencia->placeholderText(), QStringLiteral("Nenhuma"));
         QVERIFY(mensagens.isEmpty());
     }
 
@@ -1261,6 +1264,70 @@ private slots:
         const QString fora2 = teste::foraDaTela(pagina2(), "escopo_horizontal_2_" + sufixo);
         QVERIFY2(fora2.isEmpty(), qPrintable(fora2));
         sessao().Idioma_Sistema = 0;
+    }
+
+    // In Spanish and English, on a 1366 x 768 screen, what the pages show as the user chooses is in the
+    // language and whole: with the motor's maker emptied, the maker's and the power's reasons read whole
+    // and the power's says why the powers are missing; a packing's execution description and the
+    // standard seals' data sheets, from the catalogue, read in the language.
+    void paginasNoIdiomaInteiras_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::newRow("es") << 1;
+        QTest::newRow("en") << 2;
+    }
+
+    void paginasNoIdiomaInteiras()
+    {
+        QFETCH(int, idioma);
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        const auto volta = qScopeGuard([] { sessao().Idioma_Sistema = 0; });
+        teste::Tela1366 tela;
+        const teste::Dicionario dic = teste::dicionario(banco->db());
+        const teste::ComoDigitado digitado = teste::comoDigitado(banco->db(), idioma);
+        const ConsultasDicionario notas;
+        teste::Consultado consultado;
+        // A page as the screen shows it, laid out.
+        auto naTela = [](QWidget* pagina) {
+            pagina->show();
+            QCoreApplication::processEvents();
+            pagina->resize(teste::kTela1366.size().shrunkBy(ui::kMolduraJanela));
+            pagina->layout()->activate();
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents(); // what the resize asked for
+        };
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        // A liquid of the catalogue, whose standard seal the page offers.
+        db::exec(banco->db(), "UPDATE LINHA_PROPOSTA SET LIQUIDO_BOMBEAR = 'Água limpa' WHERE NUM_PROPOSTA = ?", {kNum});
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, QStringLiteral("1"));
+        QVERIFY(p1->linhaCarregada());
+        escolhe(p1->cbMotor_Fabricante, p1->cbMotor_Fabricante->itemText(0));
+        p1->cbMotor_Fabricante->setCurrentIndex(-1);
+        emit p1->cbMotor_Fabricante->activated(-1);
+        naTela(p1);
+        QStringList falhas = teste::rotulosCortados(p1);
+        falhas << teste::foraDoIdioma(p1, dic, idioma, digitado, notas, consultado);
+        // The power list says why it lists no power, not what the maker's list asks.
+        const QString dicaPotencia = p1->cbMotor_Potencia->toolTip();
+        const QString dicaFabricante = p1->cbMotor_Fabricante->toolTip();
+        escolhe(p1->cbMotor_Fabricante, p1->cbMotor_Fabricante->itemText(0));
+        botao(p1, "BitBtn2")->click();
+        TfAcesHoriz2* p2 = pagina2();
+        grupo(p2, "rgVedacao")->botao(0)->click();
+        escolhe(p2->cbExecucao_Gaxeta, QStringLiteral("1"));
+        naTela(p2);
+        QVERIFY(!p2->mTexto_Gaxeta->toPlainText().isEmpty());
+        falhas << teste::foraDoIdioma(p2, dic, idioma, digitado, notas, consultado);
+        grupo(p2, "rgVedacao")->botao(1)->click();
+        grupo(p2, "rgTipo_Selo")->botao(1)->click();
+        naTela(p2);
+        QVERIFY(p2->cbFicha_Tec_Selo->count() > 0);
+        falhas << teste::rotulosCortados(p2) << teste::foraDoIdioma(p2, dic, idioma, digitado, notas, consultado);
+        falhas.removeDuplicates();
+        QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
+        QVERIFY(!dicaPotencia.isEmpty());
+        QVERIFY2(dicaPotencia != dicaFabricante, qPrintable(dicaPotencia));
     }
 };
 

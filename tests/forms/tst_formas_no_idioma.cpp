@@ -12,7 +12,10 @@
 // are walked on the road the user takes: the proposal search, the duty point of the proposal's item,
 // the candidates of a liquid other than water, the selected pump, the total head, the system curve,
 // the curve view and the association view.
+#include "app/Sobre.h"
 #include "app/TelaInicio.h"
+#include "documents/Completa.h"
+#include "documents/ImprimePropSimples.h"
 #include "install/Comandos.h"
 #include "install/Configuracao.h"
 #include "scope/ConjuntoEscopo.h"
@@ -20,6 +23,7 @@
 #include "scope/PCQAX.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/ConsultaProposta.h"
+#include "selection/ConstrVert.h"
 #include "selection/Curva.h"
 #include "selection/SelecaoCurva.h"
 #include "selection/SCurva.h"
@@ -294,6 +298,43 @@ private slots:
                     QStringLiteral("idioma-%1-%2-%3.png").arg(teste::kSufixosIdioma[idioma], comando, janela->objectName())));
             }
         };
+        // The dialogs and windows a form opens, opened as the user opens them once its line is loaded:
+        // the complete proposal's part panel and its text editors (the print language the interface's),
+        // the simplified proposal's commercial complement, the About box's credits. The windows they
+        // open are walked as the command's own.
+        auto abreDialogos = [&](const QString& comando, QWidget* janela) {
+            if (auto* completa = qobject_cast<documentos::TfCompleta*>(janela)) {
+                completa->rgIdioma->setItemIndex(idioma);
+                completa->dbClick();
+                QCoreApplication::processEvents();
+                confere(comando, completa);
+                completa->BitBtn1->click();
+                for (const char* editor : {"ComplementoComercial1", "EscopodeFornecimento1", "RelaodeAnexos1",
+                                           "TermodeGarantia1", "Comentrios1", "ComplementoTcnico1", "PlanodePintura1",
+                                           "RelaodeAnexos2"})
+                    if (QAction* a = completa->acaoMenu(QLatin1String(editor)))
+                        a->trigger();
+            } else if (auto* fax = qobject_cast<documentos::TfImprimePropSimples*>(janela)) {
+                fax->rgIdioma->setItemIndex(idioma);
+                fax->btnComplCom->click();
+            } else if (auto* sobre = qobject_cast<app::TSobre_*>(janela)) {
+                sobre->ProgramIconMouseDown();
+            }
+            QCoreApplication::processEvents();
+        };
+        // What the forms said on the way, every message box, is in the interface's language and number
+        // format too.
+        mensagens.clear();
+        auto confereMensagens = [&](const QString& comando) {
+            consultado.le(notas, idioma);
+            for (const auto& m : std::as_const(mensagens)) {
+                if (qEnvironmentVariableIsSet("VORTIGA_DEPURA"))
+                    qInfo().noquote() << comando << "message:" << m.second;
+                falhas << teste::textoForaDoIdioma(comando + QStringLiteral(" (message)"), m.second, false, dic, idioma,
+                                                   digitado, consultado);
+            }
+            mensagens.clear();
+        };
         // A modal dialog a form opens while its line loads (the editor of a manual line) is walked too,
         // then given up.
         QString comandoAtual;
@@ -326,8 +367,9 @@ private slots:
             vistas.clear();
             item->trigger();
             QCoreApplication::processEvents();
-            // Each window the command opened, its line loaded, then the pages its "Próxima" leads to.
-            for (int passo = 0; passo < 8; ++passo) {
+            // Each window the command opened, its line loaded, then the pages its "Próxima" leads to and
+            // the windows it opens.
+            for (int passo = 0; passo < 24; ++passo) {
                 QWidget* nova = nullptr;
                 for (QWidget* janela : QApplication::topLevelWidgets())
                     if (!antesDoComando.contains(janela) && janela != &w && janela->isVisible() &&
@@ -340,6 +382,8 @@ private slots:
                 if (passo == 0)
                     carregaLinha(nova, linha);
                 confere(c.objeto, nova);
+                if (passo == 0)
+                    abreDialogos(c.objeto, nova);
                 if (qEnvironmentVariableIsSet("VORTIGA_DEPURA"))
                     qInfo() << c.objeto << nova->objectName() << "next" << (botaoProxima(nova) != nullptr);
                 if (QPushButton* proxima = botaoProxima(nova)) {
@@ -347,8 +391,21 @@ private slots:
                     QCoreApplication::processEvents();
                 }
             }
-            if (c.objeto == QLatin1String("Seleo3"))
+            if (c.objeto == QLatin1String("Seleo3")) {
                 estradaDaSelecao([&](QWidget* janela) { confere(c.objeto, janela); });
+                // The vertical construction data the selected pump's save asks for on a vertical line,
+                // with the choices a vertical line of the demo keeps.
+                const LinhaCarregada vertical = linhaDaFamilia(banco.db(), QStringLiteral("V"));
+                s.Num_Proposta_Atual = vertical.numero;
+                s.Versao_Proposta_Atual = vertical.versao;
+                s.Linha_Proposta_Atual = QString::number(vertical.linha);
+                selecao::TfConstrVert construcao(selecao::TfConstrVert::Modo::Grava);
+                construcao.setProperty("vortiga_teste_visto", true); // walked here, not given up at once
+                construcao.show();
+                QCoreApplication::processEvents();
+                confere(c.objeto, &construcao);
+                construcao.close();
+            }
             // The tests programme and the drawings list of a scope set, on its line.
             for (escopo::Conjunto f : {escopo::Conjunto::Horizontal, escopo::Conjunto::Vertical, escopo::Conjunto::Submersivel,
                                        escopo::Conjunto::Submersa, escopo::Conjunto::Polpa})
@@ -365,14 +422,7 @@ private slots:
                 if (!antesDoComando.contains(janela) && janela != &w && janela->isVisible())
                     janela->close();
             teste::liberaFormasAbertas(antes, &w);
-            // What the forms said on the way is in the interface's number format too.
-            for (const auto& m : std::as_const(mensagens)) {
-                if (qEnvironmentVariableIsSet("VORTIGA_DEPURA"))
-                    qInfo().noquote() << c.objeto << "message:" << m.second;
-                for (const QString& n : teste::numerosEstrangeiros(m.second, idioma))
-                    falhas << QStringLiteral("%1: message with %2 in another language's format (\"%3\")").arg(c.objeto, n, m.second);
-            }
-            mensagens.clear();
+            confereMensagens(c.objeto);
         }
         // The package set, which the scope sets open on a package pump's line.
         {
@@ -388,6 +438,7 @@ private slots:
                 if (!antesDoPacote.contains(janela) && janela->isVisible() && janela->windowType() != Qt::Popup)
                     confere(QStringLiteral("Pacote"), janela);
             teste::liberaFormasAbertas(antes, &w);
+            confereMensagens(QStringLiteral("Pacote"));
         }
         QVERIFY2(abertas.size() >= 40, qPrintable(abertas.join(QLatin1Char('\n'))));
         qInfo().noquote() << "Forms opened:" << abertas.join(QStringLiteral(", "));

@@ -850,9 +850,12 @@ private slots:
         QCOMPARE(r->value("LIQUIDO_BOMBEAR").toString(), QString("Água limpa"));
     }
 
+    // In English the construction form's captions and lists are English; what is chosen there is
+    // kept as stored and reopens in English.
     void construcaoEmIngles()
     {
         sessao().Idioma_Sistema = 2;
+        auto volta = qScopeGuard([] { sessao().Idioma_Sistema = 0; });
         TfConstrVert f(TfConstrVert::Modo::Escolhe);
         f.show();
         QCOMPARE(f.windowTitle(), QString("Vertical Pump Construction Data"));
@@ -860,6 +863,32 @@ private slots:
         QCOMPARE(f.findChild<QLabel*>("lblSentido_Rotac_Ver")->text(), QString("Direction of Rotation"));
         QCOMPARE(f.findChild<QGroupBox*>("gbConexoes")->title(), QString("Auxiliary Connections"));
         QCOMPARE(f.findChild<QCheckBox*>("cbxMano")->text(), QString("Pressure Gauge"));
+        auto* tipo = f.findChild<QComboBox*>("cbBomba_Tipo_Ver");
+        auto* rotor = f.findChild<QComboBox*>("cbRotor_Tipo_Ver");
+        auto* lubrificacao = f.findChild<QComboBox*>("cbManc_Escora_Lubrif_Ver");
+        auto* vedacao = f.findChild<QComboBox*>("cbVedacao_Ver");
+        auto* sentido = f.findChild<QComboBox*>("cbSentido_Rotac_Ver");
+        QCOMPARE(tipo->itemText(0), QString("VERTICAL TURBINE"));
+        QCOMPARE(f.findChild<QComboBox*>("cbAcionamento_Ver")->itemText(0), QString("VERTICAL ELECTRIC MOTOR, SOLID SHAFT"));
+        QCOMPARE(rotor->itemText(0), QString("CLOSED"));
+        QCOMPARE(lubrificacao->itemText(0), QString("GREASE"));
+        QCOMPARE(vedacao->itemText(0), QString("ASBESTOS PACKING"));
+        QCOMPARE(sentido->itemText(0), QString("COUNTERCLOCKWISE"));
+        QCOMPARE(sentido->itemText(1), QString("CLOCKWISE"));
+        tipo->setCurrentIndex(0);
+        rotor->setCurrentIndex(0);
+        lubrificacao->setCurrentIndex(0);
+        sentido->setCurrentIndex(1);
+        const propostas::ConstrucaoVertical c = f.escolhas();
+        QCOMPARE(c.bombaTipo, QString("VERTICAL TIPO TURBINA"));
+        QCOMPARE(c.rotorTipo, QString("FECHADO"));
+        QCOMPARE(c.mancEscoraLubrif, QString("GRAXA"));
+        QVERIFY(c.horario);
+        TfConstrVert outra(TfConstrVert::Modo::Escolhe);
+        outra.defineEscolhas(c);
+        outra.show();
+        QCOMPARE(outra.findChild<QComboBox*>("cbBomba_Tipo_Ver")->currentText(), QString("VERTICAL TURBINE"));
+        QCOMPARE(outra.findChild<QComboBox*>("cbSentido_Rotac_Ver")->currentText(), QString("CLOCKWISE"));
     }
 };
 

@@ -16,6 +16,10 @@
 #include <QScopeGuard>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include "ui/Traducao.h"
+
+#include <QApplication>
+#include <QTimer>
 #include <QtTest>
 
 using namespace vortiga;
@@ -473,6 +477,38 @@ private slots:
         dialogo->findChild<QComboBox*>()->lineEdit()->setText(QString::asprintf("%.1f%%", 38.5));
         QCOMPARE(zoom->currentText(), QStringLiteral("38") + decimal + QStringLiteral("5%"));
         dialogo->close();
+    }
+
+    // The preview as the program opens it (modal, Qt's own translations loaded for the interface's
+    // language): the zoom the user sees offers and shows its figures in Spanish as Spanish writes
+    // them, list and field alike.
+    void zoomDaVisualizacaoModalEmEspanhol()
+    {
+        sessao().Idioma_Sistema = 1;
+        const bool qt = ui::carregaTraducaoQt(1);
+        const auto volta = qScopeGuard([qt] {
+            sessao().Idioma_Sistema = 0;
+            if (qt)
+                ui::carregaTraducaoQt(0);
+        });
+        QStringList mostrados;
+        QTimer::singleShot(0, [&mostrados] {
+            QWidget* dialogo = QApplication::activeModalWidget();
+            if (!dialogo)
+                return;
+            for (QComboBox* c : dialogo->findChildren<QComboBox*>())
+                if (c->isVisibleTo(dialogo)) {
+                    mostrados << c->currentText();
+                    for (int i = 0; i < c->count(); ++i)
+                        mostrados << c->itemText(i);
+                }
+            dialogo->close();
+        });
+        visualiza(nullptr, [](Trabalho& t) { t.tela().texto(200, 200, QStringLiteral("Vortiga")); });
+        QVERIFY(mostrados.size() > 1);
+        QVERIFY2(mostrados.contains(QStringLiteral("12,5%")), qPrintable(mostrados.join(QStringLiteral(" | "))));
+        for (const QString& m : std::as_const(mostrados))
+            QVERIFY2(!m.contains(QLatin1Char('.')), qPrintable(mostrados.join(QStringLiteral(" | "))));
     }
 };
 

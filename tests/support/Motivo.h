@@ -11,8 +11,8 @@
 namespace vortiga::teste {
 
 // The reason `w` (a combo box or a line edit) shows: its placeholder when it is the whole reason of
-// its tip, the tip when the placeholder is that reason cut with an ellipsis to the room the field
-// has; otherwise the placeholder as it is (a text that is neither).
+// its tip, the tip when the placeholder is that reason's short form (a list too narrow for the
+// reason); otherwise the placeholder as it is (a reason cut with an ellipsis reads cut).
 inline QString motivoMostrado(const QWidget* w)
 {
     QString mostrado;
@@ -20,9 +20,9 @@ inline QString motivoMostrado(const QWidget* w)
         mostrado = c->lineEdit() ? c->lineEdit()->placeholderText() : c->placeholderText();
     else if (auto* e = qobject_cast<const QLineEdit*>(w))
         mostrado = e->placeholderText();
-    const QString inteiro = w->toolTip();
-    if (mostrado != inteiro && mostrado.endsWith(QChar(0x2026)) && inteiro.startsWith(mostrado.chopped(1)))
-        return inteiro;
+    const QString curto = w->property("vortiga_motivoCurto").toString();
+    if (!curto.isEmpty() && mostrado == curto)
+        return w->toolTip();
     return mostrado;
 }
 

@@ -27,6 +27,8 @@ inline const char* const kNeutros[] = {
     "DUPLEX", "MONEL", "K-MONEL", "NIRESIST", "KMONEL HARD",
     // Standards bodies.
     "ABNT",
+    // The fonts the text editors offer.
+    "Arial", "Times New Roman",
 };
 
 inline bool temLetra(const QString& t)

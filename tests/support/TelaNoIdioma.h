@@ -11,6 +11,7 @@
 // names it by a word without a translation or by another name than its caption.
 #include "support/FormasEscopo.h"
 #include "documents/Valor.h"
+#include "support/Motivo.h"
 #include "support/Palavras.h"
 #include "ui/CampoNumero.h"
 #include "translation/Dicionario.h"
@@ -18,6 +19,9 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QCoreApplication>
 #include <QDir>
 #include <QAbstractItemView>
@@ -28,6 +32,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QStyle>
@@ -35,6 +40,8 @@
 #include <QStyleOptionHeader>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
+#include <QTextEdit>
 
 namespace vortiga::teste {
 
@@ -153,7 +160,8 @@ inline int marcasDeAtalho(const QString& t)
     return n;
 }
 
-// The controls of `janela` a screen reader names with a shortcut mark ("Gravar e &Definir Preços").
+// The controls of `janela` a screen reader names with a shortcut mark ("Gravar e &Definir Preços") or
+// starting with the blanks a caption is spaced with ("     Calcula").
 inline QStringList nomesComAtalho(QWidget* janela)
 {
     QStringList r;
@@ -162,9 +170,73 @@ inline QStringList nomesComAtalho(QWidget* janela)
             continue;
         if (QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w)) {
             const QString nome = i->text(QAccessible::Name);
-            if (marcasDeAtalho(nome) > 0)
+            if (marcasDeAtalho(nome) > 0 || (!nome.isEmpty() && nome.front().isSpace()))
                 r << QStringLiteral("%1/%2: a screen reader hears \"%3\"").arg(janela->objectName(), w->objectName(), nome);
         }
+    }
+    return r;
+}
+
+// The faults of a text shown at `onde` in `idioma` (1 Spanish, 2 English): a text the dictionary
+// translates shown untranslated (`valor`: a stored value, also by its capitals' row); a text shown as
+// the dictionary gave it back for want of a row; a word that neither a translation the program looked
+// up (`consultado`) nor what reads as typed (`digitado`) gave; a number in another language's format.
+// `dic` is the dictionary the program ships.
+inline QStringList textoForaDoIdioma(const QString& onde, const QString& t, bool valor, const Dicionario& dic, int idioma,
+                                     const ComoDigitado& digitado, const Consultado& consultado)
+{
+    QStringList r;
+    if (!temLetra(t))
+        return r;
+    // Shown where the dictionary has a translation for it that is another text (a value: or for its
+    // capitals, as the forms show a stored value).
+    for (const QString& chave : {t, valor ? t.toUpper() : t}) {
+        if (!dic.contains(chave))
+            continue;
+        const QString traducao = dic.value(chave).value(idioma - 1);
+        if (!traducao.isEmpty() && traducao != t && traducao != chave)
+            r << QStringLiteral("%1: \"%2\" untranslated (\"%3\")").arg(onde, t, traducao);
+        break;
+    }
+    for (const QString& n : numerosEstrangeiros(t, idioma))
+        r << QStringLiteral("%1: %2 in another language's format (\"%3\")").arg(onde, n, t);
+    // What reads alike in every language or as the user typed it: a code, a number, a unit, a name,
+    // a folder.
+    if (neutro(t) || digitado.textos.contains(t.trimmed()) || documentos::ehUnidade(t) || QDir::isAbsolutePath(t))
+        return r;
+    // Shown as the dictionary gave it back for want of a row.
+    if (consultado.semLinha.contains(t) && !consultado.traducoes.contains(t))
+        r << QStringLiteral("%1: \"%2\" has no dictionary row").arg(onde, t);
+    // Each word shown that came neither from a translation nor from what reads as typed. The names that
+    // read alike in every language are left out wherever the text shows them.
+    static const QList<QPair<QString, QRegularExpression>> nomes = [] {
+        QList<QPair<QString, QRegularExpression>> l;
+        for (const char* n : kNeutros) {
+            const QString nome = QString::fromUtf8(n);
+            l.append({nome, QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(nome)))});
+        }
+        return l;
+    }();
+    QString resto = t;
+    for (const auto& [nome, palavra] : nomes)
+        if (resto.contains(nome))
+            resto.replace(palavra, QStringLiteral(" "));
+    // A code of capitals in runs of one or two ("AC", "E-MA", "W-OM").
+    auto ehCodigo = [](const QString& pedaco) {
+        for (const QString& w : pedaco.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
+            if (w.size() > 2 || w != w.toUpper())
+                return false;
+        return temLetra(pedaco);
+    };
+    const QString lingua = idioma == 2 ? QStringLiteral("English") : QStringLiteral("Spanish");
+    for (const QString& pedaco : resto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+        if (temDigito(pedaco) || digitado.textos.contains(pedaco) || ehCodigo(pedaco) || documentos::ehUnidade(pedaco))
+            continue; // a code, a number, a unit
+        for (const QString& w : palavras(pedaco))
+            if (!consultado.traduzidas.contains(w) && !digitado.palavras.contains(w) && !semVogal(w)) {
+                r << QStringLiteral("%1: \"%2\" in \"%3\" is no %4 word").arg(onde, w, t, lingua);
+                break;
+            }
     }
     return r;
 }
@@ -177,67 +249,6 @@ inline QStringList foraDoIdiomaNaAba(QWidget* janela, const Dicionario& dic, int
 {
     QStringList r;
     const QString nomeJanela = janela->objectName();
-    const QString lingua = idioma == 2 ? QStringLiteral("English") : QStringLiteral("Spanish");
-    // A text shown where the dictionary has a translation for it that is another text (a value: or
-    // for its capitals, as the forms show a stored value).
-    auto naoTraduzido = [&](const QString& onde, const QString& t, bool valor) {
-        if (!temLetra(t))
-            return;
-        for (const QString& chave : {t, valor ? t.toUpper() : t}) {
-            if (!dic.contains(chave))
-                continue;
-            const QString traducao = dic.value(chave).value(idioma - 1);
-            if (!traducao.isEmpty() && traducao != t && traducao != chave)
-                r << QStringLiteral("%1: \"%2\" untranslated (\"%3\")").arg(onde, t, traducao);
-            return;
-        }
-    };
-    // What reads alike in every language or as the user typed it: a code, a number, a unit, a name,
-    // a folder.
-    auto comoDigitado = [&](const QString& t) {
-        return neutro(t) || digitado.textos.contains(t.trimmed()) || documentos::ehUnidade(t) || QDir::isAbsolutePath(t);
-    };
-    // A code of capitals in runs of one or two ("AC", "E-MA", "W-OM").
-    auto ehCodigo = [](const QString& pedaco) {
-        for (const QString& w : pedaco.split(QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts))
-            if (w.size() > 2 || w != w.toUpper())
-                return false;
-        return temLetra(pedaco);
-    };
-    // A text shown as the dictionary gave it back for want of a row, and each word shown that came
-    // neither from a translation nor from what reads as typed.
-    auto noIdioma = [&](const QString& onde, const QString& t) {
-        if (!temLetra(t) || comoDigitado(t))
-            return;
-        if (consultado.semLinha.contains(t) && !consultado.traducoes.contains(t))
-            r << QStringLiteral("%1: \"%2\" has no dictionary row").arg(onde, t);
-        QString resto = t;
-        // The names that read alike in every language, wherever the text shows them.
-        static const QList<QPair<QString, QRegularExpression>> nomes = [] {
-            QList<QPair<QString, QRegularExpression>> l;
-            for (const char* n : kNeutros) {
-                const QString nome = QString::fromUtf8(n);
-                l.append({nome, QRegularExpression(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(nome)))});
-            }
-            return l;
-        }();
-        for (const auto& [nome, palavra] : nomes)
-            if (resto.contains(nome))
-                resto.replace(palavra, QStringLiteral(" "));
-        for (const QString& pedaco : resto.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
-            if (temDigito(pedaco) || digitado.textos.contains(pedaco) || ehCodigo(pedaco) || documentos::ehUnidade(pedaco))
-                continue; // a code, a number, a unit
-            for (const QString& w : palavras(pedaco))
-                if (!consultado.traduzidas.contains(w) && !digitado.palavras.contains(w) && !semVogal(w)) {
-                    r << QStringLiteral("%1: \"%2\" in \"%3\" is no %4 word").arg(onde, w, t, lingua);
-                    break;
-                }
-        }
-    };
-    auto numeros = [&](const QString& onde, const QString& mostrado) {
-        for (const QString& n : numerosEstrangeiros(mostrado, idioma))
-            r << QStringLiteral("%1: %2 in another language's format (\"%3\")").arg(onde, n, mostrado);
-    };
     // Every text shown, checked once all are read: what the program looks up while it shows them (a
     // grid's cells as it paints them) counts among its translations.
     struct Mostrado {
@@ -291,6 +302,16 @@ inline QStringList foraDoIdiomaNaAba(QWidget* janela, const Dicionario& dic, int
             confere(onde, c->currentText(), true);
             for (int i = 0; i < c->count(); ++i)
                 confere(onde + QStringLiteral(" (item)"), c->itemText(i), true);
+        } else if (auto* caixa = qobject_cast<QPlainTextEdit*>(w)) {
+            // A box that only shows a text (a series' description, a packing's execution): each line a
+            // value. What the user types in a box he may edit reads as he typed it.
+            if (caixa->isReadOnly())
+                for (const QString& linha : caixa->toPlainText().split(QLatin1Char('\n')))
+                    confere(onde + QStringLiteral(" (text)"), linha, true);
+        } else if (auto* rico = qobject_cast<QTextEdit*>(w)) {
+            if (rico->isReadOnly())
+                for (const QString& linha : rico->toPlainText().split(QLatin1Char('\n')))
+                    confere(onde + QStringLiteral(" (text)"), linha, true);
         } else if (auto* t = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < t->count(); ++i)
                 confere(onde + QStringLiteral(" (tab)"), t->tabText(i));
@@ -306,11 +327,8 @@ inline QStringList foraDoIdiomaNaAba(QWidget* janela, const Dicionario& dic, int
         }
     }
     consultado.le(notas, idioma);
-    for (const Mostrado& m : std::as_const(mostrados)) {
-        naoTraduzido(m.onde, m.texto, m.valor);
-        noIdioma(m.onde, m.texto);
-        numeros(m.onde, m.texto);
-    }
+    for (const Mostrado& m : std::as_const(mostrados))
+        r << textoForaDoIdioma(m.onde, m.texto, m.valor, dic, idioma, digitado, consultado);
     r << nomesComAtalho(janela);
     // A numeric field's refusal names it in the interface's language, by the caption it shows: every
     // word of it has a dictionary row.
@@ -395,6 +413,40 @@ inline QStringList rotulosCortados(QWidget* janela)
             const int precisa = h->fontMetrics().horizontalAdvance(titulo) + margem;
             if (h->sectionSize(c) < precisa)
                 cortado(v, titulo, h->sectionSize(c), precisa);
+        }
+    }
+    // A caption of a check box, a radio button or a button in less room than its text needs: beside a
+    // box's indicator, or within a button's margins and picture.
+    for (QAbstractButton* b : janela->findChildren<QAbstractButton*>()) {
+        if (!b->isVisibleTo(janela) || b->text().isEmpty() || qobject_cast<QToolButton*>(b) || b->window() != janela)
+            continue;
+        const int texto = b->fontMetrics().horizontalAdvance(ui::semAtalhos(b->text()));
+        QStyleOptionButton opcao;
+        opcao.initFrom(b);
+        int sala = 0;
+        if (qobject_cast<QCheckBox*>(b))
+            sala = b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opcao, b).width();
+        else if (qobject_cast<QRadioButton*>(b))
+            sala = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opcao, b).width();
+        else
+            sala = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opcao, b).width() -
+                   (b->icon().isNull() ? 0 : b->iconSize().width() + 4);
+        if (sala < texto)
+            cortado(b, b->text(), sala, texto);
+    }
+    // A placeholder cut: a fixed one wider than its field; a reason a list or field shows (its whole
+    // text in its tip) shown neither whole nor as its short form, but cut with an ellipsis.
+    for (QWidget* w : janela->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(janela) || w->window() != janela ||
+            (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)) || qobject_cast<QComboBox*>(w->parentWidget()))
+            continue;
+        const QString motivo = w->property("vortiga_motivoInteiro").toString();
+        if (!motivo.isEmpty()) {
+            if (const QString mostrado = motivoMostrado(w); mostrado != motivo)
+                r << QStringLiteral("%1/%2: reason \"%3\" shown cut as \"%4\"").arg(janela->objectName(), w->objectName(),
+                                                                                      motivo, mostrado);
+        } else if (const QString f = placeholderCortado(w); !f.isEmpty()) {
+            r << janela->objectName() + QLatin1Char('/') + f;
         }
     }
     for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {

@@ -269,10 +269,9 @@ std::optional<Acesso> acessoLembrado(const QSqlDatabase& db)
 Mensagem frase(const Acesso& a)
 {
     if (a.dono.isEmpty())
-        return Mensagem("O usuário \"%1\" do banco de dados não pode criar as tabelas do programa no banco \"%2\": "
-                        "desde a versão 15 do PostgreSQL só o dono do banco cria tabelas no esquema public. Peça a um "
-                        "administrador do servidor que execute: ALTER DATABASE %3 OWNER TO %4; e inicie o programa de "
-                        "novo.")
+        return Mensagem("O usuário \"%1\" não pode criar as tabelas do programa no banco \"%2\": desde o PostgreSQL 15 "
+                        "só o dono do banco cria tabelas no esquema public. Peça a um administrador do servidor que "
+                        "execute: ALTER DATABASE %3 OWNER TO %4; e inicie o programa de novo.")
             .arg(a.eu)
             .arg(a.banco)
             .arg(identificadorSql(a.banco))

@@ -30,6 +30,23 @@ QStringList anexosComerciaisPadrao()
     return l;
 }
 
+QStringList anexosComerciaisNoIdioma(const QStringList& linhas, quint8 idioma,
+                                     const std::function<QString(const QString&, quint8)>& traduz)
+{
+    const QStringList padrao = anexosComerciaisPadrao();
+    QStringList r = linhas;
+    for (qsizetype i = 0; i < r.size() && i < padrao.size(); ++i) {
+        if (padrao[i].isEmpty())
+            continue;
+        for (const quint8 l : {quint8(0), quint8(1), quint8(2)})
+            if (r[i] == traduz(padrao[i], l).toUpper()) {
+                r[i] = traduz(padrao[i], idioma).toUpper();
+                break;
+            }
+    }
+    return r;
+}
+
 DadosCarta leDadosCarta(const QSqlDatabase& db, const ChaveProposta& chave, const QDate& hoje, const Tradutor& traduz)
 {
     DadosCarta d;

@@ -42,6 +42,13 @@ struct EntradaParte {
 // The fifteen presets of the commercial annex list.
 QStringList anexosComerciaisPadrao();
 
+// The lines of the commercial annex list as its editor shows them for a print in language `idioma`
+// (what the user edits is what prints): each line that reads one of the presets as it reads in any
+// language (`traduz`: a text in a language) reads that preset in the print language, in capitals as it
+// prints; any other line, a typed one, stays as it is.
+QStringList anexosComerciaisNoIdioma(const QStringList& linhas, quint8 idioma,
+                                     const std::function<QString(const QString&, quint8)>& traduz);
+
 // ------------------------------------------------------------------------------------------------
 // Shared pieces of both parts.
 

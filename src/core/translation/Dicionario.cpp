@@ -107,6 +107,22 @@ QString traduzValor(const QString& valor, const std::function<QString(const QStr
     return valor;
 }
 
+QString Dicionario::traduzLinhas(const QString& texto, quint8 idioma) const
+{
+    return vortiga::traduzLinhas(texto, [this, idioma](const QString& t) { return traduz(t, idioma); });
+}
+
+QString traduzLinhas(const QString& texto, const std::function<QString(const QString&)>& traduz)
+{
+    const QString inteiro = traduzValor(texto, traduz);
+    if (inteiro != texto || !texto.contains(QLatin1Char('\n')))
+        return inteiro;
+    QStringList linhas = QString(texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    for (QString& l : linhas)
+        l = traduzValor(l, traduz);
+    return linhas.join(QLatin1Char('\n'));
+}
+
 std::shared_ptr<const Dicionario> Dicionario::le(const QSqlDatabase& db)
 {
     auto d = std::make_shared<Dicionario>();

@@ -34,6 +34,8 @@ public:
     QString traduz(const QString& texto, const QString& contexto, quint8 idioma) const;
     // A stored value in the given language (traduzValor below).
     QString traduzValor(const QString& valor, quint8 idioma) const;
+    // A stored text of several lines in the given language (traduzLinhas below).
+    QString traduzLinhas(const QString& texto, quint8 idioma) const;
     qsizetype tamanho() const { return linhas_.size(); }
 
     // Reads every row of the connection's DICIONARIO. Throws db::DbError when it cannot be read.
@@ -118,6 +120,12 @@ std::vector<std::array<QString, 3>> linhasDoDicionario(const QByteArray& dados);
 // empty leaves the value as stored; a text without a letter is not looked up. What is stored never
 // changes: only what is shown or printed.
 QString traduzValor(const QString& valor, const std::function<QString(const QString&)>& traduz);
+
+// A stored text of several lines (a series' description and notes, a packing's execution) as a box
+// that only shows it shows it: the whole text as traduzValor gives it when it has a row of its own,
+// else each of its lines so ("\r\n" read as a line break), the line breaks and blank lines kept. A
+// line without a row reads as stored.
+QString traduzLinhas(const QString& texto, const std::function<QString(const QString&)>& traduz);
 
 // The text in the given language, by the interface's dictionary of the connection
 // (Dicionario::daInterface): the same whether the connection is open, closed or lost.
