@@ -332,7 +332,8 @@ void TfAcesHoriz1::mostraTela()
     for (const ModeloLuva& m : p.luvaModelos)
         modelos << m.modelo;
     mostraLista(ComboBox1, modelos, p.luvaModelo);
-    tela::mostraMotivo(ComboBox1, ui::traduzida(motivoSemModelosLuva(estado_)));
+    tela::mostraMotivo(ComboBox1, ui::traduzida(motivoSemModelosLuva(estado_)),
+                       ui::tr_(ComboBox1->count() == 0 ? QStringLiteral("Nenhum") : QStringLiteral("Escolha")));
     ePesoLuva->setText(p.pesoLuva);
 
     rgBase->setItemIndex(indice(p.base));
