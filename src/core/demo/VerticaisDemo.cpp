@@ -379,7 +379,7 @@ namespace {
 
 // The rows of kind BASE, LUVA ELASTICA and PROTETOR of `regs` (as a page writes them) in place of the
 // line's: each keeps its quantity, factor, discount and description; an item of the catalogue takes
-// its code and price, one the catalogue has none for keeps the price typed on the sheet.
+// its code, price and attributes, one the catalogue has none for holds no code and keeps the rest.
 void acoplamentoDaPagina(const QSqlDatabase& db, const ChaveDaLinha& l, const QString& familia, const std::vector<Reg_Aces>& regs)
 {
     for (const Reg_Aces& r : regs) {
@@ -395,13 +395,15 @@ void acoplamentoDaPagina(const QSqlDatabase& db, const ChaveDaLinha& l, const QS
         }
         QString sql = QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET CODIGO_SYMIX = ?");
         QVariantList valores{r.CODIGO_SYMIX};
+        // An item of the catalogue brings its price and data; one the catalogue has none for keeps
+        // what was typed for it (its price on the sheet, its weight on the page).
         if (r.doCatalogo && !r.CODIGO_SYMIX.trimmed().isEmpty()) {
             sql += QStringLiteral(", VALOR_UNITARIO = ?");
             valores << r.VALOR_UNITARIO.toDouble();
-        }
-        for (int n = 1; n <= 15; ++n) {
-            sql += QStringLiteral(", CA%1 = ?").arg(n);
-            valores << r.ca(n);
+            for (int n = 1; n <= 15; ++n) {
+                sql += QStringLiteral(", CA%1 = ?").arg(n);
+                valores << r.ca(n);
+            }
         }
         db::exec(db, sql + onde, valores + chave);
     }
