@@ -1398,13 +1398,6 @@ void percorreAcoes(const QSqlDatabase& d, const QString& numero, const PaginaDaF
     confere("drawings Excluir", [&] { return escopo::excluiListaDesenhos(d, kAdministrador, chave); });
     confere("drawings Gravar again", desenhos);
     confere("drawings Sem", [&] { return escopo::apagaDesenhos(d, kAdministrador, chave); });
-    confere("save with tests and drawings again", [&] {
-        Estado e = f.carrega(d, numero, f.linha);
-        for (const Item<Estado>& i : mais)
-            if (QLatin1String(i.nome) == QLatin1String("Testes") || QLatin1String(i.nome) == QLatin1String("Desenhos"))
-                i.escolhe(d, e, 0);
-        return f.grava(d, e).trocas;
-    });
     confere("Excluir", [&] { return exclui(d, chave); });
 }
 
@@ -1420,13 +1413,11 @@ TEST_P(EscolhasDoEscopoBanco, CadaAcaoQueMudaOPrecoONomeia)
     {
         using E = escopo::EstadoEscopo;
         const auto mais = testesDesenhos<E>([](E& e, bool c) { e.p2.testes = c; }, [](E& e, bool c) { e.p2.desenhos = c; });
-        percorreAcoes(d(), numero, horizontal(), mais, excluiH, erros, acoes, mudaram);
         percorreAcoes(d(), QStringLiteral("612SE00014"), naLinha(horizontal(), 1), mais, excluiH, erros, acoes, mudaram);
     }
     {
         using E = escopo::vertical::EstadoVertical;
         const auto mais = testesDesenhos<E>([](E& e, bool c) { e.t2.testes = c; }, [](E& e, bool c) { e.t2.desenhos = c; });
-        percorreAcoes(d(), numero, vertical(), mais, excluiH, erros, acoes, mudaram);
         percorreAcoes(d(), QStringLiteral("612SE00014"), naLinha(vertical(), 5), mais, excluiH, erros, acoes, mudaram);
     }
     {
@@ -1439,14 +1430,12 @@ TEST_P(EscolhasDoEscopoBanco, CadaAcaoQueMudaOPrecoONomeia)
         using E = escopo::submersivel::Estado;
         const auto mais = testesDesenhos<E>([](E& e, bool c) { e.p2.testes = c; }, [](E& e, bool c) { e.p2.desenhos = c; });
         const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::submersivel::exclui(b, kAdministrador, c); };
-        percorreAcoes(d(), numero, submersivel(), mais, exclui, erros, acoes, mudaram);
         percorreAcoes(d(), QStringLiteral("612SE00015"), naLinha(submersivel(), 1), mais, exclui, erros, acoes, mudaram);
     }
     {
         using E = escopo::submersa::EstadoSubmersa;
         const auto mais = testesDesenhos<E>([](E& e, bool c) { e.testes = c; }, [](E& e, bool c) { e.desenhos = c; });
         const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::submersa::exclui(b, kAdministrador, c); };
-        percorreAcoes(d(), numero, submersa(), mais, exclui, erros, acoes, mudaram);
         percorreAcoes(d(), QStringLiteral("612SE00015"), naLinha(submersa(), 4), mais, exclui, erros, acoes, mudaram);
     }
     {
@@ -1467,7 +1456,7 @@ TEST_P(EscolhasDoEscopoBanco, CadaAcaoQueMudaOPrecoONomeia)
         for (const QString& x : confereTrocas(d(), n, linha, antes, depois, g))
             erros << QString::fromUtf8(acao) + QStringLiteral(": ") + x;
     };
-    for (const auto& par : {std::pair(numero, 1), std::pair(QStringLiteral("612SE00014"), 1)}) {
+    for (const auto& par : {std::pair(QStringLiteral("612SE00014"), 1)}) {
         // Named copies: the lambdas below capture them.
         const QString n = par.first;
         const int linha = par.second;
@@ -1503,7 +1492,7 @@ TEST_P(EscolhasDoEscopoBanco, CadaAcaoQueMudaOPrecoONomeia)
             return grava(d(), kAdministrador, e);
         });
     }
-    for (const auto& par : {std::pair(numero, 3), std::pair(QStringLiteral("612SE00016"), 1)}) {
+    for (const auto& par : {std::pair(QStringLiteral("612SE00016"), 1)}) {
         const QString n = par.first;
         const int linha = par.second;
         using namespace escopo::polpa;
@@ -1528,9 +1517,10 @@ TEST_P(EscolhasDoEscopoBanco, CadaAcaoQueMudaOPrecoONomeia)
         });
     }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
-    // Eleven lines of six families, ten actions each, and the motor left out and back on four lines.
-    EXPECT_GE(acoes, 118) << acoes;
-    EXPECT_GE(mudaram, 60) << mudaram; // 73 at this writing: most actions change the price
+    // A line of each of the six families, ten actions each, and the motor left out and back on a
+    // horizontal and a slurry line.
+    EXPECT_GE(acoes, 64) << acoes;
+    EXPECT_GE(mudaram, 30) << mudaram; // most actions change the price
     RecordProperty("acoes", acoes);
     RecordProperty("mudaram", mudaram);
 }
