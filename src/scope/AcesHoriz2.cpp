@@ -348,7 +348,7 @@ void TfAcesHoriz2::BitBtn7Click()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave);
+        avisaTrocas(this, exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -188,7 +188,7 @@ void TfAcesPolpa2::BitBtn7Click()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        polpa::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave);
+        avisaTrocas(this, polpa::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -190,6 +190,9 @@ void TfAcesSubm2::ativada()
         return;
     leTela();
     p1->leTela();
+    // What the companions deleted through their own "&Excluir" is no longer chosen.
+    if (conjunto_)
+        conjunto_->desmarcaExcluidos(p1->estado().p2.testes, p1->estado().p2.desenhos);
     sub::ativaPagina2(p1->estado());
     eNum_Proposta->setText(p1->numero());
     eVersao_Proposta->setText(p1->versao());
@@ -293,7 +296,7 @@ void TfAcesSubm2::BitBtn6Click()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        sub::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave);
+        avisaTrocas(this, sub::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

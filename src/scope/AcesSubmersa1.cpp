@@ -391,7 +391,7 @@ void TfAcesSubmersa1::BitBtn6Click()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        submersa::exclui(db::database(), propostas::autorDaSessao(), estado_.linha.chave);
+        avisaTrocas(this, submersa::exclui(db::database(), propostas::autorDaSessao(), estado_.linha.chave));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;
@@ -412,6 +412,13 @@ void TfAcesSubmersa1::showEvent(QShowEvent* e)
 
 void TfAcesSubmersa1::ativada()
 {
+    // What the companions deleted through their own "&Excluir" is no longer chosen.
+    if (conjunto_ && ((conjunto_->fPCQAX && conjunto_->fPCQAX->excluido()) ||
+                      (conjunto_->fDesenhosa && conjunto_->fDesenhosa->excluido()))) {
+        leTela();
+        conjunto_->desmarcaExcluidos(estado_.testes, estado_.desenhos);
+        mostraTela();
+    }
     ui::Traduz_Form(this);
 }
 

@@ -309,7 +309,7 @@ void TfAcesVert1::btnExcluirClick()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        exclui(db::database(), propostas::autorDaSessao(), t1->estado().linha.chave);
+        avisaTrocas(this, exclui(db::database(), propostas::autorDaSessao(), t1->estado().linha.chave));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -16,4 +16,8 @@ void avisaSemPreco(QWidget* form, const PrecoItens& p);
 // items left to choose (Gravacao::mensagem; nothing when there is none).
 void avisaGravacao(QWidget* form, const Gravacao& g);
 
+// After any other action that changed the line's stored price (a delete, a "Sem"): what it did, row
+// by row (TrocasDaLinha::aviso; nothing when the price is as it was).
+void avisaTrocas(QWidget* form, const TrocasDaLinha& t);
+
 } // namespace vortiga::escopo

@@ -34,6 +34,12 @@ void avisaGravacao(QWidget* form, const Gravacao& g)
         ui::avisa(form, m);
 }
 
+void avisaTrocas(QWidget* form, const TrocasDaLinha& t)
+{
+    if (const Mensagem m = t.aviso(); !m.vazia())
+        ui::avisa(form, m);
+}
+
 Companheiro::Companheiro(QWidget* pai, const QString& nome, const QString& titulo) : QWidget(pai, Qt::Window)
 {
     setObjectName(nome);
@@ -133,8 +139,9 @@ void Companheiro::btnExcluirClick()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?")))
         return;
     try {
-        exclui();
+        const TrocasDaLinha trocas = exclui();
         m_excluido = true;
+        avisaTrocas(this, trocas);
         emit excluiu();
         hide();
     } catch (const db::DbError& e) {

@@ -55,7 +55,8 @@ protected:
 
     virtual void esvazia() = 0;                        // the entries as for a line with no rows
     virtual void carrega(const ChaveLinha& linha) = 0; // the line's stored rows shown; throws db::DbError
-    virtual void exclui() = 0;                         // chave()'s stored rows deleted; throws db::DbError
+    // chave()'s stored rows deleted, what that did to the line's price returned; throws db::DbError
+    virtual TrocasDaLinha exclui() = 0;
 
     void showEvent(QShowEvent* e) override;
 

@@ -138,9 +138,9 @@ void TfDesenhosa::btnGravarClick()
     }
 }
 
-void TfDesenhosa::exclui()
+TrocasDaLinha TfDesenhosa::exclui()
 {
-    excluiListaDesenhos(db::database(), propostas::autorDaSessao(), chave());
+    return excluiListaDesenhos(db::database(), propostas::autorDaSessao(), chave());
 }
 
 void TfDesenhosa::btnCancelarClick()

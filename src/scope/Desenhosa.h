@@ -28,7 +28,7 @@ public:
 protected:
     void esvazia() override;
     void carrega(const ChaveLinha& linha) override;
-    void exclui() override;
+    TrocasDaLinha exclui() override;
 
 private:
     QListWidget* CheckListBox1 = nullptr;

@@ -198,9 +198,9 @@ void TfPCQAX::btnGravarClick()
     }
 }
 
-void TfPCQAX::exclui()
+TrocasDaLinha TfPCQAX::exclui()
 {
-    excluiProgramaTestes(db::database(), propostas::autorDaSessao(), chave());
+    return excluiProgramaTestes(db::database(), propostas::autorDaSessao(), chave());
 }
 
 } // namespace vortiga::escopo

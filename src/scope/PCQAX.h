@@ -29,7 +29,7 @@ public:
 protected:
     void esvazia() override;
     void carrega(const ChaveLinha& linha) override;
-    void exclui() override;
+    TrocasDaLinha exclui() override;
 
 private:
     QWidget* painel(int primeiro, int ultimo, const char* nome);

@@ -2,6 +2,7 @@
 
 #include "db/Connection.h"
 #include "scope/AbrePrecos.h"
+#include "scope/AvisoPreco.h"
 #include "scope/Cabecalho.h"
 #include "scope/Comum.h"
 #include "scope/Companheiros.h"
@@ -170,7 +171,7 @@ void PaginaEscopo::ligaEscolhaSem(ui::RadioGroup* grupo, QPushButton* botao, con
             if (!tem(db::database(), *chave))
                 return;
             if (ui::confirma(this, opcoes.pergunta, QStringLiteral("Atenção"))) {
-                apaga(db::database(), propostas::autorDaSessao(), *chave);
+                avisaTrocas(this, apaga(db::database(), propostas::autorDaSessao(), *chave));
             } else {
                 const QScopedValueRollback<bool> r(preenchendo_, true);
                 grupo->setItemIndex(0);

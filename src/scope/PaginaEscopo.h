@@ -81,10 +81,11 @@ protected:
     void passaAoPacote(const QString& numero, const QString& versao, int linha);
 
     // Tests or drawings: "Com" (index 0) enables `botao`; "Sem" asks before deleting what the
-    // loaded line (`linha`, nothing when none is loaded) has, and a refusal puts "Com" back.
+    // loaded line (`linha`, nothing when none is loaded) has, and a refusal puts "Com" back. A delete
+    // says what it did to the line's price, written at once.
     using LinhaCarregada = std::function<std::optional<ChaveLinha>()>;
     using TemLinhas = bool (*)(const QSqlDatabase&, const ChaveLinha&);
-    using ApagaLinhas = void (*)(const QSqlDatabase&, const propostas::Autor&, const ChaveLinha&);
+    using ApagaLinhas = TrocasDaLinha (*)(const QSqlDatabase&, const propostas::Autor&, const ChaveLinha&);
     using EscolhaSem = OpcoesEscolhaSem;
     void ligaEscolhaSem(ui::RadioGroup* grupo, QPushButton* botao, const LinhaCarregada& linha, TemLinhas tem,
                         ApagaLinhas apaga, const EscolhaSem& opcoes = {});

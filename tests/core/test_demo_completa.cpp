@@ -184,9 +184,15 @@ TEST_P(DemoCompleta, TotaisSaoOsDasLinhas)
     // discount with the proposal's charges (the supervision keeps the price written for it, which
     // the scope save does not compute). The motor is the catalogue's for its data, 2 x 11 922,60 at
     // factor 1,1 less 5 % (24 918,23: 1 632,71 under the 2 x 12 703,80 of a code the page does not
-    // choose), which with the charges of 11 % takes 1 812 off the 71 413 the line held.
-    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 69601.0);
-    EXPECT_DOUBLE_EQ(p->value(1).toDouble(), 32645.0);
+    // choose), which with the charges of 11 % takes 1 812 off the 71 413 the line held. Its base,
+    // coupling and guard are those its page chooses: the folded base for the motor's frame 200M,
+    // BBDN-200M-1 (2 x 2 508,00, once BAS0102 of 2 x 1 150,00, a base up to frame 132M), the coupling
+    // H-110 the page offers (2 x 775,00, once an H-90 of 2 x 690,00 the catalogue does not list) and
+    // its guard PRT0101 (2 x 260,00, once without code at 0): 3 406,00 more, 3 780 with the charges,
+    // 73 381. Item 2's structural base for its frame, BBSN-200M-2, is 2 x 5 467,20 (once BAS0201 of
+    // 2 x 3 450,00): 4 478 more with the charges, 37 123.
+    EXPECT_DOUBLE_EQ(p->value(0).toDouble(), 73381.0);
+    EXPECT_DOUBLE_EQ(p->value(1).toDouble(), 37123.0);
     // Six parts at their factor and discount, with the charges.
     EXPECT_NEAR(p->value(2).toDouble(), 12423.0, 0.005);
     EXPECT_DOUBLE_EQ(p->value(3).toDouble(), 0.0);

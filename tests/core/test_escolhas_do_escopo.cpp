@@ -21,8 +21,10 @@
 #include "pricing/PlanilhaPrecos.h"
 #include "proposals/Fornecimento.h"
 #include "scope/Horizontal.h"
+#include "scope/ListaDesenhos.h"
 #include "scope/Pacote.h"
 #include "scope/Polpa.h"
+#include "scope/ProgramaTestes.h"
 #include "scope/Submersa.h"
 #include "scope/Submersivel.h"
 #include "scope/Vertical.h"
@@ -902,6 +904,7 @@ using Parcelas = std::map<QString, Parcela>;
 
 struct PrecoGuardado {
     Parcelas parcelas;
+    std::map<QString, QString> codigos; // the item code of every row, by key word
     Decimal preco;                      // LINHA_PROPOSTA.VALOR_UNITARIO
     bool seguiaAsLinhas = false;        // the stored price is what its rows make it
     std::map<QString, Decimal> unitario; // every maker's row priced, by key word: its unit price as stored
@@ -923,6 +926,7 @@ PrecoGuardado precoGuardado(const QSqlDatabase& d, const QString& numero, int li
     while (q.next()) {
         const QSqlRecord a = q.record();
         const QString chave = a.value("ACESSORIO_PARA_BOMBA").toString();
+        r.codigos[chave] = a.value("CODIGO_SYMIX").toString().trimmed();
         if (!a.value("VALOR_UNITARIO").isNull() && !propostas::foraDoFornecimento(a))
             r.unitario[chave] = dec(a.value("VALOR_UNITARIO"));
         const qint64 qtd = a.value("QUANTIDADE").toLongLong();
@@ -941,12 +945,12 @@ PrecoGuardado precoGuardado(const QSqlDatabase& d, const QString& numero, int li
     return r;
 }
 
-// What is wrong with what save `g` named, against the line's rows before and after it.
+// What is wrong with what an action told (`t`, in the box `aviso`), against the line's rows before
+// and after it.
 QStringList confereTrocas(const QSqlDatabase& d, const QString& numero, int linha, const PrecoGuardado& antes,
-                          const PrecoGuardado& depois, const escopo::Gravacao& g)
+                          const PrecoGuardado& depois, const escopo::TrocasDaLinha& t, const Mensagem& aviso)
 {
     QStringList erros;
-    const escopo::TrocasDaLinha& t = g.trocas;
     // The rows whose quantity or price changed, and the rows named.
     std::set<QString> mudaram, nomeadas;
     std::set<QString> chaves;
@@ -1013,8 +1017,24 @@ QStringList confereTrocas(const QSqlDatabase& d, const QString& numero, int linh
             erros << QStringLiteral("%1 without a catalogue price: said to keep %2, stores %3")
                          .arg(s.chave, s.mantido.value_or(Decimal()).textoCurto(), guardado.textoCurto());
     }
+    // A row of the maker's that comes into the line's price without a price is named (left to price,
+    // or without a catalogue price); one that stood so, of the same code and quantity, is not named
+    // again.
+    const auto nomeadaSemPreco = [&](const QString& k) {
+        return std::any_of(t.semCatalogo.begin(), t.semCatalogo.end(), [&](const escopo::SemPrecoDoCatalogo& s) { return s.chave == k; });
+    };
+    for (const auto& [k, p] : depois.parcelas) {
+        const auto a = antes.parcelas.find(k);
+        if (p.preco.ehZero() && a == antes.parcelas.end() && !nomeadaSemPreco(k))
+            erros << QStringLiteral("%1 came at no price without a word").arg(k);
+        const bool comoEstava = a != antes.parcelas.end() && a->second.preco.ehZero() && p.preco.ehZero() &&
+                                a->second.quantidade == p.quantidade && antes.codigos.count(k) && depois.codigos.count(k) &&
+                                antes.codigos.at(k) == depois.codigos.at(k);
+        if (comoEstava && nomeadaSemPreco(k))
+            erros << QStringLiteral("%1 named again at no price as it stood").arg(k);
+    }
     // The box names each row once, as a line of its own; and says nothing when nothing changed.
-    const QStringList linhas = g.avisoTrocas.texto().split(QLatin1Char('\n'));
+    const QStringList linhas = aviso.texto().split(QLatin1Char('\n'));
     std::set<QString> itens;
     for (const escopo::LinhaTrocada& l : t.linhas)
         itens.insert(l.item);
@@ -1023,11 +1043,18 @@ QStringList confereTrocas(const QSqlDatabase& d, const QString& numero, int linh
     for (const QString& item : itens) {
         const auto vezes = std::count_if(linhas.begin(), linhas.end(), [&](const QString& x) { return x.startsWith(item + QLatin1Char(':')); });
         if (vezes != 1)
-            erros << QStringLiteral("%1 named %2 times in: %3").arg(item).arg(vezes).arg(g.avisoTrocas.texto());
+            erros << QStringLiteral("%1 named %2 times in: %3").arg(item).arg(vezes).arg(aviso.texto());
     }
-    if (t.vazia() != g.avisoTrocas.vazia())
-        erros << QStringLiteral("message \"%1\" for %2 changes").arg(g.avisoTrocas.texto()).arg(t.linhas.size());
+    if (t.vazia() != aviso.vazia())
+        erros << QStringLiteral("message \"%1\" for %2 changes").arg(aviso.texto()).arg(t.linhas.size());
     return erros;
+}
+
+// The same for a save.
+QStringList confereTrocas(const QSqlDatabase& d, const QString& numero, int linha, const PrecoGuardado& antes,
+                          const PrecoGuardado& depois, const escopo::Gravacao& g)
+{
+    return confereTrocas(d, numero, linha, antes, depois, g.trocas, g.avisoTrocas);
 }
 
 // A change of the line made outside the scope page (its frequency on the data sheet), or of the page
@@ -1304,6 +1331,198 @@ TEST_P(EscolhasDoEscopoBanco, GravacaoNomeiaCadaPrecoQueMuda)
     EXPECT_GE(gravacoes, 60) << gravacoes;
     RecordProperty("gravacoes", gravacoes);
     RecordProperty("escolhas", escolhas);
+}
+
+// The tests and drawings choices of a family's page, "Com" or "Sem".
+template <typename E>
+std::vector<Item<E>> testesDesenhos(void (*testes)(E&, bool), void (*desenhos)(E&, bool))
+{
+    return {escolha<E>("Testes", kComSem, [testes](const QSqlDatabase&, E& e, size_t o) { testes(e, o == 0); }),
+            escolha<E>("Desenhos", kComSem, [desenhos](const QSqlDatabase&, E& e, size_t o) { desenhos(e, o == 0); })};
+}
+
+// Every other action of the scope forms that can change a line's stored price, on a line of each
+// family: the page saved with its tests and drawings "Com"; the tests programme's "Gravar" and
+// "Excluir", "Gravar" again and the page's "Sem"; the same for the drawings list; last the page's
+// own "Excluir". Each is checked as a save is: every change named, no change unnamed, the named
+// changes adding up to the line's change.
+template <typename Estado>
+void percorreAcoes(const QSqlDatabase& d, const QString& numero, const PaginaDaFamilia<Estado>& f,
+                   const std::vector<Item<Estado>>& mais,
+                   const std::function<escopo::TrocasDaLinha(const QSqlDatabase&, const ChaveLinha&)>& exclui, QStringList& erros,
+                   int& acoes, int& mudaram)
+{
+    const QString familia = db::scalar(d, "SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0' "
+                                          "AND LINHA_PROPOSTA = ?",
+                                       {numero, f.linha})
+                                .toString()
+                                .trimmed();
+    const ChaveLinha chave{numero, kVersao, f.linha, familia};
+    const auto confere = [&](const char* acao, const std::function<escopo::TrocasDaLinha()>& faz) {
+        const PrecoGuardado antes = precoGuardado(d, numero, f.linha);
+        std::optional<escopo::TrocasDaLinha> t;
+        try {
+            t = faz();
+        } catch (const std::exception& x) {
+            erros << QStringLiteral("%1 %2: failed: %3").arg(QString::fromUtf8(f.familia), QString::fromUtf8(acao), QString::fromUtf8(x.what()));
+            return;
+        }
+        ++acoes;
+        const PrecoGuardado depois = precoGuardado(d, numero, f.linha);
+        if (depois.preco != antes.preco)
+            ++mudaram;
+        for (const QString& x : confereTrocas(d, numero, f.linha, antes, depois, *t, t->aviso()))
+            erros << QStringLiteral("%1 %2: %3").arg(QString::fromUtf8(f.familia), QString::fromUtf8(acao), x);
+    };
+    // The page saved with its tests and drawings "Com", so that their rows are there to price.
+    confere("save with tests and drawings", [&] {
+        Estado e = f.carrega(d, numero, f.linha);
+        for (const Item<Estado>& i : mais)
+            if (QLatin1String(i.nome) == QLatin1String("Testes") || QLatin1String(i.nome) == QLatin1String("Desenhos"))
+                i.escolhe(d, e, 0);
+        return f.grava(d, e).trocas;
+    });
+    escopo::ProgramaTestes programa;
+    programa.itens[0].inspecao = escopo::Inspecao::Com;
+    programa.itens[9].inspecao = escopo::Inspecao::Sem;
+    escopo::ListaDesenhos lista;
+    lista.itens[8] = {true, QStringLiteral("4")};
+    lista.itens[16] = {true, QStringLiteral("2")};
+    const auto testes = [&] { return escopo::gravaProgramaTestes(d, kAdministrador, chave, programa).trocas; };
+    const auto desenhos = [&] { return escopo::gravaListaDesenhos(d, kAdministrador, chave, lista).trocas; };
+    confere("tests Gravar", testes);
+    confere("tests Excluir", [&] { return escopo::excluiProgramaTestes(d, kAdministrador, chave); });
+    confere("tests Gravar again", testes);
+    confere("tests Sem", [&] { return escopo::apagaTestes(d, kAdministrador, chave); });
+    confere("drawings Gravar", desenhos);
+    confere("drawings Excluir", [&] { return escopo::excluiListaDesenhos(d, kAdministrador, chave); });
+    confere("drawings Gravar again", desenhos);
+    confere("drawings Sem", [&] { return escopo::apagaDesenhos(d, kAdministrador, chave); });
+    confere("Excluir", [&] { return exclui(d, chave); });
+}
+
+TEST_P(EscolhasDoEscopoBanco, CadaAcaoQueMudaOPrecoONomeia)
+{
+    if (!d().isValid())
+        return;
+    const QString numero = propostaDeTodasAsFamilias(d());
+    ASSERT_FALSE(numero.isEmpty());
+    QStringList erros;
+    int acoes = 0, mudaram = 0;
+    const auto excluiH = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::exclui(b, kAdministrador, c); };
+    {
+        using E = escopo::EstadoEscopo;
+        const auto mais = testesDesenhos<E>([](E& e, bool c) { e.p2.testes = c; }, [](E& e, bool c) { e.p2.desenhos = c; });
+        percorreAcoes(d(), QStringLiteral("612SE00014"), naLinha(horizontal(), 1), mais, excluiH, erros, acoes, mudaram);
+    }
+    {
+        using E = escopo::vertical::EstadoVertical;
+        const auto mais = testesDesenhos<E>([](E& e, bool c) { e.t2.testes = c; }, [](E& e, bool c) { e.t2.desenhos = c; });
+        percorreAcoes(d(), QStringLiteral("612SE00014"), naLinha(vertical(), 5), mais, excluiH, erros, acoes, mudaram);
+    }
+    {
+        using E = escopo::polpa::EstadoPolpa;
+        const auto mais = testesDesenhos<E>([](E& e, bool c) { e.p2.testes = c; }, [](E& e, bool c) { e.p2.desenhos = c; });
+        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::polpa::exclui(b, kAdministrador, c); };
+        percorreAcoes(d(), numero, polpa(), mais, exclui, erros, acoes, mudaram);
+    }
+    {
+        using E = escopo::submersivel::Estado;
+        const auto mais = testesDesenhos<E>([](E& e, bool c) { e.p2.testes = c; }, [](E& e, bool c) { e.p2.desenhos = c; });
+        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::submersivel::exclui(b, kAdministrador, c); };
+        percorreAcoes(d(), QStringLiteral("612SE00015"), naLinha(submersivel(), 1), mais, exclui, erros, acoes, mudaram);
+    }
+    {
+        using E = escopo::submersa::EstadoSubmersa;
+        const auto mais = testesDesenhos<E>([](E& e, bool c) { e.testes = c; }, [](E& e, bool c) { e.desenhos = c; });
+        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::submersa::exclui(b, kAdministrador, c); };
+        percorreAcoes(d(), QStringLiteral("612SE00015"), naLinha(submersa(), 4), mais, exclui, erros, acoes, mudaram);
+    }
+    {
+        using E = escopo::pacote::EstadoPacote;
+        const auto mais = testesDesenhos<E>([](E& e, bool c) { e.testes = c; }, [](E& e, bool c) { e.desenhos = c; });
+        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::pacote::exclui(b, kAdministrador, c); };
+        percorreAcoes(d(), QStringLiteral("612SE00015"), pacote(), mais, exclui, erros, acoes, mudaram);
+    }
+    // "Sem Motor" saved, then in the next visit the maker's motor again (and the horizontal page's
+    // coupling of the maker): the page offers what the line's frequency lets it, each save checked.
+    const auto salva = [&](const char* acao, const QString& n, int linha, const std::function<escopo::Gravacao()>& grava) {
+        const PrecoGuardado antes = precoGuardado(d(), n, linha);
+        const escopo::Gravacao g = grava();
+        ++acoes;
+        const PrecoGuardado depois = precoGuardado(d(), n, linha);
+        if (depois.preco != antes.preco)
+            ++mudaram;
+        for (const QString& x : confereTrocas(d(), n, linha, antes, depois, g))
+            erros << QString::fromUtf8(acao) + QStringLiteral(": ") + x;
+    };
+    for (const auto& par : {std::pair(QStringLiteral("612SE00014"), 1)}) {
+        // Named copies: the lambdas below capture them.
+        const QString n = par.first;
+        const int linha = par.second;
+        using namespace escopo;
+        salva("H Sem Motor", n, linha, [&] {
+            EstadoEscopo e = carregaLinha(d(), kAdministrador, n, kVersao, linha).estado;
+            e.p1.fornecMotor = FornecMotor::SemMotor;
+            aplica(d(), e, Mudanca::FornecMotor);
+            return grava(d(), kAdministrador, e);
+        });
+        salva("H maker's motor again", n, linha, [&] {
+            EstadoEscopo e = carregaLinha(d(), kAdministrador, n, kVersao, linha).estado;
+            e.p1.fornecMotor = FornecMotor::MotorWQB;
+            aplica(d(), e, Mudanca::FornecMotor);
+            e.p1.tipoAcionador = TipoAcionador::Eletrico;
+            aplica(d(), e, Mudanca::TipoAcionador);
+            if (!e.p1.fabricantes.isEmpty()) {
+                e.p1.fabricante = e.p1.fabricantes.first();
+                aplica(d(), e, Mudanca::FabricanteMotor);
+            }
+            e.p1.fornecLuva = FornecLuva::LuvaWQB;
+            aplica(d(), e, Mudanca::FornecLuva);
+            if (!e.p1.luvaFabricantes.isEmpty()) {
+                e.p1.luvaFabricante = e.p1.luvaFabricantes.first();
+                aplica(d(), e, Mudanca::LuvaFabricante);
+            }
+            if (e.p1.codSymixMotor.isEmpty() || e.p1.luvaModelos.empty())
+                erros << QStringLiteral("H %1/%2 maker's motor again: motor \"%3\", %4 coupling models")
+                             .arg(n)
+                             .arg(linha)
+                             .arg(e.p1.codSymixMotor)
+                             .arg(e.p1.luvaModelos.size());
+            return grava(d(), kAdministrador, e);
+        });
+    }
+    for (const auto& par : {std::pair(QStringLiteral("612SE00016"), 1)}) {
+        const QString n = par.first;
+        const int linha = par.second;
+        using namespace escopo::polpa;
+        salva("L Sem Motor", n, linha, [&] {
+            EstadoPolpa e = carregaLinha(d(), kAdministrador, n, kVersao, linha).estado;
+            e.p1.fornecimento = Fornecimento::SemMotor;
+            aplica(d(), e, Mudanca::Fornecimento);
+            return grava(d(), kAdministrador, e);
+        });
+        salva("L maker's motor again", n, linha, [&] {
+            EstadoPolpa e = carregaLinha(d(), kAdministrador, n, kVersao, linha).estado;
+            e.p1.fornecimento = Fornecimento::MotorWQB;
+            aplica(d(), e, Mudanca::Fornecimento);
+            aplica(d(), e, Mudanca::Fabricante);
+            if (e.p1.potencias.isEmpty() || e.p1.codSymixMotor.isEmpty())
+                erros << QStringLiteral("L %1/%2 maker's motor again: %3 powers, motor \"%4\"")
+                             .arg(n)
+                             .arg(linha)
+                             .arg(e.p1.potencias.size())
+                             .arg(e.p1.codSymixMotor);
+            return grava(d(), kAdministrador, e);
+        });
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    // A line of each of the six families, ten actions each, and the motor left out and back on a
+    // horizontal and a slurry line.
+    EXPECT_GE(acoes, 64) << acoes;
+    EXPECT_GE(mudaram, 30) << mudaram; // most actions change the price
+    RecordProperty("acoes", acoes);
+    RecordProperty("mudaram", mudaram);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, EscolhasDoEscopoBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

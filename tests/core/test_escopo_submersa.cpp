@@ -410,14 +410,24 @@ TEST_P(EscopoSubmersa, RegrasDosFornecimentos)
     e.cabo.bitola = "8";
     aplica(d(), e, Mudanca::Cabo);
     EXPECT_EQ(e.cabo.bitola, "8");
+    // Left out, it keeps what was typed for it (disabled, not saved); included again, as it was.
     e.cabo.incluso = false;
     aplica(d(), e, Mudanca::Cabo);
-    EXPECT_EQ(e.cabo.quantidade + e.cabo.bitola + e.cabo.comprimento, "");
-    // Relay: the quantity kept when filled, voltage and frequency emptied.
+    EXPECT_EQ(e.cabo.quantidade + "|" + e.cabo.bitola + "|" + e.cabo.comprimento, "0|8|120");
+    e.cabo.incluso = true;
+    aplica(d(), e, Mudanca::Cabo);
+    EXPECT_EQ(e.cabo.quantidade + "|" + e.cabo.bitola + "|" + e.cabo.comprimento, "0|8|120");
+    e.cabo.incluso = false;
+    aplica(d(), e, Mudanca::Cabo);
+    // Relay: the quantity, voltage and frequency kept through "Não incluso" and back.
     e.rele = {true, "2", "220", "60"};
     aplica(d(), e, Mudanca::Rele);
+    e.rele.incluso = false;
+    aplica(d(), e, Mudanca::Rele);
+    e.rele.incluso = true;
+    aplica(d(), e, Mudanca::Rele);
     EXPECT_EQ(e.rele.quantidade, "2");
-    EXPECT_TRUE(e.rele.voltagem.isEmpty() && e.rele.frequencia.isEmpty());
+    EXPECT_EQ(e.rele.voltagem + "|" + e.rele.frequencia, "220|60");
     const Habilitacao h = habilitacao(e);
     EXPECT_TRUE(h.rele);
     EXPECT_FALSE(h.cabo);

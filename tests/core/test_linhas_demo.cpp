@@ -22,6 +22,8 @@
 #include "proposals/GravaLinha.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
+#include "scope/Polpa.h"
+#include "scope/Vertical.h"
 #include "scope/Submersa.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
@@ -417,6 +419,166 @@ TEST_P(LinhasDemo, MotoresHorizontaisComoAPaginaOsEscolhe)
         EXPECT_DOUBLE_EQ(r->VALOR_UNITARIO.toDouble(), preco) << qual;
     }
     EXPECT_GE(motores, 5);
+}
+
+// The base, the coupling and its guard of every demo line are those its page chooses: an estimator
+// who turns each of them off and back on (base "Sem" then its type again, the coupling the client's
+// then the maker's of the same maker and model, the guard "Sem" then "Com" of the same material) gets
+// the row the line holds, with its code and price, and the line keeps its price.
+TEST_P(LinhasDemo, BasesLuvasEProtetoresComoAsPaginasOsEscolhem)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    struct Linha {
+        QString numero, versao, familia;
+        int linha = 0;
+    };
+    std::vector<Linha> linhas;
+    QSqlQuery q = db::exec(d, "SELECT DISTINCT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET FROM "
+                              "ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA IN ('BASE', 'LUVA ELASTICA', 'PROTETOR') "
+                              "ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA");
+    while (q.next())
+        linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(3).toString().trimmed(), q.value(2).toInt()});
+    const QStringList chaves{QStringLiteral("BASE"), QStringLiteral("LUVA ELASTICA"), QStringLiteral("PROTETOR")};
+    // The rows of those kinds as stored (code and unit price), and as the page writes them now.
+    const auto guardadas = [&](const Linha& l) {
+        std::map<QString, QString> r;
+        QSqlQuery g = db::exec(d, "SELECT ACESSORIO_PARA_BOMBA, CODIGO_SYMIX, VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE "
+                                  "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ?",
+                               {l.numero, l.versao, l.linha, l.familia});
+        while (g.next())
+            if (chaves.contains(g.value(0).toString()))
+                r[g.value(0).toString()] = g.value(1).toString().trimmed() + QStringLiteral(" a ") +
+                                           QString::number(g.value(2).toDouble(), 'f', 2);
+        return r;
+    };
+    // An item of the catalogue with its price; one the catalogue has none for (a slurry base, a base
+    // the catalogue lacks for the pump) by its code alone: its price is the one typed on the sheet.
+    const auto escritas = [&](const std::vector<Reg_Aces>& regs) {
+        std::map<QString, QString> r;
+        for (const Reg_Aces& a : regs)
+            if (chaves.contains(a.ACESSORIO_PARA_BOMBA)) {
+                const bool comPreco = a.doCatalogo && !a.CODIGO_SYMIX.trimmed().isEmpty();
+                r[a.ACESSORIO_PARA_BOMBA] = a.CODIGO_SYMIX.trimmed() +
+                                            (comPreco ? QStringLiteral(" a ") + QString::number(a.VALOR_UNITARIO.toDouble(), 'f', 2)
+                                                      : QString());
+            }
+        return r;
+    };
+    QStringList erros;
+    int itens = 0;
+    for (const Linha& l : linhas) {
+        const QString qual = QStringLiteral("%1/%2/%3").arg(l.numero, l.versao).arg(l.linha);
+        std::map<QString, QString> paginas;
+        if (l.familia == QLatin1String("H")) {
+            using namespace escopo;
+            const Carga c = carregaLinha(d, teste::kAdministrador, l.numero, l.versao, l.linha);
+            if (c.resultado != ResultadoCarga::Carregada)
+                continue;
+            EstadoEscopo e = c.estado;
+            Pagina1& p = e.p1;
+            if (p.base != TipoBase::Sem) {
+                const TipoBase tipo = p.base;
+                p.base = TipoBase::Sem;
+                aplica(d, e, Mudanca::Base);
+                p.base = tipo;
+                aplica(d, e, Mudanca::Base);
+                ++itens;
+            }
+            if (p.fornecLuva == FornecLuva::LuvaWQB) {
+                const QString fabricante = p.luvaFabricante, modelo = p.luvaModelo, material = p.materialProtetor;
+                const bool espacador = p.comEspacador, protetor = p.comProtetor;
+                p.fornecLuva = FornecLuva::LuvaCliente;
+                aplica(d, e, Mudanca::FornecLuva);
+                p.fornecLuva = FornecLuva::LuvaWQB;
+                aplica(d, e, Mudanca::FornecLuva);
+                p.comEspacador = espacador;
+                aplica(d, e, Mudanca::Espacador);
+                p.luvaFabricante = fabricante;
+                aplica(d, e, Mudanca::LuvaFabricante);
+                if (std::any_of(p.luvaModelos.begin(), p.luvaModelos.end(), [&](const ModeloLuva& m) { return m.modelo == modelo; })) {
+                    p.luvaModelo = modelo;
+                    aplica(d, e, Mudanca::LuvaModelo);
+                }
+                p.comProtetor = protetor;
+                aplica(d, e, Mudanca::Protetor);
+                if (protetor && !material.isEmpty())
+                    p.materialProtetor = material;
+                itens += protetor ? 2 : 1;
+            }
+            paginas = escritas(linhasAcessorio(d, e));
+        } else if (l.familia == QLatin1String("V")) {
+            using namespace escopo::vertical;
+            const Carga c = carregaLinha(d, teste::kAdministrador, l.numero, l.versao, l.linha);
+            if (c.resultado != ResultadoCarga::Carregada)
+                continue;
+            EstadoVertical e = c.estado;
+            auto& t = e.t2;
+            if (t.luva == Fornec::WQB) {
+                const QString fabricante = t.luvaFabricante, modelo = t.luvaModelo, material = t.materialProtetor;
+                const bool protetor = t.comProtetor;
+                t.luva = Fornec::Cliente;
+                aplica(d, e, Mudanca::FornecLuva);
+                t.luva = Fornec::WQB;
+                aplica(d, e, Mudanca::FornecLuva);
+                t.luvaFabricante = fabricante;
+                aplica(d, e, Mudanca::LuvaFabricante);
+                if (std::any_of(t.luvaModelos.begin(), t.luvaModelos.end(), [&](const auto& m) { return m.modelo == modelo; })) {
+                    t.luvaModelo = modelo;
+                    aplica(d, e, Mudanca::LuvaModelo);
+                }
+                t.comProtetor = protetor;
+                aplica(d, e, Mudanca::Protetor);
+                if (protetor && !material.isEmpty())
+                    t.materialProtetor = material;
+                itens += protetor ? 2 : 1;
+            }
+            paginas = escritas(linhasAcessorio(d, e));
+        } else if (l.familia == QLatin1String("L")) {
+            using namespace escopo::polpa;
+            const Carga c = carregaLinha(d, teste::kAdministrador, l.numero, l.versao, l.linha);
+            if (c.resultado != ResultadoCarga::Carregada)
+                continue;
+            EstadoPolpa e = c.estado;
+            Pagina1& p = e.p1;
+            if (p.transmissao == Transmissao::LuvaElastica && !p.codSymixLuva.isEmpty()) {
+                const QString fabricante = p.luvaFabricante, modelo = p.luvaModelo, material = p.materialProtetor;
+                const bool espacador = p.comEspacador, protetor = p.comProtetor;
+                p.transmissao = Transmissao::Sem;
+                aplica(d, e, Mudanca::Transmissao);
+                p.transmissao = Transmissao::LuvaElastica;
+                aplica(d, e, Mudanca::Transmissao);
+                p.comEspacador = espacador;
+                aplica(d, e, Mudanca::Espacador);
+                p.luvaFabricante = fabricante;
+                aplica(d, e, Mudanca::LuvaFabricante);
+                if (std::any_of(p.luvaModelos.begin(), p.luvaModelos.end(), [&](const auto& m) { return m.modelo == modelo; })) {
+                    p.luvaModelo = modelo;
+                    aplica(d, e, Mudanca::LuvaModelo);
+                }
+                p.comProtetor = protetor;
+                aplica(d, e, Mudanca::Protetor);
+                if (protetor && !material.isEmpty())
+                    p.materialProtetor = material;
+                itens += protetor ? 2 : 1;
+            }
+            paginas = escritas(linhasAcessorio(d, e));
+        } else {
+            continue;
+        }
+        std::map<QString, QString> linha = guardadas(l);
+        for (auto& [k, v] : linha)
+            if (paginas.count(k) && !paginas.at(k).contains(QStringLiteral(" a ")))
+                v = v.section(QStringLiteral(" a "), 0, 0);
+        for (const QString& k : chaves) {
+            const QString antes = linha.count(k) ? linha.at(k) : QStringLiteral("(none)");
+            const QString agora = paginas.count(k) ? paginas.at(k) : QStringLiteral("(none)");
+            if (antes != agora)
+                erros << QStringLiteral("%1 %2: the line holds %3, its page writes %4").arg(qual, k, antes, agora);
+        }
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(itens, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LinhasDemo, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

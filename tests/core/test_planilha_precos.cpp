@@ -1248,10 +1248,11 @@ TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
     QStringList naoSomam;
     for (const auto& [numero, versao] : chaves) {
         const PlanilhaPrecos p = montaPlanilha(d, admin, numero, versao);
-        // What every sheet shows adds up: 612SE00007 item 1's row of 2 at 210,0925 shows its total
-        // 420,185 (once 210,09 and 420,19), and its rows add up to its sub-total of 8.219,64 (the
-        // 9.319,80 it had less 2 x 550,08: its motor is the catalogue's 30 cv of 1.738,38, once a
-        // code of 2.288,46 the page does not choose).
+        // What every sheet shows adds up: 612SE00007 item 1's base of 2 at 379,2685 (399,23 less 5 %)
+        // shows its total 758,537 (never 379,27 and 758,54), and its rows add up to its sub-total of
+        // 8.593,97: its motor is the catalogue's 30 cv of 1.738,38 (once a code of 2.288,46 the page
+        // does not choose), its base and coupling those its page chooses for the motor, BBDN-180M-1
+        // of 399,23 and LV3500-000-2 of 149,04 (once BAS0102 of 221,15 and LUV0102 of 132,69).
         for (size_t f = 0; f < p.folhas.size(); ++f)
             if (!p.folhas[f].vazia()) {
                 ++folhas;
@@ -1264,11 +1265,11 @@ TEST_P(PlanilhaBanco, DemonstracaoGuardaOPrecoQueAPlanilhaCalcula)
             if (f >= 0) {
                 const auto g = gradeFolha(p, f);
                 const size_t u = p.folhas[size_t(f)].itens.size();
-                EXPECT_EQ(g[u][6].texto, " 8.219,64");
+                EXPECT_EQ(g[u][6].texto, " 8.593,97");
                 QStringList linhas;
                 for (size_t r = 0; r < u; ++r)
                     linhas << g[r][0].texto + QLatin1Char('|') + g[r][5].texto + QLatin1Char('|') + g[r][6].texto;
-                EXPECT_TRUE(linhas.contains(QStringLiteral("2| 210,0925| 420,185"))) << linhas.join(QLatin1Char('\n')).toStdString();
+                EXPECT_TRUE(linhas.contains(QStringLiteral("2| 379,2685| 758,537"))) << linhas.join(QLatin1Char('\n')).toStdString();
             }
         }
         QStringList linhas;

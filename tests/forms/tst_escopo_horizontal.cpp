@@ -596,11 +596,14 @@ private slots:
         QCOMPARE(grupo(p2, "RadioGroup6")->itemIndex(), 0);
         QCOMPARE(grupo(p2, "RadioGroup4")->itemIndex(), 0);
 
-        // "&Excluir" asks, deletes the rows and goes back to the number.
+        // "&Excluir" asks, deletes the rows, names the prices it took out of the line and goes back
+        // to the number.
         mensagens.clear();
         botao(p2, "BitBtn7")->click();
-        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.size(), 2);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Confirmacao);
+        QVERIFY2(mensagens[1].second.startsWith("Preços do item 1 mudados pela exclusão:\n"), qPrintable(mensagens[1].second));
+        QVERIFY2(mensagens[1].second.contains("\nO item 1 passa de R$ "), qPrintable(mensagens[1].second));
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
         QVERIFY(p2->isHidden());
         QVERIFY(p1->isVisible());

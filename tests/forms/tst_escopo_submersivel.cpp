@@ -271,11 +271,14 @@ private slots:
         QCOMPARE(grupo(p2, "rgPintura")->itemIndex(), 1);
         QCOMPARE(p2->cbOutro1->currentText(), QString("Válvula d'água"));
 
-        // "&Excluir" asks, deletes the rows and goes back to the number.
+        // "&Excluir" asks, deletes the rows, names the prices it took out of the line and goes back to
+        // the number.
         mensagens.clear();
         botao(p2, "BitBtn6")->click();
-        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(mensagens.size(), 2);
         QCOMPARE(mensagens[0].first, ui::TipoMensagem::Confirmacao);
+        QVERIFY2(mensagens[1].second.startsWith("Preços do item 1 mudados pela exclusão:\n"), qPrintable(mensagens[1].second));
+        QVERIFY2(mensagens[1].second.contains("\nCORRENTE: retirado, não incluído, 10 × 2,50 = 25,00 (-25,00)"), qPrintable(mensagens[1].second));
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
         QVERIFY(p2->isHidden());
         QVERIFY(p1->isVisible());
@@ -411,6 +414,64 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!conjunto());
         QVERIFY(principal.isEnabled());
+    }
+
+    // The tests programme deleted by the page's "Sem" or by its own "&Excluir": each names the tests
+    // row it takes out of the line's price and that the page's "Cancelar" does not undo it; after the
+    // programme's "&Excluir" the page shows the tests "Sem".
+    void exclusoesDosTestesNomeiamOPreco_data() { teste::linhasBanco(); }
+    void exclusoesDosTestesNomeiamOPreco()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        const ChaveLinha chave{kNum, kVer, 1, QStringLiteral("B")};
+        ProgramaTestes programa;
+        programa.itens[0].inspecao = Inspecao::Com;
+        const auto gravaComTestes = [&] {
+            TfAcesSubm1* p1 = abreNaLinha(kNum, 1);
+            escolheMotor(p1);
+            botao(p1, "btnProxima")->click();
+            grupo(pagina2(), "rgTestes")->botao(0)->click();
+            botao(pagina2(), "btnGravar")->click();
+            // The programme saved for the line prices its tests row.
+            QVERIFY(gravaProgramaTestes(banco->db(), teste::kAdministrador, chave, programa).total > Decimal());
+            escolhe(p1->DBLookupComboBox2, p1->DBLookupComboBox2->findData(1));
+            botao(p1, "btnProxima")->click();
+            QCOMPARE(grupo(pagina2(), "rgTestes")->itemIndex(), 0);
+            mensagens.clear();
+        };
+        const auto testesNaLinha = [&] {
+            return conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = "
+                         "'TESTES E ENSAIOS' AND VALOR_UNITARIO > 0",
+                         {kNum});
+        };
+        gravaComTestes();
+        QCOMPARE(testesNaLinha(), 1);
+        grupo(pagina2(), "rgTestes")->botao(1)->click();
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens[0].second, QString("Confirma exclusão do PCQ já definido ?"));
+        QVERIFY2(mensagens[1].second.startsWith("Preços do item 1 mudados pela exclusão:\nTESTES E ENSAIOS: retirado, não incluído, 2 × "),
+                 qPrintable(mensagens[1].second));
+        QVERIFY2(mensagens[1].second.endsWith("Já gravado: o \"Cancelar\" da página de acessórios não o desfaz."), qPrintable(mensagens[1].second));
+        QCOMPARE(testesNaLinha(), 0);
+
+        teste::liberaEscopo();
+        gravaComTestes();
+        TfPCQAX* pcq = conjunto()->fPCQAX;
+        pcq->show();
+        botao(pcq, "btnExcluir")->click();
+        QCOMPARE(mensagens.size(), 2);
+        QVERIFY2(mensagens[1].second.startsWith("Preços do item 1 mudados pela exclusão:\nTESTES E ENSAIOS: sem preço, era 2 × "),
+                 qPrintable(mensagens[1].second));
+        QCOMPARE(testesNaLinha(), 0);
+        // The page shown again: the tests are no longer chosen.
+        pagina2()->hide();
+        pagina2()->show();
+        QCOMPARE(grupo(pagina2(), "rgTestes")->itemIndex(), 1);
     }
 
     // Every caption of both pages has its dictionary row and shows in the language chosen; both

@@ -204,6 +204,12 @@ private slots:
         QFETCH(std::string, backend);
         EXIGE_BANCO(backend);
         prepara(backend);
+        // The line's tests row, which the programme prices.
+        db::exec(banco->db(),
+                 "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, "
+                 "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, FATOR, CA1) VALUES (?, 1, ?, 'H', "
+                 "'TESTES E ENSAIOS', 2, 0, 0, 1, 'COM')",
+                 {kNum, kVer});
         TfPCQAX f;
         QSignalSpy gravou(&f, &TfPCQAX::gravado), excluiu(&f, &TfPCQAX::excluiu);
         f.show();
@@ -225,6 +231,7 @@ private slots:
         QCOMPARE(mensagens.size(), 2);
         QCOMPARE(mensagens[1].first, ui::TipoMensagem::Aviso);
         QVERIFY2(mensagens[1].second.contains("TST1201C"), qPrintable(mensagens[1].second));
+        QVERIFY2(teste::caixaDePrecos(mensagens[1].second, 1), qPrintable(mensagens[1].second));
         QVERIFY(!f.isVisible());
         QCOMPARE(gravou.count(), 1);
         QCOMPARE(pcq(), 2);
@@ -246,6 +253,14 @@ private slots:
         db::exec(banco->db(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {kNum});
         botao(&f, "btnExcluir")->click();
         QCOMPARE(pcq(), 0);
+        // The delete names the row it takes out of the line's price, written at once.
+        QCOMPARE(mensagens.size(), 6);
+        QCOMPARE(mensagens[4].first, ui::TipoMensagem::Confirmacao);
+        QVERIFY2(teste::caixaDePrecos(mensagens[5].second, 1), qPrintable(mensagens[5].second));
+        QVERIFY2(mensagens[5].second.startsWith("Preços do item 1 mudados pela exclusão:\nTESTES E ENSAIOS: sem preço, era 2 × "),
+                 qPrintable(mensagens[5].second));
+        QVERIFY2(mensagens[5].second.endsWith("Já gravado: o \"Cancelar\" da página de acessórios não o desfaz."),
+                 qPrintable(mensagens[5].second));
         QVERIFY(f.excluido());
         QCOMPARE(excluiu.count(), 1);
         QVERIFY(!f.isVisible());
@@ -303,9 +318,14 @@ private slots:
         f.show();
         QCOMPARE(entrada(f, 16)->checkState(), Qt::Checked);
 
+        mensagens.clear();
         botao(&f, "btnExcluir")->click();
         QCOMPARE(desenhos(), 0);
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE ACESSORIO_PARA_BOMBA = 'DESENHOS' AND NUM_PROPOSTA = ?", {kNum}), 0);
+        // The delete names the drawings row it takes out of the line's price.
+        QCOMPARE(mensagens.size(), 2);
+        QVERIFY2(mensagens[1].second.startsWith("Preços do item 1 mudados pela exclusão:\nDESENHOS: retirado, não incluído, 1 × "),
+                 qPrintable(mensagens[1].second));
         QVERIFY(f.excluido());
         QVERIFY(!f.isVisible());
     }

@@ -158,7 +158,7 @@ inline void conferePrecoDaPlanilha(const QSqlDatabase& d, const QString& numero,
     const Decimal comDesconto = Decimal(1) - *Decimal::deDouble(fd->value(1).toDouble());
     EXPECT_EQ(t.precoAntes, *Decimal::deDouble(1.25) * fator * comDesconto);
     EXPECT_EQ(t.precoDepois, *Decimal::deDouble(daGravacao) * fator * comDesconto);
-    EXPECT_TRUE(h.avisoTrocas.texto().contains(QStringLiteral(" × %1 = ").arg(numero::quantia(t.precoAntes))))
+    EXPECT_TRUE(h.avisoTrocas.texto().contains(QStringLiteral(" × %1 = ").arg(numero::quantiaExata(t.precoAntes))))
         << h.avisoTrocas.texto().toStdString();
 }
 

@@ -89,7 +89,8 @@ inline void gravaMensagens(Mensagens& destino)
 inline bool caixaDePrecos(const QString& texto, int linha)
 {
     for (const char* cabecalho : {"Preços do item %1 mudados pela gravação:", "Precios del ítem %1 cambiados al grabar:",
-                                  "Prices of item %1 changed by the save:"})
+                                  "Prices of item %1 changed by the save:", "Preços do item %1 mudados pela exclusão:",
+                                  "Precios del ítem %1 cambiados al eliminar:", "Prices of item %1 changed by the delete:"})
         if (texto.startsWith(QString::fromUtf8(cabecalho).arg(linha) + QLatin1Char('\n')))
             return true;
     return false;

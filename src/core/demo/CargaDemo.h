@@ -80,5 +80,11 @@ void submersasDaSelecaoDemo(const QSqlDatabase& db);
 // synchronous speed, with its code, weight and price from the catalogue, as the page's save writes
 // its row; the row keeps its quantity, factor and discount.
 void motoresHorizontaisDemo(const QSqlDatabase& db);
+// The base, the maker's coupling and its guard of every demo line of the horizontal, vertical and
+// slurry pages: those its page chooses for its motor and pump, with their codes, CA attributes and
+// prices from the catalogue (a base the catalogue has none for keeps the price typed on the sheet
+// and holds no code), as the page's save writes them; each row keeps its quantity, factor, discount
+// and description, and the line's price is what the build-up sheet writes for its rows.
+void acoplamentosDemo(const QSqlDatabase& db);
 
 } // namespace vortiga::demo

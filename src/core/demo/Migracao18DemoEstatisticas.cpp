@@ -136,7 +136,8 @@ void regrava(const QSqlDatabase& db, const propostas::Autor& autor, const QStrin
     const QStringList antes = tiposDaLinha(db, numero, versao, linha);
     sobPontoDeSalvamento(db, [&] {
         try {
-            grava(db, autor, carga.estado);
+            // The demo's build tells nobody what a save did to a price.
+            static_cast<void>(grava(db, autor, carga.estado));
         } catch (const DbError& recusa) {
             // A refusal of the pages' values writes nothing; a failed statement is not a refusal.
             if (!recusa.codigo().isEmpty())
@@ -212,6 +213,7 @@ void trocaDemo(const QSqlDatabase& db)
     linhasDaSelecaoDemo(db);
     submersasDaSelecaoDemo(db);
     motoresHorizontaisDemo(db);
+    acoplamentosDemo(db);
     totaisEPrecosDemo(db);
     // The yearly objectives are worked out from the demo proposals present: again, with these.
     exec(db, QStringLiteral("DELETE FROM OBJETIVO_VENDAS"));

@@ -1,5 +1,6 @@
 // The demo's lines from the selection: what the selected-pump form saves for their duty, the motor
-// the borehole page gives them, and the maker's motor the horizontal page chooses.
+// the borehole page gives them, the maker's motor the horizontal page chooses, and the base,
+// coupling and guard every family's page chooses.
 #include "db/Sql.h"
 #include "demo/CargaDemo.h"
 #include "demo/DemoPropostas.h"
@@ -9,7 +10,9 @@
 #include "proposals/GravaLinha.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
+#include "scope/Polpa.h"
 #include "scope/Submersa.h"
+#include "scope/Vertical.h"
 #include "text/Texto.h"
 #include "units/Unidades.h"
 
@@ -325,7 +328,8 @@ void submersasDaSelecaoDemo(const QSqlDatabase& db)
         if (e.motor.codigo.isEmpty())
             throw db::DbError(QStringLiteral("A linha %1 de demonstração não tem motor do catálogo que a página ofereça")
                                   .arg(textoLinha(numero, versao, linha)));
-        sa::gravaNaTransacao(db, demonstracao, e);
+        // The demo's build tells nobody what a save did to a price.
+        static_cast<void>(sa::gravaNaTransacao(db, demonstracao, e));
     }
 }
 
@@ -368,6 +372,131 @@ void motoresHorizontaisDemo(const QSqlDatabase& db)
         }
         // The line's price, what the build-up sheet writes for its rows (the totals follow).
         precos::regravaPrecoDaLinha(db, numero, versao, linha);
+    }
+}
+
+namespace {
+
+// The rows of kind BASE, LUVA ELASTICA and PROTETOR of `regs` (as a page writes them) in place of the
+// line's: each keeps its quantity, factor, discount and description; an item of the catalogue takes
+// its code, price and attributes, one the catalogue has none for holds no code and keeps the rest.
+void acoplamentoDaPagina(const QSqlDatabase& db, const ChaveDaLinha& l, const QString& familia, const std::vector<Reg_Aces>& regs)
+{
+    for (const Reg_Aces& r : regs) {
+        if (r.ACESSORIO_PARA_BOMBA != QLatin1String("BASE") && r.ACESSORIO_PARA_BOMBA != QLatin1String("LUVA ELASTICA") &&
+            r.ACESSORIO_PARA_BOMBA != QLatin1String("PROTETOR"))
+            continue;
+        const QVariantList chave{l.numero, l.versao, l.linha, familia, r.ACESSORIO_PARA_BOMBA};
+        const QString onde = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
+                                            "TIPO_DATASHEET = ? AND ACESSORIO_PARA_BOMBA = ?");
+        if (!db::first(db, QStringLiteral("SELECT 1 FROM ACESSORIO_LIN_PROPOSTA") + onde, chave)) {
+            Insere_Reg_Aces(db, r, ChaveLinha{l.numero, l.versao, l.linha, familia});
+            continue;
+        }
+        QString sql = QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET CODIGO_SYMIX = ?");
+        QVariantList valores{r.CODIGO_SYMIX};
+        // An item of the catalogue brings its price and data; one the catalogue has none for keeps
+        // what was typed for it (its price on the sheet, its weight on the page).
+        if (r.doCatalogo && !r.CODIGO_SYMIX.trimmed().isEmpty()) {
+            sql += QStringLiteral(", VALOR_UNITARIO = ?");
+            valores << r.VALOR_UNITARIO.toDouble();
+            for (int n = 1; n <= 15; ++n) {
+                sql += QStringLiteral(", CA%1 = ?").arg(n);
+                valores << r.ca(n);
+            }
+        }
+        db::exec(db, sql + onde, valores + chave);
+    }
+}
+
+// The lines that hold a base, a coupling or a guard of the family letter `familia`.
+std::vector<ChaveDaLinha> linhasComAcoplamento(const QSqlDatabase& db, const char* familia)
+{
+    return chavesDasLinhas(db, QStringLiteral("SELECT DISTINCT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA FROM "
+                                              "ACESSORIO_LIN_PROPOSTA WHERE TIPO_DATASHEET = '%1' AND ACESSORIO_PARA_BOMBA IN "
+                                              "('BASE', 'LUVA ELASTICA', 'PROTETOR') ORDER BY NUM_PROPOSTA, VERSAO_PROPOSTA, "
+                                              "LINHA_PROPOSTA")
+                                   .arg(QLatin1String(familia)));
+}
+
+} // namespace
+
+void acoplamentosDemo(const QSqlDatabase& db)
+{
+    const propostas::Autor demonstracao{QString(), QStringLiteral("A"), QString()};
+    // Horizontal lines: the base of its type for the motor's frame, the maker's coupling of the
+    // same maker (its model when the page offers it, else the first it offers) and its guard.
+    for (const ChaveDaLinha& l : linhasComAcoplamento(db, "H")) {
+        const escopo::Carga c = escopo::carregaLinha(db, demonstracao, l.numero, l.versao, l.linha);
+        if (c.resultado != escopo::ResultadoCarga::Carregada)
+            continue;
+        using namespace escopo;
+        EstadoEscopo e = c.estado;
+        Pagina1& p = e.p1;
+        if (p.base != TipoBase::Sem) {
+            p.codSymixBase.clear();
+            aplica(db, e, Mudanca::Base);
+        }
+        if (p.fornecLuva == FornecLuva::LuvaWQB) {
+            const QString modelo = p.luvaModelo, material = p.materialProtetor;
+            const bool protetor = p.comProtetor;
+            p.codSymixLuva.clear();
+            aplica(db, e, Mudanca::LuvaFabricante);
+            if (std::any_of(p.luvaModelos.begin(), p.luvaModelos.end(), [&](const ModeloLuva& m) { return m.modelo == modelo; })) {
+                p.luvaModelo = modelo;
+                aplica(db, e, Mudanca::LuvaModelo);
+            }
+            p.comProtetor = protetor;
+            p.materialProtetor = material.isEmpty() && protetor ? materiaisProtetor().first() : material;
+        }
+        acoplamentoDaPagina(db, l, QStringLiteral("H"), linhasAcessorio(db, e));
+        precos::regravaPrecoDaLinha(db, l.numero, l.versao, l.linha);
+    }
+    // Vertical lines: the maker's coupling and its guard.
+    for (const ChaveDaLinha& l : linhasComAcoplamento(db, "V")) {
+        namespace v = escopo::vertical;
+        const v::Carga c = v::carregaLinha(db, demonstracao, l.numero, l.versao, l.linha);
+        if (c.resultado != v::ResultadoCarga::Carregada)
+            continue;
+        v::EstadoVertical e = c.estado;
+        if (e.t2.luva == v::Fornec::WQB) {
+            const QString modelo = e.t2.luvaModelo, material = e.t2.materialProtetor;
+            const bool protetor = e.t2.comProtetor;
+            v::aplica(db, e, v::Mudanca::LuvaFabricante);
+            if (std::any_of(e.t2.luvaModelos.begin(), e.t2.luvaModelos.end(), [&](const auto& m) { return m.modelo == modelo; })) {
+                e.t2.luvaModelo = modelo;
+                v::aplica(db, e, v::Mudanca::LuvaModelo);
+            }
+            e.t2.comProtetor = protetor;
+            if (!material.isEmpty())
+                e.t2.materialProtetor = material;
+        }
+        acoplamentoDaPagina(db, l, QStringLiteral("V"), v::linhasAcessorio(db, e));
+        precos::regravaPrecoDaLinha(db, l.numero, l.versao, l.linha);
+    }
+    // Slurry lines: the maker's coupling and its guard (a slurry base is priced on the sheet).
+    for (const ChaveDaLinha& l : linhasComAcoplamento(db, "L")) {
+        namespace po = escopo::polpa;
+        const po::Carga c = po::carregaLinha(db, demonstracao, l.numero, l.versao, l.linha);
+        if (c.resultado != po::ResultadoCarga::Carregada)
+            continue;
+        po::EstadoPolpa e = c.estado;
+        po::Pagina1& p = e.p1;
+        if (p.transmissao == po::Transmissao::LuvaElastica && !p.codSymixLuva.isEmpty()) {
+            const QString modelo = p.luvaModelo, material = p.materialProtetor;
+            const bool protetor = p.comProtetor;
+            p.codSymixLuva.clear();
+            po::aplica(db, e, po::Mudanca::LuvaFabricante);
+            if (std::any_of(p.luvaModelos.begin(), p.luvaModelos.end(), [&](const auto& m) { return m.modelo == modelo; })) {
+                p.luvaModelo = modelo;
+                po::aplica(db, e, po::Mudanca::LuvaModelo);
+            }
+            p.comProtetor = protetor;
+            if (!material.isEmpty())
+                p.materialProtetor = material;
+        }
+        acoplamentoDaPagina(db, l, QStringLiteral("L"), po::linhasAcessorio(db, e));
+        precos::regravaPrecoDaLinha(db, l.numero, l.versao, l.linha);
     }
 }
 

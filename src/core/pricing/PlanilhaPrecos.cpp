@@ -1015,11 +1015,11 @@ namespace {
 
 // The stored description when the sheet shows what it shows for it (the item's name for an empty
 // one, nomeDoItem), otherwise the sheet's.
-QVariant descricaoGravada(const ItemPreco& i)
+QVariant descricaoGravada(const ItemPreco& i, const QString& familia)
 {
     if (i.descricaoGuardada.isValid()) {
         const QString guardada = i.descricaoGuardada.toString();
-        const QString mostrada = i.chave.isEmpty() ? guardada : nomeDoItem(i.chave, guardada);
+        const QString mostrada = i.chave.isEmpty() ? guardada : nomeDoItem(i.chave, guardada, familia);
         if (i.descricao == mostrada)
             return i.descricaoGuardada;
     }
@@ -1209,7 +1209,7 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
                      : Mensagem("Os preços não foram gravados (item %1, %2): %3").arg(f.linha).arg(i.chave);
             passo(onde, [&] {
                 const QVariantList valores{peca ? QVariant(qlonglong(i.quantidade)) : QVariant(double(i.quantidade)),
-                                           descricaoGravada(i), i.preco.paraDouble(), i.fator.paraDouble(),
+                                           descricaoGravada(i, f.tipoDatasheet), i.preco.paraDouble(), i.fator.paraDouble(),
                                            i.desconto.paraDouble(), p.numero, p.versao, f.linha, f.tipoDatasheet,
                                            peca ? QVariant(i.sequencia) : QVariant(i.chave)};
                 const QSqlQuery q =

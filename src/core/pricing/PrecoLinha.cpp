@@ -262,9 +262,9 @@ QStringList chaveItensDaLinha(bool pecas)
     return {pecas ? QStringLiteral("SEQUENCIA") : QStringLiteral("ACESSORIO_PARA_BOMBA")};
 }
 
-QString nomeDoItem(const QString& chave, const QString& descricao)
+QString nomeDoItem(const QString& chave, const QString& descricao, const QString& familia)
 {
-    return descricao.trimmed().isEmpty() ? nomeDoAcessorio(chave) : descricao;
+    return descricao.trimmed().isEmpty() ? nomeDoAcessorio(chave, familia) : descricao;
 }
 
 RegistrosPorLinha leRegistrosDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool pecas,
@@ -320,7 +320,7 @@ ItensDaLinha itensDaLinha(const std::vector<QSqlRecord>& registros, const QStrin
                                  .arg(linha)
                                  .arg(pecas ? QString::number(i.sequencia) : i.chave);
         i.descricaoGuardada = reg.value(QStringLiteral("DESCRICAO"));
-        i.descricao = pecas ? i.descricaoGuardada.toString() : nomeDoItem(i.chave, i.descricaoGuardada.toString());
+        i.descricao = pecas ? i.descricaoGuardada.toString() : nomeDoItem(i.chave, i.descricaoGuardada.toString(), familia);
         i.quantidade = inteiroGuardado(reg.value(QStringLiteral("QUANTIDADE")), tabela, QStringLiteral("QUANTIDADE"), onde);
         i.preco = decimalGuardado(reg.value(QStringLiteral("VALOR_UNITARIO")), tabela, QStringLiteral("VALOR_UNITARIO"), onde);
         i.fator = decimalGuardado(reg.value(QStringLiteral("FATOR")), tabela, QStringLiteral("FATOR"), onde);

@@ -153,7 +153,8 @@ PrecoCalculado calculaPreco(const std::vector<TotalDoItem>& itens, const Encargo
 // sheet and in the messages of the saves that change its price: its description as stored, or, when
 // it has none, the name of the item its key word stands for (nomeDoAcessorio: "ABRAÇADEIRA" for
 // "BRACADEIRA", "MOTOR" for "ACIONADOR"), each translated by the dictionary into the language shown.
-QString nomeDoItem(const QString& chave, const QString& descricao);
+// `familia` is the line's family letter (nomeDoAcessorio).
+QString nomeDoItem(const QString& chave, const QString& descricao, const QString& familia = {});
 
 // The priced rows of a line as the sheet and the documents read them.
 struct ItensDaLinha {

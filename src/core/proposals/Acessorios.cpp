@@ -66,8 +66,10 @@ QString moedaProposta(const QSqlDatabase& db, const QString& numero, const QStri
         .toString();
 }
 
-QString nomeDoAcessorio(const QString& chave)
+QString nomeDoAcessorio(const QString& chave, const QString& familia)
 {
+    if (familia.trimmed() == QLatin1String("S") && chave.trimmed() == QLatin1String("CABO"))
+        return QStringLiteral("CABO ADICIONAL");
     // The texts of the scope forms where they name the item, each with its dictionary row.
     static const QHash<QString, QString> nomes{
         {QStringLiteral("BOMBA"), QStringLiteral("BOMBA")},

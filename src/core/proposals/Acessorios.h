@@ -47,6 +47,9 @@ struct Reg_Aces {
     // none (the catalogue has no pump for the line's frequency, no motor was chosen).
     bool doCatalogo = false;
     Mensagem semCodigo;
+    // Not stored: what a row of the maker's written without a price lacks on the page besides its
+    // price (a length not typed), which the save names with it.
+    Mensagem falta;
     QString CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, CA11, CA12, CA13, CA14, CA15;
 
     // Attribute CA1 to CA15 by its number (1 to 15).
@@ -77,8 +80,10 @@ QString moedaProposta(const QSqlDatabase& db, const QString& numero, const QStri
 // print it (through the dictionary): the description the scope forms give the item ("BOMBA",
 // "MOTOR" for a driver, "LUVA ELÁSTICA", "Supervisão de Montagem/Hora", ...), or the key word
 // itself for a key word without one. The manual line editors describe their rows by it. (The
-// documents name a row stored without a description by the table of kinds, nomeDoTipo.)
-QString nomeDoAcessorio(const QString& chave);
+// documents name a row stored without a description by the table of kinds, nomeDoTipo.) With the
+// line's family letter `familia`, the item a key word stands for in that family: a borehole line's
+// ("S") "CABO" is the additional cable its page names so, not a drainage pump's power cable.
+QString nomeDoAcessorio(const QString& chave, const QString& familia = {});
 
 // Resets the record: kind and description empty, quantity "0", price "0", discount "0",
 // factor "1", item code and attributes empty.

@@ -560,12 +560,17 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
             }
             mesmos.erase(g);
         }
-        if (semPrecoDoCatalogo) {
-            // Never priced 0 in silence: named with why and what it kept.
+        const bool aPrecificar = !r.doCatalogo && doFabricante && (!novo || novo->ehZero()) && !mantido;
+        if (semPrecoDoCatalogo || aPrecificar) {
+            // Never priced 0 in silence: named with why and what it kept, or, for a row priced on the
+            // build-up sheet that has no price there, as left to price with what it lacks.
             SemPrecoDoCatalogo s;
             s.chave = r.ACESSORIO_PARA_BOMBA;
-            s.item = precos::nomeDoItem(r.ACESSORIO_PARA_BOMBA, r.DESCRICAO);
-            if (!r.semCodigo.vazia())
+            s.item = precos::nomeDoItem(r.ACESSORIO_PARA_BOMBA, r.DESCRICAO, chave.tipoDatasheet);
+            s.naPlanilha = aPrecificar;
+            if (aPrecificar)
+                s.motivo = r.falta;
+            else if (!r.semCodigo.vazia())
                 s.motivo = r.semCodigo;
             else if (!r.CODIGO_SYMIX.trimmed().isEmpty())
                 s.motivo = Mensagem("o código %1 não tem preço no catálogo").arg(r.CODIGO_SYMIX.trimmed());

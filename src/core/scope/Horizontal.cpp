@@ -246,6 +246,16 @@ void limpaAcionador(Pagina1& p)
         p.motorModelo.clear();
 }
 
+// A motor supplied again after "Sem Motor", or an electric driver again, runs at the line's frequency,
+// which the motor's lists, the coupling's and the pump's code need: the page shows it again from the
+// line (it is shown, never typed).
+void frequenciaDaLinha(EstadoEscopo& e)
+{
+    Pagina1& p = e.p1;
+    if (p.fornecMotor != FornecMotor::SemMotor && p.tipoAcionador == TipoAcionador::Eletrico && p.frequencia.trimmed().isEmpty())
+        p.frequencia = e.linha.frequencia;
+}
+
 void carregaPotencias(const QSqlDatabase& db, Pagina1& p)
 {
     if (p.tipoAcionador != TipoAcionador::Eletrico)
@@ -904,6 +914,7 @@ std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca 
     switch (m) {
     case Mudanca::FornecMotor:
         limpaMotor(&db, e);
+        frequenciaDaLinha(e);
         if (p.fornecMotor == FornecMotor::MotorWQB) {
             // The motor the page shows, chosen under another supply, becomes the maker's motor of the
             // catalogue again, priced from it, rather than left to choose.
@@ -925,7 +936,10 @@ std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca 
             p.codSymixMotor.clear();
         }
         break;
-    case Mudanca::TipoAcionador: limpaAcionador(p); break;
+    case Mudanca::TipoAcionador:
+        limpaAcionador(p);
+        frequenciaDaLinha(e);
+        break;
     case Mudanca::FabricanteMotor: motorAbaixo(true, ColunaMotor::Protecao, true, true); break;
     case Mudanca::Potencia: motorAbaixo(false, ColunaMotor::Protecao, true, true); break;
     case Mudanca::Protecao: motorAbaixo(false, ColunaMotor::Carcaca, true, true); break;

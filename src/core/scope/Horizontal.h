@@ -445,7 +445,7 @@ struct Trocas {
 };
 
 // The result of a save of any family.
-struct Gravacao {
+struct [[nodiscard]] Gravacao {
     int linhas = 0;        // accessory rows written
     QStringList semPreco;  // tests and drawings items that added nothing for want of a price
     Mensagem aviso;        // for the user when items have no price; empty otherwise
@@ -490,15 +490,17 @@ bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 // Deletes the line's tests (SIMPLES_PCQ, its 'PCQ __' rows and its "TESTES E ENSAIOS" row) /
 // drawings (SIMPLES_DESENHO and its "DESENHOS" row), in one transaction, after the rights check:
 // the choice "Sem" confirmed.
-void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
-void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// What the delete did to the line's price is returned for the page to show (written at once: the
+// page's "Cancelar" does not undo it).
+TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+TrocasDaLinha apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 // The same two deletes inside the caller's transaction, after the caller's rights check.
 void excluiTestes(const QSqlDatabase& db, const ChaveLinha& chave);
 void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 
 // "&Excluir": the tests, the drawings and every accessory row of the line (with `familia`, only
-// the rows of that family letter), in one transaction; the family row and LINHA_PROPOSTA are not
-// touched.
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& familia = {});
+// the rows of that family letter), in one transaction; the family row is not touched, the line's
+// price follows its rows (what that did returned for the page to show).
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& familia = {});
 
 } // namespace vortiga::escopo

@@ -386,9 +386,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     }
     // The motor chosen is the line's ("Sem Motor" leaves no power chosen).
     gravaMotorEscolhido(db, chave, paraNumero(p.potencia));
-    precosDaLinha.atualiza();
     Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
-                          precosDaLinha.compara(trocados.semCatalogo));
+                          precosDaLinha.conclui(trocados.semCatalogo));
     // A motor or coupling left to choose is said, as its pages print it: "a definir".
     g.avisoADefinir = avisoADefinir(linhas.regs);
     return g;
@@ -424,37 +423,41 @@ void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
     excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
 }
 
-void apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    // The line's price follows its priced rows when this changes one of them, and says so.
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
     excluiTestes(db, chave);
     // The tests are no longer ordered: their row goes at once, as the drawings row goes with the
     // drawings, so that the line is not charged for them until its next save.
     excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'TESTES E ENSAIOS'"));
-    precosDaLinha.atualiza();
+    TrocasDaLinha trocas = precosDaLinha.conclui();
+    trocas.jaGravado = true;
     t.commit();
+    return trocas;
 }
 
-void apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    // The line's price follows its priced rows when this changes one of them, and says so.
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
     excluiDesenhos(db, chave);
-    precosDaLinha.atualiza();
+    TrocasDaLinha trocas = precosDaLinha.conclui();
+    trocas.jaGravado = true;
     t.commit();
+    return trocas;
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& familia)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& familia)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    // The line's price follows its priced rows when this changes one of them, and says so.
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
     excluiTestes(db, chave);
     excluiDesenhos(db, chave);
     if (familia.isEmpty())
@@ -462,8 +465,9 @@ void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave,
     else
         excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND NOT ") + kCondicaoPcq + QStringLiteral(" AND TIPO_DATASHEET = ?"),
                         {familia});
-    precosDaLinha.atualiza();
+    TrocasDaLinha trocas = precosDaLinha.conclui();
     t.commit();
+    return trocas;
 }
 
 } // namespace vortiga::escopo

@@ -141,19 +141,19 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
     }
     const PrecoItens preco = precoDesenhos(db, chave, linha.moeda, linha.modelo);
     detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Desenhos, preco.total);
-    precosDaLinha.atualiza();
     PrecoItens r = preco;
-    r.trocas = precosDaLinha.compara();
+    r.trocas = precosDaLinha.conclui();
+    r.trocas.jaGravado = true;
     t.commit();
     return r;
 }
 
-void excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    // The line's price follows its priced rows when this changes one of them, and says so.
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
     const QVariantList k{chave.numero, chave.versao, chave.linha};
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
@@ -163,8 +163,10 @@ void excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, 
              QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
                             "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
              k + QVariantList{kDesenhosLinha});
-    precosDaLinha.atualiza();
+    TrocasDaLinha trocas = precosDaLinha.conclui();
+    trocas.jaGravado = true;
     t.commit();
+    return trocas;
 }
 
 } // namespace vortiga::escopo

@@ -87,7 +87,7 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
                               const ListaDesenhos& lista);
 
 // Deletes the line's stored list and its "DESENHOS" accessory row in one transaction, the rights
-// checked first.
-void excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
+// checked first. Returns what that did to the line's price, for the form to show.
+TrocasDaLinha excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
 
 } // namespace vortiga::escopo

@@ -482,16 +482,15 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The motor of the pump chosen is the line's.
     gravaMotorEscolhido(db, chave, b ? paraNumero(b->potencia) : std::nullopt);
 
-    precosDaLinha.atualiza();
-    return gravacao(static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), precosDaLinha.compara(trocados.semCatalogo));
+    return gravacao(static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), precosDaLinha.conclui(trocados.semCatalogo));
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    // The line's price follows its priced rows when this changes one of them, and says so.
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
     const QString familia =
         db::scalar(db, QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave))
             .toString()
@@ -499,8 +498,9 @@ void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
     excluiTestes(db, chave);
     excluiDesenhos(db, chave);
     excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND TIPO_DATASHEET = ?"), {familia.isEmpty() ? chave.tipoDatasheet : familia});
-    precosDaLinha.atualiza();
+    TrocasDaLinha trocas = precosDaLinha.conclui();
     t.commit();
+    return trocas;
 }
 
 } // namespace vortiga::escopo::pacote

@@ -164,7 +164,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
 // Deletes the line's tests (SIMPLES_PCQ and its 'PCQ __' rows), drawings (SIMPLES_DESENHO and its
 // "DESENHOS" row) and accessory rows of its family letter, in one transaction after the rights
-// check; LINHA_PROPOSTA and the family row are not touched.
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// check; the family row is not touched, the line's price follows its rows (what that did returned
+// for the page to show).
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 
 } // namespace vortiga::escopo::pacote

@@ -140,6 +140,17 @@ void limpaAcionador(Pagina1& p)
         p.modeloAcionador.clear();
 }
 
+// A motor supplied again after "Sem Motor", or an electric driver again, runs at the line's frequency,
+// which the motor's lists and the coupling's need: the page shows it again from the line.
+void frequenciaDaLinha(EstadoPolpa& e)
+{
+    Pagina1& p = e.p1;
+    if (eletrico(p) && p.frequencia.trimmed().isEmpty()) {
+        p.frequencia = e.linha.frequencia;
+        p.classeRotacao = motor::rotacaoSincrona(p.rotacao, p.frequencia);
+    }
+}
+
 void selecionaFabricante(const QSqlDatabase& db, Pagina1& p)
 {
     p.fabricantes = motor::fabricantes(db);
@@ -183,6 +194,7 @@ std::optional<Mensagem> habilitaMotor(const QSqlDatabase& db, EstadoPolpa& e)
         p.pesoMotor.clear();
     }
     limpaAcionador(p);
+    frequenciaDaLinha(e);
     if (p.fornecimento == Fornecimento::MotorWQB) {
         // The motor the page shows, chosen under another supply, becomes the maker's motor of the
         // catalogue again, priced from it, rather than left to choose.
@@ -440,7 +452,10 @@ std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoPolpa& e, Mudanca m
     std::optional<Mensagem> aviso;
     switch (m) {
     case Mudanca::Fornecimento: aviso = habilitaMotor(db, e); break;
-    case Mudanca::Acionador: limpaAcionador(p); break;
+    case Mudanca::Acionador:
+        limpaAcionador(p);
+        frequenciaDaLinha(e);
+        break;
     case Mudanca::Fabricante: cascata(db, e, 1); break;
     case Mudanca::Potencia: cascata(db, e, 2); break;
     case Mudanca::Protecao: cascata(db, e, 3); break;
@@ -923,16 +938,15 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     gravaMotorEscolhido(db, chave, comMotor(e.p1) ? numeroLido(e.p1.potencia) : std::nullopt);
 
     // No designer mode on slurry lines.
-    precosDaLinha.atualiza();
-    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false, precosDaLinha.compara(trocados.semCatalogo));
+    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false, precosDaLinha.conclui(trocados.semCatalogo));
     // A motor or coupling left to choose is said, as its pages print it: "a definir".
     g.avisoADefinir = avisoADefinir(linhas.regs);
     return g;
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
-    escopo::exclui(db, autor, chave, kFamilia);
+    return escopo::exclui(db, autor, chave, kFamilia);
 }
 
 } // namespace vortiga::escopo::polpa

@@ -223,8 +223,8 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& e)
 // The same save inside the caller's transaction (the demo database's build, which runs in one).
 Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoPolpa& e);
 
-// "&Excluir": the tests, the drawings and the slurry rows of the line, in one transaction;
-// LINHA_PROPOSTA is not touched.
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// "&Excluir": the tests, the drawings and the slurry rows of the line, in one transaction; the
+// line's price follows its rows, and what that did is returned for the page to show.
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 
 } // namespace vortiga::escopo::polpa

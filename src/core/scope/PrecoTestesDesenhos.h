@@ -13,7 +13,7 @@
 
 namespace vortiga::escopo {
 
-struct PrecoItens {
+struct [[nodiscard]] PrecoItens {
     Decimal total;         // in the proposal's currency
     QStringList semPreco;  // items that added nothing because the catalogue has no price for them
     // Of a save of the tests programme or the drawings list: what it did to the line's price, row by

@@ -2,6 +2,7 @@
 
 #include "db/Sql.h"
 #include "proposals/Fornecimento.h"
+#include "proposals/Projeto.h"
 #include "text/Numero.h"
 #include "text/Texto.h"
 
@@ -19,7 +20,9 @@ const QString kChave = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? 
 
 QVariantList valoresDaChave(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
 
-QString quantia(Decimal v) { return numero::quantia(v, 2); }
+// An amount with the decimals it holds, as the build-up sheet shows a row's price and total:
+// "12.459,117" beside "24.918,234", never "12.459,12" beside a total worked out from more.
+QString quantia(Decimal v) { return numero::quantiaExata(v); }
 
 // A difference with its sign: "+25,00", "-25,00".
 QString comSinal(Decimal v)
@@ -56,12 +59,16 @@ Decimal TrocasDaLinha::somaDasLinhas() const
 
 Mensagem TrocasDaLinha::aviso() const
 {
-    if (vazia())
+    if (vazia() || projetista)
         return {};
     std::vector<Mensagem> partes;
     const QString prefixo = moeda.isEmpty() ? QString() : moeda + QLatin1Char(' ');
-    // Why a row the catalogue did not price has its price now: it kept the one it had, or has none.
+    // Why a row of the maker's has no price of its own now: the catalogue did not price it (it kept
+    // the one it had, or has none), or it is priced on the build-up sheet and has no price there yet.
     const auto semPreco = [](const SemPrecoDoCatalogo& s) {
+        if (s.naPlanilha)
+            return s.motivo.vazia() ? Mensagem("preço a definir na planilha de preços")
+                                    : Mensagem("preço a definir na planilha de preços; %1").parte(s.motivo);
         return s.mantido ? Mensagem("sem preço no catálogo (%1): mantém o preço que tinha").parte(s.motivo)
                          : Mensagem("sem preço no catálogo (%1): somado como 0").parte(s.motivo);
     };
@@ -72,7 +79,8 @@ Mensagem TrocasDaLinha::aviso() const
         return nullptr;
     };
     if (!linhas.empty() || precoAntes != precoDepois) {
-        partes.push_back(Mensagem("Preços do item %1 mudados pela gravação:").arg(linha));
+        partes.push_back(acao == AcaoPreco::Exclusao ? Mensagem("Preços do item %1 mudados pela exclusão:").arg(linha)
+                                                     : Mensagem("Preços do item %1 mudados pela gravação:").arg(linha));
         for (const LinhaTrocada& l : linhas) {
             const Mensagem antes = conta(l.qtdAntes, l.precoAntes, l.totalAntes);
             const Mensagem depois = conta(l.qtdDepois, l.precoDepois, l.totalDepois);
@@ -109,23 +117,26 @@ Mensagem TrocasDaLinha::aviso() const
         if (std::any_of(linhas.begin(), linhas.end(), [&](const LinhaTrocada& l) { return l.chave == s.chave; }))
             continue;
         const Decimal preco = s.mantido ? *s.mantido * s.fator : Decimal();
-        partes.push_back(Mensagem("%1: %2, %3.")
-                             .termo(s.item)
-                             .parte(semPreco(s))
-                             .parte(conta(s.quantidade, preco, preco * Decimal::deInteiro(s.quantidade))));
+        const Mensagem c = conta(s.quantidade, preco, preco * Decimal::deInteiro(s.quantidade));
+        partes.push_back(s.naPlanilha ? Mensagem("%1: sem preço, %2, %3.").termo(s.item).parte(c).parte(semPreco(s))
+                                      : Mensagem("%1: %2, %3.").termo(s.item).parte(semPreco(s)).parte(c));
     }
+    // Written at once, beside the page: the page's "Cancelar" leaves it as written.
+    if (jaGravado)
+        partes.push_back(Mensagem("Já gravado: o \"Cancelar\" da página de acessórios não o desfaz."));
     return juntas(partes);
 }
 
-PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave)
-    : db_(db), chave_(chave), precos_(db, chave.numero, chave.versao, chave.linha)
+PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao)
+    : db_(db), chave_(chave), acao_(acao), precos_(db, chave.numero, chave.versao, chave.linha)
 {
     antes_ = retrata();
 }
 
-bool PrecosDaGravacao::atualiza()
+TrocasDaLinha PrecosDaGravacao::conclui(std::vector<SemPrecoDoCatalogo> semPreco)
 {
-    return precos_.atualiza();
+    precos_.atualiza();
+    return compara(std::move(semPreco));
 }
 
 PrecosDaGravacao::Retrato PrecosDaGravacao::retrata() const
@@ -144,32 +155,54 @@ PrecosDaGravacao::Retrato PrecosDaGravacao::retrata() const
                                                               l->value(QStringLiteral("TIPO_DATASHEET")).toString(), regra, false);
     for (const precos::ItemPreco& i : itens.itens)
         r.itens.emplace(i.chave, i);
+    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChave + QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                           valoresDaChave(chave_) << l->value(QStringLiteral("TIPO_DATASHEET")));
+    while (q.next())
+        r.linhas.emplace(q.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), q.record());
     if (const std::optional<precos::PrecoLinha> p = precos::precoDasLinhasGuardadas(db_, chave_.numero, chave_.versao, chave_.linha))
         r.dasLinhas = p->total;
     return r;
 }
 
-TrocasDaLinha PrecosDaGravacao::compara(std::vector<SemPrecoDoCatalogo> semCatalogo) const
+namespace {
+
+// A row of the maker's as it stands, to tell a row that comes without a price from one that already
+// stood so: its item code, its unit price (empty: none) and its quantity.
+struct Situacao {
+    bool doFabricante = false;
+    QString codigo;
+    std::optional<double> preco, quantidade;
+    bool operator==(const Situacao&) const = default;
+};
+
+std::optional<double> numeroDe(const QVariant& v)
+{
+    bool ok = false;
+    const double x = v.toDouble(&ok);
+    return v.isNull() || !ok ? std::nullopt : std::optional<double>(x);
+}
+
+Situacao situacao(const QSqlRecord& r)
+{
+    return {propostas::fornecedor(r) == propostas::Fornecedor::Fabricante, r.value(QStringLiteral("CODIGO_SYMIX")).toString().trimmed(),
+            numeroDe(r.value(QStringLiteral("VALOR_UNITARIO"))), numeroDe(r.value(QStringLiteral("QUANTIDADE")))};
+}
+
+} // namespace
+
+TrocasDaLinha PrecosDaGravacao::compara(std::vector<SemPrecoDoCatalogo> semPreco) const
 {
     const Retrato depois = retrata();
     TrocasDaLinha t;
     t.linha = chave_.linha;
     t.moeda = moedaProposta(db_, chave_.numero, chave_.versao);
-    t.semCatalogo = std::move(semCatalogo);
+    t.acao = acao_;
+    t.projetista = chave_.numero == propostas::kNumProjeto;
     t.precoAntes = antes_.preco;
     t.precoDepois = depois.preco;
 
     // Whose each row of the line's family letter is now, to say why a row left the line's price.
-    std::map<QString, QSqlRecord> escritas;
-    {
-        const std::optional<QSqlRecord> l =
-            db::first(db_, QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE ") + kChave, valoresDaChave(chave_));
-        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChave +
-                                        QStringLiteral(" AND TIPO_DATASHEET = ?"),
-                               valoresDaChave(chave_) << (l ? l->value(0).toString() : chave_.tipoDatasheet));
-        while (q.next())
-            escritas.emplace(q.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), q.record());
-    }
+    const std::map<QString, QSqlRecord>& escritas = depois.linhas;
 
     std::set<QString, bool (*)(const QString&, const QString&)> chaves(
         [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
@@ -222,6 +255,24 @@ TrocasDaLinha PrecosDaGravacao::compara(std::vector<SemPrecoDoCatalogo> semCatal
             }
         }
         t.linhas.push_back(l);
+    }
+
+    // The rows written without a price of their own: each named when it comes so, or changes, not
+    // again at every save that leaves it as it stood; a row left to price on the sheet only when the
+    // line's price holds it (a row of quantity 0, or one the price passes over, waits for nothing).
+    for (SemPrecoDoCatalogo& s : semPreco) {
+        const auto a = antes_.linhas.find(s.chave);
+        const auto d = depois.linhas.find(s.chave);
+        const bool mudou = std::any_of(t.linhas.begin(), t.linhas.end(), [&](const LinhaTrocada& l) { return l.chave == s.chave; });
+        const bool comoEstava = a != antes_.linhas.end() && d != depois.linhas.end() && situacao(a->second) == situacao(d->second);
+        if (comoEstava && !mudou)
+            continue;
+        // A row left to price on the sheet is named when it comes into the line's price without a
+        // price (or loses the one it had), not when only its quantity changes at no price.
+        const auto a0 = antes_.itens.find(s.chave);
+        if (s.naPlanilha && (!depois.itens.count(s.chave) || (a0 != antes_.itens.end() && a0->second.valorComDesconto().ehZero())))
+            continue;
+        t.semCatalogo.push_back(std::move(s));
     }
 
     // What the rows made the price before and after (nothing without priced rows).

@@ -395,19 +395,19 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
                  k + QVariantList{l.tipo, l.inspecao, l.detalhe});
     const PrecoItens preco = precoTestes(db, chave, linha.moeda);
     detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Testes, preco.total);
-    precosDaLinha.atualiza();
     PrecoItens r = preco;
-    r.trocas = precosDaLinha.compara();
+    r.trocas = precosDaLinha.conclui();
+    r.trocas.jaGravado = true;
     t.commit();
     return r;
 }
 
-void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them.
-    precos::PrecosDaLinha precosDaLinha(db, chave.numero, chave.versao, chave.linha);
+    // The line's price follows its priced rows when this changes one of them, and says so.
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
              {chave.numero, chave.versao, chave.linha});
@@ -416,8 +416,10 @@ void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor,
              QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 0 WHERE NUM_PROPOSTA = ? AND "
                             "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
              {chave.numero, chave.versao, chave.linha, kTestesEnsaios});
-    precosDaLinha.atualiza();
+    TrocasDaLinha trocas = precosDaLinha.conclui();
+    trocas.jaGravado = true;
     t.commit();
+    return trocas;
 }
 
 } // namespace vortiga::escopo

@@ -152,8 +152,9 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
                                const ProgramaTestes& programa);
 
 // Deletes the line's stored programme in one transaction, the rights checked first; the line's
-// "TESTES E ENSAIOS" accessory row, when it exists, is priced again (at 0).
-void excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
+// "TESTES E ENSAIOS" accessory row, when it exists, is priced again (at 0). Returns what that did to
+// the line's price, for the form to show.
+TrocasDaLinha excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
 
 // Shared by the tests programme and the drawings list.
 namespace detalhe {

@@ -68,20 +68,16 @@ void cargaTensao(const QSqlDatabase& db, EstadoSubmersa& e)
     e.tensao.clear();
 }
 
-// "Incluso" fills the quantity with "0" when empty; "Não incluso" empties the group.
+// "Incluso" fills the quantity with "0" when empty. A supply turned "Não incluso" keeps what was typed
+// for it: its fields are disabled and not saved while it is left out, and turning it back includes it
+// as it was.
 void quantidadeInicial(bool incluso, QString& quantidade)
 {
-    if (!incluso)
-        quantidade.clear();
-    else if (quantidade.trimmed().isEmpty())
+    if (incluso && quantidade.trimmed().isEmpty())
         quantidade = QStringLiteral("0");
 }
 
-void regraAbracadeiras(EstadoSubmersa& e)
-{
-    quantidadeInicial(e.abracadeiras.incluso, e.abracadeiras.quantidade);
-    e.abracadeiras.diametro.clear();
-}
+void regraAbracadeiras(EstadoSubmersa& e) { quantidadeInicial(e.abracadeiras.incluso, e.abracadeiras.quantidade); }
 
 void regraPresilhas(EstadoSubmersa& e) { quantidadeInicial(e.presilhas.incluso, e.presilhas.quantidade); }
 
@@ -89,34 +85,17 @@ void regraCabo(EstadoSubmersa& e)
 {
     CaboAdicional& c = e.cabo;
     quantidadeInicial(c.incluso, c.quantidade);
-    if (!c.incluso) {
-        c.bitola.clear();
-        c.comprimento.clear();
-    } else if (c.bitola.trimmed().isEmpty()) {
+    if (c.incluso && c.bitola.trimmed().isEmpty())
         c.bitola = e.motor.bitolaCabos; // the motor cable's gauge
-    }
 }
 
-void regraEmenda(EstadoSubmersa& e)
-{
-    quantidadeInicial(e.emenda.incluso, e.emenda.quantidade);
-    e.emenda.tipo.clear();
-}
+void regraEmenda(EstadoSubmersa& e) { quantidadeInicial(e.emenda.incluso, e.emenda.quantidade); }
 
-void regraRele(EstadoSubmersa& e)
-{
-    quantidadeInicial(e.rele.incluso, e.rele.quantidade);
-    e.rele.voltagem.clear();
-    e.rele.frequencia.clear();
-}
+void regraRele(EstadoSubmersa& e) { quantidadeInicial(e.rele.incluso, e.rele.quantidade); }
 
 void regraEletrodos(EstadoSubmersa& e) { quantidadeInicial(e.eletrodos.incluso, e.eletrodos.quantidade); }
 
-void regraFio(EstadoSubmersa& e)
-{
-    quantidadeInicial(e.fio.incluso, e.fio.quantidade);
-    e.fio.bitola.clear();
-}
+void regraFio(EstadoSubmersa& e) { quantidadeInicial(e.fio.incluso, e.fio.quantidade); }
 
 } // namespace
 
@@ -606,9 +585,25 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
         for (const QString& t : {textoPartida(e), e.tensao.trimmed()})
             if (!t.trimmed().isEmpty())
                 motor << t.trimmed();
-        catalogo(r, e.motor.codigo,
-                 motor.isEmpty() ? Mensagem("nenhum motor do catálogo escolhido")
-                                 : Mensagem("o catálogo não tem o motor escolhido (%1)").arg(motor.join(QStringLiteral(", "))));
+        // A choice left empty (the voltage, emptied by a change of power) is what is missing, not a
+        // motor the catalogue lacks.
+        std::vector<const char*> faltam;
+        if (e.potencia.trimmed().isEmpty())
+            faltam.push_back("a potência");
+        if (textoPartida(e).trimmed().isEmpty())
+            faltam.push_back("a partida");
+        if (e.tensao.trimmed().isEmpty())
+            faltam.push_back("a tensão");
+        Mensagem semMotor = Mensagem("o catálogo não tem o motor escolhido (%1)").arg(motor.join(QStringLiteral(", ")));
+        if (motor.isEmpty()) {
+            semMotor = Mensagem("nenhum motor do catálogo escolhido");
+        } else if (!faltam.empty()) {
+            Mensagem quais = Mensagem("%1").termo(QString::fromUtf8(faltam.front()));
+            if (faltam.size() == 2)
+                quais = Mensagem("%1 e %2").termo(QString::fromUtf8(faltam[0])).termo(QString::fromUtf8(faltam[1]));
+            semMotor = Mensagem("falta escolher %1 do motor (%2)").parte(quais).arg(motor.join(QStringLiteral(", ")));
+        }
+        catalogo(r, e.motor.codigo, semMotor);
         r.CA1 = e.motor.comprimento;
         r.CA2 = e.motor.peso;
         r.CA3 = e.potencia;
@@ -836,14 +831,13 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     }
     // The motor chosen is the line's.
     gravaMotorEscolhido(db, chave, numeroLido(e.potencia));
-    precosDaLinha.atualiza();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
-                    precosDaLinha.compara(trocados.semCatalogo));
+                    precosDaLinha.conclui(trocados.semCatalogo));
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
-    escopo::exclui(db, autor, chave, kFamilia);
+    return escopo::exclui(db, autor, chave, kFamilia);
 }
 
 } // namespace vortiga::escopo::submersa

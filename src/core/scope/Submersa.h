@@ -267,7 +267,8 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa&
 Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const EstadoSubmersa& e);
 
 // "&Excluir": the line's tests, drawings and rows of letter "S", in one transaction after the
-// rights check; SUBMERSA and LINHA_PROPOSTA are not touched.
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// rights check; SUBMERSA is not touched, the line's price follows its rows (what that did returned
+// for the page to show).
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 
 } // namespace vortiga::escopo::submersa

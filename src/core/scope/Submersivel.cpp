@@ -53,42 +53,18 @@ void limpaMotor(Estado& e)
 
 void regraKit(Pagina1& p) { p.tipoKit = p.kit == Fornec::Incluso ? TipoKit::Fixa : TipoKit::Nenhum; }
 
-void regraCabo(Pagina1& p)
+// A supply turned "Não incluso" keeps what was typed for it: its fields are disabled and not saved
+// while it is left out, and turning it back includes it as it was.
+void limpaChavePartida(Pagina2& q)
 {
-    if (p.cabo == Fornec::NaoIncluso)
-        p.caboComprimento.clear(), p.caboBitola.clear(), p.caboCodigo.clear();
+    q.chavePartidaMarca.clear(), q.chavePartidaPotencia.clear(), q.chavePartidaCorrente.clear(), q.chavePartidaTensao.clear(),
+        q.chavePartidaCodigo.clear();
 }
 
-void regraCorrente(Pagina1& p)
+void limpaChaveBoia(Pagina2& q)
 {
-    if (p.corrente == Fornec::NaoIncluso)
-        p.correnteComprimento.clear(), p.correnteMaterial.clear(), p.correnteCodigo.clear();
-}
-
-void regraMangueira(Pagina1& p)
-{
-    if (p.mangueira == Fornec::NaoIncluso)
-        p.mangueiraComprimento.clear(), p.mangueiraDiametro.clear(), p.mangueiraMaterial.clear(), p.mangueiraCodigo.clear();
-}
-
-void regraChavePartida(Pagina2& q)
-{
-    if (q.chavePartida == Fornec::NaoIncluso)
-        q.chavePartidaMarca.clear(), q.chavePartidaPotencia.clear(), q.chavePartidaCorrente.clear(), q.chavePartidaTensao.clear(),
-            q.chavePartidaCodigo.clear();
-}
-
-void regraChaveBoia(Pagina2& q)
-{
-    if (q.chaveBoia == Fornec::NaoIncluso)
-        q.chaveBoiaMarca.clear(), q.chaveBoiaCorrente.clear(), q.chaveBoiaTensao.clear(), q.chaveBoiaTemperatura.clear(),
-            q.chaveBoiaCodigo.clear();
-}
-
-void regraSensor(Fornec f, QString& codigo)
-{
-    if (f == Fornec::NaoIncluso)
-        codigo.clear();
+    q.chaveBoiaMarca.clear(), q.chaveBoiaCorrente.clear(), q.chaveBoiaTensao.clear(), q.chaveBoiaTemperatura.clear(),
+        q.chaveBoiaCodigo.clear();
 }
 
 // The motor chosen: its power-cable gauge and current go to the cable and the starter.
@@ -153,9 +129,9 @@ void zeraCampos(Estado& e)
 
     Pagina2& q = e.p2;
     q.chavePartida = Fornec::NaoIncluso;
-    regraChavePartida(q);
+    limpaChavePartida(q);
     q.chaveBoia = Fornec::NaoIncluso;
-    regraChaveBoia(q);
+    limpaChaveBoia(q);
     q.sensorUmidade = q.sensorTermico = q.sensorNivel = Fornec::NaoIncluso;
     q.sensorUmidadeCodigo.clear();
     q.sensorTermicoCodigo.clear();
@@ -347,18 +323,18 @@ std::optional<QString> quantidadePorComprimento(const QString& comprimento, cons
 void aplica(const QSqlDatabase& db, Estado& e, Mudanca m)
 {
     Pagina1& p = e.p1;
-    Pagina2& q = e.p2;
     switch (m) {
     case Mudanca::Motor: tipoMotor(db, e); break;
     case Mudanca::Kit: regraKit(p); break;
-    case Mudanca::Cabo: regraCabo(p); break;
-    case Mudanca::Corrente: regraCorrente(p); break;
-    case Mudanca::Mangueira: regraMangueira(p); break;
-    case Mudanca::ChavePartida: regraChavePartida(q); break;
-    case Mudanca::ChaveBoia: regraChaveBoia(q); break;
-    case Mudanca::SensorUmidade: regraSensor(q.sensorUmidade, q.sensorUmidadeCodigo); break;
-    case Mudanca::SensorTermico: regraSensor(q.sensorTermico, q.sensorTermicoCodigo); break;
-    case Mudanca::SensorNivel: regraSensor(q.sensorNivel, q.sensorNivelCodigo); break;
+    // A supply turned over enables or disables its fields (habilitacao) and keeps what was typed.
+    case Mudanca::Cabo:
+    case Mudanca::Corrente:
+    case Mudanca::Mangueira:
+    case Mudanca::ChavePartida:
+    case Mudanca::ChaveBoia:
+    case Mudanca::SensorUmidade:
+    case Mudanca::SensorTermico:
+    case Mudanca::SensorNivel: break;
     }
 }
 
@@ -496,7 +472,6 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.tipoKit = mesmoCodigo(ca("KIT", 2), QStringLiteral("FIXA")) ? TipoKit::Fixa : TipoKit::Movel;
 
     p.cabo = fornecDe(ca("CABO", 1));
-    regraCabo(p);
     p.caboComprimento = escopo::numeroMostrado(ca("CABO", 2));
     p.caboBitola = ca("CABO", 3).isEmpty() ? p.motor.tipoCaboForca : ca("CABO", 3);
     p.caboCodigo = ca("CABO", 4);
@@ -504,13 +479,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.motor.tipoCaboControle = ca("CABO", 5);
 
     p.corrente = fornecDe(ca("CORRENTE", 1));
-    regraCorrente(p);
     p.correnteComprimento = escopo::numeroMostrado(ca("CORRENTE", 2));
     p.correnteMaterial = ca("CORRENTE", 3);
     p.correnteCodigo = ca("CORRENTE", 4);
 
     p.mangueira = fornecDe(ca("MANGUEIRA", 1));
-    regraMangueira(p);
     p.mangueiraComprimento = escopo::numeroMostrado(ca("MANGUEIRA", 2));
     p.mangueiraDiametro = escopo::numeroMostrado(ca("MANGUEIRA", 3));
     p.mangueiraMaterial = ca("MANGUEIRA", 4);
@@ -519,7 +492,6 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     q.supervisao = mesmoCodigo(ca("SUPMONTAGEM", 1), kIncluso);
 
     q.chavePartida = fornecDe(ca("CHAVE DE PARTIDA", 1));
-    regraChavePartida(q);
     q.chavePartidaMarca = ca("CHAVE DE PARTIDA", 2);
     q.chavePartidaPotencia = escopo::numeroMostrado(ca("CHAVE DE PARTIDA", 3));
     q.chavePartidaTensao = ca("CHAVE DE PARTIDA", 4);
@@ -528,7 +500,6 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     q.chavePartidaCodigo = ca("CHAVE DE PARTIDA", 6);
 
     q.chaveBoia = fornecDe(ca("CHAVE BOIA", 1));
-    regraChaveBoia(q);
     q.chaveBoiaMarca = ca("CHAVE BOIA", 2);
     q.chaveBoiaTensao = escopo::numeroMostrado(ca("CHAVE BOIA", 3));
     q.chaveBoiaTensaoGuardada = q.chaveBoiaTensao;
@@ -596,21 +567,25 @@ std::vector<CampoNumero> numeros(const Estado& e)
     const numero::Campo decimal = numero::Campo::decimal();
     // The lengths count their rows (a length times the pumps, whole metres on the price sheet).
     const numero::Campo metros = numero::Campo::inteiro().entre(0, 1e9);
+    // A supply left out is not written: what its fields keep is not read.
+    const bool cabo = p.cabo == Fornec::Incluso, corrente = p.corrente == Fornec::Incluso,
+               mangueira = p.mangueira == Fornec::Incluso, partida = q.chavePartida == Fornec::Incluso,
+               boia = q.chaveBoia == Fornec::Incluso;
     return {
         {&p.potencia, "cbMotor_Recomendado", "Potência", decimal},
-        {&p.caboComprimento, "eCabo_Qtd", "Comprimento (Cabo elétrico)", metros},
-        {&p.correnteComprimento, "eCorr_Qtd", "Comprimento (Corrente de içamento)", metros},
-        {&p.mangueiraComprimento, "eMang_Qtd", "Comprimento (Mangueira)", metros},
-        {&p.mangueiraDiametro, "eMang_Bit", "Diâmetro (Mangueira)", decimal},
-        {&q.chavePartidaPotencia, "eChavep_Pot", "Potência (Chave de partida)", decimal},
+        {&p.caboComprimento, "eCabo_Qtd", "Comprimento (Cabo elétrico)", metros, cabo},
+        {&p.correnteComprimento, "eCorr_Qtd", "Comprimento (Corrente de içamento)", metros, corrente},
+        {&p.mangueiraComprimento, "eMang_Qtd", "Comprimento (Mangueira)", metros, mangueira},
+        {&p.mangueiraDiametro, "eMang_Bit", "Diâmetro (Mangueira)", decimal, mangueira},
+        {&q.chavePartidaPotencia, "eChavep_Pot", "Potência (Chave de partida)", decimal, partida},
         // A text the row held, left as it was, is kept whole: only what is typed is read.
         {&q.chavePartidaCorrente, "eChavep_Amp", "Corrente (Chave de partida)", decimal,
-         !mesmoTexto(q.chavePartidaCorrente, q.chavePartidaCorrenteGuardada)},
+         partida && !mesmoTexto(q.chavePartidaCorrente, q.chavePartidaCorrenteGuardada)},
         {&q.chaveBoiaTensao, "eChaveb_Vol", "Tensão (Chave bóia)", decimal,
-         !mesmoTexto(q.chaveBoiaTensao, q.chaveBoiaTensaoGuardada)},
+         boia && !mesmoTexto(q.chaveBoiaTensao, q.chaveBoiaTensaoGuardada)},
         {&q.chaveBoiaCorrente, "eChaveb_Amp", "Corrente (Chave bóia)", decimal,
-         !mesmoTexto(q.chaveBoiaCorrente, q.chaveBoiaCorrenteGuardada)},
-        {&q.chaveBoiaTemperatura, "eChaveb_Tem", "Temperatura (Chave bóia)", numero::Campo::comSinal()},
+         boia && !mesmoTexto(q.chaveBoiaCorrente, q.chaveBoiaCorrenteGuardada)},
+        {&q.chaveBoiaTemperatura, "eChaveb_Tem", "Temperatura (Chave bóia)", numero::Campo::comSinal(), boia},
     };
 }
 
@@ -666,6 +641,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
                                                                 .termo(QString::fromUtf8(campo)));
         r.QUANTIDADE = *qtd;
         r.origemQuantidade = OrigemQuantidade::Medida;
+        if (comprimento.trimmed().isEmpty())
+            r.falta = Mensagem("falta o comprimento: contada uma unidade por bomba");
     };
     {
         Reg_Aces r = novo("BOMBA", "BOMBA + MOTOR");
@@ -880,14 +857,13 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     }
     // The motor chosen is the line's.
     gravaMotorEscolhido(db, chave, numeroDigitado(p.potencia));
-    precosDaLinha.atualiza();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
-                    precosDaLinha.compara(trocados.semCatalogo));
+                    precosDaLinha.conclui(trocados.semCatalogo));
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
-    escopo::exclui(db, autor, chave, kFamilia);
+    return escopo::exclui(db, autor, chave, kFamilia);
 }
 
 } // namespace vortiga::escopo::submersivel

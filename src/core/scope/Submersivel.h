@@ -269,7 +269,8 @@ Gravacao grava(const QSqlDatabase& db, const Autor& autor, const Estado& e);
 Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Estado& e);
 
 // "&Excluir": the line's tests, drawings and "B" accessory rows, in one transaction after the
-// rights check; SUBMERSIVEL and LINHA_PROPOSTA are not touched.
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// rights check; SUBMERSIVEL is not touched, the line's price follows its rows (what that did
+// returned for the page to show).
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
 
 } // namespace vortiga::escopo::submersivel

@@ -887,9 +887,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     }
     // The motor chosen (the maker's or the client's) is the line's.
     gravaMotorEscolhido(db, chave, e.t1.fornecMotor != Fornec::NaoIncluso ? paraNumero(e.t1.potencia) : std::nullopt);
-    precosDaLinha.atualiza();
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
-                    precosDaLinha.compara(trocados.semCatalogo));
+                    precosDaLinha.conclui(trocados.semCatalogo));
 }
 
 } // namespace vortiga::escopo::vertical

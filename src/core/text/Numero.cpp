@@ -337,4 +337,12 @@ QString quantia(const Decimal& valor, int casas)
     return quantia(valor, casas, sessao().Idioma_Sistema);
 }
 
+QString quantiaExata(const Decimal& valor)
+{
+    int casas = 2;
+    while (casas < Decimal::kCasas && valor.arredonda(casas) != valor)
+        ++casas;
+    return quantia(valor, casas);
+}
+
 } // namespace vortiga::numero

@@ -100,6 +100,9 @@ QString mostraGuardado(const QString& guardado);
 // and decimal mark, `casas` decimals ("24.289,00" in Portuguese and Spanish, "24,289.00" in English).
 QString quantia(const Decimal& valor, int casas, int idioma);
 QString quantia(const Decimal& valor, int casas = 2);
+// The same with the decimals the amount holds, two at least and up to the six a price keeps, as the
+// build-up sheet shows a row's price after factor and discount and its total ("12.459,117").
+QString quantiaExata(const Decimal& valor);
 
 // A typed number as a refusal quotes it beside a limit: in the format the limit is written in, the
 // interface language's thousands separator and decimal mark, with the decimals typed
