@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -185,6 +186,8 @@ bool TTela_Inicio::FormShow()
     s.Mostra_Login = cfg.mostraLogin;
     QSqlDatabase banco = db::database();
     const bool abertaAqui = !banco.isOpen();
+    // The maker's installation row, read with the schema when the database is opened here.
+    std::optional<QSqlQuery> linhasInstalacao;
     if (abertaAqui) {
         // Until the database is read, the start speaks the language of this workstation's last
         // session: a server that does not answer is said in it.
@@ -206,7 +209,7 @@ bool TTela_Inicio::FormShow()
             senha = digitada.texto.value_or(QString());
             return digitada.texto.has_value();
         };
-        const db::ResultadoAbertura r = db::abreBanco(alias, opcoes, pedeSenha);
+        db::ResultadoAbertura r = db::abreBanco(alias, opcoes, pedeSenha, {pedidoInstalacao(QStringLiteral("WQB"))});
         if (!r.ok) {
             // The driver's own text is for the developer only.
             if (!r.detalhe.isEmpty())
@@ -217,6 +220,8 @@ bool TTela_Inicio::FormShow()
         }
         banco = db::database();
         avisoInicial_ = r.aviso;
+        if (!r.lidas.empty())
+            linhasInstalacao = std::move(r.lidas.front());
     }
     // A database this login can only read is said once the interface speaks its language (the
     // opening above asked the server already).
@@ -224,7 +229,8 @@ bool TTela_Inicio::FormShow()
         avisoInicial_ = db::avisoSomenteLeitura(banco);
     s.Tipo_Banco = db::tipoBanco(banco);
     try {
-        const Instalacao inst = carregaInstalacao(banco, QStringLiteral("WQB"));
+        const Instalacao inst = linhasInstalacao ? instalacaoLida(*linhasInstalacao, QStringLiteral("WQB"))
+                                               : carregaInstalacao(banco, QStringLiteral("WQB"));
         instalacaoLida_ = inst;
         s.Pasta_Rtf = escolhePastaRtf(inst, s.Tipo_Banco, cfg.arquivoBaseLocal);
         // The standard texts the editors offer; a folder that cannot be written is no reason to stop.
