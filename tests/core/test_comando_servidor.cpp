@@ -143,6 +143,31 @@ TEST_P(ComandoServidor, JuntosCadaUmComSuasLinhas)
     EXPECT_EQ(db::scalar(d(), "SELECT COUNT(*) FROM TESTE_VALORES WHERE INTEIRO = 99").toInt(), 0);
 }
 
+// Statements sent together right after a read of the driver's own, which leaves the connection
+// answering a row at a time (as its list of the tables does), read their rows whole all the same.
+TEST_P(ComandoServidor, JuntosDepoisDeUmaLeituraDoDriver)
+{
+    if (!bancoDisponivel())
+        return;
+    for (int id = 1; id <= 3; ++id)
+        db::exec(d(), "INSERT INTO TESTE_VALORES (ID, TEXTO) VALUES (?, ?)", {id, QStringLiteral("t%1").arg(id)});
+    {
+        QSqlQuery doDriver(d());
+        doDriver.setForwardOnly(true);
+        ASSERT_TRUE(doDriver.exec("SELECT ID FROM TESTE_VALORES"));
+        while (doDriver.next()) {
+        }
+    }
+    std::vector<QSqlQuery> r = db::execJuntos(d(), {{"SELECT TEXTO FROM TESTE_VALORES ORDER BY ID", {}},
+                                                   {"SELECT COUNT(*) FROM TESTE_VALORES WHERE ID > ?", {1}}});
+    QStringList textos;
+    while (r[0].next())
+        textos << r[0].value(0).toString();
+    EXPECT_EQ(textos, (QStringList{"t1", "t2", "t3"}));
+    ASSERT_TRUE(r[1].next());
+    EXPECT_EQ(r[1].value(0).toInt(), 2);
+}
+
 // Reads sent together: the catalogue's is kept for the session (the same read afterwards, together
 // or alone, runs no statement) until the program writes its table; any other is read each time.
 TEST_P(ComandoServidor, JuntosGuardamSoOCatalogo)
