@@ -42,6 +42,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -185,6 +186,9 @@ bool TTela_Inicio::FormShow()
     s.Mostra_Login = cfg.mostraLogin;
     QSqlDatabase banco = db::database();
     const bool abertaAqui = !banco.isOpen();
+    // The maker's installation row (and on the server kind the login and its rights), read with the
+    // schema when the database is opened here.
+    std::optional<QSqlQuery> linhasInstalacao;
     if (abertaAqui) {
         // Until the database is read, the start speaks the language of this workstation's last
         // session: a server that does not answer is said in it.
@@ -206,7 +210,7 @@ bool TTela_Inicio::FormShow()
             senha = digitada.texto.value_or(QString());
             return digitada.texto.has_value();
         };
-        const db::ResultadoAbertura r = db::abreBanco(alias, opcoes, pedeSenha);
+        db::ResultadoAbertura r = db::abreBanco(alias, opcoes, pedeSenha, {pedidoInstalacao(QStringLiteral("WQB")), auth::pedidoEntrada()});
         if (!r.ok) {
             // The driver's own text is for the developer only.
             if (!r.detalhe.isEmpty())
@@ -217,6 +221,10 @@ bool TTela_Inicio::FormShow()
         }
         banco = db::database();
         avisoInicial_ = r.aviso;
+        if (r.lidas.size() == 2) {
+            linhasInstalacao = std::move(r.lidas.front());
+            entradaLida_ = auth::entradaLida(r.lidas[1]);
+        }
     }
     // A database this login can only read is said once the interface speaks its language (the
     // opening above asked the server already).
@@ -224,7 +232,8 @@ bool TTela_Inicio::FormShow()
         avisoInicial_ = db::avisoSomenteLeitura(banco);
     s.Tipo_Banco = db::tipoBanco(banco);
     try {
-        const Instalacao inst = carregaInstalacao(banco, QStringLiteral("WQB"));
+        const Instalacao inst = linhasInstalacao ? instalacaoLida(*linhasInstalacao, QStringLiteral("WQB"))
+                                               : carregaInstalacao(banco, QStringLiteral("WQB"));
         instalacaoLida_ = inst;
         s.Pasta_Rtf = escolhePastaRtf(inst, s.Tipo_Banco, cfg.arquivoBaseLocal);
         // The standard texts the editors offer; a folder that cannot be written is no reason to stop.
@@ -245,7 +254,8 @@ bool TTela_Inicio::login()
     const QSqlDatabase banco = db::database();
     auth::Usuario u;
     if (s.Tipo_Banco == QLatin1String("Oracle")) {
-        auth::Entrada e = auth::entradaServidor(banco);
+        auth::Entrada e = entradaLida_ ? std::move(*entradaLida_) : auth::entradaServidor(banco);
+        entradaLida_.reset();
         u = e.usuario;
         direitosLidos_ = std::move(e.direitos);
         if (u.ok) {

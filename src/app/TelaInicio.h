@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <optional>
 
+#include "auth/Login.h"
 #include "install/Instalacao.h"
 #include "scope/Conjuntos.h"
 #include "text/Mensagem.h"
@@ -110,6 +111,9 @@ private:
     // session's.
     std::optional<QHash<int, bool>> direitosLidos_;
     std::optional<Instalacao> instalacaoLida_;
+    // On the server kind, the login and its rights as the start read them with the schema, for the
+    // login that follows it.
+    std::optional<auth::Entrada> entradaLida_;
 };
 
 } // namespace vortiga::app

@@ -136,6 +136,12 @@ void TfSelecaoEquip::conecta()
     connect(cbModelo, &QComboBox::currentIndexChanged, this, [this] {
         if (carregando_)
             return;
+        // What the series' row, picture, text, liquids and combinations below read, in one round trip.
+        // A failure is not said here: the reads below, which run as ever, say it in their words.
+        try {
+            catalogo::antecipaSerie(db::database(), ui::valorDaLista(cbModelo), Cod_Liquido_Selecao);
+        } catch (const db::DbError&) {
+        }
         cbModeloClick();
         cbModeloChange();
     });
@@ -453,8 +459,10 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
     s.Linha_Proposta_Atual = linha;
     s.Status_Proposta_Atual = status;
 
-    catalogo::CabecalhoProposta cab;
-    protegido([&] { cab = catalogo::cabecalhoProposta(db::database(), numero, versao); });
+    // The header, the lines, the installation and the lists of the form, in one round trip.
+    std::optional<catalogo::AberturaPonto> lido;
+    protegido([&] { lido = catalogo::leAberturaPonto(db::database(), numero, versao, s.Nome_Instalacao); });
+    const catalogo::CabecalhoProposta cab = lido ? lido->cabecalho : catalogo::CabecalhoProposta{};
     Edit22->setText(numero);
     Edit19->setText(versao);
     Edit20->setText(status.isEmpty() ? cab.status : status);
@@ -472,8 +480,9 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
     carregando_ = true;
     cbNome_Padrao_Unitario->setCurrentIndex(-1);
     carregando_ = false;
-    // The item box as entered, on the header just read.
-    protegido([&] { carregaItens(cab); });
+    // The item box as entered, on what was just read.
+    if (lido)
+        protegido([&] { carregaItens(*lido); });
     eAlt_Manom->setText(QStringLiteral("0"));
     ePressao_Suc->setText(QStringLiteral("0"));
     if (projeto)
@@ -505,18 +514,21 @@ void TfSelecaoEquip::abreParaProposta(const QString& numero, const QString& vers
 
 void TfSelecaoEquip::ComboBox2Enter()
 {
-    protegido([&] { carregaItens(catalogo::cabecalhoProposta(db::database(), Edit22->text(), Edit19->text())); });
+    protegido([&] {
+        carregaItens(catalogo::leAberturaPonto(db::database(), Edit22->text(), Edit19->text(), sessao().Nome_Instalacao));
+    });
 }
 
-// Each thing read once: the header (given), the proposal's lines, the unit standards (kept for the
-// session) and the installation.
-void TfSelecaoEquip::carregaItens(const catalogo::CabecalhoProposta& cab)
+// Each thing read once, together (given): the header, the proposal's lines, the installation, and the
+// unit standards (kept for the session).
+void TfSelecaoEquip::carregaItens(const catalogo::AberturaPonto& lido)
 {
     {
         const QSqlDatabase banco = db::database();
         const QString numero = Edit22->text();
         const QString versao = Edit19->text();
-        const QList<int> linhas = catalogo::linhasDaProposta(banco, numero, versao);
+        const catalogo::CabecalhoProposta& cab = lido.cabecalho;
+        const QList<int>& linhas = lido.linhas;
         // The items without a line, or the next item when every one has its line. A damaged item
         // count leaves the list empty and says why; the rest of the header loads.
         QStringList itens;
@@ -532,7 +544,7 @@ void TfSelecaoEquip::carregaItens(const catalogo::CabecalhoProposta& cab)
         // converted, and the form says so).
         const QString escolhido = ui::valorDaLista(cbNome_Padrao_Unitario);
         const QStringList padroes = nomesPadroesUnitarios(banco);
-        const Instalacao inst = carregaInstalacao(banco, sessao().Nome_Instalacao);
+        const Instalacao& inst = lido.instalacao;
         const bool comLinhas = !linhas.isEmpty();
         preencheCombo(cbNome_Padrao_Unitario, padroes, false);
         carregando_ = true;

@@ -171,7 +171,7 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void ComboBox2Enter();
-    void carregaItens(const catalogo::CabecalhoProposta& cab); // the item box entered, the header read
+    void carregaItens(const catalogo::AberturaPonto& lido); // the item box entered, the proposal read
     void ComboBox2Change();
     void Edit2Change();
     void rgTipo_Linha_PropostaClick();

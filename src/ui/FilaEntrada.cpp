@@ -177,8 +177,10 @@ void FilaEntrada::acaoComeca()
     nome_ = acaoEmCurso();
     if (nome_.isEmpty() && a)
         nome_ = ui::nomeDaAcao(a);
+    // Named as a statement is about to be sent: from the dictionary in memory, never by a statement
+    // of its own.
     if (nome_.isEmpty())
-        nome_ = tr_(acaoDoPrograma());
+        nome_ = trDaMemoria(acaoDoPrograma());
 }
 
 void FilaEntrada::acaoTermina()
@@ -195,7 +197,7 @@ QString FilaEntrada::nomeDaAcao() const
         return nome_;
     // A wait outside an action begun (a connection attempt before the first statement).
     const QString n = acaoEmCurso();
-    return n.isEmpty() ? tr_(acaoDoPrograma()) : n;
+    return n.isEmpty() ? trDaMemoria(acaoDoPrograma()) : n;
 }
 
 void FilaEntrada::comecaEspera()

@@ -288,6 +288,11 @@ QString tr_(const QString& texto)
     return Traduz(db::database(), texto, sessao().Idioma_Sistema);
 }
 
+QString trDaMemoria(const QString& texto)
+{
+    return texto.isEmpty() ? texto : Dicionario::daMemoria(db::database())->traduz(texto, sessao().Idioma_Sistema);
+}
+
 QString valorMostrado(const QString& valor)
 {
     return Dicionario::daInterface(db::database())->traduzValor(valor, sessao().Idioma_Sistema);

@@ -33,6 +33,9 @@ void Traduz_Form(QWidget* form);
 
 // The text in the session's interface language.
 QString tr_(const QString& texto);
+// The same from the dictionary in memory only (Dicionario::daMemoria): never a statement, for a text
+// translated while a statement is about to be sent.
+QString trDaMemoria(const QString& texto);
 
 // A stored value (a key word, a catalogue value, a text typed) as the forms show it in the session's
 // interface language (traduzValor: its row, else its capitals' row, else as stored).

@@ -3,12 +3,14 @@
 // numbers (written out, never with an exponent, into whole and fractional columns), dates, bytes and
 // NULL; "?" inside quoted texts and names is no placeholder; a statement run many times with other
 // values (a batch) keeps its rows apart; the rows a statement changed are counted; statements sent
-// together each read their own rows.
+// together each read their own rows, and of reads sent together only the catalogue's are kept.
 #include "db/ComandoServidor.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "support/TesteBanco.h"
 
 #include <QDate>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +141,61 @@ TEST_P(ComandoServidor, JuntosCadaUmComSuasLinhas)
         EXPECT_FALSE(e.codigo().isEmpty());
     }
     EXPECT_EQ(db::scalar(d(), "SELECT COUNT(*) FROM TESTE_VALORES WHERE INTEIRO = 99").toInt(), 0);
+}
+
+// Statements sent together right after a read of the driver's own, which leaves the connection
+// answering a row at a time (as its list of the tables does), read their rows whole all the same.
+TEST_P(ComandoServidor, JuntosDepoisDeUmaLeituraDoDriver)
+{
+    if (!bancoDisponivel())
+        return;
+    for (int id = 1; id <= 3; ++id)
+        db::exec(d(), "INSERT INTO TESTE_VALORES (ID, TEXTO) VALUES (?, ?)", {id, QStringLiteral("t%1").arg(id)});
+    {
+        QSqlQuery doDriver(d());
+        doDriver.setForwardOnly(true);
+        ASSERT_TRUE(doDriver.exec("SELECT ID FROM TESTE_VALORES"));
+        while (doDriver.next()) {
+        }
+    }
+    std::vector<QSqlQuery> r = db::execJuntos(d(), {{"SELECT TEXTO FROM TESTE_VALORES ORDER BY ID", {}},
+                                                   {"SELECT COUNT(*) FROM TESTE_VALORES WHERE ID > ?", {1}}});
+    QStringList textos;
+    while (r[0].next())
+        textos << r[0].value(0).toString();
+    EXPECT_EQ(textos, (QStringList{"t1", "t2", "t3"}));
+    ASSERT_TRUE(r[1].next());
+    EXPECT_EQ(r[1].value(0).toInt(), 2);
+}
+
+// Reads sent together: the catalogue's is kept for the session (the same read afterwards, together
+// or alone, runs no statement) until the program writes its table; any other is read each time.
+TEST_P(ComandoServidor, JuntosGuardamSoOCatalogo)
+{
+    if (!bancoDisponivel())
+        return;
+    db::exec(d(), "DELETE FROM APLICACAO");
+    db::exec(d(), "INSERT INTO APLICACAO (APLICACAO_APL) VALUES (?)", {QStringLiteral("Saneamento")});
+    db::exec(d(), "INSERT INTO TESTE_VALORES (ID, TEXTO) VALUES (?, ?)", {7, QStringLiteral("antes")});
+    const QString catalogo = QStringLiteral("SELECT APLICACAO_APL FROM APLICACAO");
+    const QList<db::Leitura> leituras{db::doCatalogo(catalogo),
+                                      {QStringLiteral("SELECT TEXTO FROM TESTE_VALORES WHERE ID = ?"), {7}}};
+    const auto textos = [&] {
+        QStringList r;
+        for (const db::Linhas& l : db::leJuntos(d(), leituras))
+            r << (l.empty() ? QString() : l.front().value(0).toString());
+        return r;
+    };
+    EXPECT_EQ(textos(), (QStringList{"Saneamento", "antes"}));
+    // Changed behind the program's back (as no road of it changes the catalogue).
+    QSqlQuery fora(d());
+    ASSERT_TRUE(fora.exec("UPDATE APLICACAO SET APLICACAO_APL = 'Irrigação'"));
+    ASSERT_TRUE(fora.exec("UPDATE TESTE_VALORES SET TEXTO = 'depois' WHERE ID = 7"));
+    EXPECT_EQ(textos(), (QStringList{"Saneamento", "depois"}));
+    EXPECT_EQ(db::colunaDoCatalogo(d(), catalogo), QStringList{"Saneamento"});
+    // A write of the program to the catalogue's table forgets what was kept.
+    db::exec(d(), "UPDATE APLICACAO SET APLICACAO_APL = ?", {QStringLiteral("Mineração")});
+    EXPECT_EQ(textos(), (QStringList{"Mineração", "depois"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, ComandoServidor, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

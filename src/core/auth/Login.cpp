@@ -41,16 +41,27 @@ Usuario loginServidor(const QSqlDatabase& db)
     return u;
 }
 
-Entrada entradaServidor(const QSqlDatabase& db)
+db::Pedido pedidoEntrada()
 {
     // The database user, its USUARIO row (matched in any case) and that login's rights: a row per
     // right, or one without a right; no USUARIO row leaves the user's columns empty.
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT E.QUEM, U.LOGIN_USUARIO, U.COD_USUARIO, U.CARGO_USUARIO, U.DEPTO_USUARIO, "
-                                          "P.ORDEM_TAG, P.TIPO_PERMISSAO FROM (SELECT CURRENT_USER AS QUEM) E "
-                                          "LEFT JOIN USUARIO U ON UPPER(U.LOGIN_USUARIO) = UPPER(E.QUEM) "
-                                          "LEFT JOIN PERMISSAO P ON P.LOGIN_USUARIO = U.LOGIN_USUARIO AND P.ORDEM_TAG IS NOT NULL "
-                                          "ORDER BY U.LOGIN_USUARIO, P.ORDEM_TAG, P.NOME_PROGRAMA"));
+    return {QStringLiteral("SELECT E.QUEM, U.LOGIN_USUARIO, U.COD_USUARIO, U.CARGO_USUARIO, U.DEPTO_USUARIO, "
+                           "P.ORDEM_TAG, P.TIPO_PERMISSAO FROM (SELECT CURRENT_USER AS QUEM) E "
+                           "LEFT JOIN USUARIO U ON UPPER(U.LOGIN_USUARIO) = UPPER(E.QUEM) "
+                           "LEFT JOIN PERMISSAO P ON P.LOGIN_USUARIO = U.LOGIN_USUARIO AND P.ORDEM_TAG IS NOT NULL "
+                           "ORDER BY U.LOGIN_USUARIO, P.ORDEM_TAG, P.NOME_PROGRAMA"),
+            {}};
+}
+
+Entrada entradaServidor(const QSqlDatabase& db)
+{
+    const db::Pedido p = pedidoEntrada();
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return entradaLida(q);
+}
+
+Entrada entradaLida(QSqlQuery& q)
+{
     Entrada e;
     QString login;
     bool primeira = true;

@@ -1,7 +1,10 @@
 #pragma once
 // Login against USUARIO and the rights of a login per menu tag (PERMISSAO).
+#include "db/Sql.h"
+
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 namespace vortiga::auth {
@@ -30,6 +33,9 @@ struct Entrada {
     QHash<int, bool> direitos; // empty when the login failed
 };
 Entrada entradaServidor(const QSqlDatabase& db);
+// Its statement, to be sent with others (db::execJuntos), and the entry its rows give.
+db::Pedido pedidoEntrada();
+Entrada entradaLida(QSqlQuery& q);
 // True when the login holds the right on the program named (a PERMISSAO row of that program with
 // TIPO_PERMISSAO "T"), whatever its tag. Throws db::DbError.
 bool temDireito(const QSqlDatabase& db, const QString& login, const QString& programa);

@@ -96,7 +96,7 @@ enum ParteCurvas { kTamanhos = -1, kAltura = 0, kNpsh = 1, kRendimento = 2, kPer
 
 // The sizes with their impeller range (CURVA_BOMBA), the head, NPSH and efficiency curves (their
 // points, in diameter order) and the pump's own loss, in one statement.
-void leCurvas(const QSqlDatabase& db, const QString& modelo, int rotacao, int frequencia, Serie& s)
+db::Leitura leituraCurvas(const QString& modelo, int rotacao, int frequencia)
 {
     const QString detalhe = QStringLiteral(
         "UNION ALL SELECT %1, TAMANHO, DIAM_ROTOR_INTERNO, %2, %3, %4, PONTO FROM %5 WHERE MODELO = ? AND ROTACAO = ? "
@@ -120,8 +120,32 @@ void leCurvas(const QSqlDatabase& db, const QString& modelo, int rotacao, int fr
     for (int i = 0; i < 4; ++i)
         valores << modelo << rotacao << frequencia;
     valores << modelo << rotacao;
-    const db::Linhas linhas = db::leCatalogo(db, sql, valores);
+    return db::doCatalogo(sql, valores);
+}
 
+// The series' own row and its sizes' construction data (by the series).
+db::Leitura leituraConstrutivos(const QString& modelo)
+{
+    return db::doCatalogo(QStringLiteral("SELECT 0, TIPO_DATASHEET, '', REDUC_REND12, REDUC_REND15, 0 FROM MODELO_BOMBAS "
+                                         "WHERE MODELO = ? UNION ALL SELECT 1, TAMANHO, ROTOR_REBAIXAVEL, LARGURA_SOLIDOS, "
+                                         "REDUCAO_RENDIMENTO, POTENCIA_MAX_EIXO FROM CONSTRUTIVOS WHERE MODELO = ?"),
+                          {modelo, modelo});
+}
+
+// Its pressure and temperature bands, flange bands and impeller materials (by the material combination).
+db::Leitura leituraPressoes(const QString& modelo, const QString& combMatl)
+{
+    return db::doCatalogo(
+        QStringLiteral("SELECT 0, TEMP_INICIAL_PRE_TEM, TEMP_FINAL_PRE_TEM, PRESSAO_MAX_PRE_TEM, 0, '', ORDEM FROM "
+                       "PRESSAO_TEMP WHERE MODELO = ? AND COMB_MATL = ? UNION ALL SELECT 1, TEMP_INICIAL_FLANGE, "
+                       "TEMP_FINAL_FLANGE, PRESSAO_INICIAL_FLANGE, PRESSAO_FINAL_FLANGE, POSICAO_FLANGE, ORDEM FROM "
+                       "FLANGE WHERE MODELO = ? AND COMB_MATL = ? UNION ALL SELECT 2, 0, 0, 0, 0, NOME_MATERIAL, 0 "
+                       "FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? AND NOME_PECA = ? ORDER BY 1, 7"),
+        {modelo, combMatl, modelo, combMatl, modelo, combMatl, QStringLiteral("ROTOR")});
+}
+
+void leCurvas(const db::Linhas& linhas, int rotacao, Serie& s)
+{
     // The sizes first (the first part), in the order of their numbers.
     for (const QSqlRecord& l : linhas) {
         if (l.value(0).toInt() != kTamanhos)
@@ -184,19 +208,19 @@ Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCur
     s.modelo = modelo;
     s.rotacaoCurva = rotacaoCurva;
     s.frequencia = frequencia;
-    leCurvas(db, modelo, rotacaoCurva, frequencia, s);
+    // The curves, the series' row and construction data, its bands by the material combination and
+    // its motor reserves: one statement each, all in one round trip, kept for the session.
+    const bool comReservas = db::tableExists(db, QStringLiteral("RESERVA_POTENCIA"));
+    QList<db::Leitura> leituras{leituraCurvas(modelo, rotacaoCurva, frequencia), leituraConstrutivos(modelo),
+                                leituraPressoes(modelo, combMatl)};
+    if (comReservas)
+        leituras.append(leituraFaixasReserva(modelo));
+    const std::vector<db::Linhas> lidas = db::leJuntos(db, leituras);
+    leCurvas(lidas[0], rotacaoCurva, s);
     std::map<QString, Tamanho*> porNome;
     for (Tamanho& t : s.tamanhos)
         porNome[t.nome] = &t;
-    // The series' own row and its sizes' construction data (by the series), then its pressure and
-    // temperature bands, flange bands and impeller materials (by the material combination): one
-    // statement each.
-    for (const QSqlRecord& l :
-         db::leCatalogo(db,
-                        QStringLiteral("SELECT 0, TIPO_DATASHEET, '', REDUC_REND12, REDUC_REND15, 0 FROM MODELO_BOMBAS "
-                                       "WHERE MODELO = ? UNION ALL SELECT 1, TAMANHO, ROTOR_REBAIXAVEL, LARGURA_SOLIDOS, "
-                                       "REDUCAO_RENDIMENTO, POTENCIA_MAX_EIXO FROM CONSTRUTIVOS WHERE MODELO = ?"),
-                        {modelo, modelo})) {
+    for (const QSqlRecord& l : lidas[1]) {
         if (l.value(0).toInt() == 0) {
             s.existe = true;
             s.tipoDatasheet = l.value(1).toString();
@@ -207,14 +231,7 @@ Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCur
                 Construtivo{l.value(2).toString(), l.value(3).toDouble(), l.value(4).toDouble(), l.value(5).toDouble()};
         }
     }
-    for (const QSqlRecord& l : db::leCatalogo(
-             db,
-             QStringLiteral("SELECT 0, TEMP_INICIAL_PRE_TEM, TEMP_FINAL_PRE_TEM, PRESSAO_MAX_PRE_TEM, 0, '', ORDEM FROM "
-                            "PRESSAO_TEMP WHERE MODELO = ? AND COMB_MATL = ? UNION ALL SELECT 1, TEMP_INICIAL_FLANGE, "
-                            "TEMP_FINAL_FLANGE, PRESSAO_INICIAL_FLANGE, PRESSAO_FINAL_FLANGE, POSICAO_FLANGE, ORDEM FROM "
-                            "FLANGE WHERE MODELO = ? AND COMB_MATL = ? UNION ALL SELECT 2, 0, 0, 0, 0, NOME_MATERIAL, 0 "
-                            "FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ? AND NOME_PECA = ? ORDER BY 1, 7"),
-             {modelo, combMatl, modelo, combMatl, modelo, combMatl, QStringLiteral("ROTOR")})) {
+    for (const QSqlRecord& l : lidas[2]) {
         switch (l.value(0).toInt()) {
         case 0:
             s.pressaoTemp.push_back({l.value(1).toDouble(), l.value(2).toDouble(), l.value(3).toDouble()});
@@ -227,8 +244,8 @@ Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCur
             s.materiaisRotor.push_back(l.value(5).toString());
         }
     }
-    if (db::tableExists(db, QStringLiteral("RESERVA_POTENCIA")))
-        s.reservas = carregaFaixasReserva(db, modelo);
+    if (comReservas)
+        s.reservas = carregaFaixasReserva(db, modelo); // read with the rest
     // The motor of a package size is fixed by its pump codes.
     if (escopo::conjuntoDaLinha(s.tipoDatasheet, modelo) == escopo::Conjunto::Pacote &&
         db::tableExists(db, QStringLiteral("BOMBA_SYMIX")) &&

@@ -2,6 +2,7 @@
 
 #include "db/Memoria.h"
 #include "db/Sql.h"
+#include "units/Unidades.h"
 
 #include <QSqlRecord>
 #include <algorithm>
@@ -31,13 +32,41 @@ QStringList ordenada(QStringList lista)
 
 namespace {
 
+// The reads of a series of the duty-point form, each kept for the session.
+db::Leitura leituraSerie(const QString& modelo)
+{
+    return db::doCatalogo(QStringLiteral("SELECT COM_CURVA, SELECAO_PROJETISTA, TIPO_DATASHEET, ROSCADA_FLANGEADA "
+                                         "FROM MODELO_BOMBAS WHERE MODELO = ?"),
+                          {modelo});
+}
 // The picture and the description text of a series, read together (each the first row of its table).
+db::Leitura leituraImagemETexto(const QString& modelo)
+{
+    return db::doCatalogo(QStringLiteral("SELECT (SELECT BLOB_IMAGEM FROM MODELO_BOMBAS_IMAGEM WHERE MODELO = ? LIMIT 1), "
+                                         "(SELECT BLOB_MEMO FROM MODELO_BOMBAS_MEMO WHERE MODELO = ? LIMIT 1)"),
+                          {modelo, modelo});
+}
+db::Leitura leituraLiquidos(const QString& modelo)
+{
+    return db::doCatalogo(QStringLiteral("SELECT COD_LIQUIDO, DESC_LIQUIDO_PORT, DENSIDADE FROM LIQUIDO WHERE COD_LIQUIDO IN "
+                                         "(SELECT COD_LIQUIDO FROM COMB_MATERIAIS WHERE MODELO = ?)"),
+                          {modelo});
+}
+db::Leitura leituraCombinacoes(const QString& modelo, int codLiquido)
+{
+    return db::doCatalogo(QStringLiteral("SELECT DISTINCT COMB_MATL, COMB_DESC_MATL FROM COMB_MATERIAIS_DETALHE "
+                                         "WHERE COD_LIQUIDO = ? AND MODELO = ? ORDER BY COMB_MATL"),
+                          {codLiquido, modelo});
+}
+
+std::optional<QSqlRecord> primeira(const QSqlDatabase& db, const db::Leitura& l)
+{
+    return db::primeiraDoCatalogo(db, l.sql, l.valores);
+}
+
 std::optional<QSqlRecord> imagemETexto(const QSqlDatabase& db, const QString& modelo)
 {
-    return db::primeiraDoCatalogo(db,
-                                  QStringLiteral("SELECT (SELECT BLOB_IMAGEM FROM MODELO_BOMBAS_IMAGEM WHERE MODELO = ? LIMIT 1), "
-                                                 "(SELECT BLOB_MEMO FROM MODELO_BOMBAS_MEMO WHERE MODELO = ? LIMIT 1)"),
-                                  {modelo, modelo});
+    return primeira(db, leituraImagemETexto(modelo));
 }
 
 QString campo(const QSqlRecord& rec, const char* nome)
@@ -65,13 +94,16 @@ std::optional<int> quantidadeItens(const QVariant& valor)
     return static_cast<int>(std::trunc(*v));
 }
 
-CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
+namespace {
+
+const QString kSqlCabecalho = QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+const QString kSqlLinhas =
+    QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                   "ORDER BY LINHA_PROPOSTA");
+
+CabecalhoProposta cabecalhoLido(const std::optional<QSqlRecord>& r)
 {
     CabecalhoProposta c;
-    if (!db::tableExists(db, QStringLiteral("PROPOSTA")))
-        return c;
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                             {numero, versao});
     if (!r)
         return c;
     c.existe = true;
@@ -88,18 +120,49 @@ CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numer
     return c;
 }
 
+} // namespace
+
+CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    if (!db::tableExists(db, QStringLiteral("PROPOSTA")))
+        return {};
+    return cabecalhoLido(db::first(db, kSqlCabecalho, {numero, versao}));
+}
+
 QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
     QList<int> r;
     if (!db::tableExists(db, QStringLiteral("LINHA_PROPOSTA")))
         return r;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                                          "ORDER BY LINHA_PROPOSTA"),
-                           {numero, versao});
+    QSqlQuery q = db::exec(db, kSqlLinhas, {numero, versao});
     while (q.next())
         r << q.value(0).toInt();
     return r;
+}
+
+AberturaPonto leAberturaPonto(const QSqlDatabase& db, const QString& numero, const QString& versao,
+                              const QString& nomeInstalacao)
+{
+    const bool comProposta = db::tableExists(db, QStringLiteral("PROPOSTA"));
+    const bool comLinhas = db::tableExists(db, QStringLiteral("LINHA_PROPOSTA"));
+    const db::Pedido instalacao = pedidoInstalacao(nomeInstalacao);
+    QList<db::Leitura> leituras{{instalacao.sql, instalacao.valores}, leituraPadroes(), leituraAplicacoes()};
+    if (comProposta)
+        leituras.append({kSqlCabecalho, {numero, versao}});
+    if (comLinhas)
+        leituras.append({kSqlLinhas, {numero, versao}});
+    const std::vector<db::Linhas> lidas = db::leJuntos(db, leituras);
+    AberturaPonto a;
+    a.instalacao = instalacaoLida(lidas[0], nomeInstalacao);
+    size_t i = 3;
+    if (comProposta) {
+        a.cabecalho = cabecalhoLido(lidas[i].empty() ? std::nullopt : std::optional<QSqlRecord>(lidas[i].front()));
+        ++i;
+    }
+    if (comLinhas)
+        for (const QSqlRecord& r : lidas[i])
+            a.linhas << r.value(0).toInt();
+    return a;
 }
 
 QStringList itensSemLinha(const CabecalhoProposta& c, const QList<int>& linhas, const QString& numero,
@@ -146,9 +209,14 @@ QStringList itensOferecidos(const QSqlDatabase& db, const QString& numero, const
 
 // ---- Applications and series ------------------------------------------------------------------
 
+db::Leitura leituraAplicacoes()
+{
+    return db::doCatalogo(QStringLiteral("SELECT APLICACAO_APL FROM APLICACAO"));
+}
+
 QStringList aplicacoes(const QSqlDatabase& db)
 {
-    return db::colunaDoCatalogo(db, QStringLiteral("SELECT APLICACAO_APL FROM APLICACAO"));
+    return db::colunaDoCatalogo(db, leituraAplicacoes().sql);
 }
 
 QStringList modelosDaAplicacao(const QSqlDatabase& db, const QString& aplicacao)
@@ -160,10 +228,7 @@ SerieInfo serie(const QSqlDatabase& db, const QString& modelo)
 {
     SerieInfo s;
     s.modelo = modelo;
-    const auto r = db::primeiraDoCatalogo(db,
-                                    QStringLiteral("SELECT COM_CURVA, SELECAO_PROJETISTA, TIPO_DATASHEET, ROSCADA_FLANGEADA "
-                                                   "FROM MODELO_BOMBAS WHERE MODELO = ?"),
-                                    {modelo});
+    const auto r = primeira(db, leituraSerie(modelo));
     if (!r)
         return s;
     s.existe = true;
@@ -172,6 +237,16 @@ SerieInfo serie(const QSqlDatabase& db, const QString& modelo)
     s.tipoDatasheet = db::text(r, QStringLiteral("TIPO_DATASHEET"));
     s.roscadaFlangeada = db::text(r, QStringLiteral("ROSCADA_FLANGEADA"));
     return s;
+}
+
+void antecipaSerie(const QSqlDatabase& db, const QString& modelo, int codLiquido)
+{
+    QList<db::Leitura> l{leituraSerie(modelo), leituraImagemETexto(modelo), leituraLiquidos(modelo),
+                         leituraCombinacoes(modelo, codLiquido)};
+    // A liquid the series does not pump is let go (the form then lists the combinations of none).
+    if (codLiquido != 0)
+        l.append(leituraCombinacoes(modelo, 0));
+    db::leJuntos(db, l);
 }
 
 bool mostraAlerta(const SerieInfo& s, const QString& numeroProposta)
@@ -198,11 +273,8 @@ QString textoSerie(const QSqlDatabase& db, const QString& modelo)
 QList<Liquido> liquidosDaSerie(const QSqlDatabase& db, const QString& modelo)
 {
     QList<Liquido> r;
-    for (const QSqlRecord& l :
-         db::leCatalogo(db,
-                        QStringLiteral("SELECT COD_LIQUIDO, DESC_LIQUIDO_PORT, DENSIDADE FROM LIQUIDO WHERE COD_LIQUIDO IN "
-                                       "(SELECT COD_LIQUIDO FROM COMB_MATERIAIS WHERE MODELO = ?)"),
-                        {modelo}))
+    const db::Leitura leitura = leituraLiquidos(modelo);
+    for (const QSqlRecord& l : db::leCatalogo(db, leitura.sql, leitura.valores))
         r << Liquido{l.value(0).toInt(), l.value(1).toString(), l.value(2).toDouble()};
     std::stable_sort(r.begin(), r.end(),
                      [](const Liquido& a, const Liquido& b) { return chaveOrdem(a.descricao) < chaveOrdem(b.descricao); });
@@ -225,10 +297,8 @@ Liquido liquidoPorNome(const QSqlDatabase& db, const QString& descricao)
 QList<CombinacaoMateriais> combinacoesMateriais(const QSqlDatabase& db, const QString& modelo, int codLiquido)
 {
     QList<CombinacaoMateriais> r;
-    for (const QSqlRecord& l : db::leCatalogo(db,
-                                              QStringLiteral("SELECT DISTINCT COMB_MATL, COMB_DESC_MATL FROM COMB_MATERIAIS_DETALHE "
-                                                             "WHERE COD_LIQUIDO = ? AND MODELO = ? ORDER BY COMB_MATL"),
-                                              {codLiquido, modelo}))
+    const db::Leitura leitura = leituraCombinacoes(modelo, codLiquido);
+    for (const QSqlRecord& l : db::leCatalogo(db, leitura.sql, leitura.valores))
         r << CombinacaoMateriais{l.value(0).toString(), l.value(1).toString()};
     return r;
 }

@@ -3,6 +3,9 @@
 // applications and their series, the series master row, picture and text, the liquids and material
 // combinations of a series, the materials of a combination, the catalogue speeds and the contacts
 // of the maker's sales divisions. A lookup that finds no row reads as empty text or 0.
+#include "db/Memoria.h"
+#include "install/Instalacao.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSqlDatabase>
@@ -43,6 +46,18 @@ CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numer
 // The line numbers of the proposal, ascending.
 QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
+// What the duty-point form reads as it opens on a proposal, or as its item box is entered, in one
+// round trip: the header and the lines of the proposal, the installation's row (the one
+// carregaInstalacao reads for `nomeInstalacao`), and, kept for the session, the unit standards and
+// the applications, which the form then lists without a statement.
+struct AberturaPonto {
+    CabecalhoProposta cabecalho;
+    QList<int> linhas;
+    Instalacao instalacao;
+};
+AberturaPonto leAberturaPonto(const QSqlDatabase& db, const QString& numero, const QString& versao,
+                              const QString& nomeInstalacao);
+
 // The items 1..QUANTIDADE_ITENS of the proposal that have no line yet, ascending, as text.
 // Throws db::DataError when the proposal's QUANTIDADE_ITENS is damaged.
 QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao);
@@ -63,6 +78,7 @@ QStringList itensOferecidos(const CabecalhoProposta& c, const QList<int>& linhas
 // ---- Applications and series ------------------------------------------------------------------
 
 QStringList aplicacoes(const QSqlDatabase& db);                                  // APLICACAO_APL of every row
+db::Leitura leituraAplicacoes(); // the read of aplicacoes(), to be sent with others (db::leJuntos)
 QStringList modelosDaAplicacao(const QSqlDatabase& db, const QString& aplicacao); // MODELO of each row
 
 struct SerieInfo {
@@ -71,6 +87,11 @@ struct SerieInfo {
 };
 
 SerieInfo serie(const QSqlDatabase& db, const QString& modelo);
+
+// What the form reads of a series as it is chosen, read ahead in one round trip and kept for the
+// session, so that the calls that follow answer from memory: its row (serie), its picture and text,
+// its liquids, and its material combinations for the liquid `codLiquido` (and for none, 0).
+void antecipaSerie(const QSqlDatabase& db, const QString& modelo, int codLiquido);
 
 // The alert panel rule: a series without catalogue curves (COM_CURVA "N"), or, for the designer's
 // scratch proposal "PROJETISTA", a series not offered to designers (SELECAO_PROJETISTA "N").

@@ -7,13 +7,18 @@
 
 namespace vortiga::catalogo {
 
+db::Leitura leituraFaixasReserva(const QString& modelo)
+{
+    return db::doCatalogo(QStringLiteral("SELECT FAIXA_POTENCIA, POTENCIA_RESERVA FROM RESERVA_POTENCIA "
+                                         "WHERE MODELO = ? ORDER BY FAIXA_POTENCIA"),
+                          {modelo});
+}
+
 std::vector<FaixaReserva> carregaFaixasReserva(const QSqlDatabase& db, const QString& modelo)
 {
     std::vector<FaixaReserva> faixas;
-    for (const QSqlRecord& q : db::leCatalogo(db,
-                                              QStringLiteral("SELECT FAIXA_POTENCIA, POTENCIA_RESERVA FROM RESERVA_POTENCIA "
-                                                             "WHERE MODELO = ? ORDER BY FAIXA_POTENCIA"),
-                                              {modelo}))
+    const db::Leitura leitura = leituraFaixasReserva(modelo);
+    for (const QSqlRecord& q : db::leCatalogo(db, leitura.sql, leitura.valores))
         faixas.push_back({q.value(0).toDouble(), q.value(1).toDouble()});
     return faixas;
 }

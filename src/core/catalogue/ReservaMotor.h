@@ -1,6 +1,8 @@
 #pragma once
 // The motor reserve of a series (RESERVA_POTENCIA): the motor a shaft power needs. The selected-pump
 // form shows it, and the selection refuses a package size whose fixed motor falls short of it.
+#include "db/Memoria.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <vector>
@@ -16,6 +18,8 @@ struct FaixaReserva {
 
 // The bands of a series, by ascending power limit.
 std::vector<FaixaReserva> carregaFaixasReserva(const QSqlDatabase& db, const QString& modelo);
+// Its read, to be sent with others (db::leJuntos), which keeps it for the session as the call does.
+db::Leitura leituraFaixasReserva(const QString& modelo);
 
 // Reserve (%) for a shaft power in the base unit: the band with the smallest limit not below
 // the power cut to a whole number; a power above the highest band takes the highest band's

@@ -5,7 +5,8 @@
 
 namespace vortiga::db {
 
-ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes, const PedeSenha& pedeSenha)
+ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes, const PedeSenha& pedeSenha,
+                            const QList<Pedido>& leituras)
 {
     ResultadoAbertura r;
     OpenResult aberto = openAliasSondado(cfg);
@@ -23,10 +24,12 @@ ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes, c
     {
         QSqlDatabase db = database(cfg.alias);
         try {
-            r.criado = atualizaBanco(db, opcoes) == 0;
-            // What a refusal of the server names, for the refusals met later inside a transaction.
-            // ... and whether the server takes writes, read with it.
-            r.aviso = avisoSomenteLeitura(db, lembraAcesso(db));
+            Inicio inicio = iniciaBanco(db, opcoes, leituras);
+            r.criado = inicio.versaoAntes == 0;
+            // What a refusal of the server names, for the refusals met later inside a transaction,
+            // and whether the server takes writes, read with it.
+            r.aviso = avisoSomenteLeitura(db, inicio.soLeitura);
+            r.lidas = std::move(inicio.lidas);
             r.ok = true;
         } catch (const DbError& e) {
             // A login the server refuses the tables to is told what gives it access.

@@ -17,6 +17,9 @@ struct ResultadoAbertura {
     bool semAcesso = false; // the server refused the login the program's tables
     // Said at start of a database that opened but cannot be written (avisoSomenteLeitura).
     std::optional<Mensagem> aviso;
+    // The rows of the reads the start asked for, read with the schema's (iniciaBanco); nothing when
+    // they were not read.
+    std::vector<QSqlQuery> lidas;
 };
 
 // Asks the user for the password: `pergunta` says why (the server asks for it, refused the one
@@ -25,7 +28,8 @@ using PedeSenha = std::function<bool(const Mensagem& pergunta, QString& senha)>;
 
 // Opens the alias described by `cfg` (a server asked first: openAliasSondado); while the server
 // asks for a password or refuses the one given, `pedeSenha` is called. Then creates or upgrades
-// the schema.
-ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes, const PedeSenha& pedeSenha = {});
+// the schema (iniciaBanco), reading `leituras` with it when it can.
+ResultadoAbertura abreBanco(const AliasConfig& cfg, const OpcoesCarga& opcoes, const PedeSenha& pedeSenha = {},
+                            const QList<Pedido>& leituras = {});
 
 } // namespace vortiga::db

@@ -243,19 +243,26 @@ struct Acesso {
 // Kept on the connection's driver, which lives and goes with the connection.
 constexpr const char* kPropriedadeAcesso = "vortigaAcesso";
 
-Acesso leAcesso(const QSqlDatabase& db)
+// In one statement: the database user, the users' group, the schema's owner and the database.
+QString sqlAcesso()
 {
-    // In one statement: the database user, the users' group, the schema's owner and the database.
-    const std::optional<QSqlRecord> r =
-        first(db, QStringLiteral("SELECT CURRENT_USER, (%1), (%2), current_database(), "
-                                 "current_setting('transaction_read_only')")
-                      .arg(QString::fromLatin1(kGrupoUsuarios), QString::fromLatin1(kDonoEsquema)));
+    return QStringLiteral("SELECT CURRENT_USER, (%1), (%2), current_database(), current_setting('transaction_read_only')")
+        .arg(QString::fromLatin1(kGrupoUsuarios), QString::fromLatin1(kDonoEsquema));
+}
+
+Acesso acessoLido(const QSqlDatabase& db, const std::optional<QSqlRecord>& r)
+{
     Acesso a{r ? r->value(0).toString() : QString(), r ? r->value(1).toString() : QString(),
              r ? r->value(2).toString() : QString(), r ? r->value(3).toString() : QString(),
              r && r->value(4).toString() == QLatin1String("on")};
     if (QSqlDriver* d = db.driver())
         d->setProperty(kPropriedadeAcesso, QStringList{a.eu, a.grupo, a.dono, a.banco});
     return a;
+}
+
+Acesso leAcesso(const QSqlDatabase& db)
+{
+    return acessoLido(db, first(db, sqlAcesso()));
 }
 
 std::optional<Acesso> acessoLembrado(const QSqlDatabase& db)
@@ -302,6 +309,16 @@ std::optional<bool> lembraAcesso(const QSqlDatabase& db)
     if (!isServer(db))
         return std::nullopt;
     return leAcesso(db).soLeitura;
+}
+
+Pedido pedidoAcesso()
+{
+    return {sqlAcesso(), {}};
+}
+
+bool lembraAcesso(const QSqlDatabase& db, QSqlQuery& q)
+{
+    return acessoLido(db, q.next() ? std::optional<QSqlRecord>(q.record()) : std::nullopt).soLeitura;
 }
 
 Mensagem fraseSemPrivilegio(const QSqlDatabase& db)

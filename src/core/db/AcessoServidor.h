@@ -69,6 +69,9 @@ Mensagem mensagemSemAcesso(const QSqlDatabase& db);
 // Returns, read in the same statement, whether the server takes no writes (nothing on the embedded
 // kind).
 std::optional<bool> lembraAcesso(const QSqlDatabase& db);
+// The same from the rows of pedidoAcesso(), sent with other statements (execJuntos).
+Pedido pedidoAcesso();
+bool lembraAcesso(const QSqlDatabase& db, QSqlQuery& q);
 
 // The sentence for a statement the server refused for want of a privilege, as the database layer
 // gives it to every failed statement (erroComando): read again when the connection has no

@@ -180,19 +180,7 @@ public:
             afetadas_ = QByteArray::fromRawData(tuplas, qsizetype(qstrlen(tuplas))).toInt();
             if (estado == PGRES_TUPLES_OK) {
                 colunas_ = colunas(r);
-                const int linhas = PQntuples(r);
-                const int n = PQnfields(r);
-                std::vector<Oid> tipos(size_t(n), 0);
-                for (int j = 0; j < n; ++j)
-                    tipos[size_t(j)] = PQftype(r, j);
-                linhas_.reserve(size_t(linhas));
-                for (int i = 0; i < linhas; ++i) {
-                    std::vector<QVariant> linha(static_cast<size_t>(n));
-                    for (int j = 0; j < n; ++j)
-                        linha[size_t(j)] = PQgetisnull(r, i, j) ? QVariant(tipoDaColuna(tipos[size_t(j)]), nullptr)
-                                                                 : valorLido(tipos[size_t(j)], PQgetvalue(r, i, j));
-                    linhas_.push_back(std::move(linha));
-                }
+                acrescenta(r);
             }
             setSelect(estado == PGRES_TUPLES_OK);
             setActive(true);
@@ -209,6 +197,25 @@ public:
         setSelect(false);
         setActive(false);
         return false;
+    }
+
+    // The rows of `r` after those already taken: the whole result, or one row of a statement the
+    // connection answers a row at a time (PGRES_SINGLE_TUPLE, its end a result without rows).
+    void acrescenta(PGresult* r)
+    {
+        const int linhas = PQntuples(r);
+        const int n = PQnfields(r);
+        std::vector<Oid> tipos(size_t(n), 0);
+        for (int j = 0; j < n; ++j)
+            tipos[size_t(j)] = PQftype(r, j);
+        linhas_.reserve(linhas_.size() + size_t(linhas));
+        for (int i = 0; i < linhas; ++i) {
+            std::vector<QVariant> linha(static_cast<size_t>(n));
+            for (int j = 0; j < n; ++j)
+                linha[size_t(j)] = PQgetisnull(r, i, j) ? QVariant(tipoDaColuna(tipos[size_t(j)]), nullptr)
+                                                         : valorLido(tipos[size_t(j)], PQgetvalue(r, i, j));
+            linhas_.push_back(std::move(linha));
+        }
     }
 
     // What could not be sent at all.
@@ -414,6 +421,13 @@ bool executaJuntosNoServidor(const QSqlDatabase& db, const QStringList& sqls, co
     qsizetype lidos = 0;
     for (; lidos < enviados && PQstatus(c) == CONNECTION_OK; ++lidos) {
         PGresult* r = PQgetResult(c);
+        // The driver's own reads (of the tables, of a table's columns) leave the connection
+        // answering the next statement a row at a time: its rows, up to its end.
+        while (r && PQresultStatus(r) == PGRES_SINGLE_TUPLE) {
+            rs[size_t(lidos)]->acrescenta(r);
+            PQclear(r);
+            r = PQgetResult(c);
+        }
         if (r && PQresultStatus(r) == PGRES_PIPELINE_ABORTED) {
             rs[size_t(lidos)]->falhou(QStringLiteral("não executado: um comando anterior falhou"));
             ok = false;

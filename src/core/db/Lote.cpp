@@ -9,19 +9,23 @@
 namespace vortiga::db {
 
 Lote::Lote(const QSqlDatabase& db, const QString& tabela, const QStringList& colunas)
-    : db_(db), tabela_(tabela), colunas_(colunas)
+    : db_(db), tabela_(tabela), colunas_(colunas), linhasPorComando_(linhasPorComando(colunas))
 {
-    // At most 900 bound values per statement: below the oldest SQLite limit of 999.
-    linhasPorComando_ = std::clamp(900 / static_cast<int>(colunas_.size()), 1, 100);
     pendentes_.reserve(linhasPorComando_ * colunas_.size());
 }
 
 Lote::~Lote() = default;
 
-QString Lote::comando(int linhas) const
+int Lote::linhasPorComando(const QStringList& colunas)
+{
+    // At most 900 bound values per statement: below the oldest SQLite limit of 999.
+    return std::clamp(900 / static_cast<int>(colunas.size()), 1, 100);
+}
+
+QString Lote::comando(const QString& tabela, const QStringList& colunas, int linhas)
 {
     QString marcas = QStringLiteral("(?");
-    for (int i = 1; i < colunas_.size(); ++i)
+    for (int i = 1; i < colunas.size(); ++i)
         marcas += QStringLiteral(", ?");
     marcas += QLatin1Char(')');
     QStringList grupos;
@@ -29,7 +33,24 @@ QString Lote::comando(int linhas) const
     for (int i = 0; i < linhas; ++i)
         grupos << marcas;
     return QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
-        .arg(tabela_, colunas_.join(QStringLiteral(", ")), grupos.join(QStringLiteral(", ")));
+        .arg(tabela, colunas.join(QStringLiteral(", ")), grupos.join(QStringLiteral(", ")));
+}
+
+QList<Pedido> Lote::comandos(const QString& tabela, const QStringList& colunas, const QList<QVariantList>& linhas)
+{
+    const int porComando = linhasPorComando(colunas);
+    QList<Pedido> r;
+    for (qsizetype i = 0; i < linhas.size(); i += porComando) {
+        const int n = int(std::min<qsizetype>(porComando, linhas.size() - i));
+        Pedido p{comando(tabela, colunas, n), {}};
+        p.valores.reserve(n * colunas.size());
+        for (qsizetype k = i; k < i + n; ++k) {
+            Q_ASSERT(linhas[k].size() == colunas.size());
+            p.valores += linhas[k];
+        }
+        r.append(std::move(p));
+    }
+    return r;
 }
 
 void Lote::executa(Instrucao& c, int linhas)

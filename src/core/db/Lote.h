@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QList>
 #include <QVariant>
 
 #include <memory>
@@ -11,6 +12,7 @@
 namespace vortiga::db {
 
 class Instrucao;
+struct Pedido;
 
 // Rows of one table written with a multi-row INSERT that is run again and again with freshly bound
 // values (prepared once on the embedded database); the rows that do not fill a whole statement go out in
@@ -26,8 +28,14 @@ public:
     void descarrega();
     long long gravadas() const { return gravadas_; }
 
+    // The statements that write `linhas` (each a row, values in column order) in as few statements as
+    // a Lote writes them, to be sent with others (execJuntos).
+    static QList<Pedido> comandos(const QString& tabela, const QStringList& colunas, const QList<QVariantList>& linhas);
+
 private:
-    QString comando(int linhas) const;
+    static int linhasPorComando(const QStringList& colunas);
+    static QString comando(const QString& tabela, const QStringList& colunas, int linhas);
+    QString comando(int linhas) const { return comando(tabela_, colunas_, linhas); }
     void executa(Instrucao& c, int linhas);
 
     QSqlDatabase db_;

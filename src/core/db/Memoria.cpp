@@ -152,6 +152,48 @@ QStringList colunaDoCatalogo(const QSqlDatabase& db, const QString& sql, const Q
     return r;
 }
 
+std::vector<Linhas> leJuntos(const QSqlDatabase& db, const QList<Leitura>& leituras)
+{
+    std::vector<Linhas> r(size_t(leituras.size()));
+    std::vector<bool> lidas(r.size(), false);
+    std::vector<QString> chaves(r.size());
+    {
+        const QMutexLocker trava(&mutex());
+        const auto g = guardados().constFind(db.connectionName());
+        for (qsizetype i = 0; i < leituras.size(); ++i) {
+            if (!leituras[i].doCatalogo)
+                continue;
+            chaves[size_t(i)] = chaveLeitura(leituras[i].sql, leituras[i].valores);
+            if (g == guardados().constEnd())
+                continue;
+            if (const auto l = g->catalogo.find(chaves[size_t(i)]); l != g->catalogo.end()) {
+                r[size_t(i)] = l->second;
+                lidas[size_t(i)] = true;
+            }
+        }
+    }
+    QList<Pedido> pedidos;
+    std::vector<size_t> deQual;
+    for (qsizetype i = 0; i < leituras.size(); ++i)
+        if (!lidas[size_t(i)]) {
+            pedidos.append({leituras[i].sql, leituras[i].valores});
+            deQual.push_back(size_t(i));
+        }
+    if (pedidos.isEmpty())
+        return r;
+    std::vector<QSqlQuery> q = execJuntos(db, pedidos);
+    for (size_t k = 0; k < deQual.size(); ++k) {
+        Linhas& linhas = r[deQual[k]];
+        while (q[k].next())
+            linhas.push_back(q[k].record());
+    }
+    const QMutexLocker trava(&mutex());
+    for (size_t i : deQual)
+        if (leituras[qsizetype(i)].doCatalogo)
+            guardados()[db.connectionName()].catalogo[chaves[i]] = r[i];
+    return r;
+}
+
 void antesDoComando(const QSqlDatabase& db, const QString& sql)
 {
     Q_UNUSED(db);

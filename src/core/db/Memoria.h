@@ -41,6 +41,22 @@ std::optional<QSqlRecord> primeiraDoCatalogo(const QSqlDatabase& db, const QStri
 QVariant escalarDoCatalogo(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 QStringList colunaDoCatalogo(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 
+// A read of a step, to be sent with the step's other reads (leJuntos): of the catalogue (kept for the
+// session, as leCatalogo keeps it) or of anything else (read each time).
+struct Leitura {
+    QString sql;
+    QVariantList valores;
+    bool doCatalogo = false;
+};
+inline Leitura doCatalogo(QString sql, QVariantList valores = {})
+{
+    return {std::move(sql), std::move(valores), true};
+}
+// Reads that do not depend on one another's rows, in one round trip on the server (db::execJuntos):
+// a read of the catalogue already kept is not sent, one read now is kept. The rows of each, in order.
+// Throws db::DbError as db::execJuntos does; nothing is kept then.
+std::vector<Linhas> leJuntos(const QSqlDatabase& db, const QList<Leitura>& leituras);
+
 // A statement `sql` of the program is about to run on `db`: what it may change is forgotten (the
 // schema by CREATE, ALTER or DROP; the catalogue's reads by a write to one of its tables).
 void antesDoComando(const QSqlDatabase& db, const QString& sql);

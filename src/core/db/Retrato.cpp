@@ -26,14 +26,25 @@ QString chaveDoRegistro(const QSqlRecord& r, const QStringList& chave, const QSt
     return prefixo + partes.join(QStringLiteral(" / "));
 }
 
-void retrata(RetratoLinhas& r, const QSqlDatabase& db, const QString& sql, const QVariantList& valores,
-             const QStringList& chave, const QString& prefixo, bool trava)
+Pedido pedidoRetrato(const QSqlDatabase& db, const QString& sql, const QVariantList& valores, bool trava)
 {
-    QSqlQuery q = exec(db, trava && isServer(db) ? sql + QStringLiteral(" FOR UPDATE") : sql, valores);
+    return {trava && isServer(db) ? sql + QStringLiteral(" FOR UPDATE") : sql, valores};
+}
+
+void retrata(RetratoLinhas& r, QSqlQuery& q, const QStringList& chave, const QString& prefixo)
+{
     while (q.next()) {
         const QSqlRecord rec = q.record();
         r[chaveDoRegistro(rec, chave, prefixo)] = textoDoRegistro(rec);
     }
+}
+
+void retrata(RetratoLinhas& r, const QSqlDatabase& db, const QString& sql, const QVariantList& valores,
+             const QStringList& chave, const QString& prefixo, bool trava)
+{
+    const Pedido p = pedidoRetrato(db, sql, valores, trava);
+    QSqlQuery q = exec(db, p.sql, p.valores);
+    retrata(r, q, chave, prefixo);
 }
 
 std::optional<DiferencaRetrato> diferenca(const RetratoLinhas& lido, const RetratoLinhas& agora)

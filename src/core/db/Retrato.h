@@ -3,9 +3,11 @@
 // the rows as they are stored then, and refuses (writing nothing) when another save changed,
 // deleted or added one of them in the meantime, instead of writing the form's stale values over
 // that save's.
+#include "db/Sql.h"
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,9 @@ QString chaveDoRegistro(const QSqlRecord& r, const QStringList& chave, const QSt
 // comparison and the write (the embedded database refuses a second writer of the file anyway).
 void retrata(RetratoLinhas& r, const QSqlDatabase& db, const QString& sql, const QVariantList& valores,
              const QStringList& chave, const QString& prefixo = {}, bool trava = false);
+// The same read sent with other statements (execJuntos): its statement, and the rows it gave.
+Pedido pedidoRetrato(const QSqlDatabase& db, const QString& sql, const QVariantList& valores, bool trava = false);
+void retrata(RetratoLinhas& r, QSqlQuery& q, const QStringList& chave, const QString& prefixo = {});
 
 // How a row differs from what was read.
 enum class Mudanca { Alterada, Excluida, Incluida };

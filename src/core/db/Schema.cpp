@@ -48,13 +48,26 @@ struct EstadoEsquema {
     int versao = 0;
     QString dicionario;
 };
+const QString kSqlEstado =
+    QStringLiteral("SELECT MAX(VERSAO), MAX(CASE WHEN VERSAO = 0 THEN DICIONARIO END) FROM SCHEMA_VERSAO");
+
+EstadoEsquema estadoLido(QSqlQuery& q)
+{
+    return q.next() ? EstadoEsquema{q.value(0).toInt(), q.value(1).toString()} : EstadoEsquema{};
+}
+
 EstadoEsquema estadoEsquema(const QSqlDatabase& db)
 {
     if (!tableExists(db, QStringLiteral("SCHEMA_VERSAO")))
         return {};
-    const std::optional<QSqlRecord> r =
-        first(db, QStringLiteral("SELECT MAX(VERSAO), MAX(CASE WHEN VERSAO = 0 THEN DICIONARIO END) FROM SCHEMA_VERSAO"));
-    return r ? EstadoEsquema{r->value(0).toInt(), r->value(1).toString()} : EstadoEsquema{};
+    QSqlQuery q = exec(db, kSqlEstado);
+    return estadoLido(q);
+}
+
+// The mark of the dictionary rows shipped with the program, as SCHEMA_VERSAO keeps it once written.
+QString marcaDoDicionario(const QByteArray& dados)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex());
 }
 
 // The dictionary rows of the program written into the database when the hash it keeps differs from
@@ -62,7 +75,7 @@ EstadoEsquema estadoEsquema(const QSqlDatabase& db)
 void sincronizaDicionario(QSqlDatabase db, const std::optional<QString>& guardado)
 {
     const QByteArray dados = dicionarioDoPrograma();
-    const QString hash = QString::fromLatin1(QCryptographicHash::hash(dados, QCryptographicHash::Sha1).toHex());
+    const QString hash = marcaDoDicionario(dados);
     auto gravado = [&db] {
         return scalar(db, QStringLiteral("SELECT DICIONARIO FROM SCHEMA_VERSAO WHERE VERSAO = 0")).toString();
     };
@@ -217,6 +230,40 @@ int atualizaBanco(QSqlDatabase db, const OpcoesCarga& opcoesDadas)
     // The translations are read from memory from here on.
     Dicionario::carrega(db);
     return antes;
+}
+
+Inicio iniciaBanco(QSqlDatabase db, const OpcoesCarga& opcoes, const QList<Pedido>& leituras)
+{
+    Inicio r;
+    if (isServer(db)) {
+        QList<Pedido> pedidos{pedidoTabelas(), {kSqlEstado, {}}, {Dicionario::sqlLeitura(), {}}, pedidoAcesso()};
+        pedidos += leituras;
+        std::optional<std::vector<QSqlQuery>> q;
+        try {
+            q = execJuntos(db, pedidos);
+        } catch (const DbError& e) {
+            // A statement refused (a database without the schema yet, or without the tables of its
+            // current version, or a login refused some of them): everything is read in its order
+            // below, and what fails is told there as it always was.
+            if (e.falha() != Falha::Outra && e.falha() != Falha::SemPrivilegio)
+                throw;
+        }
+        if (q) {
+            guardaTabelasLidas(db, (*q)[0]);
+            const EstadoEsquema estado = estadoLido((*q)[1]);
+            if (estado.versao == versaoConhecida() && estado.dicionario == marcaDoDicionario(dicionarioDoPrograma())) {
+                // Nothing to bring up to date: what was read with the schema stands.
+                Dicionario::guarda(db, Dicionario::lido((*q)[2]));
+                r.soLeitura = lembraAcesso(db, (*q)[3]);
+                r.versaoAntes = estado.versao;
+                r.lidas.assign(std::make_move_iterator(q->begin() + 4), std::make_move_iterator(q->end()));
+                return r;
+            }
+        }
+    }
+    r.versaoAntes = atualizaBanco(db, opcoes);
+    r.soLeitura = lembraAcesso(db);
+    return r;
 }
 
 } // namespace vortiga::db

@@ -583,6 +583,28 @@ QStringList tabelas(const QSqlDatabase& db)
 }
 } // namespace
 
+Pedido pedidoTabelas()
+{
+    // The tables as the server's driver lists them (QSql::Tables).
+    return {QStringLiteral("SELECT pg_class.relname, pg_namespace.nspname FROM pg_class LEFT JOIN pg_namespace ON "
+                           "(pg_class.relnamespace = pg_namespace.oid) WHERE (pg_class.relkind = 'r') AND "
+                           "(pg_class.relname !~ '^Inv') AND (pg_class.relname !~ '^pg_') AND "
+                           "(pg_namespace.nspname != 'information_schema')"),
+            {}};
+}
+
+void guardaTabelasLidas(const QSqlDatabase& db, QSqlQuery& q)
+{
+    // Named as the driver names them: those of the public schema by their own name.
+    QStringList l;
+    while (q.next()) {
+        const QString esquema = q.value(1).toString();
+        l << (esquema.isEmpty() || esquema == QLatin1String("public") ? q.value(0).toString()
+                                                                        : esquema + QLatin1Char('.') + q.value(0).toString());
+    }
+    guardaTabelas(db, l);
+}
+
 bool tableExists(const QSqlDatabase& db, const QString& table)
 {
     const QStringList tables = tabelas(db);

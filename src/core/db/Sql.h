@@ -226,6 +226,12 @@ QString textNotNull(const QString& text);
 
 bool tableExists(const QSqlDatabase& db, const QString& table);
 
+// On the server kind, the statement that lists the tables as tableExists() knows them (the driver's
+// own list), to be sent with others (execJuntos), and the keeping of the tables it gave for the
+// connection's session.
+Pedido pedidoTabelas();
+void guardaTabelasLidas(const QSqlDatabase& db, QSqlQuery& q);
+
 // LIKE patterns of typed texts: the wildcards "%" and "_" of the text (and the escape character
 // "!") are escaped with "!", so the statement must say "LIKE ? ESCAPE '!'".
 // likeEscapado: the text matched as it stands; likePrefixo: every text that begins with it.

@@ -289,34 +289,38 @@ LidosConsulta leLidos(const QSqlDatabase& db, const ChaveProposta& chave, const 
     if (linhas.empty())
         return lidos;
     const QVariantList valores{chave.numero, chave.versao};
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+    // The accessory rows, the family tables of the lines' families and the construction rows of their
+    // sizes, each read once, all in one round trip on the server.
+    QList<db::Pedido> pedidos{{QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                               "VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA, ") +
                                    ordemAcessorios(db),
-                               valores);
-        while (q.next())
-            lidos.acessorios[q.value(QStringLiteral("LINHA_PROPOSTA")).toInt()].push_back(q.record());
-    }
-    // The family tables of the lines' families, each read once.
+                               valores}};
+    std::vector<const ColunasFamilia*> familias;
     for (const ColunasFamilia& c : kFamilias) {
         const bool usada = std::any_of(linhas.begin(), linhas.end(), [&c](const QSqlRecord& l) {
             return l.value(QStringLiteral("TIPO_DATASHEET")).toString() == QLatin1String(c.tipo);
         });
         if (!usada)
             continue;
-        std::map<int, QSqlRecord>& porLinha = lidos.familias[QString::fromLatin1(c.tabela)];
-        QSqlQuery q = db::exec(
-            db, QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(QLatin1String(c.tabela)),
-            valores);
+        familias.push_back(&c);
+        pedidos.append(
+            {QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(QLatin1String(c.tabela)),
+             valores});
+    }
+    pedidos.append({QStringLiteral("SELECT C.* FROM CONSTRUTIVOS C WHERE EXISTS (SELECT 1 FROM LINHA_PROPOSTA L "
+                                   "WHERE L.NUM_PROPOSTA = ? AND L.VERSAO_PROPOSTA = ? AND L.MODELO = C.MODELO "
+                                   "AND L.TAMANHO = C.TAMANHO)"),
+                    valores});
+    std::vector<QSqlQuery> lidas = db::execJuntos(db, pedidos);
+    while (lidas.front().next())
+        lidos.acessorios[lidas.front().value(QStringLiteral("LINHA_PROPOSTA")).toInt()].push_back(lidas.front().record());
+    for (size_t k = 0; k < familias.size(); ++k) {
+        std::map<int, QSqlRecord>& porLinha = lidos.familias[QString::fromLatin1(familias[k]->tabela)];
+        QSqlQuery& q = lidas[k + 1];
         while (q.next())
             porLinha.try_emplace(q.value(QStringLiteral("LINHA_PROPOSTA")).toInt(), q.record());
     }
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT C.* FROM CONSTRUTIVOS C WHERE EXISTS (SELECT 1 FROM LINHA_PROPOSTA L "
-                                          "WHERE L.NUM_PROPOSTA = ? AND L.VERSAO_PROPOSTA = ? AND L.MODELO = C.MODELO "
-                                          "AND L.TAMANHO = C.TAMANHO)"),
-                           valores);
+    QSqlQuery& q = lidas.back();
     while (q.next())
         lidos.construtivos.try_emplace({q.value(QStringLiteral("MODELO")).toString(), q.value(QStringLiteral("TAMANHO")).toString()},
                                        q.record());
@@ -329,10 +333,6 @@ ConsultaProposta leConsultaProposta(const QSqlDatabase& db, const ChaveProposta&
                                     const std::function<QString(const QString&)>& traduz)
 {
     ConsultaProposta c;
-    const auto prop = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                                {chave.numero, chave.versao});
-    const PadraoUnidades u = lePadraoUnidades(db, campo(prop, QStringLiteral("NOME_PADRAO_UNITARIO")));
-
     QString sql = QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
     QVariantList valores{chave.numero, chave.versao};
     if (linha != 0) {
@@ -343,11 +343,19 @@ ConsultaProposta leConsultaProposta(const QSqlDatabase& db, const ChaveProposta&
     // The lines are read whole before the rows of each page are (no statement runs while a
     // result is walked).
     std::vector<QSqlRecord> linhas;
+    std::optional<QSqlRecord> prop;
     {
-        QSqlQuery q = db::exec(db, sql, valores);
-        while (q.next())
-            linhas.push_back(q.record());
+        // The proposal and its lines, in one round trip on the server.
+        std::vector<QSqlQuery> q = db::execJuntos(
+            db, {{QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                  {chave.numero, chave.versao}},
+                 {sql, valores}});
+        if (q[0].next())
+            prop = q[0].record();
+        while (q[1].next())
+            linhas.push_back(q[1].record());
     }
+    const PadraoUnidades u = lePadraoUnidades(db, campo(prop, QStringLiteral("NOME_PADRAO_UNITARIO")));
     const LidosConsulta lidos = leLidos(db, chave, linhas);
     for (const QSqlRecord& l : linhas)
         c.paginas.push_back(lePagina(lidos, l, prop, u, Formato::doIdioma(idioma), traduz));

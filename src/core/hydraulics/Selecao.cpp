@@ -940,11 +940,9 @@ ResultadoSelecao calculaSelecao(const Serie& serie, const ParametrosSelecao& par
 
 void gravaTemporal(const QSqlDatabase& db, const QString& login, const ResultadoSelecao& r)
 {
-    db::Transaction t(db);
-    db::exec(db, QStringLiteral("DELETE FROM TEMPORAL WHERE LOGIN_USUARIO = ?"), {login});
-    // The candidates in as few statements as the bound values allow.
-    db::Lote lote(db, QStringLiteral("TEMPORAL"),
-                  {QStringLiteral("LOGIN_USUARIO"), QStringLiteral("MODELO"), QStringLiteral("TAMANHO"),
+    // The candidates in as few statements as the bound values allow, sent with the delete of the
+    // login's earlier ones in one round trip.
+    const QStringList colunas{QStringLiteral("LOGIN_USUARIO"), QStringLiteral("MODELO"), QStringLiteral("TAMANHO"),
                    QStringLiteral("ROTACAO"), QStringLiteral("FREQ"), QStringLiteral("DIAM_ROTOR_INTERNO"),
                    QStringLiteral("DIAM_ROTOR_EXT"), QStringLiteral("MINIMO_ROTOR"), QStringLiteral("MAXIMO_ROTOR"),
                    QStringLiteral("MINIMO_ROTOR_EXT"), QStringLiteral("MAXIMO_ROTOR_EXT"), QStringLiteral("RPMENOR"),
@@ -952,15 +950,20 @@ void gravaTemporal(const QSqlDatabase& db, const QString& login, const Resultado
                    QStringLiteral("ROTOR_REBAIXAVEL"), QStringLiteral("HCALC"), QStringLiteral("AMT_SHUTOFF"),
                    QStringLiteral("NPSH"), QStringLiteral("RENDIMENTO"), QStringLiteral("POTENCIA"),
                    QStringLiteral("POTENCIA_FINAL_CURVA"), QStringLiteral("POTENCIA_DISSIP_MANCAIS"),
-                   QStringLiteral("VAZAO_MIN_CONTINUA"), QStringLiteral("ESTADO"), QStringLiteral("VELPERIF")});
+                   QStringLiteral("VAZAO_MIN_CONTINUA"), QStringLiteral("ESTADO"), QStringLiteral("VELPERIF")};
     auto finito = [](double v) { return std::isfinite(v) ? v : 0.0; };
+    QList<QVariantList> linhas;
+    linhas.reserve(qsizetype(r.linhas.size()));
     for (const Candidato& c : r.linhas)
-        lote.adiciona({login, c.modelo, c.tamanho, c.rotacao, c.freq, c.diamInterno, c.diamExt, c.minimoRotor,
+        linhas.append({login, c.modelo, c.tamanho, c.rotacao, c.freq, c.diamInterno, c.diamExt, c.minimoRotor,
                        c.maximoRotor, c.minimoRotorExt, c.maximoRotorExt, c.rpMenor, c.rpMaior, c.rpMenorExt, c.rpMaiorExt,
                        c.rotorRebaixavel, finito(c.hcalc), finito(c.amtShutoff), finito(c.npsh), finito(c.rendimento),
                        finito(c.potencia), finito(c.potenciaFinalCurva), finito(c.potenciaDissipMancais),
                        finito(c.vazaoMinContinua), c.estado, c.velPerif});
-    lote.descarrega();
+    QList<db::Pedido> comandos{{QStringLiteral("DELETE FROM TEMPORAL WHERE LOGIN_USUARIO = ?"), {login}}};
+    comandos += db::Lote::comandos(QStringLiteral("TEMPORAL"), colunas, linhas);
+    db::Transaction t(db);
+    db::execJuntos(db, comandos);
     t.commit();
 }
 

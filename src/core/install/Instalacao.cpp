@@ -4,32 +4,57 @@
 #include "units/Unidades.h"
 
 #include <QFileInfo>
+#include <QSqlRecord>
 
 namespace vortiga {
 
-static Instalacao le(const QSqlDatabase& db, const QString& nome)
+namespace {
+Instalacao daLinha(const QSqlRecord& r)
 {
     Instalacao inst;
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = ?"), {nome});
-    if (!r)
-        return inst;
     inst.existe = true;
     inst.nomeFantasia = db::text(r, QStringLiteral("NOME_FANTASIA"));
     // The language is kept in one byte.
-    inst.idioma = static_cast<quint8>(r->value(QStringLiteral("IDIOMA")).toInt());
+    inst.idioma = static_cast<quint8>(r.value(QStringLiteral("IDIOMA")).toInt());
     inst.padraoUnitario = db::text(r, QStringLiteral("PADRAO_UNITARIO"));
     inst.moedaPadrao = db::text(r, QStringLiteral("MOEDA_PADRAO"));
     inst.pastaRtf = db::text(r, QStringLiteral("PASTA_RTF"));
     inst.pastaRtfEst = db::text(r, QStringLiteral("PASTA_RTF_EST"));
     return inst;
 }
+} // namespace
+
+db::Pedido pedidoInstalacao(const QString& nome)
+{
+    return {QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA IN (?, ?)"), {nome, QStringLiteral("WQB")}};
+}
+
+Instalacao instalacaoLida(const std::vector<QSqlRecord>& linhas, const QString& nome)
+{
+    // The row of the name; else the maker's.
+    const QSqlRecord* doFabricante = nullptr;
+    for (const QSqlRecord& r : linhas) {
+        if (db::text(r, QStringLiteral("NOME_FANTASIA")) == nome)
+            return daLinha(r);
+        if (!doFabricante)
+            doFabricante = &r;
+    }
+    return doFabricante ? daLinha(*doFabricante) : Instalacao{};
+}
+
+Instalacao instalacaoLida(QSqlQuery& q, const QString& nome)
+{
+    std::vector<QSqlRecord> linhas;
+    while (q.next())
+        linhas.push_back(q.record());
+    return instalacaoLida(linhas, nome);
+}
 
 Instalacao carregaInstalacao(const QSqlDatabase& db, const QString& nome)
 {
-    Instalacao inst = le(db, nome);
-    if (!inst.existe && nome != QLatin1String("WQB"))
-        inst = le(db, QStringLiteral("WQB"));
-    return inst;
+    const db::Pedido p = pedidoInstalacao(nome);
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return instalacaoLida(q, nome);
 }
 
 QString linhaInstalacao(const QSqlDatabase& db, const QString& nome)

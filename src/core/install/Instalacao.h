@@ -1,10 +1,15 @@
 #pragma once
 // The installation record (INSTALACAO) as the frame reads and the settings form writes it.
+#include "db/Sql.h"
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace vortiga {
 
@@ -21,6 +26,11 @@ struct Instalacao {
 // The row of `nome`; when it does not exist, the maker's row "WQB"; when that is missing too,
 // an empty record (language 0).
 Instalacao carregaInstalacao(const QSqlDatabase& db, const QString& nome);
+// The statement of that read (the row of `nome` and the maker's, in one statement), to be sent with
+// others (db::execJuntos), and the installation its rows give.
+db::Pedido pedidoInstalacao(const QString& nome);
+Instalacao instalacaoLida(QSqlQuery& q, const QString& nome);
+Instalacao instalacaoLida(const std::vector<QSqlRecord>& linhas, const QString& nome);
 
 // The folder of the rich-text files: PASTA_RTF on the server kind or when the local
 // database file exists, PASTA_RTF_EST otherwise.

@@ -848,10 +848,25 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     PlanilhaPrecos p;
     p.numero = numero;
     p.versao = versao;
-    const auto prop = db::first(db,
-                                QStringLiteral("SELECT NOME_FANTASIA, MOEDA, UF_PROJETO, COD_COORDENADOR, COD_ORCAMENTISTA "
-                                               "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                                {numero, versao});
+    // The proposal, its charges, its lines, their accessory rows (priced or not), their priced spare
+    // parts and the columns of its vertical pumps: in one round trip on the server, the rights
+    // decided on what it gave.
+    const QVariantList chave{numero, versao};
+    QList<db::Pedido> pedidos{{QStringLiteral("SELECT NOME_FANTASIA, MOEDA, UF_PROJETO, COD_COORDENADOR, "
+                                              "COD_ORCAMENTISTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                               chave},
+                              {kSqlPercentuais, chave},
+                              {sqlLinhas(db), chave},
+                              pedidoRegistrosDaProposta(db, numero, versao, false, false),
+                              pedidoRegistrosDaProposta(db, numero, versao, true, true)};
+    const bool comVerticais = db::tableExists(db, QStringLiteral("VERTICAIS"));
+    if (comVerticais)
+        pedidos.append({QStringLiteral("SELECT LINHA_PROPOSTA, COLUNA, NUM_VARIACAO FROM VERTICAIS WHERE "
+                                       "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                        chave});
+    std::vector<QSqlQuery> lidas = db::execJuntos(db, pedidos);
+    const auto primeira = [](QSqlQuery& q) { return q.next() ? std::optional<QSqlRecord>(q.record()) : std::nullopt; };
+    const std::optional<QSqlRecord> prop = primeira(lidas[0]);
     if (!prop)
         throw PlanilhaRecusada(MotivoPlanilha::PropostaInexistente,
                                Mensagem("A proposta %1 versão %2 não existe.").arg(numero).arg(versao));
@@ -868,7 +883,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     LidoPlanilha lido;
     EncargosLinha daProposta;
     {
-        const auto pc = db::first(db, kSqlPercentuais, {numero, versao});
+        const std::optional<QSqlRecord> pc = primeira(lidas[1]);
         daProposta = encargosDaProposta(pc, QStringLiteral("%1 / %2").arg(numero, versao), Leitura::ParaCorrigir);
         p.percentuais = daProposta.percentuais;
         p.percentuaisPadrao = daProposta.padrao;
@@ -882,7 +897,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     }
 
     {
-        QSqlQuery q = db::exec(db, sqlLinhas(db), {numero, versao});
+        QSqlQuery& q = lidas[2];
         while (q.next()) {
             FolhaPrecos f;
             f.linha = q.value(0).toInt();
@@ -906,11 +921,13 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
     }
 
     // The rows of every line, read once for the proposal: its accessory rows (priced or not), its
-    // spare parts only when a line has no priced accessory row, the column of its vertical pumps
-    // only when it has one.
-    const RegistrosPorLinha acessorios = leRegistrosDaProposta(db, numero, versao, false, false);
-    std::optional<RegistrosPorLinha> pecasDaProposta;
-    std::optional<std::map<int, QSqlRecord>> verticais;
+    // spare parts for a line without a priced accessory row, the column of its vertical pumps.
+    const RegistrosPorLinha acessorios = registrosDaProposta(lidas[3]);
+    const RegistrosPorLinha pecasDaProposta = registrosDaProposta(lidas[4]);
+    std::map<int, QSqlRecord> verticais;
+    if (comVerticais)
+        while (lidas[5].next())
+            verticais.try_emplace(lidas[5].value(0).toInt(), lidas[5].record());
     const std::vector<QSqlRecord> nenhum;
     for (FolhaPrecos& f : p.folhas) {
         const auto daLinha = [&](const RegistrosPorLinha& r) -> const std::vector<QSqlRecord>& {
@@ -920,9 +937,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
         // The priced accessory rows or, without any, the priced spare parts, as read (and kept
         // for the write-back's comparison).
         for (const bool pecas : {false, true}) {
-            if (pecas && !pecasDaProposta)
-                pecasDaProposta = leRegistrosDaProposta(db, numero, versao, true, true);
-            ItensDaLinha l = itensDaLinha(daLinha(pecas ? *pecasDaProposta : acessorios), numero, versao, f.linha,
+            ItensDaLinha l = itensDaLinha(daLinha(pecas ? pecasDaProposta : acessorios), numero, versao, f.linha,
                                           f.tipoDatasheet, f.encargos.regra, pecas);
             if (!l.comPrecos)
                 continue;
@@ -952,16 +967,7 @@ PlanilhaPrecos montaPlanilha(const QSqlDatabase& db, const propostas::Autor& aut
             potencia = db::text(acionador, QStringLiteral("CA3"));
         else if (f.tipoDatasheet == QLatin1String("V")) {
             potencia = db::text(acionador, QStringLiteral("CA2"));
-            if (!verticais) {
-                verticais.emplace();
-                QSqlQuery q = db::exec(db,
-                                       QStringLiteral("SELECT LINHA_PROPOSTA, COLUNA, NUM_VARIACAO FROM VERTICAIS WHERE "
-                                                      "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                                       {numero, versao});
-                while (q.next())
-                    verticais->try_emplace(q.value(0).toInt(), q.record());
-            }
-            if (const auto vert = verticais->find(f.linha); vert != verticais->end()) {
+            if (const auto vert = verticais.find(f.linha); vert != verticais.end()) {
                 f.coluna = vert->second.value(1).toString();
                 f.variacao = textoNumero(vert->second.value(2));
             }
@@ -1072,17 +1078,27 @@ namespace {
 LidoPlanilha leLido(const QSqlDatabase& db, const PlanilhaPrecos& p, bool trava)
 {
     // In the order the saves of a line lock their rows (the line, its rows, the proposal's totals),
-    // so that two saves at once wait for each other instead of locking each other out.
+    // so that two saves at once wait for each other instead of locking each other out; all in one
+    // round trip on the server, which runs them in that order.
     LidoPlanilha l;
     const QVariantList chave{p.numero, p.versao};
-    db::retrata(l.linhas, db, sqlLinhas(db), chave, {QStringLiteral("LINHA_PROPOSTA")}, {}, trava);
+    QList<db::Pedido> pedidos{db::pedidoRetrato(db, sqlLinhas(db), chave, trava)};
     // The priced rows of the sheets' lines, read for the whole proposal at once (accessory rows, and
     // spare parts when a sheet is of them), each line's as its own statement reads them.
+    std::vector<bool> deQuais;
     for (const bool pecas : {false, true}) {
         if (std::none_of(p.folhas.begin(), p.folhas.end(),
                          [pecas](const FolhaPrecos& f) { return !f.vazia() && f.dePecas == pecas; }))
             continue;
-        const RegistrosPorLinha registros = leRegistrosDaProposta(db, p.numero, p.versao, pecas, true, trava);
+        pedidos.append(pedidoRegistrosDaProposta(db, p.numero, p.versao, pecas, true, trava));
+        deQuais.push_back(pecas);
+    }
+    pedidos.append(db::pedidoRetrato(db, kSqlPercentuais, chave, trava));
+    std::vector<QSqlQuery> q = db::execJuntos(db, pedidos);
+    db::retrata(l.linhas, q.front(), {QStringLiteral("LINHA_PROPOSTA")});
+    for (size_t k = 0; k < deQuais.size(); ++k) {
+        const bool pecas = deQuais[k];
+        const RegistrosPorLinha registros = registrosDaProposta(q[k + 1]);
         for (const FolhaPrecos& f : p.folhas) {
             if (f.vazia() || f.dePecas != pecas)
                 continue;
@@ -1092,7 +1108,7 @@ LidoPlanilha leLido(const QSqlDatabase& db, const PlanilhaPrecos& p, bool trava)
                     itens[db::chaveDoRegistro(reg, chaveItensDaLinha(pecas))] = db::textoDoRegistro(reg);
         }
     }
-    db::retrata(l.percentuais, db, kSqlPercentuais, chave, {}, {}, trava);
+    db::retrata(l.percentuais, q.back(), {});
     return l;
 }
 

@@ -267,16 +267,28 @@ QString nomeDoItem(const QString& chave, const QString& descricao, const QString
     return descricao.trimmed().isEmpty() ? nomeDoAcessorio(chave, familia) : descricao;
 }
 
-RegistrosPorLinha leRegistrosDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool pecas,
-                                        bool soComPreco, bool trava)
+db::Pedido pedidoRegistrosDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool pecas,
+                                     bool soComPreco, bool trava)
 {
-    RegistrosPorLinha r;
     QString sql = QStringLiteral("SELECT * FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?%2")
                       .arg(pecas ? kPecas : kAcessorios,
                            soComPreco ? QStringLiteral(" AND VALOR_UNITARIO IS NOT NULL") : QString());
     if (trava && db::isServer(db))
         sql += QStringLiteral(" FOR UPDATE");
-    QSqlQuery q = db::exec(db, sql, {numero, versao});
+    return {sql, {numero, versao}};
+}
+
+RegistrosPorLinha leRegistrosDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool pecas,
+                                        bool soComPreco, bool trava)
+{
+    const db::Pedido p = pedidoRegistrosDaProposta(db, numero, versao, pecas, soComPreco, trava);
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return registrosDaProposta(q);
+}
+
+RegistrosPorLinha registrosDaProposta(QSqlQuery& q)
+{
+    RegistrosPorLinha r;
     while (q.next()) {
         const QSqlRecord reg = q.record();
         r[{reg.value(QStringLiteral("LINHA_PROPOSTA")).toInt(), reg.value(QStringLiteral("TIPO_DATASHEET")).toString()}]

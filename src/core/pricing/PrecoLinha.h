@@ -20,6 +20,7 @@
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QVariant>
@@ -180,6 +181,10 @@ QStringList chaveItensDaLinha(bool pecas);
 using RegistrosPorLinha = std::map<std::pair<int, QString>, std::vector<QSqlRecord>>;
 RegistrosPorLinha leRegistrosDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool pecas,
                                         bool soComPreco, bool trava = false);
+// The same read sent with other statements (db::execJuntos): its statement, and the rows it gave.
+db::Pedido pedidoRegistrosDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool pecas,
+                                     bool soComPreco, bool trava = false);
+RegistrosPorLinha registrosDaProposta(QSqlQuery& q);
 // leItensDaLinha from the rows of the line already read (its entry of leRegistrosDaProposta; the
 // rows without a price are left out here).
 ItensDaLinha itensDaLinha(const std::vector<QSqlRecord>& registros, const QString& numero, const QString& versao,

@@ -123,10 +123,21 @@ QString traduzLinhas(const QString& texto, const std::function<QString(const QSt
     return linhas.join(QLatin1Char('\n'));
 }
 
+const QString& Dicionario::sqlLeitura()
+{
+    static const QString sql = QStringLiteral("SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO");
+    return sql;
+}
+
 std::shared_ptr<const Dicionario> Dicionario::le(const QSqlDatabase& db)
 {
+    QSqlQuery q = db::exec(db, sqlLeitura());
+    return lido(q);
+}
+
+std::shared_ptr<const Dicionario> Dicionario::lido(QSqlQuery& q)
+{
     auto d = std::make_shared<Dicionario>();
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DIC_PORTUGUES, DIC_ESPANHOL, DIC_INGLES FROM DICIONARIO"));
     while (q.next()) {
         // A missing translation reads as an empty text, as the column would.
         auto texto = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
@@ -150,9 +161,21 @@ void Dicionario::carrega(const QSqlDatabase& db)
 std::shared_ptr<const Dicionario> Dicionario::lidoEGuardado(const QSqlDatabase& db)
 {
     std::shared_ptr<const Dicionario> d = le(db);
-    const QMutexLocker trava(&mutexDicionarios());
-    dicionarios().insert(db.connectionName(), {identidade(db), d});
+    guarda(db, d);
     return d;
+}
+
+void Dicionario::guarda(const QSqlDatabase& db, std::shared_ptr<const Dicionario> d)
+{
+    const QMutexLocker trava(&mutexDicionarios());
+    dicionarios().insert(db.connectionName(), {identidade(db), std::move(d)});
+}
+
+std::shared_ptr<const Dicionario> Dicionario::daMemoria(const QSqlDatabase& db)
+{
+    if (std::shared_ptr<const Dicionario> d = guardado(db))
+        return d;
+    return doPrograma();
 }
 
 void Dicionario::descarta(const QString& conexao)

@@ -9,6 +9,7 @@
 // sense. Portuguese always prints the plain text.
 #include <QHash>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <array>
 #include <functional>
@@ -40,6 +41,11 @@ public:
 
     // Reads every row of the connection's DICIONARIO. Throws db::DbError when it cannot be read.
     static std::shared_ptr<const Dicionario> le(const QSqlDatabase& db);
+    // The statement that reads them, to be sent with others (db::execJuntos), and the rows it gave.
+    static const QString& sqlLeitura();
+    static std::shared_ptr<const Dicionario> lido(QSqlQuery& q);
+    // Keeps `d`, read from the connection's rows, as the connection's dictionary.
+    static void guarda(const QSqlDatabase& db, std::shared_ptr<const Dicionario> d);
 
     // The dictionary kept for the connection, read on its first use (or when the connection now
     // points at another database). Throws db::DbError when it cannot be read.
@@ -55,6 +61,10 @@ public:
     // The rows shipped with the program (the files the database's DICIONARIO is written from), read
     // once: what the interface speaks before a database has been read.
     static std::shared_ptr<const Dicionario> doPrograma();
+
+    // The one kept for the connection, else the rows shipped with the program: never a statement
+    // (a name the wait shows, translated while a statement is about to be sent).
+    static std::shared_ptr<const Dicionario> daMemoria(const QSqlDatabase& db);
 
     // The dictionary the interface translates by: the one kept for the connection, closed or not;
     // else the connection's, read now while it can be; else the rows shipped with the program. Never

@@ -7,10 +7,15 @@
 
 namespace vortiga {
 
+db::Leitura leituraPadroes()
+{
+    return db::doCatalogo(QStringLiteral("SELECT * FROM PADROES_UNITARIOS ORDER BY NOME_PADRAO_UNITARIO"));
+}
+
 namespace {
 db::Linhas padroes(const QSqlDatabase& db)
 {
-    return db::leCatalogo(db, QStringLiteral("SELECT * FROM PADROES_UNITARIOS ORDER BY NOME_PADRAO_UNITARIO"));
+    return db::leCatalogo(db, leituraPadroes().sql);
 }
 } // namespace
 

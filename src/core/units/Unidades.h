@@ -2,6 +2,7 @@
 // Unit standards: a typed value times the standard's factor gives base units
 // (flow m³/h, head m, pressure kgf/cm², power cv, viscosity cSt); a base value divided by
 // the factor is what is shown or printed.
+#include "db/Memoria.h"
 #include "text/Numero.h"
 
 #include <QSqlDatabase>
@@ -34,6 +35,9 @@ std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, cons
 std::optional<QSqlRecord> linhaPadraoUnitario(const QSqlDatabase& db, const QString& nome);
 // The names of the unit standards, in the order the database sorts them.
 QStringList nomesDosPadroes(const QSqlDatabase& db);
+// The read of the unit standards, to be sent with a step's other reads (db::leJuntos), which keeps
+// them for the session as the calls above do.
+db::Leitura leituraPadroes();
 
 // The unit standard of a proposal (PROPOSTA.NOME_PADRAO_UNITARIO); nothing when the proposal names
 // none the database has. Throws db::DbError.
