@@ -62,13 +62,20 @@ using namespace vortiga;
 namespace {
 
 // A typist: one key every `intervaloMs`, given by the window system to the window that has the
-// focus, press and release.
+// focus, press and release. The small window of a wait takes no focus on a desktop; the offscreen
+// platform activates every window it shows, so that for a moment no window of the program has the
+// focus: the keys go on to the window that had it, as a desktop's window manager keeps them there.
 class Digitador : public QObject {
 public:
     explicit Digitador(int intervaloMs)
     {
         relogio_.setInterval(intervaloMs);
         connect(&relogio_, &QTimer::timeout, this, [this] { proxima(); });
+        ultima_ = daEscrita(QGuiApplication::focusWindow());
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* j) {
+            if (QWindow* e = daEscrita(j))
+                ultima_ = e;
+        });
     }
     void digita(const QString& texto)
     {
@@ -105,15 +112,27 @@ private:
             return;
         }
         const Tecla t = teclas_.takeFirst();
-        QWindow* j = QGuiApplication::focusWindow();
+        QWindow* j = daEscrita(QGuiApplication::focusWindow());
+        if (!j)
+            j = ultima_;
         if (!j)
             return;
         qt_handleKeyEvent(j, QEvent::KeyPress, t.codigo, t.modificadores, t.texto, false, 1);
         qt_handleKeyEvent(j, QEvent::KeyRelease, t.codigo, t.modificadores, t.texto, false, 1);
     }
 
+    // `j` unless it is the small window of a wait (which takes no typing).
+    static QWindow* daEscrita(QWindow* j)
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowHandle() == j && qobject_cast<ui::JanelaEspera*>(w))
+                return nullptr;
+        return j;
+    }
+
     QTimer relogio_;
     QList<Tecla> teclas_;
+    QPointer<QWindow> ultima_;
 };
 
 // A click given by the window system at the centre of `w`, in its window.
