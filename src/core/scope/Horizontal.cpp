@@ -1092,7 +1092,6 @@ void aplicaProjetista(const QSqlDatabase& db, EstadoEscopo& e)
 
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
 {
-    exigeLeitura(db, autor, numero, versao);
     Carga c;
     c.estado = estadoInicial();
     EstadoEscopo& e = c.estado;
@@ -1101,12 +1100,15 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     Pagina2& q = e.p2;
     l.chave = {numero, versao, linha, {}};
 
-    const auto prop = db::first(db, QStringLiteral("SELECT NOME_FANTASIA, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                                {numero, versao});
-    l.cliente = db::text(prop, QStringLiteral("NOME_FANTASIA"));
-    l.moeda = db::text(prop, QStringLiteral("MOEDA"));
+    // The line's own rows, read together: its proposal, its row, its HORIZONTAL row, its accessory
+    // rows by key word.
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("HORIZONTAL"), QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
+                                                QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
+    exigeLeitura(db, autor, numero, versao, lida.proposta);
+    l.cliente = db::text(lida.proposta, QStringLiteral("NOME_FANTASIA"));
+    l.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
 
-    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
     if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
@@ -1173,11 +1175,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.rotacaoSincrona = rotacaoSincrona(l.frequencia, l.rotacaoNominal, p.rotacaoSincrona);
     p.rotacao = p.rotacaoSincrona ? QString::number(p.rotacaoSincrona) : QString();
     p.potenciaRecomendada = l.potenciaRecomendada;
-    p.potenciasDaLinha = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
-    l.unidades = unidadesGuardadas(padraoDaProposta(db, l.chave.numero, l.chave.versao));
+    p.potenciasDaLinha = motor::potenciasDaProposta(db, lida.proposta);
+    l.unidades = unidadesGuardadas(padraoDaProposta(db, lida.proposta));
 
     // The line's accessory rows by key word.
-    const LinhasGravadas linhas(db, l.chave, {}, QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
+    const LinhasGravadas linhas(lida.acessorios);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     const auto ca = &LinhasGravadas::ca;
 
@@ -1280,12 +1282,15 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.base = baseDe(ca(*r, 1));
         if (p.base != TipoBase::Sem) {
             p.codSymixBase = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
-            const auto a = db::first(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {p.codSymixBase});
             // The weight the line stored (typed or the catalogue's); the catalogue's for a row without one.
-            const std::optional<double> peso = a ? paraNumero(a->value(0).toString()) : std::nullopt;
-            p.pesoBase = !ca(*r, 2).trimmed().isEmpty() ? numeroMostrado(ca(*r, 2))
-                         : peso                         ? pesoUmaCasa(*peso)
-                                                        : QStringLiteral("0");
+            if (!ca(*r, 2).trimmed().isEmpty()) {
+                p.pesoBase = numeroMostrado(ca(*r, 2));
+            } else {
+                const auto a =
+                    db::first(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {p.codSymixBase});
+                const std::optional<double> peso = a ? paraNumero(a->value(0).toString()) : std::nullopt;
+                p.pesoBase = peso ? pesoUmaCasa(*peso) : QStringLiteral("0");
+            }
         } else {
             selecionaBase(&db, e, nullptr);
         }
@@ -1326,8 +1331,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     // The packing executions again, the packing text, then the columns of the HORIZONTAL row.
     execucoesEGaxeta(db, e, linhaDe("GAXETA"));
-    const auto h = db::first(db, QStringLiteral("SELECT * FROM HORIZONTAL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
-                             chaveValores(l.chave));
+    const std::optional<QSqlRecord>& h = lida.familia;
     if (h) {
         const QString pintura = db::text(*h, QStringLiteral("PINTURA"));
         if (mesmoCodigo(pintura, QStringLiteral("P")))
