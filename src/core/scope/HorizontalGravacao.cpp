@@ -2,6 +2,7 @@
 // rows with the HORIZONTAL row and LINHA_PROPOSTA, and the deletes of tests, drawings and rows.
 #include "scope/Horizontal.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
 #include "proposals/Acionador.h"
@@ -219,8 +220,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         r.QUANTIDADE = Q;
         QString codigo;
         if (!p.codSymixLuva.isEmpty()) {
-            const auto luva = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
-                                        {p.codSymixLuva});
+            const auto luva = db::primeiraDoCatalogo(
+                db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"), {p.codSymixLuva});
             if (luva && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(0)))
                 codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO"));
             else if (luva && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(1)))
