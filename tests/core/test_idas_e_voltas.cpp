@@ -416,8 +416,9 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
     const escopo::Carga carga = escopo::carregaLinha(c.db(), teste::kAdministrador, numero, QStringLiteral("0"), 1);
     ASSERT_EQ(carga.resultado, escopo::ResultadoCarga::Carregada);
     ASSERT_TRUE(carga.estado.linhaCarregada);
-    if (db::isServer(d()))
+    if (db::isServer(d())) {
         EXPECT_EQ(trocas(), 2) << lista();
+    }
 
     // A save that changes nothing: its reads, its writes, its commit.
     escopo::Gravacao g = escopo::grava(c.db(), teste::kAdministrador, carga.estado);
@@ -425,8 +426,9 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
     g = escopo::grava(c.db(), teste::kAdministrador, carga.estado);
     EXPECT_TRUE(g.trocas.vazia()) << g.avisoTrocas.texto().toStdString();
     const int semMudanca = trocas();
-    if (db::isServer(d()))
+    if (db::isServer(d())) {
         EXPECT_EQ(semMudanca, 11) << lista();
+    }
 
     // A save that turns the maker's motor to the client's: the line's price written, the totals, the
     // line read again; the motor named.
@@ -440,8 +442,9 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
     EXPECT_EQ(g.trocas.linhas.front().troca, escopo::TipoTroca::DoCliente);
     EXPECT_EQ(g.trocas.precoDepois - g.trocas.precoAntes, g.trocas.somaDasLinhas() + g.trocas.encargos + g.trocas.foraDasLinhas);
     EXPECT_LT(g.trocas.precoDepois, g.trocas.precoAntes);
-    if (db::isServer(d()))
+    if (db::isServer(d())) {
         EXPECT_EQ(trocas(), semMudanca + 4) << lista();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, IdasEVoltas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);
