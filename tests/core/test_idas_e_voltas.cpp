@@ -17,6 +17,7 @@
 #include "pricing/PlanilhaPrecos.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
+#include "scope/PrecosDaGravacao.h"
 #include "support/Dados.h"
 #include "support/Retransmissor.h"
 #include "support/TesteBanco.h"
@@ -91,6 +92,8 @@ public:
         return l;
     }
     int quantos() const { return rele_ ? rele_->contagem().comandos : int(textos_.size()); }
+    // The round trips to the server since the last zera() (a request of the program and its answer).
+    int trocas() const { return rele_ ? rele_->contagem().trocas : 0; }
     // How many statements began with `inicio`.
     int quantosComecam(const QString& inicio) const
     {
@@ -380,6 +383,68 @@ TEST_P(IdasEVoltas, EntradaComSeusDireitos)
     EXPECT_FALSE(sem.usuario.ok);
     EXPECT_EQ(sem.usuario.mensagem, auth::loginServidor(d()).mensagem);
     EXPECT_TRUE(sem.direitos.isEmpty());
+}
+
+// A horizontal line of the demo loaded and saved, once the catalogue was read: the load reads the
+// line, its proposal, its rows and its HORIZONTAL row together, then the weights of its coupling and
+// base together; the save reads the line (its row
+// locked) once before and once after its writes, prices its rows from the catalogue in one read and
+// sends the rows with its other writes together; a save that changes the line's price reads the
+// line once more after writing it. What the page shows and what the save names are the same on both
+// databases, where the embedded one runs the same statements one by one.
+TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
+{
+    if (!d().isOpen())
+        return;
+    const QString numero =
+        db::scalar(d(), "SELECT MIN(P.NUM_PROPOSTA) FROM PROPOSTA P JOIN LINHA_PROPOSTA L ON L.NUM_PROPOSTA = P.NUM_PROPOSTA AND "
+                        "L.VERSAO_PROPOSTA = P.VERSAO_PROPOSTA WHERE P.STATUS = 'RE' AND P.VERSAO_PROPOSTA = '0' AND "
+                        "L.LINHA_PROPOSTA = 1 AND L.TIPO_DATASHEET = 'H' AND EXISTS (SELECT 1 FROM HORIZONTAL H WHERE "
+                        "H.NUM_PROPOSTA = L.NUM_PROPOSTA AND H.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA AND H.LINHA_PROPOSTA = 1) "
+                        "AND EXISTS (SELECT 1 FROM ACESSORIO_LIN_PROPOSTA A WHERE A.NUM_PROPOSTA = L.NUM_PROPOSTA AND "
+                        "A.VERSAO_PROPOSTA = '0' AND A.LINHA_PROPOSTA = 1 AND A.ACESSORIO_PARA_BOMBA = 'BOMBA')")
+            .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    const auto trocas = [&] { return db::isServer(d()) ? c.trocas() : c.quantos(); };
+    const auto lista = [&] { return c.textos().join(QLatin1Char('\n')).toStdString(); };
+
+    // The catalogue's lists of the line, read once for the session.
+    escopo::carregaLinha(c.db(), teste::kAdministrador, numero, QStringLiteral("0"), 1);
+    c.zera();
+    const escopo::Carga carga = escopo::carregaLinha(c.db(), teste::kAdministrador, numero, QStringLiteral("0"), 1);
+    ASSERT_EQ(carga.resultado, escopo::ResultadoCarga::Carregada);
+    ASSERT_TRUE(carga.estado.linhaCarregada);
+    if (db::isServer(d())) {
+        EXPECT_EQ(trocas(), 2) << lista();
+    }
+
+    // A save that changes nothing: its reads, its writes, its commit.
+    escopo::Gravacao g = escopo::grava(c.db(), teste::kAdministrador, carga.estado);
+    c.zera();
+    g = escopo::grava(c.db(), teste::kAdministrador, carga.estado);
+    EXPECT_TRUE(g.trocas.vazia()) << g.avisoTrocas.texto().toStdString();
+    const int semMudanca = trocas();
+    if (db::isServer(d())) {
+        EXPECT_EQ(semMudanca, 11) << lista();
+    }
+
+    // A save that turns the maker's motor to the client's: the line's price written, the totals, the
+    // line read again; the motor named.
+    escopo::EstadoEscopo e = carga.estado;
+    ASSERT_EQ(e.p1.fornecMotor, escopo::FornecMotor::MotorWQB);
+    e.p1.fornecMotor = escopo::FornecMotor::MotorCliente;
+    c.zera();
+    g = escopo::grava(c.db(), teste::kAdministrador, e);
+    ASSERT_EQ(g.trocas.linhas.size(), 1u) << g.avisoTrocas.texto().toStdString();
+    EXPECT_EQ(g.trocas.linhas.front().chave, QStringLiteral("ACIONADOR"));
+    EXPECT_EQ(g.trocas.linhas.front().troca, escopo::TipoTroca::DoCliente);
+    EXPECT_EQ(g.trocas.precoDepois - g.trocas.precoAntes, g.trocas.somaDasLinhas() + g.trocas.encargos + g.trocas.foraDasLinhas);
+    EXPECT_LT(g.trocas.precoDepois, g.trocas.precoAntes);
+    if (db::isServer(d())) {
+        EXPECT_EQ(trocas(), semMudanca + 4) << lista();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, IdasEVoltas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

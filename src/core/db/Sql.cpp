@@ -347,12 +347,15 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     return q;
 }
 
-std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& pedidos)
+std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& pedidos, qsizetype* falhou)
 {
     std::vector<QSqlQuery> r;
     if (!isServer(db) || pedidos.size() < 2) {
-        for (const Pedido& p : pedidos)
+        for (const Pedido& p : pedidos) {
+            if (falhou)
+                *falhou = qsizetype(r.size());
             r.push_back(exec(db, p.sql, p.valores));
+        }
         return r;
     }
     QStringList sqls;
@@ -371,9 +374,14 @@ std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& p
                        [&] { return executaJuntosNoServidor(db, sqls, valores, r); });
     };
     const auto primeiroErro = [&] {
-        for (const QSqlQuery& q : r)
-            if (q.lastError().isValid())
-                return q.lastError();
+        if (falhou)
+            *falhou = -1;
+        for (size_t i = 0; i < r.size(); ++i)
+            if (r[i].lastError().isValid()) {
+                if (falhou)
+                    *falhou = qsizetype(i);
+                return r[i].lastError();
+            }
         return QSqlError();
     };
     if (corre())

@@ -166,9 +166,11 @@ struct Pedido {
 // round trip (the server's pipeline), each read whole, and waited for as one statement is; on the
 // embedded database one after the other. A query for each, in order. Throws the first failure as
 // exec() would (on the server nothing after it ran; a read outside a transaction whose connection was
-// lost runs again, all of them, on the connection opened again). For a few statements of modest
-// results: a form's lists, the rows a save compares.
-std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& pedidos);
+// lost runs again, all of them, on the connection opened again); with `falhou`, the place in `pedidos`
+// of the statement that failed is written there first (-1 when no statement is to blame: the
+// connection). For a few statements of modest results: a form's lists, the rows a save compares or
+// writes.
+std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& pedidos, qsizetype* falhou = nullptr);
 
 // A statement run many times with other values (a batch, a statement run for many rows, a
 // register's statements). On the embedded database it is prepared once, at its first run; on the

@@ -6,10 +6,12 @@
 #include "proposals/Fornecimento.h"
 #include "proposals/Linhas.h"
 
+#include <QSqlField>
 #include <QSqlQuery>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 namespace vortiga::precos {
@@ -351,17 +353,21 @@ ItensDaLinha itensDaLinha(const std::vector<QSqlRecord>& registros, const QStrin
     return r;
 }
 
-std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const QString& numero, const QString& versao,
-                                                  int linha)
+namespace {
+
+// The price of line `l` whose proposal's charges are `daProposta`, its priced rows given by `itensDe`
+// (accessory rows, or spare parts with `pecas`).
+std::optional<PrecoLinha> precoDe(const std::optional<QSqlRecord>& l, const std::function<EncargosLinha()>& daProposta,
+                                  const QString& numero, const QString& versao, int linha,
+                                  const std::function<ItensDaLinha(const QString& familia, RegraPreco, bool pecas)>& itensDe)
 {
-    const std::optional<QSqlRecord> l = linhaGuardada(db, numero, versao, linha);
     if (!l)
         return std::nullopt;
     const QString onde = QStringLiteral("%1 / %2 / %3").arg(numero, versao).arg(linha);
     const QString familia = l->value(QStringLiteral("TIPO_DATASHEET")).toString();
-    const EncargosLinha encargos = encargosDaLinha(*l, encargosGuardados(db, numero, versao), onde);
+    const EncargosLinha encargos = encargosDaLinha(*l, daProposta(), onde);
     for (const bool pecas : {false, true}) {
-        const ItensDaLinha itens = leItensDaLinha(db, numero, versao, linha, familia, encargos.regra, pecas);
+        const ItensDaLinha itens = itensDe(familia, encargos.regra, pecas);
         if (!itens.comPrecos)
             continue;
         PrecoLinha r;
@@ -390,6 +396,73 @@ std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const 
     return std::nullopt;
 }
 
+// The UPDATE that writes price `p` into the line's row.
+db::Pedido gravaPreco(const PrecoLinha& p, const QString& numero, const QString& versao, int linha)
+{
+    QVariantList valores{p.total.paraDouble(), p.arredondamento.paraDouble(), p.porBomba.paraDouble()};
+    if (p.bombas)
+        valores << *p.bombas;
+    valores << numero << versao << linha;
+    return {QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
+                           "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                           "LINHA_PROPOSTA = ?")
+                .arg(p.bombas ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
+            valores};
+}
+
+// The rows of a line of family letter `familia`.
+std::vector<QSqlRecord> daFamilia(const std::vector<QSqlRecord>& registros, const QString& familia)
+{
+    std::vector<QSqlRecord> r;
+    for (const QSqlRecord& reg : registros)
+        if (reg.value(QStringLiteral("TIPO_DATASHEET")).toString() == familia)
+            r.push_back(reg);
+    return r;
+}
+
+} // namespace
+
+std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const QString& numero, const QString& versao,
+                                                  int linha)
+{
+    return precoDe(
+        linhaGuardada(db, numero, versao, linha), [&] { return encargosGuardados(db, numero, versao); }, numero, versao, linha,
+        [&](const QString& familia, RegraPreco regra, bool pecas) {
+            return leItensDaLinha(db, numero, versao, linha, familia, regra, pecas);
+        });
+}
+
+LinhaLida leLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, bool trava)
+{
+    const QVariantList chave{numero, versao, linha};
+    const QString onde = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
+    std::vector<QSqlQuery> q = db::execJuntos(
+        db, {{QStringLiteral("SELECT * FROM LINHA_PROPOSTA") + onde + (trava && db::isServer(db) ? QStringLiteral(" FOR UPDATE") : QString()),
+              chave},
+             {QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}},
+             {QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA") + onde, chave},
+             {QStringLiteral("SELECT * FROM SOBRESSALENTES") + onde, chave}});
+    LinhaLida l;
+    if (q[0].next())
+        l.linha = q[0].record();
+    if (q[1].next())
+        l.proposta = q[1].record();
+    while (q[2].next())
+        l.acessorios.push_back(q[2].record());
+    while (q[3].next())
+        l.pecas.push_back(q[3].record());
+    return l;
+}
+
+std::optional<PrecoLinha> precoDasLinhas(const LinhaLida& l, const QString& numero, const QString& versao, int linha)
+{
+    return precoDe(
+        l.linha, [&] { return encargosDaProposta(l.proposta, QStringLiteral("%1 / %2").arg(numero, versao)); }, numero, versao,
+        linha, [&](const QString& familia, RegraPreco regra, bool pecas) {
+            return itensDaLinha(daFamilia(pecas ? l.pecas : l.acessorios, familia), numero, versao, linha, familia, regra, pecas);
+        });
+}
+
 bool guardaOPreco(const QSqlRecord& linha, const PrecoLinha& p)
 {
     // Compared as the columns keep them (double precision).
@@ -414,53 +487,55 @@ bool regravaPrecoDaLinha(const QSqlDatabase& db, const QString& numero, const QS
     const std::optional<QSqlRecord> l = linhaGuardada(db, numero, versao, linha);
     if (!l || guardaOPreco(*l, *p))
         return false;
-    QVariantList valores{p->total.paraDouble(), p->arredondamento.paraDouble(), p->porBomba.paraDouble()};
-    if (p->bombas)
-        valores << *p->bombas;
-    valores << numero << versao << linha;
-    db::exec(db,
-             QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
-                            "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                            "LINHA_PROPOSTA = ?")
-                 .arg(p->bombas ? QStringLiteral(", QTD_BOMBAS = ?") : QString()),
-             valores);
+    const db::Pedido u = gravaPreco(*p, numero, versao, linha);
+    db::exec(db, u.sql, u.valores);
     return true;
 }
 
 PrecosDaLinha::PrecosDaLinha(const QSqlDatabase& db, QString numero, QString versao, int linha)
-    : db_(db), numero_(std::move(numero)), versao_(std::move(versao)), linha_(linha)
+    : PrecosDaLinha(db, numero, versao, linha, leLinha(db, numero, versao, linha, true))
 {
-    // The line's row first, as the build-up sheet's write-back locks it before the priced rows,
-    // so that the two saves on one line wait for each other instead of locking each other out.
-    db::RetratoLinhas linhaTravada;
-    db::retrata(linhaTravada, db_,
-                QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                               "AND LINHA_PROPOSTA = ?"),
-                {numero_, versao_, linha_}, {QStringLiteral("LINHA_PROPOSTA")}, {}, true);
-    antes_ = retrato();
 }
 
-db::RetratoLinhas PrecosDaLinha::retrato() const
+PrecosDaLinha::PrecosDaLinha(const QSqlDatabase& db, QString numero, QString versao, int linha, const LinhaLida& lida)
+    : db_(db), numero_(std::move(numero)), versao_(std::move(versao)), linha_(linha)
 {
-    // Every priced row of the line, of any family letter, accessory rows and spare parts.
+    // The line's row was locked first by the read, as the build-up sheet's write-back locks it
+    // before the priced rows, so that the two saves on one line wait for each other instead of
+    // locking each other out.
+    antes_ = retrato(lida);
+}
+
+db::RetratoLinhas PrecosDaLinha::retrato(const LinhaLida& l) const
+{
+    // Every priced row of the line, of any family letter, accessory rows and spare parts: the
+    // columns of its price.
     db::RetratoLinhas r;
-    const QVariantList chave{numero_, versao_, linha_};
-    db::retrata(r, db_,
-                QStringLiteral("SELECT TIPO_DATASHEET, ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, FATOR, "
-                               "PERC_DESCONTO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                               "AND LINHA_PROPOSTA = ? AND VALOR_UNITARIO IS NOT NULL"),
-                chave, {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("ACESSORIO_PARA_BOMBA")}, QStringLiteral("A:"));
-    db::retrata(r, db_,
-                QStringLiteral("SELECT TIPO_DATASHEET, SEQUENCIA, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO FROM "
-                               "SOBRESSALENTES WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND "
-                               "VALOR_UNITARIO IS NOT NULL"),
-                chave, {QStringLiteral("TIPO_DATASHEET"), QStringLiteral("SEQUENCIA")}, QStringLiteral("S:"));
+    const auto retrata = [&r](const std::vector<QSqlRecord>& registros, const QString& chave, const QString& prefixo) {
+        for (const QSqlRecord& reg : registros) {
+            if (reg.isNull(QStringLiteral("VALOR_UNITARIO")))
+                continue;
+            QSqlRecord c;
+            for (const QString& coluna : {QStringLiteral("TIPO_DATASHEET"), chave, QStringLiteral("QUANTIDADE"),
+                                          QStringLiteral("VALOR_UNITARIO"), QStringLiteral("FATOR"), QStringLiteral("PERC_DESCONTO")}) {
+                c.append(reg.field(coluna));
+            }
+            r[db::chaveDoRegistro(c, {QStringLiteral("TIPO_DATASHEET"), chave}, prefixo)] = db::textoDoRegistro(c);
+        }
+    };
+    retrata(l.acessorios, QStringLiteral("ACESSORIO_PARA_BOMBA"), QStringLiteral("A:"));
+    retrata(l.pecas, QStringLiteral("SEQUENCIA"), QStringLiteral("S:"));
     return r;
 }
 
 bool PrecosDaLinha::atualiza()
 {
-    const db::RetratoLinhas agora = retrato();
+    return atualiza(leLinha(db_, numero_, versao_, linha_));
+}
+
+bool PrecosDaLinha::atualiza(const LinhaLida& lida)
+{
+    const db::RetratoLinhas agora = retrato(lida);
     if (!db::diferenca(antes_, agora))
         return false;
     if (agora.empty()) {
@@ -474,13 +549,18 @@ bool PrecosDaLinha::atualiza()
             antes_ = agora;
             return false;
         }
-    } else if (!regravaPrecoDaLinha(db_, numero_, versao_, linha_))
-        return false;
+    } else {
+        const std::optional<PrecoLinha> p = precoDasLinhas(lida, numero_, versao_, linha_);
+        if (!p || !lida.linha || guardaOPreco(*lida.linha, *p))
+            return false;
+        const db::Pedido u = gravaPreco(*p, numero_, versao_, linha_);
+        db::exec(db_, u.sql, u.valores);
+    }
     Atualiza_Totais(db_, numero_, versao_);
-    antes_ = retrato();
+    // Only the line's own row and the proposal's totals were written since the read.
+    antes_ = agora;
     return true;
 }
-
 MotorDaLinha motorDaLinha(const std::vector<ItemPreco>& itens, const EncargosLinha& encargos, int bombas,
                           std::optional<Decimal> precoDoConjunto)
 {

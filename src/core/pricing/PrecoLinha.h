@@ -204,6 +204,19 @@ public:
 };
 std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const QString& numero, const QString& versao,
                                                   int linha);
+
+// A line as one read gives it (leLinha): its LINHA_PROPOSTA row and its proposal's PROPOSTA row,
+// whole (none when missing), and every accessory row and spare part of the line, of every family
+// letter, whole.
+struct LinhaLida {
+    std::optional<QSqlRecord> linha, proposta;
+    std::vector<QSqlRecord> acessorios, pecas;
+};
+// Reads it in one round trip on the server (db::execJuntos); with `trava` the line's row is locked
+// on the server first, until the transaction ends, as PrecosDaLinha locks it.
+LinhaLida leLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, bool trava = false);
+// precoDasLinhasGuardadas from the rows of that read.
+std::optional<PrecoLinha> precoDasLinhas(const LinhaLida& l, const QString& numero, const QString& versao, int linha);
 // Whether a line's row (its VALOR_UNITARIO, VALOR_ARREDONDAMENTO, VALOR_UNIT_LIN_PROPOSTA and
 // QTD_BOMBAS) holds the price `p`, compared as the columns keep it.
 bool guardaOPreco(const QSqlRecord& linha, const PrecoLinha& p);
@@ -218,12 +231,16 @@ bool guardaOPreco(const QSqlRecord& linha, const PrecoLinha& p);
 class PrecosDaLinha {
 public:
     PrecosDaLinha(const QSqlDatabase& db, QString numero, QString versao, int linha);
+    // The same from the caller's read of the line, made with the line's row locked (leLinha with `trava`).
+    PrecosDaLinha(const QSqlDatabase& db, QString numero, QString versao, int linha, const LinhaLida& lida);
     // True when the line's stored price changed. Throws db::DbError (StatusDesatualizado when the
     // totals refuse it) as the writes do.
     bool atualiza();
+    // The same from the caller's read of the line after the writes (`agora`, leLinha).
+    bool atualiza(const LinhaLida& agora);
 
 private:
-    db::RetratoLinhas retrato() const;
+    db::RetratoLinhas retrato(const LinhaLida& l) const;
     QSqlDatabase db_;
     QString numero_, versao_;
     int linha_;

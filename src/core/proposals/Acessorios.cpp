@@ -6,6 +6,7 @@
 #include "text/Texto.h"
 
 #include <QHash>
+#include <QSqlQuery>
 
 #include <array>
 
@@ -120,6 +121,44 @@ void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda)
     r.VALOR_UNITARIO = preco.isNull() ? QString() : preco.toString();
 }
 
+void Busca_Precos(const QSqlDatabase& db, std::vector<Reg_Aces>& regs, const QString& moeda)
+{
+    QStringList codigos;
+    for (const Reg_Aces& r : regs)
+        if (r.precoAdiado && !r.CODIGO_SYMIX.isEmpty() && !codigos.contains(r.CODIGO_SYMIX))
+            codigos << r.CODIGO_SYMIX;
+    QHash<QString, QVariant> precos;
+    if (!codigos.isEmpty()) {
+        QStringList marcas;
+        QVariantList valores;
+        for (const QString& c : codigos) {
+            marcas << QStringLiteral("?");
+            valores << c;
+        }
+        // The column name comes from a fixed list, never from the user. Of a code listed twice the
+        // first row counts, as Busca_Preco reads it.
+        QSqlQuery q = db::exec(db,
+                               QStringLiteral("SELECT COD_SYMIX, %1 FROM ACESSORIOS WHERE COD_SYMIX IN (%2)")
+                                   .arg(colunaPreco(moeda), marcas.join(QStringLiteral(", "))),
+                               valores);
+        while (q.next())
+            if (!precos.contains(q.value(0).toString()))
+                precos.insert(q.value(0).toString(), q.value(1));
+    }
+    for (Reg_Aces& r : regs) {
+        if (!r.precoAdiado)
+            continue;
+        r.precoAdiado = false;
+        if (r.CODIGO_SYMIX.isEmpty()) {
+            r.VALOR_UNITARIO = QStringLiteral("0");
+            continue;
+        }
+        const QVariant preco = precos.value(r.CODIGO_SYMIX);
+        db::finiteNumber(preco, QStringLiteral("ACESSORIOS"), colunaPreco(moeda), r.CODIGO_SYMIX);
+        r.VALOR_UNITARIO = preco.isNull() ? QString() : preco.toString();
+    }
+}
+
 bool semPrecoProprio(const Reg_Aces& r)
 {
     return r.semPreco || propostas::foraDoFornecimento(r);
@@ -166,6 +205,12 @@ std::vector<std::pair<QString, QVariant>> colunasReg_Aces(const Reg_Aces& r)
 
 void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave)
 {
+    const db::Pedido p = pedidoReg_Aces(r, chave);
+    db::exec(db, p.sql, p.valores);
+}
+
+db::Pedido pedidoReg_Aces(const Reg_Aces& r, const ChaveLinha& chave)
+{
     QStringList colunas{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
                         QStringLiteral("TIPO_DATASHEET")};
     QVariantList valores{chave.numero, chave.linha, chave.versao, db::textNotNull(chave.tipoDatasheet)};
@@ -176,10 +221,9 @@ void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha
     QStringList marcas;
     for (qsizetype i = 0; i < colunas.size(); ++i)
         marcas << QStringLiteral("?");
-    db::exec(db,
-             QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (%1) VALUES (%2)")
-                 .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
-             valores);
+    return {QStringLiteral("INSERT INTO ACESSORIO_LIN_PROPOSTA (%1) VALUES (%2)")
+                .arg(colunas.join(QStringLiteral(", ")), marcas.join(QStringLiteral(", "))),
+            valores};
 }
 
 double Preco_Venda_Acessorio(double precoUnitario, double fator, double desconto, double embalagem, double frete,

@@ -2,6 +2,7 @@
 // The accessory rows of a proposal line (ACESSORIO_LIN_PROPOSTA): the record the scope forms and
 // the manual line editors fill, its reset, its price from the accessory catalogue, its insert, and
 // the selling price of one unit.
+#include "db/Sql.h"
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
@@ -47,6 +48,9 @@ struct Reg_Aces {
     // none (the catalogue has no pump for the line's frequency, no motor was chosen).
     bool doCatalogo = false;
     Mensagem semCodigo;
+    // Not stored: the row waits for its price from the accessory catalogue, looked up with the other
+    // rows' in one read (Busca_Precos) once the save has made them all.
+    bool precoAdiado = false;
     // Not stored: what a row of the maker's written without a price lacks on the page besides its
     // price (a length not typed), which the save names with it.
     Mensagem falta;
@@ -94,6 +98,9 @@ void Inic_Reg_Aces(Reg_Aces& r);
 // Throws db::DbError when the catalogue cannot be read, db::DataError when the price stored there
 // is not a finite number.
 void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda);
+// The same for every row marked precoAdiado (the mark goes), their codes read from the catalogue in
+// one statement (an IN list), so that a save of many priced rows asks the server once.
+void Busca_Precos(const QSqlDatabase& db, std::vector<Reg_Aces>& regs, const QString& moeda);
 
 // Whether the row is stored without a price of its own (VALOR_UNITARIO empty): one a manual editor
 // prices with the set (semPreco), or one outside the maker's supply (propostas::foraDoFornecimento:
@@ -106,6 +113,9 @@ bool semPrecoProprio(const Reg_Aces& r);
 // not a finite number ("inf" and "nan" are not), when a text is longer than its column, or when
 // the database refuses the row (a row of that kind exists already); no row is written then.
 void Insere_Reg_Aces(const QSqlDatabase& db, const Reg_Aces& r, const ChaveLinha& chave);
+// The INSERT of Insere_Reg_Aces with its values, to be run with others (db::execJuntos). Throws
+// db::DbError as Insere_Reg_Aces does before it writes.
+db::Pedido pedidoReg_Aces(const Reg_Aces& r, const ChaveLinha& chave);
 // The columns of the row as Insere_Reg_Aces writes them, less the key (number, line, version and
 // family letter): ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, FATOR,
 // CODIGO_SYMIX, CA1 to CA15. Throws db::DbError as Insere_Reg_Aces does.

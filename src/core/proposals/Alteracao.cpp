@@ -33,12 +33,9 @@ struct Leitura {
     QString status;
 };
 
-Leitura le(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+Leitura le(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+           const std::optional<QSqlRecord>& p)
 {
-    const auto p = db::first(db,
-                             QStringLiteral("SELECT STATUS, COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA "
-                                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                             {numero, versao});
     if (!p)
         return {MotivoRecusa::PropostaInexistente, {}};
     const QString status = db::text(p, QStringLiteral("STATUS")).trimmed();
@@ -54,6 +51,15 @@ Leitura le(const QSqlDatabase& db, const Autor& autor, const QString& numero, co
     if (!statusPermiteAlteracao(status))
         return {MotivoRecusa::Status, status};
     return {std::nullopt, status};
+}
+
+Leitura le(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    return le(db, autor, numero, versao,
+              db::first(db,
+                        QStringLiteral("SELECT STATUS, COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA "
+                                       "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                        {numero, versao}));
 }
 
 } // namespace
@@ -79,6 +85,15 @@ std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& a
 {
     // The status is the last check of a change: any earlier refusal is one of reading too.
     const std::optional<MotivoRecusa> motivo = le(db, autor, numero, versao).motivo;
+    if (motivo == MotivoRecusa::Status)
+        return std::nullopt;
+    return motivo;
+}
+
+std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                                          const QString& versao, const std::optional<QSqlRecord>& proposta)
+{
+    const std::optional<MotivoRecusa> motivo = le(db, autor, numero, versao, proposta).motivo;
     if (motivo == MotivoRecusa::Status)
         return std::nullopt;
     return motivo;
@@ -141,7 +156,17 @@ QString AlteracaoRecusada::mensagem(const std::function<QString(const QString&)>
 
 void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
 {
-    const Leitura l = le(db, autor, numero, versao);
+    exigeAlteracao(db, autor, numero, versao,
+                   db::first(db,
+                             QStringLiteral("SELECT STATUS, COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA "
+                                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {numero, versao}));
+}
+
+void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                    const std::optional<QSqlRecord>& proposta)
+{
+    const Leitura l = le(db, autor, numero, versao, proposta);
     if (!l.motivo)
         return;
     Mensagem aviso = Mensagem(modeloDe(*l.motivo)).arg(numero).arg(versao);

@@ -13,6 +13,7 @@
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -49,6 +50,10 @@ std::optional<MotivoRecusa> recusaAlteracao(const QSqlDatabase& db, const Autor&
 // never MotivoRecusa::Status); nothing when he may. Throws db::DbError when it cannot be read.
 std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero,
                                           const QString& versao);
+// The same from the proposal's PROPOSTA row already read (none: it does not exist); only the owner
+// of a scratch version is read.
+std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                                          const QString& versao, const std::optional<QSqlRecord>& proposta);
 
 // The proposal numbers the user's role reaches (condicaoAcesso), whatever their status, each once,
 // in byte order.
@@ -72,6 +77,9 @@ public:
 // Throws AlteracaoRecusada when the user may not change the proposal (db::DbError when it cannot be
 // read). Call it inside the transaction of the save.
 void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+// The same from the proposal's PROPOSTA row read inside that transaction (none: it does not exist).
+void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                    const std::optional<QSqlRecord>& proposta);
 
 // Throws AlteracaoRecusada when the user may not see the proposal (recusaLeitura): for the
 // operations of the sales office that check the status themselves (status update, decline,

@@ -107,11 +107,19 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
     qint64 bombas = 0;
     // The first line whose value passes the money limit, and that value.
     std::optional<std::pair<QString, Decimal>> linhaAlem;
+    // The lines and the proposal's totals, read together (one round trip on the server).
+    std::vector<QSqlQuery> lidas = db::execJuntos(
+        db, {{QStringLiteral("SELECT TIPO_LINHA_PROPOSTA, TIPO_DATASHEET, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, "
+                             "LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+              {numero, versao}},
+             {QStringLiteral("SELECT STATUS, VALOR_ABERTO, VALOR_GANHO, VALOR_PERDIDO, VALOR_CANCELADO, "
+                             "QTD_BOMBAS_ABERTO, QTD_BOMBAS_GANHO, QTD_BOMBAS_PERDIDO, QTD_BOMBAS_CANCELADO, "
+                             "VALOR_TOTAL_PROPOSTA, VALOR_TOTAL_ALTERNATIVA, VALOR_TOTAL_SOBRESSALENTES, "
+                             "VALOR_TOTAL_SOBRESS_ALTERN "
+                             "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+              {numero, versao}}});
     {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TIPO_LINHA_PROPOSTA, TIPO_DATASHEET, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, "
-                                              "LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                               {numero, versao});
+        QSqlQuery& q = lidas[0];
         while (q.next()) {
             const bool basicaLinha = q.value(0).toString() == QLatin1String("B");
             const QString linha = QStringLiteral("%1 / %2 / %3").arg(numero, versao, q.value(4).toString());
@@ -140,13 +148,7 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
     // the status takes from the total (open for "RE" and "EM", won for "GT", lost for "PE",
     // cancelled for "CA") follows it, "GP" keeps its won part and loses the rest, "DE" keeps its
     // parts. A proposal without a known status counts as open.
-    const auto r = db::first(db,
-                             QStringLiteral("SELECT STATUS, VALOR_ABERTO, VALOR_GANHO, VALOR_PERDIDO, VALOR_CANCELADO, "
-                                            "QTD_BOMBAS_ABERTO, QTD_BOMBAS_GANHO, QTD_BOMBAS_PERDIDO, QTD_BOMBAS_CANCELADO, "
-                                            "VALOR_TOTAL_PROPOSTA, VALOR_TOTAL_ALTERNATIVA, VALOR_TOTAL_SOBRESSALENTES, "
-                                            "VALOR_TOTAL_SOBRESS_ALTERN "
-                                            "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                             {numero, versao});
+    const std::optional<QSqlRecord> r = lidas[1].next() ? std::optional<QSqlRecord>(lidas[1].record()) : std::nullopt;
     const QString chave = numero + QStringLiteral(" / ") + versao;
     const auto valorGuardado = [&](int i, const QString& coluna) {
         const std::optional<double> v = db::finiteNumber(r->value(i), QStringLiteral("PROPOSTA"), coluna, chave);

@@ -26,7 +26,36 @@ QString nomeLinha(const ChaveLinha& c) { return QStringLiteral("%1/%2/%3").arg(c
 
 QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave)
 {
-    const auto lp = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave));
+    return leLinhaProposta(db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave)),
+                           chave);
+}
+
+LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao,
+                               const QString& ordem)
+{
+    const QVariantList valores = chaveValores(chave);
+    // The table's name comes from the program, never from the user.
+    std::vector<QSqlQuery> q = db::execJuntos(
+        db, {{QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {chave.numero, chave.versao}},
+             {QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, valores},
+             {QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, valores},
+             {QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                  (ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem),
+              valores}});
+    LeituraDaLinha l;
+    if (q[0].next())
+        l.proposta = q[0].record();
+    if (q[1].next())
+        l.linha = q[1].record();
+    if (q[2].next())
+        l.familia = q[2].record();
+    while (q[3].next())
+        l.acessorios.push_back(q[3].record());
+    return l;
+}
+
+QSqlRecord leLinhaProposta(const std::optional<QSqlRecord>& lp, const ChaveLinha& chave)
+{
     if (!lp)
         throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.")
                               .arg(chave.linha)
@@ -304,9 +333,10 @@ std::vector<std::pair<int, QString>> linhasComFamilia(const QSqlDatabase& db, co
     return l;
 }
 
-void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+namespace {
+
+void recusaLeitura(std::optional<propostas::MotivoRecusa> motivo, const QString& numero, const QString& versao)
 {
-    const std::optional<propostas::MotivoRecusa> motivo = propostas::recusaLeitura(db, autor, numero, versao);
     if (!motivo)
         return;
     switch (*motivo) {
@@ -321,6 +351,19 @@ void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& num
         throw propostas::AlteracaoRecusada(
             *motivo, Mensagem("O seu cargo não permite abrir a proposta %1 revisão %2.").arg(numero).arg(versao));
     }
+}
+
+} // namespace
+
+void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    recusaLeitura(propostas::recusaLeitura(db, autor, numero, versao), numero, versao);
+}
+
+void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                  const std::optional<QSqlRecord>& proposta)
+{
+    recusaLeitura(propostas::recusaLeitura(db, autor, numero, versao, proposta), numero, versao);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -338,6 +381,12 @@ LinhasGravadas::LinhasGravadas(const QSqlDatabase& db, const ChaveLinha& chave, 
     QSqlQuery r = db::exec(db, sql, valores);
     while (r.next())
         linhas_.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
+}
+
+LinhasGravadas::LinhasGravadas(const std::vector<QSqlRecord>& registros)
+{
+    for (const QSqlRecord& r : registros)
+        linhas_.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r);
 }
 
 std::optional<QSqlRecord> LinhasGravadas::linha(const char* chave) const
@@ -384,10 +433,16 @@ void acrescentaOutros(std::vector<Reg_Aces>& regs, const std::array<OutroItem, 3
 QSqlRecord linhaDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, const Mensagem& outraFamilia,
                            const QString& colunas)
 {
-    const auto lp = db::first(db,
-                              QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO, MODELO") + colunas +
-                                  QStringLiteral(" FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
-                              chaveValores(chave));
+    return linhaDaGravacao(db::first(db,
+                                     QStringLiteral("SELECT QTD_BOMBAS, TIPO_DATASHEET, TIPO_SELECAO, MODELO") + colunas +
+                                         QStringLiteral(" FROM LINHA_PROPOSTA WHERE ") + kChaveSql,
+                                     chaveValores(chave)),
+                           chave, familia, outraFamilia);
+}
+
+QSqlRecord linhaDaGravacao(const std::optional<QSqlRecord>& lp, const ChaveLinha& chave, const QString& familia,
+                           const Mensagem& outraFamilia)
+{
     if (!lp)
         throw db::DbError(Mensagem("O item %1 da proposta %2 revisão %3 não foi encontrado.").arg(chave.linha).arg(chave.numero).arg(chave.versao));
     if (!familia.isEmpty() && db::text(*lp, QStringLiteral("TIPO_DATASHEET")).trimmed() != familia)
@@ -468,12 +523,15 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
         condicao += QStringLiteral(" AND NOT ") + kCondicaoPcq;
     GuardadosDaPlanilha guardados;
     try {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CODIGO_SYMIX, FATOR, PERC_DESCONTO, VALOR_UNITARIO, "
-                                              "DESCRICAO, QUANTIDADE, CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, "
-                                              "CA11, CA12, CA13, CA14, CA15, TIPO_DATASHEET FROM ACESSORIO_LIN_PROPOSTA WHERE ") +
-                                   condicao + QStringLiteral(" ORDER BY FATOR, PERC_DESCONTO, VALOR_UNITARIO"),
-                               valores);
+        // The rows read, then deleted: one round trip on the server.
+        std::vector<QSqlQuery> r = db::execJuntos(
+            db, {{QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CODIGO_SYMIX, FATOR, PERC_DESCONTO, VALOR_UNITARIO, "
+                                 "DESCRICAO, QUANTIDADE, CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, "
+                                 "CA11, CA12, CA13, CA14, CA15, TIPO_DATASHEET FROM ACESSORIO_LIN_PROPOSTA WHERE ") +
+                      condicao + QStringLiteral(" ORDER BY FATOR, PERC_DESCONTO, VALOR_UNITARIO"),
+                  valores},
+                 {QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores}});
+        QSqlQuery& q = r.front();
         while (q.next()) {
             ValoresGuardados v;
             // An empty or damaged stored factor or discount leaves the save's own; an empty price is 0.
@@ -487,7 +545,6 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
             v.familia = q.value(22).toString().trimmed();
             guardados[q.value(0).toString()].append(v);
         }
-        db::exec(db, QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores);
     } catch (const db::DbError& erro) {
         throw falhaGravacao(chave, kAcesLinha, erro);
     }
@@ -496,14 +553,21 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
 
 void precoDoCatalogo(const QSqlDatabase& db, Reg_Aces& r, const QString& codigo, const QString& moeda, const Mensagem& semCodigo)
 {
-    r.CODIGO_SYMIX = codigo;
+    precoAdiadoDoCatalogo(r, codigo, semCodigo);
+    r.precoAdiado = false;
     Busca_Preco(db, r, moeda);
+}
+
+void precoAdiadoDoCatalogo(Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo)
+{
+    r.CODIGO_SYMIX = codigo;
+    r.precoAdiado = true;
     r.doCatalogo = true;
     r.semCodigo = codigo.trimmed().isEmpty() ? semCodigo : Mensagem();
 }
 
 Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
-                    GuardadosDaPlanilha guardados)
+                    GuardadosDaPlanilha guardados, const QList<QPair<db::Pedido, QString>>& depois)
 {
     Trocas trocas;
     // The line's pumps as its rows were written (the pump row's stored quantity) and as this save
@@ -515,6 +579,8 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
     for (const Reg_Aces& r : regs)
         if (!bombasAgora && r.ACESSORIO_PARA_BOMBA == QLatin1String("BOMBA"))
             bombasAgora = precoDe(r.QUANTIDADE);
+    QList<db::Pedido> insercoes;
+    QStringList palavras; // the key word of each insert, to name the row the database refused
     for (Reg_Aces r : regs) {
         QList<ValoresGuardados>& mesmos = guardados[r.ACESSORIO_PARA_BOMBA];
         const bool outro = outroItem(r.ACESSORIO_PARA_BOMBA);
@@ -585,10 +651,21 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
             trocas.semCatalogo.push_back(s);
         }
         try {
-            Insere_Reg_Aces(db, r, chave);
+            insercoes << pedidoReg_Aces(r, chave);
+            palavras << r.ACESSORIO_PARA_BOMBA;
         } catch (const db::DbError& erro) {
             throw falhaGravacao(chave, r.ACESSORIO_PARA_BOMBA, erro);
         }
+    }
+    for (const auto& [pedido, passo] : depois) {
+        insercoes << pedido;
+        palavras << passo;
+    }
+    qsizetype falhou = -1;
+    try {
+        db::execJuntos(db, insercoes, &falhou);
+    } catch (const db::DbError& erro) {
+        throw falhaGravacao(chave, falhou >= 0 && falhou < palavras.size() ? palavras.at(falhou) : kAcesLinha, erro);
     }
     return trocas;
 }
@@ -622,12 +699,21 @@ void gravaMotorEscolhido(const QSqlDatabase& db, const ChaveLinha& chave, std::o
     if (!potenciaDoCatalogo)
         return;
     try {
-        db::exec(db, QStringLiteral("UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = ? WHERE ") + kChaveSql,
-                 QVariantList{motor::potenciasDaProposta(db, chave.numero, chave.versao).naLinha(*potenciaDoCatalogo)} +
-                     chaveValores(chave));
+        const std::optional<db::Pedido> p =
+            motorEscolhido(motor::potenciasDaProposta(db, chave.numero, chave.versao), chave, potenciaDoCatalogo);
+        db::exec(db, p->sql, p->valores);
     } catch (const db::DbError& erro) {
         throw falhaGravacao(chave, QStringLiteral("LINHA_PROPOSTA"), erro);
     }
+}
+
+std::optional<db::Pedido> motorEscolhido(const motor::PotenciasDaLinha& potencias, const ChaveLinha& chave,
+                                         std::optional<double> potenciaDoCatalogo)
+{
+    if (!potenciaDoCatalogo)
+        return std::nullopt;
+    return db::Pedido{QStringLiteral("UPDATE LINHA_PROPOSTA SET MOTOR_RECOMENDADO = ? WHERE ") + kChaveSql,
+                      QVariantList{potencias.naLinha(*potenciaDoCatalogo)} + chaveValores(chave)};
 }
 
 Mensagem avisoADefinir(const std::vector<Reg_Aces>& regs)

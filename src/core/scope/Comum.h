@@ -5,6 +5,7 @@
 // the write of the rows, each failure naming what failed.
 #include "db/Sql.h"
 #include "scope/Horizontal.h"
+#include "scope/Motores.h"
 #include "text/Numero.h"
 #include "text/Texto.h"
 
@@ -174,6 +175,9 @@ std::vector<std::pair<int, QString>> linhasComFamilia(const QSqlDatabase& db, co
 // Throws propostas::AlteracaoRecusada (PropostaInexistente, SemAcesso, ProjetoDeOutroLogin) when
 // the proposal version does not exist or the user may not see it.
 void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+// The same from the proposal's PROPOSTA row already read (LeituraDaLinha::proposta).
+void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                  const std::optional<QSqlRecord>& proposta);
 
 // ---------------------------------------------------------------------------------------------
 // The load of a line
@@ -181,6 +185,19 @@ void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& num
 // The line's LINHA_PROPOSTA row, as every family's load reads it first. Throws db::DbError naming
 // the item when the line does not exist.
 QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave);
+// The same from the row already read (LeituraDaLinha).
+QSqlRecord leLinhaProposta(const std::optional<QSqlRecord>& lida, const ChaveLinha& chave);
+
+// A line's own rows as its page's load reads them, together in one round trip on the server
+// (db::execJuntos): its proposal's PROPOSTA row, its LINHA_PROPOSTA row, its row of the family's
+// table `tabela` (its key and `condicao`, " AND ..."), whole, none when missing; and its accessory
+// rows, of every family letter, in the order `ordem` (an ORDER BY list) when given.
+struct LeituraDaLinha {
+    std::optional<QSqlRecord> proposta, linha, familia;
+    std::vector<QSqlRecord> acessorios;
+};
+LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela,
+                               const QString& condicao = {}, const QString& ordem = {});
 // A line entered outside this tool (TIPO_SELECAO "F") and the message that refuses it.
 bool foraDoVortiga(const QSqlRecord& linhaProposta);
 Mensagem avisoForaDoVortiga();
@@ -200,6 +217,8 @@ std::optional<double> numeroDaLinha(const QSqlRecord& linhaProposta, const char*
 class LinhasGravadas {
 public:
     LinhasGravadas(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia = {}, const QString& ordem = {});
+    // The same from the rows already read (LeituraDaLinha::acessorios), in their order.
+    explicit LinhasGravadas(const std::vector<QSqlRecord>& registros);
     std::optional<QSqlRecord> linha(const char* chave) const;
     bool vazia() const { return linhas_.empty(); }
     // Column CA<n> of a row.
@@ -226,6 +245,9 @@ void acrescentaOutros(std::vector<Reg_Aces>& regs, const std::array<OutroItem, 3
 // or when it was not made by the selection.
 QSqlRecord linhaDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia, const Mensagem& outraFamilia,
                            const QString& colunas = {});
+// The same checks of the line's row already read whole (PrecosDaGravacao::lida).
+QSqlRecord linhaDaGravacao(const std::optional<QSqlRecord>& lida, const ChaveLinha& chave, const QString& familia,
+                           const Mensagem& outraFamilia);
 // QTD_BOMBAS of that row as the rows' quantity ("0" when empty); db::DataError when damaged.
 QString qtdBombas(const QSqlRecord& linha, const ChaveLinha& chave);
 
@@ -260,6 +282,9 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
 // keeps the price it had and the save names it (insereLinhas).
 void precoDoCatalogo(const QSqlDatabase& db, Reg_Aces& r, const QString& codigo, const QString& moeda,
                      const Mensagem& semCodigo = {});
+// The same, the price looked up later with the other rows' of the save in one read of the catalogue
+// (Busca_Precos), before the rows are written or shown.
+void precoAdiadoDoCatalogo(Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {});
 
 // Writes the rows in order under the line's key (its family letter in `chave`). A row that is the
 // same as a deleted one (the same key word, of the line's family letter first; an other item
@@ -280,9 +305,12 @@ void precoDoCatalogo(const QSqlDatabase& db, Reg_Aces& r, const QString& codigo,
 // kept, to be named. A row outside the maker's supply (propostas::foraDoFornecimento: the client's,
 // not included) keeps no price. What each change does to the line's price is named by the
 // comparison of the line's rows before and after the save (PrecosDaGravacao).
+// The rows go to the database together, in one round trip on the server (db::execJuntos).
 // A failure throws falhaGravacao naming the row's key word.
+// `depois`: the save's other writes (its family's row, the line's row), each with the step a failure
+// of it names, sent with the rows in the same round trip.
 Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
-                    GuardadosDaPlanilha guardados = {});
+                    GuardadosDaPlanilha guardados = {}, const QList<QPair<db::Pedido, QString>>& depois = {});
 
 // The result of a save, after the line's price was brought in line with its rows: rows written, the
 // items without price and their message, what the save did to the line's price (`trocas`,
@@ -302,6 +330,10 @@ Mensagem avisoADefinir(const std::vector<Reg_Aces>& regs);
 // chosen. No motor in the scope, or no power chosen (nothing), leaves the line's motor as it was. A
 // failure throws falhaGravacao.
 void gravaMotorEscolhido(const QSqlDatabase& db, const ChaveLinha& chave, std::optional<double> potenciaDoCatalogo);
+// The UPDATE of that rule, for the powers of the line's proposal `potencias`; nothing to write
+// without a power chosen.
+std::optional<db::Pedido> motorEscolhido(const motor::PotenciasDaLinha& potencias, const ChaveLinha& chave,
+                                         std::optional<double> potenciaDoCatalogo);
 
 // Deletes the line's rows of `tabela` matching the key and `condicao`; a failure says the item was
 // not deleted and names the table.

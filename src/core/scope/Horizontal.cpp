@@ -562,19 +562,22 @@ QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor)
 CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
                             const QString& familia)
 {
-    exigeLeitura(db, autor, numero, versao);
-    CabecalhoProposta c;
-    const auto p = db::first(db, QStringLiteral("SELECT NOME_FANTASIA, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                             {numero, versao});
-    c.cliente = db::text(p, QStringLiteral("NOME_FANTASIA"));
-    c.moeda = db::text(p, QStringLiteral("MOEDA"));
     QString sql = QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
     QVariantList valores{numero, versao};
     if (!familia.isEmpty()) {
         sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
         valores << familia;
     }
-    QSqlQuery q = db::exec(db, sql + QStringLiteral(" ORDER BY LINHA_PROPOSTA"), valores);
+    // The proposal and its lines, read together (one round trip on the server).
+    std::vector<QSqlQuery> lidas =
+        db::execJuntos(db, {{QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}},
+                            {sql + QStringLiteral(" ORDER BY LINHA_PROPOSTA"), valores}});
+    const std::optional<QSqlRecord> p = lidas[0].next() ? std::optional<QSqlRecord>(lidas[0].record()) : std::nullopt;
+    exigeLeitura(db, autor, numero, versao, p);
+    CabecalhoProposta c;
+    c.cliente = db::text(p, QStringLiteral("NOME_FANTASIA"));
+    c.moeda = db::text(p, QStringLiteral("MOEDA"));
+    QSqlQuery& q = lidas[1];
     while (q.next())
         c.linhas.push_back(q.value(0).toInt());
     return c;
@@ -758,13 +761,22 @@ std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const QString& fabri
     return l;
 }
 
+namespace {
+
+// A coupling's weight as the page shows it, from its ACESSORIO_PESO.
+QString pesoDaLuva(const QVariant& v)
+{
+    const std::optional<double> p = paraNumero(v.toString());
+    return p ? pesoUmaCasa(*p) : QString();
+}
+
+} // namespace
+
 QString pesoLuva(const QSqlDatabase& db, const QString& codigo)
 {
     if (codigo.isEmpty())
         return {};
-    const QVariant v = db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo});
-    const std::optional<double> p = paraNumero(v.toString());
-    return p ? pesoUmaCasa(*p) : QString();
+    return pesoDaLuva(db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo}));
 }
 
 BaseEscolhida baseEscolhida(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& carcaca,
@@ -1092,7 +1104,6 @@ void aplicaProjetista(const QSqlDatabase& db, EstadoEscopo& e)
 
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
 {
-    exigeLeitura(db, autor, numero, versao);
     Carga c;
     c.estado = estadoInicial();
     EstadoEscopo& e = c.estado;
@@ -1101,12 +1112,15 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     Pagina2& q = e.p2;
     l.chave = {numero, versao, linha, {}};
 
-    const auto prop = db::first(db, QStringLiteral("SELECT NOME_FANTASIA, MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                                {numero, versao});
-    l.cliente = db::text(prop, QStringLiteral("NOME_FANTASIA"));
-    l.moeda = db::text(prop, QStringLiteral("MOEDA"));
+    // The line's own rows, read together: its proposal, its row, its HORIZONTAL row, its accessory
+    // rows by key word.
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("HORIZONTAL"), QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
+                                                QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
+    exigeLeitura(db, autor, numero, versao, lida.proposta);
+    l.cliente = db::text(lida.proposta, QStringLiteral("NOME_FANTASIA"));
+    l.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
 
-    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
     if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
@@ -1173,13 +1187,33 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.rotacaoSincrona = rotacaoSincrona(l.frequencia, l.rotacaoNominal, p.rotacaoSincrona);
     p.rotacao = p.rotacaoSincrona ? QString::number(p.rotacaoSincrona) : QString();
     p.potenciaRecomendada = l.potenciaRecomendada;
-    p.potenciasDaLinha = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
-    l.unidades = unidadesGuardadas(padraoDaProposta(db, l.chave.numero, l.chave.versao));
+    p.potenciasDaLinha = motor::potenciasDaProposta(db, lida.proposta);
+    l.unidades = unidadesGuardadas(padraoDaProposta(db, lida.proposta));
 
     // The line's accessory rows by key word.
-    const LinhasGravadas linhas(db, l.chave, {}, QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
+    const LinhasGravadas linhas(lida.acessorios);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     const auto ca = &LinhasGravadas::ca;
+    // The catalogue's weights of the stored coupling and base, read together.
+    QHash<QString, QVariant> pesos;
+    {
+        QVariantList codigos;
+        QStringList marcas;
+        for (const char* chave : {"LUVA ELASTICA", "BASE"})
+            if (const auto r = linhaDe(chave); r && !db::text(*r, QStringLiteral("CODIGO_SYMIX")).isEmpty()) {
+                codigos << db::text(*r, QStringLiteral("CODIGO_SYMIX"));
+                marcas << QStringLiteral("?");
+            }
+        if (!codigos.isEmpty()) {
+            QSqlQuery q = db::exec(db,
+                                   QStringLiteral("SELECT COD_SYMIX, ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX IN (%1)")
+                                       .arg(marcas.join(QStringLiteral(", "))),
+                                   codigos);
+            while (q.next())
+                if (!pesos.contains(q.value(0).toString()))
+                    pesos.insert(q.value(0).toString(), q.value(1));
+        }
+    }
 
     execucoesEGaxeta(db, e, linhaDe("GAXETA"));
     // A line saved before has its "BOMBA" row (every save writes it): there a missing row is a choice
@@ -1263,10 +1297,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
             if (!naLista && !codigo.isEmpty())
                 p.luvaModelos.push_back({modelo, codigo}); // the stored coupling, shown with its code
             p.luvaModelo = modelo;
-            pesoLuvaDoModelo(db, p);
+            // The stored code and its weight; the model's in the list without one.
             if (!codigo.isEmpty()) {
                 p.codSymixLuva = codigo;
-                p.pesoLuva = pesoLuva(db, codigo);
+                p.pesoLuva = pesoDaLuva(pesos.value(codigo));
+            } else {
+                pesoLuvaDoModelo(db, p);
             }
             if (!p.luvaFabricante.isEmpty())
                 garanteNaLista(p.luvaFabricantes, p.luvaFabricante);
@@ -1280,12 +1316,14 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         p.base = baseDe(ca(*r, 1));
         if (p.base != TipoBase::Sem) {
             p.codSymixBase = db::text(*r, QStringLiteral("CODIGO_SYMIX"));
-            const auto a = db::first(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {p.codSymixBase});
             // The weight the line stored (typed or the catalogue's); the catalogue's for a row without one.
-            const std::optional<double> peso = a ? paraNumero(a->value(0).toString()) : std::nullopt;
-            p.pesoBase = !ca(*r, 2).trimmed().isEmpty() ? numeroMostrado(ca(*r, 2))
-                         : peso                         ? pesoUmaCasa(*peso)
-                                                        : QStringLiteral("0");
+            if (!ca(*r, 2).trimmed().isEmpty()) {
+                p.pesoBase = numeroMostrado(ca(*r, 2));
+            } else {
+                const auto a = pesos.constFind(p.codSymixBase);
+                const std::optional<double> peso = a != pesos.constEnd() ? paraNumero(a->toString()) : std::nullopt;
+                p.pesoBase = peso ? pesoUmaCasa(*peso) : QStringLiteral("0");
+            }
         } else {
             selecionaBase(&db, e, nullptr);
         }
@@ -1326,8 +1364,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     // The packing executions again, the packing text, then the columns of the HORIZONTAL row.
     execucoesEGaxeta(db, e, linhaDe("GAXETA"));
-    const auto h = db::first(db, QStringLiteral("SELECT * FROM HORIZONTAL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
-                             chaveValores(l.chave));
+    const std::optional<QSqlRecord>& h = lida.familia;
     if (h) {
         const QString pintura = db::text(*h, QStringLiteral("PINTURA"));
         if (mesmoCodigo(pintura, QStringLiteral("P")))

@@ -2,6 +2,7 @@
 // rows with the HORIZONTAL row and LINHA_PROPOSTA, and the deletes of tests, drawings and rows.
 #include "scope/Horizontal.h"
 
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
 #include "proposals/Acionador.h"
@@ -92,13 +93,14 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
         return r;
     };
+    // The catalogue's prices of the rows are read together once the rows are made (Busca_Precos).
     auto preco = [&](Reg_Aces& r, const QString& codigo) {
         r.CODIGO_SYMIX = codigo;
-        Busca_Preco(db, r, moeda);
+        r.precoAdiado = true;
     };
     // An item of the maker's the page chose from the catalogue.
     auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
-        precoDoCatalogo(db, r, codigo, moeda, semCodigo);
+        precoAdiadoDoCatalogo(r, codigo, semCodigo);
     };
     const bool motorFornecido = p.fornecMotor == FornecMotor::MotorWQB || p.fornecMotor == FornecMotor::MotorCliente;
 
@@ -126,7 +128,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
             r.DESCRICAO = p.motorModelo;
         if (l.modelo == kOxragolt) {
             // The pump's code holds its motor.
-            preco(r, p.codSymixMotor);
+            r.CODIGO_SYMIX = p.codSymixMotor;
             r.VALOR_UNITARIO = QStringLiteral("0");
         } else if (p.fornecMotor == FornecMotor::MotorWQB) {
             catalogo(r, p.codSymixMotor, Mensagem("nenhum motor do catálogo escolhido"));
@@ -218,8 +220,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         r.QUANTIDADE = Q;
         QString codigo;
         if (!p.codSymixLuva.isEmpty()) {
-            const auto luva = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
-                                        {p.codSymixLuva});
+            const auto luva = db::primeiraDoCatalogo(
+                db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"), {p.codSymixLuva});
             if (luva && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(0)))
                 codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO"));
             else if (luva && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(1)))
@@ -288,6 +290,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         out.regs.push_back(r);
     }
     acrescentaOutros(out.regs, q.outros, novo);
+    Busca_Precos(db, out.regs, moeda);
     return out;
 }
 
@@ -322,23 +325,24 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line, its row locked, with its proposal and its rows: one read.
+    const precos::LinhaLida lida = precos::leLinha(db, chave.numero, chave.versao, chave.linha, true);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
 
     // The line as it stands now: still a horizontal line of the selection, its pumps and currency.
     EstadoEscopo e = estado;
-    const QSqlRecord lp = linhaDaGravacao(db, chave, QStringLiteral("H"), Mensagem("TipoDataSheet não é Horizontal."));
+    const QSqlRecord lp = linhaDaGravacao(lida.linha, chave, QStringLiteral("H"), Mensagem("TipoDataSheet não é Horizontal."));
     e.linha.qtdBombas = qtdBombas(lp, chave);
-    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
     e.linha.chave.tipoDatasheet = QStringLiteral("H");
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // Every accessory row of the line goes, whatever its family letter, except the tests rows.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lida);
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, {}, true);
     const QString codBomba = codigoBombaGravacao(db, e);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
@@ -350,42 +354,42 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const auto liquido = [&](const QString& mostrado, size_t i) {
         return figuraAGuardar(*unidadesLiquidos[i], mostrado, q.liquidosCarregados[i]).value_or(0);
     };
+    // The HORIZONTAL row, the line's pump code and its motor go with the rows (one round trip on the
+    // server). A line without its HORIZONTAL row (made before the row was written with the line) gets
+    // one, so that sealing, painting, tests and drawings are not lost.
+    const QVariantList chaveHorizontal{chave.numero, chave.linha, chave.versao};
+    QList<QPair<db::Pedido, QString>> depois;
     try {
-        // A line without its HORIZONTAL row (made before the row was written with the line) gets
-        // one, so that sealing, painting, tests and drawings are not lost.
-        if (!db::first(db,
-                       QStringLiteral("SELECT 1 FROM HORIZONTAL WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                       {chave.numero, chave.linha, chave.versao}))
-            db::exec(db,
-                     QStringLiteral("INSERT INTO HORIZONTAL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET) "
-                                    "VALUES (?, ?, ?, 'H')"),
-                     {chave.numero, chave.linha, chave.versao});
-        db::exec(db,
-                 QStringLiteral("UPDATE HORIZONTAL SET PINTURA = ?, PINTURA_NORMA_HOR = ?, COD_SYMIX_HOR = ?, VEDACAO_GAXETA_HOR = ?, "
-                                "GAXETA_MAT_HOR = ?, VEDACAO_GAXETA_EXEC_HOR = ?, VEDACAO_LIQ_EXT_HOR = ?, VEDACAO_VAZAO_HOR = ?, "
-                                "VEDACAO_PRESSAO_HOR = ?, LIQ_REFRIG_BOMBA_VAZAO = ?, LIQ_REFRIG_BOMBA_PRESSAO = ?, PCQ_HOR = ?, "
-                                "DESENHO_HOR = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                 {p.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"), db::textNotNull(p.normaPintura),
-                  db::textNotNull(codBomba), selo ? QStringLiteral("M") : QStringLiteral("G"),
-                  selo ? QStringLiteral(" ") : db::textNotNull(q.materialGaxeta),
-                  selo ? QStringLiteral(" ") : db::textNotNull(q.execucaoGaxeta),
-                  q.liqExtVedacao ? QStringLiteral("S") : QStringLiteral("N"), liquido(q.vedacaoVazao, 0),
-                  liquido(q.vedacaoPressao, 1), liquido(q.liqRefrigVazao, 2), liquido(q.liqRefrigPressao, 3),
-                  q.testes ? QStringLiteral("S") : QStringLiteral("N"), q.desenhos ? QStringLiteral("S") : QStringLiteral("N"),
-                  chave.numero, chave.linha, chave.versao});
+        depois.append({{QStringLiteral("INSERT INTO HORIZONTAL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET) "
+                                       "SELECT ?, CAST(? AS INTEGER), ?, 'H' WHERE NOT EXISTS (SELECT 1 FROM HORIZONTAL WHERE "
+                                       "NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?)"),
+                        chaveHorizontal + chaveHorizontal},
+                       QStringLiteral("HORIZONTAL")});
+        depois.append(
+            {{QStringLiteral("UPDATE HORIZONTAL SET PINTURA = ?, PINTURA_NORMA_HOR = ?, COD_SYMIX_HOR = ?, VEDACAO_GAXETA_HOR = ?, "
+                             "GAXETA_MAT_HOR = ?, VEDACAO_GAXETA_EXEC_HOR = ?, VEDACAO_LIQ_EXT_HOR = ?, VEDACAO_VAZAO_HOR = ?, "
+                             "VEDACAO_PRESSAO_HOR = ?, LIQ_REFRIG_BOMBA_VAZAO = ?, LIQ_REFRIG_BOMBA_PRESSAO = ?, PCQ_HOR = ?, "
+                             "DESENHO_HOR = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+              QVariantList{p.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"), db::textNotNull(p.normaPintura),
+                           db::textNotNull(codBomba), selo ? QStringLiteral("M") : QStringLiteral("G"),
+                           selo ? QStringLiteral(" ") : db::textNotNull(q.materialGaxeta),
+                           selo ? QStringLiteral(" ") : db::textNotNull(q.execucaoGaxeta),
+                           q.liqExtVedacao ? QStringLiteral("S") : QStringLiteral("N"), liquido(q.vedacaoVazao, 0),
+                           liquido(q.vedacaoPressao, 1), liquido(q.liqRefrigVazao, 2), liquido(q.liqRefrigPressao, 3),
+                           q.testes ? QStringLiteral("S") : QStringLiteral("N"), q.desenhos ? QStringLiteral("S") : QStringLiteral("N")} +
+                  chaveHorizontal},
+             QStringLiteral("HORIZONTAL")});
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("HORIZONTAL"), erro);
     }
-    try {
-        db::exec(db,
-                 QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                "AND VERSAO_PROPOSTA = ?"),
-                 {db::textNotNull(codBomba), chave.numero, chave.linha, chave.versao});
-    } catch (const db::DbError& erro) {
-        throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
-    }
+    depois.append({{QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
+                                   "AND VERSAO_PROPOSTA = ?"),
+                    QVariantList{db::textNotNull(codBomba)} + chaveHorizontal},
+                   QStringLiteral("LINHA_PROPOSTA")});
     // The motor chosen is the line's ("Sem Motor" leaves no power chosen).
-    gravaMotorEscolhido(db, chave, paraNumero(p.potencia));
+    if (const std::optional<db::Pedido> m = motorEscolhido(motor::potenciasDaProposta(db, lida.proposta), chave, paraNumero(p.potencia)))
+        depois.append({*m, QStringLiteral("LINHA_PROPOSTA")});
+    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados), depois);
     Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
                           precosDaLinha.conclui(trocados.semCatalogo));
     // A motor or coupling left to choose is said, as its pages print it: "a definir".

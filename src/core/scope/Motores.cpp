@@ -343,6 +343,20 @@ double PotenciasDaLinha::naLinha(double doCatalogo) const
     return fator == 1.0 ? doCatalogo : std::round(daBase(doCatalogo, fator) * 100.0) / 100.0;
 }
 
+namespace {
+
+PotenciasDaLinha potenciasDoFator(const QVariant& f)
+{
+    bool ok = false;
+    const double fator = f.toDouble(&ok);
+    PotenciasDaLinha p;
+    if (ok && std::isfinite(fator) && fator > 0)
+        p.fator = fator;
+    return p;
+}
+
+} // namespace
+
 PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
     const QVariant f =
@@ -350,12 +364,17 @@ PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const QString& nume
                    QStringLiteral("SELECT P.P_FATOR FROM PROPOSTA R JOIN PADROES_UNITARIOS P ON P.NOME_PADRAO_UNITARIO = "
                                   "R.NOME_PADRAO_UNITARIO WHERE R.NUM_PROPOSTA = ? AND R.VERSAO_PROPOSTA = ?"),
                    {numero, versao});
-    bool ok = false;
-    const double fator = f.toDouble(&ok);
-    PotenciasDaLinha p;
-    if (ok && std::isfinite(fator) && fator > 0)
-        p.fator = fator;
-    return p;
+    return potenciasDoFator(f);
+}
+
+PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta)
+{
+    // As the join of the proposal with its standard: the name as stored, exactly.
+    const QVariant nome = proposta ? proposta->value(QStringLiteral("NOME_PADRAO_UNITARIO")) : QVariant();
+    if (nome.isNull())
+        return {};
+    const std::optional<QSqlRecord> padrao = linhaPadraoUnitario(db, nome.toString());
+    return potenciasDoFator(padrao ? padrao->value(QStringLiteral("P_FATOR")) : QVariant());
 }
 
 } // namespace vortiga::escopo::motor

@@ -7,6 +7,7 @@
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +74,9 @@ struct PotenciasDaLinha {
 };
 // The factor of a proposal's powers. Throws db::DbError.
 PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
+// The same from the proposal's row already read (its NOME_PADRAO_UNITARIO; none: factor 1), the
+// standard read from the catalogue kept for the session.
+PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta);
 
 // The motor chosen so far. Texts as shown (decimal comma allowed in the power and frequency);
 // an empty text is "not chosen".

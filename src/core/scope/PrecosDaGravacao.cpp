@@ -16,10 +16,6 @@ namespace vortiga::escopo {
 
 namespace {
 
-const QString kChave = QStringLiteral("NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
-
-QVariantList valoresDaChave(const ChaveLinha& c) { return {c.numero, c.versao, c.linha}; }
-
 // An amount with the decimals it holds, as the build-up sheet shows a row's price and total:
 // "12.459,117" beside "24.918,234", never "12.459,12" beside a total worked out from more.
 QString quantia(Decimal v) { return numero::quantiaExata(v); }
@@ -128,38 +124,47 @@ Mensagem TrocasDaLinha::aviso() const
 }
 
 PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao)
-    : db_(db), chave_(chave), acao_(acao), precos_(db, chave.numero, chave.versao, chave.linha)
+    : PrecosDaGravacao(db, chave, acao, precos::leLinha(db, chave.numero, chave.versao, chave.linha, true))
 {
-    antes_ = retrata();
+}
+
+PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao, const precos::LinhaLida& lida)
+    : db_(db), chave_(chave), acao_(acao), precos_(db, chave.numero, chave.versao, chave.linha, lida)
+{
+    antes_ = retrata(lida);
 }
 
 TrocasDaLinha PrecosDaGravacao::conclui(std::vector<SemPrecoDoCatalogo> semPreco)
 {
-    precos_.atualiza();
-    return compara(std::move(semPreco));
+    precos::LinhaLida agora = precos::leLinha(db_, chave_.numero, chave_.versao, chave_.linha);
+    // The line's price written: its row as it is now.
+    if (precos_.atualiza(agora))
+        agora = precos::leLinha(db_, chave_.numero, chave_.versao, chave_.linha);
+    return compara(retrata(agora), std::move(semPreco));
 }
 
-PrecosDaGravacao::Retrato PrecosDaGravacao::retrata() const
+PrecosDaGravacao::Retrato PrecosDaGravacao::retrata(const precos::LinhaLida& lida) const
 {
     Retrato r;
-    const std::optional<QSqlRecord> l =
-        db::first(db_, QStringLiteral("SELECT TIPO_DATASHEET, TIPO_SELECAO, VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE ") + kChave,
-                  valoresDaChave(chave_));
-    if (!l)
+    r.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
+    if (!lida.linha)
         return r;
+    const QSqlRecord& l = *lida.linha;
     const QString onde = QStringLiteral("%1 / %2 / %3").arg(chave_.numero, chave_.versao).arg(chave_.linha);
-    r.preco = precos::decimalGuardado(l->value(QStringLiteral("VALOR_UNITARIO")), QStringLiteral("LINHA_PROPOSTA"),
+    r.preco = precos::decimalGuardado(l.value(QStringLiteral("VALOR_UNITARIO")), QStringLiteral("LINHA_PROPOSTA"),
                                       QStringLiteral("VALOR_UNITARIO"), onde);
-    const precos::RegraPreco regra = precos::regraDaLinha(db::text(*l, QStringLiteral("TIPO_SELECAO")));
-    const precos::ItensDaLinha itens = precos::leItensDaLinha(db_, chave_.numero, chave_.versao, chave_.linha,
-                                                              l->value(QStringLiteral("TIPO_DATASHEET")).toString(), regra, false);
+    const precos::RegraPreco regra = precos::regraDaLinha(db::text(l, QStringLiteral("TIPO_SELECAO")));
+    const QString familia = l.value(QStringLiteral("TIPO_DATASHEET")).toString();
+    std::vector<QSqlRecord> daFamilia;
+    for (const QSqlRecord& a : lida.acessorios)
+        if (a.value(QStringLiteral("TIPO_DATASHEET")).toString() == familia)
+            daFamilia.push_back(a);
+    const precos::ItensDaLinha itens = precos::itensDaLinha(daFamilia, chave_.numero, chave_.versao, chave_.linha, familia, regra, false);
     for (const precos::ItemPreco& i : itens.itens)
         r.itens.emplace(i.chave, i);
-    QSqlQuery q = db::exec(db_, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChave + QStringLiteral(" AND TIPO_DATASHEET = ?"),
-                           valoresDaChave(chave_) << l->value(QStringLiteral("TIPO_DATASHEET")));
-    while (q.next())
-        r.linhas.emplace(q.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), q.record());
-    if (const std::optional<precos::PrecoLinha> p = precos::precoDasLinhasGuardadas(db_, chave_.numero, chave_.versao, chave_.linha))
+    for (const QSqlRecord& a : daFamilia)
+        r.linhas.emplace(a.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), a);
+    if (const std::optional<precos::PrecoLinha> p = precos::precoDasLinhas(lida, chave_.numero, chave_.versao, chave_.linha))
         r.dasLinhas = p->total;
     return r;
 }
@@ -190,12 +195,11 @@ Situacao situacao(const QSqlRecord& r)
 
 } // namespace
 
-TrocasDaLinha PrecosDaGravacao::compara(std::vector<SemPrecoDoCatalogo> semPreco) const
+TrocasDaLinha PrecosDaGravacao::compara(const Retrato& depois, std::vector<SemPrecoDoCatalogo> semPreco) const
 {
-    const Retrato depois = retrata();
     TrocasDaLinha t;
     t.linha = chave_.linha;
-    t.moeda = moedaProposta(db_, chave_.numero, chave_.versao);
+    t.moeda = depois.moeda;
     t.acao = acao_;
     t.projetista = chave_.numero == propostas::kNumProjeto;
     t.precoAntes = antes_.preco;

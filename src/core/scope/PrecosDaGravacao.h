@@ -97,10 +97,15 @@ struct [[nodiscard]] TrocasDaLinha {
 // The one place where an action of the scope forms writes a line's price: the line's priced rows and
 // price are taken when the action begins, inside its transaction (after the line's row is locked, as
 // precos::PrecosDaLinha takes them), and conclui() brings the line's price in line with the rows the
-// action left and returns what that did, row by row.
+// action left and returns what that did, row by row. Each look at the line is one read of its rows
+// (precos::leLinha), one round trip on the server: one when the action begins, one when it ends, and
+// one more after the line's price was written.
 class PrecosDaGravacao {
 public:
     PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao = AcaoPreco::Gravacao);
+    // The same from the action's own read of the line, made inside its transaction with the line's
+    // row locked (precos::leLinha with `trava`), whose proposal and line rows the action checks.
+    PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao, const precos::LinhaLida& lida);
     // After the rows are written: the line's price brought in line with them (PrecosDaLinha::atualiza,
     // with the proposal's totals), and what the action did to it, the rows a save wrote without a price
     // of their own (insereLinhas) with it; of those, a row that was already so before is left out.
@@ -113,9 +118,11 @@ private:
         std::map<QString, QSqlRecord> linhas;       // every row of the line's family letter, by key word
         Decimal preco;                              // LINHA_PROPOSTA.VALOR_UNITARIO
         std::optional<Decimal> dasLinhas;           // what its rows make it, when it has priced rows
+        QString moeda;                              // the proposal's currency
     };
-    Retrato retrata() const;
-    TrocasDaLinha compara(std::vector<SemPrecoDoCatalogo> semPreco) const;
+    // The line's rows and price from one read of the line (precos::leLinha).
+    Retrato retrata(const precos::LinhaLida& lida) const;
+    TrocasDaLinha compara(const Retrato& depois, std::vector<SemPrecoDoCatalogo> semPreco) const;
 
     QSqlDatabase db_;
     ChaveLinha chave_;

@@ -70,6 +70,14 @@ std::optional<PadraoUnitario> padraoDaProposta(const QSqlDatabase& db, const QSt
     return Carga_Padrao_Unitario(db, nome.toString().trimmed());
 }
 
+std::optional<PadraoUnitario> padraoDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta)
+{
+    const QString nome = proposta ? proposta->value(QStringLiteral("NOME_PADRAO_UNITARIO")).toString().trimmed() : QString();
+    if (nome.isEmpty())
+        return std::nullopt;
+    return Carga_Padrao_Unitario(db, nome);
+}
+
 std::optional<QString> converteFigura(const QString& texto, double fatorDe, double fatorPara)
 {
     if (!(fatorDe > 0) || !(fatorPara > 0) || fatorDe == fatorPara)

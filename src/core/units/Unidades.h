@@ -42,6 +42,8 @@ db::Leitura leituraPadroes();
 // The unit standard of a proposal (PROPOSTA.NOME_PADRAO_UNITARIO); nothing when the proposal names
 // none the database has. Throws db::DbError.
 std::optional<PadraoUnitario> padraoDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
+// The same from the proposal's row already read; nothing without one.
+std::optional<PadraoUnitario> padraoDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta);
 
 // The unit standard the duty-point form shows when its item is entered, from the standards of the
 // list: the proposal's own once the proposal has a line (its lines are in that standard); before
