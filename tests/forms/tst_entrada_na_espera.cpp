@@ -29,6 +29,7 @@
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
 #include "support/Formas.h"
+#include "support/JanelaDeEspera.h"
 #include "support/FormasEscopo.h"
 #include "support/Preenche.h"
 #include "support/Retransmissor.h"
@@ -60,6 +61,9 @@
 using namespace vortiga;
 
 namespace {
+
+using teste::ContaPinturas;
+using teste::janelaEspera;
 
 // A typist: one key every `intervaloMs`, given by the window system to the window that has the
 // focus, press and release. The small window of a wait takes no focus on a desktop; the offscreen
@@ -141,30 +145,6 @@ void clica(QWidget* w)
     QWidget* janela = w->window();
     QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, w->mapTo(janela, w->rect().center()));
 }
-
-// The small window of the wait, while it shows.
-ui::JanelaEspera* janelaEspera()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* j = qobject_cast<ui::JanelaEspera*>(w); j && j->isVisible())
-            return j;
-    return nullptr;
-}
-
-// Counts the paint events of a widget.
-class ContaPinturas : public QObject {
-public:
-    explicit ContaPinturas(QWidget* w) { w->installEventFilter(this); }
-    int pinturas = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++pinturas;
-        return false;
-    }
-};
 
 // What a stopped exchange shows: looking every 20 ms from the interface's own events while the
 // action waits, it notes when the small window showed and what it said, has the form painted once

@@ -23,6 +23,7 @@
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
 #include "support/Formas.h"
+#include "support/JanelaDeEspera.h"
 #include "support/OutraConexao.h"
 #include "support/Retransmissor.h"
 #include "support/Modais.h"
@@ -49,6 +50,9 @@ using namespace vortiga;
 using vendas::TfStatConsulta;
 
 namespace {
+
+using teste::ContaPinturas;
+using teste::janelaEspera;
 
 // One process of the server stopped where it stands (SIGSTOP), as a process stuck in the kernel:
 // it goes on (SIGCONT) when this goes, or after `ateMs` whatever happens.
@@ -101,30 +105,6 @@ enum class Espera {
 Q_DECLARE_METATYPE(Espera)
 
 namespace {
-
-// Counts the paint events of a widget.
-class ContaPinturas : public QObject {
-public:
-    explicit ContaPinturas(QWidget* w) { w->installEventFilter(this); }
-    int pinturas = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Paint)
-            ++pinturas;
-        return false;
-    }
-};
-
-// The small window of the wait, while it shows.
-ui::JanelaEspera* janelaEspera()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* j = qobject_cast<ui::JanelaEspera*>(w); j && j->isVisible())
-            return j;
-    return nullptr;
-}
 
 // What the test saw of a wait, looking every 20 ms from the interface's own events while the action
 // ran: `aoVer` is shown the small window on each look until it returns true (done with it).
