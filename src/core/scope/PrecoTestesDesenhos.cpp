@@ -274,9 +274,10 @@ Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, 
     std::vector<db::Linhas> lidas;
     try {
         lidas = db::leJuntos(db, leituras);
-    } catch (const db::DbError&) {
-        // A catalogue without the series' class is said as such.
-        if (desenhos)
+    } catch (const db::DbError& erro) {
+        // A catalogue without the series' class is said as such; a read given up, or its connection
+        // lost, is told as it is, nothing more asked of the server.
+        if (desenhos && erro.falha() == db::Falha::Outra)
             db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
         throw;
     }
