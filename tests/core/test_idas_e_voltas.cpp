@@ -410,8 +410,12 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
     const auto trocas = [&] { return db::isServer(d()) ? c.trocas() : c.quantos(); };
     const auto lista = [&] { return c.textos().join(QLatin1Char('\n')).toStdString(); };
 
-    // The catalogue's lists of the line, read once for the session.
+    // The catalogue's lists of the line, read once for the session: the first load reads them.
+    c.zera();
     escopo::carregaLinha(c.db(), teste::kAdministrador, numero, QStringLiteral("0"), 1);
+    if (db::isServer(d())) {
+        EXPECT_LE(trocas(), 12) << lista();
+    }
     c.zera();
     const escopo::Carga carga = escopo::carregaLinha(c.db(), teste::kAdministrador, numero, QStringLiteral("0"), 1);
     ASSERT_EQ(carga.resultado, escopo::ResultadoCarga::Carregada);
@@ -420,14 +424,21 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
         EXPECT_EQ(trocas(), 2) << lista();
     }
 
-    // A save that changes nothing: its reads, its writes, its commit.
+    // A save that changes nothing: its transaction begun with the locked read of the line, the
+    // tests programme's and drawings list's rows together, their prices, the rows' prices, the
+    // writes with the line read again, the commit. The first save also reads what it keeps of the
+    // catalogue (the coupling's guards, the tests and drawings kinds) with those reads.
+    c.zera();
     escopo::Gravacao g = escopo::grava(c.db(), teste::kAdministrador, carga.estado);
+    if (db::isServer(d())) {
+        EXPECT_EQ(trocas(), 7) << lista();
+    }
     c.zera();
     g = escopo::grava(c.db(), teste::kAdministrador, carga.estado);
     EXPECT_TRUE(g.trocas.vazia()) << g.avisoTrocas.texto().toStdString();
     const int semMudanca = trocas();
     if (db::isServer(d())) {
-        EXPECT_EQ(semMudanca, 11) << lista();
+        EXPECT_EQ(semMudanca, 6) << lista();
     }
 
     // A save that turns the maker's motor to the client's: the line's price written, the totals, the

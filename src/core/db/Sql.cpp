@@ -301,6 +301,34 @@ bool corre(const QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVari
 
 } // namespace
 
+namespace {
+// The server-kind connections whose Transaction has begun for the program and not yet on the server:
+// its BEGIN goes with the transaction's first statement, in the same round trip (the server takes no
+// lock and no snapshot at BEGIN, only at the statement after it, so nothing changes but the round
+// trip). A transaction that runs no statement sends nothing.
+QMutex& mutexInicios()
+{
+    static QMutex m;
+    return m;
+}
+QSet<QString>& iniciosPendentes()
+{
+    static QSet<QString> s;
+    return s;
+}
+bool inicioPendente(const QSqlDatabase& db)
+{
+    const QMutexLocker trava(&mutexInicios());
+    return iniciosPendentes().contains(db.connectionName());
+}
+// True when the BEGIN of the connection's transaction was still to be sent; it is no longer.
+bool tiraInicioPendente(const QSqlDatabase& db)
+{
+    const QMutexLocker trava(&mutexInicios());
+    return iniciosPendentes().remove(db.connectionName());
+}
+} // namespace
+
 void garanteConexao(const QSqlDatabase& db)
 {
     // A statement asked for a connection whose statement or connection attempt the interface waits
@@ -312,7 +340,9 @@ void garanteConexao(const QSqlDatabase& db)
     marcaEspera();
     if (!isServer(db) || db.isOpen())
         return;
-    if (emTransacao(db))
+    // A transaction whose BEGIN is still to be sent has done nothing yet: it begins on the connection
+    // opened again.
+    if (emTransacao(db) && !inicioPendente(db))
         throw erroConexao(db, {}, false, QStringLiteral("a conexão caiu durante uma transação"));
     if (!tentaReabrir(db))
         throw erroConexao(db, {}, true, QStringLiteral("a conexão não pôde ser refeita: %1").arg(db.lastError().text()));
@@ -320,6 +350,9 @@ void garanteConexao(const QSqlDatabase& db)
 
 QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
+    // The first statement of a transaction on the server goes with its BEGIN.
+    if (isServer(db) && inicioPendente(db))
+        return std::move(execJuntos(db, {Pedido{sql, values}}).front());
     antesDoComando(db, sql);
     garanteConexao(db);
     QString contexto;
@@ -350,7 +383,8 @@ QSqlQuery exec(const QSqlDatabase& db, const QString& sql, const QVariantList& v
 std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& pedidos, qsizetype* falhou)
 {
     std::vector<QSqlQuery> r;
-    if (!isServer(db) || pedidos.size() < 2) {
+    const bool comInicio = isServer(db) && inicioPendente(db);
+    if (!comInicio && (!isServer(db) || pedidos.size() < 2)) {
         for (const Pedido& p : pedidos) {
             if (falhou)
                 *falhou = qsizetype(r.size());
@@ -361,6 +395,11 @@ std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& p
     QStringList sqls;
     QList<QVariantList> valores;
     bool leitura = true;
+    if (comInicio) {
+        // The transaction's BEGIN, first: its result is no one's.
+        sqls << QStringLiteral("BEGIN");
+        valores << QVariantList();
+    }
     for (const Pedido& p : pedidos) {
         antesDoComando(db, p.sql);
         sqls << p.sql;
@@ -368,14 +407,19 @@ std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& p
         leitura = leitura && soLeitura(p.sql);
     }
     garanteConexao(db);
+    if (comInicio)
+        tiraInicioPendente(db);
     const QString contexto = QStringLiteral("Erro no banco de dados");
     const auto corre = [&] {
         return aguarda(db, !emTransacao(db) && !leitura, contexto,
                        [&] { return executaJuntosNoServidor(db, sqls, valores, r); });
     };
+    QSqlError erroDoInicio;
     const auto primeiroErro = [&] {
         if (falhou)
             *falhou = -1;
+        if (erroDoInicio.isValid())
+            return erroDoInicio;
         for (size_t i = 0; i < r.size(); ++i)
             if (r[i].lastError().isValid()) {
                 if (falhou)
@@ -384,6 +428,28 @@ std::vector<QSqlQuery> execJuntos(const QSqlDatabase& db, const QList<Pedido>& p
             }
         return QSqlError();
     };
+    if (comInicio) {
+        // The BEGIN's own failure is the connection's, no statement's; a connection found lost there had
+        // done nothing of the transaction: it begins again on the connection opened again.
+        const auto inicioFalhou = [&] {
+            std::vector<QSqlQuery> todos;
+            const bool ok = aguarda(db, false, contexto, [&] { return executaJuntosNoServidor(db, sqls, valores, todos); });
+            erroDoInicio = !ok && !todos.empty() ? todos.front().lastError() : QSqlError();
+            if (!todos.empty())
+                todos.erase(todos.begin());
+            r = std::move(todos);
+            return ok;
+        };
+        if (inicioFalhou())
+            return r;
+        if (erroDoInicio.isValid() && classificaFalha(db, erroDoInicio) == Falha::ConexaoPerdida) {
+            if (!tentaReabrir(db))
+                throw erroConexao(db, erroDoInicio.nativeErrorCode(), true, detalheDe(erroDoInicio, contexto));
+            if (inicioFalhou())
+                return r;
+        }
+        throw erroComando(db, primeiroErro(), contexto);
+    }
     if (corre())
         return r;
     const QSqlError erro = primeiroErro();
@@ -721,7 +787,8 @@ bool sqliteOcupado(const QSqlError& e)
 void desfaz(const QSqlDatabase& db) noexcept
 {
     try {
-        if (!db.isOpen())
+        // A transaction whose BEGIN was never sent has nothing to undo.
+        if (tiraInicioPendente(db) || !db.isOpen())
             return;
         if (!isServer(db)) {
             QSqlDatabase(db).rollback();
@@ -788,20 +855,18 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
         }
         erro = q.lastError();
     } else {
-        const QString inicio = QStringLiteral("Não foi possível iniciar a transação");
-        const auto comeca = [&] { return aguarda(db_, false, inicio, [this] { return db_.transaction(); }); };
+        // The BEGIN goes with the transaction's first statement (exec, execJuntos), in its round
+        // trip: a lock of the program's is that statement, a write transaction's locked read the
+        // one after it in the same request. A connection the server dropped meanwhile is found
+        // there, nothing having been done in the transaction: it begins again on the connection
+        // opened again.
+        {
+            const QMutexLocker trava(&mutexInicios());
+            iniciosPendentes().insert(conexao_);
+        }
+        ok = true;
         try {
-            ok = comeca();
-            erro = db_.lastError();
-            // A connection the server dropped meanwhile is found when the transaction begins: nothing
-            // has been done in it yet, so it begins again on the connection opened again.
-            if (!ok && classificaFalha(db_, erro) == Falha::ConexaoPerdida) {
-                if (!tentaReabrir(db_))
-                    throw erroConexao(db_, erro.nativeErrorCode(), true, detalheDe(erro, inicio));
-                ok = comeca();
-                erro = db_.lastError();
-            }
-            if (ok && bloqueio != Bloqueio::Nenhum)
+            if (bloqueio != Bloqueio::Nenhum)
                 exec(db_, QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {static_cast<qint64>(bloqueio)});
         } catch (const DbError&) {
             // Given up, refused, or not opened again: no transaction is open.
@@ -821,6 +886,7 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
 void Transaction::termina()
 {
     done_ = true;
+    tiraInicioPendente(db_);
     const QMutexLocker trava(&mutexTransacoes());
     transacoesAbertas().remove(conexao_);
 }
@@ -857,6 +923,11 @@ void Transaction::commit()
         termina();
         if (falha)
             throw *falha;
+        return;
+    }
+    // Nothing was sent in the transaction: nothing to confirm.
+    if (tiraInicioPendente(db_)) {
+        termina();
         return;
     }
     marcaEspera();

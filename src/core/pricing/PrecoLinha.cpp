@@ -432,26 +432,35 @@ std::optional<PrecoLinha> precoDasLinhasGuardadas(const QSqlDatabase& db, const 
         });
 }
 
-LinhaLida leLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, bool trava)
+QList<db::Pedido> pedidosLeLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, bool trava)
 {
     const QVariantList chave{numero, versao, linha};
     const QString onde = QStringLiteral(" WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
-    std::vector<QSqlQuery> q = db::execJuntos(
-        db, {{QStringLiteral("SELECT * FROM LINHA_PROPOSTA") + onde + (trava && db::isServer(db) ? QStringLiteral(" FOR UPDATE") : QString()),
-              chave},
-             {QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}},
-             {QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA") + onde, chave},
-             {QStringLiteral("SELECT * FROM SOBRESSALENTES") + onde, chave}});
+    return {{QStringLiteral("SELECT * FROM LINHA_PROPOSTA") + onde + (trava && db::isServer(db) ? QStringLiteral(" FOR UPDATE") : QString()),
+             chave},
+            {QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}},
+            {QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA") + onde, chave},
+            {QStringLiteral("SELECT * FROM SOBRESSALENTES") + onde, chave}};
+}
+
+LinhaLida linhaLidaDe(std::vector<QSqlQuery>& q, size_t desde)
+{
     LinhaLida l;
-    if (q[0].next())
-        l.linha = q[0].record();
-    if (q[1].next())
-        l.proposta = q[1].record();
-    while (q[2].next())
-        l.acessorios.push_back(q[2].record());
-    while (q[3].next())
-        l.pecas.push_back(q[3].record());
+    if (q.at(desde).next())
+        l.linha = q[desde].record();
+    if (q.at(desde + 1).next())
+        l.proposta = q[desde + 1].record();
+    while (q.at(desde + 2).next())
+        l.acessorios.push_back(q[desde + 2].record());
+    while (q.at(desde + 3).next())
+        l.pecas.push_back(q[desde + 3].record());
     return l;
+}
+
+LinhaLida leLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, bool trava)
+{
+    std::vector<QSqlQuery> q = db::execJuntos(db, pedidosLeLinha(db, numero, versao, linha, trava));
+    return linhaLidaDe(q);
 }
 
 std::optional<PrecoLinha> precoDasLinhas(const LinhaLida& l, const QString& numero, const QString& versao, int linha)

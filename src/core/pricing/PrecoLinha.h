@@ -215,6 +215,11 @@ struct LinhaLida {
 // Reads it in one round trip on the server (db::execJuntos); with `trava` the line's row is locked
 // on the server first, until the transaction ends, as PrecosDaLinha locks it.
 LinhaLida leLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, bool trava = false);
+// The statements of that read, to be sent after other statements in the same round trip
+// (db::execJuntos), and the line from their results: the four of `q` from place `desde` on.
+QList<db::Pedido> pedidosLeLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                                 bool trava = false);
+LinhaLida linhaLidaDe(std::vector<QSqlQuery>& q, size_t desde = 0);
 // precoDasLinhasGuardadas from the rows of that read.
 std::optional<PrecoLinha> precoDasLinhas(const LinhaLida& l, const QString& numero, const QString& versao, int linha);
 // Whether a line's row (its VALOR_UNITARIO, VALOR_ARREDONDAMENTO, VALOR_UNIT_LIN_PROPOSTA and

@@ -510,8 +510,11 @@ std::optional<Decimal> porProporcao(Decimal q, Decimal antes, Decimal agora)
 
 } // namespace
 
-GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
-                                        bool mantemTestes)
+namespace {
+
+// The condition of the rows a save replaces: the line's, of the family letter `familia` (every
+// family when empty), the tests rows kept or not.
+std::pair<QString, QVariantList> condicaoApagadas(const ChaveLinha& chave, const QString& familia, bool mantemTestes)
 {
     QString condicao = kChaveSql;
     QVariantList valores = chaveValores(chave);
@@ -521,34 +524,91 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
     }
     if (mantemTestes)
         condicao += QStringLiteral(" AND NOT ") + kCondicaoPcq;
-    GuardadosDaPlanilha guardados;
-    try {
-        // The rows read, then deleted: one round trip on the server.
-        std::vector<QSqlQuery> r = db::execJuntos(
-            db, {{QStringLiteral("SELECT ACESSORIO_PARA_BOMBA, CODIGO_SYMIX, FATOR, PERC_DESCONTO, VALOR_UNITARIO, "
-                                 "DESCRICAO, QUANTIDADE, CA1, CA2, CA3, CA4, CA5, CA6, CA7, CA8, CA9, CA10, "
-                                 "CA11, CA12, CA13, CA14, CA15, TIPO_DATASHEET FROM ACESSORIO_LIN_PROPOSTA WHERE ") +
-                      condicao + QStringLiteral(" ORDER BY FATOR, PERC_DESCONTO, VALOR_UNITARIO"),
-                  valores},
-                 {QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores}});
-        QSqlQuery& q = r.front();
-        while (q.next()) {
-            ValoresGuardados v;
-            // An empty or damaged stored factor or discount leaves the save's own; an empty price is 0.
-            v.fator = numeroGuardado(q.value(2), false).value_or(QString());
-            v.desconto = numeroGuardado(q.value(3), false).value_or(QString());
-            v.preco = numeroGuardado(q.value(4), true);
-            v.descricao = q.value(5).toString();
-            v.quantidade = numeroGuardado(q.value(6), true);
-            for (int n = 1; n <= 15; ++n)
-                v.atributos << q.value(6 + n).toString().trimmed();
-            v.familia = q.value(22).toString().trimmed();
-            guardados[q.value(0).toString()].append(v);
+    return {condicao, valores};
+}
+
+// What a replaced row held, from its columns by name.
+ValoresGuardados valoresGuardados(const QSqlRecord& r)
+{
+    ValoresGuardados v;
+    // An empty or damaged stored factor or discount leaves the save's own; an empty price is 0.
+    v.fator = numeroGuardado(r.value(QStringLiteral("FATOR")), false).value_or(QString());
+    v.desconto = numeroGuardado(r.value(QStringLiteral("PERC_DESCONTO")), false).value_or(QString());
+    v.preco = numeroGuardado(r.value(QStringLiteral("VALOR_UNITARIO")), true);
+    v.descricao = r.value(QStringLiteral("DESCRICAO")).toString();
+    v.quantidade = numeroGuardado(r.value(QStringLiteral("QUANTIDADE")), true);
+    for (int n = 1; n <= 15; ++n)
+        v.atributos << r.value(QStringLiteral("CA%1").arg(n)).toString().trimmed();
+    v.familia = r.value(QStringLiteral("TIPO_DATASHEET")).toString().trimmed();
+    return v;
+}
+
+} // namespace
+
+db::Pedido pedidoApagaLinhas(const ChaveLinha& chave, const QString& familia, bool mantemTestes)
+{
+    const auto [condicao, valores] = condicaoApagadas(chave, familia, mantemTestes);
+    return {QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores};
+}
+
+GuardadosDaPlanilha guardadosDaLeitura(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool mantemTestes)
+{
+    std::vector<const QSqlRecord*> linhas;
+    for (const QSqlRecord& r : acessorios) {
+        const QString palavra = r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString();
+        if (!familia.isEmpty() && r.value(QStringLiteral("TIPO_DATASHEET")).toString() != familia)
+            continue;
+        if (mantemTestes && palavra.size() == 6 && palavra.startsWith(QLatin1String("PCQ ")))
+            continue;
+        linhas.push_back(&r);
+    }
+    // By factor, discount and price, an empty value first: one rule on both databases.
+    const auto menor = [](const QVariant& a, const QVariant& b) {
+        if (a.isNull() || b.isNull())
+            return a.isNull() && !b.isNull();
+        return a.toDouble() < b.toDouble();
+    };
+    std::stable_sort(linhas.begin(), linhas.end(), [&](const QSqlRecord* a, const QSqlRecord* b) {
+        for (const char* c : {"FATOR", "PERC_DESCONTO", "VALOR_UNITARIO"}) {
+            const QVariant x = a->value(QLatin1String(c)), y = b->value(QLatin1String(c));
+            if (menor(x, y))
+                return true;
+            if (menor(y, x))
+                return false;
         }
+        return false;
+    });
+    GuardadosDaPlanilha guardados;
+    for (const QSqlRecord* r : linhas)
+        guardados[r->value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString()].append(valoresGuardados(*r));
+    return guardados;
+}
+
+GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
+                                        bool mantemTestes)
+{
+    const auto [condicao, valores] = condicaoApagadas(chave, familia, mantemTestes);
+    try {
+        // The rows read, then deleted: one round trip on the server, where the rows come whole; the
+        // embedded database reads them from the file as they are read, so they are read before the
+        // DELETE runs. Ordered here, as the locked read's rows are (guardadosDaLeitura).
+        const db::Pedido leitura{QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores};
+        std::vector<QSqlRecord> lidas;
+        if (db::isServer(db)) {
+            std::vector<QSqlQuery> r = db::execJuntos(db, {leitura, pedidoApagaLinhas(chave, familia, mantemTestes)});
+            while (r.front().next())
+                lidas.push_back(r.front().record());
+        } else {
+            QSqlQuery q = db::exec(db, leitura.sql, leitura.valores);
+            while (q.next())
+                lidas.push_back(q.record());
+            const db::Pedido apaga = pedidoApagaLinhas(chave, familia, mantemTestes);
+            db::exec(db, apaga.sql, apaga.valores);
+        }
+        return guardadosDaLeitura(lidas, {}, false);
     } catch (const db::DbError& erro) {
         throw falhaGravacao(chave, kAcesLinha, erro);
     }
-    return guardados;
 }
 
 void precoDoCatalogo(const QSqlDatabase& db, Reg_Aces& r, const QString& codigo, const QString& moeda, const Mensagem& semCodigo)
@@ -567,7 +627,8 @@ void precoAdiadoDoCatalogo(Reg_Aces& r, const QString& codigo, const Mensagem& s
 }
 
 Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
-                    GuardadosDaPlanilha guardados, const QList<QPair<db::Pedido, QString>>& depois)
+                    GuardadosDaPlanilha guardados, const QList<QPair<db::Pedido, QString>>& depois, bool releLinha,
+                    const QList<QPair<db::Pedido, QString>>& antes)
 {
     Trocas trocas;
     // The line's pumps as its rows were written (the pump row's stored quantity) and as this save
@@ -581,6 +642,10 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
             bombasAgora = precoDe(r.QUANTIDADE);
     QList<db::Pedido> insercoes;
     QStringList palavras; // the key word of each insert, to name the row the database refused
+    for (const auto& [pedido, passo] : antes) {
+        insercoes << pedido;
+        palavras << passo;
+    }
     for (Reg_Aces r : regs) {
         QList<ValoresGuardados>& mesmos = guardados[r.ACESSORIO_PARA_BOMBA];
         const bool outro = outroItem(r.ACESSORIO_PARA_BOMBA);
@@ -661,9 +726,14 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
         insercoes << pedido;
         palavras << passo;
     }
+    const qsizetype escritas = insercoes.size();
+    if (releLinha)
+        insercoes << precos::pedidosLeLinha(db, chave.numero, chave.versao, chave.linha);
     qsizetype falhou = -1;
     try {
-        db::execJuntos(db, insercoes, &falhou);
+        std::vector<QSqlQuery> q = db::execJuntos(db, insercoes, &falhou);
+        if (releLinha)
+            trocas.linhaDepois = precos::linhaLidaDe(q, size_t(escritas));
     } catch (const db::DbError& erro) {
         throw falhaGravacao(chave, falhou >= 0 && falhou < palavras.size() ? palavras.at(falhou) : kAcesLinha, erro);
     }

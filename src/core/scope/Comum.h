@@ -275,6 +275,13 @@ using GuardadosDaPlanilha = QHash<QString, QList<ValoresGuardados>>;
 // failure throws falhaGravacao.
 GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
                                         bool mantemTestes);
+// The same without a round trip of its own: what the rows hold, from the action's locked read of the
+// line (precos::leLinha with `trava`: every accessory row of the line, which no other save changes
+// until the transaction ends), in the order apagaLinhasGravacao reads them (an empty value before
+// any number, on both databases); their DELETE (pedidoApagaLinhas) goes before the rows' writes in
+// their round trip (insereLinhas' `antes`).
+GuardadosDaPlanilha guardadosDaLeitura(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool mantemTestes);
+db::Pedido pedidoApagaLinhas(const ChaveLinha& chave, const QString& familia, bool mantemTestes);
 
 // Prices row `r` from the accessory catalogue as the item `codigo` of the maker's that the save
 // chose (Busca_Preco in the currency `moeda`), marked so (Reg_Aces::doCatalogo): when the catalogue
@@ -308,9 +315,12 @@ void precoAdiadoDoCatalogo(Reg_Aces& r, const QString& codigo, const Mensagem& s
 // The rows go to the database together, in one round trip on the server (db::execJuntos).
 // A failure throws falhaGravacao naming the row's key word.
 // `depois`: the save's other writes (its family's row, the line's row), each with the step a failure
-// of it names, sent with the rows in the same round trip.
+// of it names, sent with the rows in the same round trip. With `releLinha`, the line is read again
+// after them in that round trip too (Trocas::linhaDepois, for PrecosDaGravacao::conclui): only for
+// a save that writes nothing more of the line before it concludes.
 Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, const ChaveLinha& chave,
-                    GuardadosDaPlanilha guardados = {}, const QList<QPair<db::Pedido, QString>>& depois = {});
+                    GuardadosDaPlanilha guardados = {}, const QList<QPair<db::Pedido, QString>>& depois = {},
+                    bool releLinha = false, const QList<QPair<db::Pedido, QString>>& antes = {});
 
 // The result of a save, after the line's price was brought in line with its rows: rows written, the
 // items without price and their message, what the save did to the line's price (`trocas`,

@@ -442,6 +442,8 @@ public:
 // catalogue could not price, each keeping the price it had.
 struct Trocas {
     std::vector<SemPrecoDoCatalogo> semCatalogo;
+    // The line read again right after the writes, in their round trip, when the save asked for it.
+    std::optional<precos::LinhaLida> linhaDepois;
 };
 
 // The result of a save of any family.

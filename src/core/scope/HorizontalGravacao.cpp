@@ -262,10 +262,11 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
     }
     ChaveLinha chave = l.chave;
     chave.tipoDatasheet = QStringLiteral("H");
+    const Companheiros companheiros = precoCompanheiros(db, chave, moeda, l.modelo, q.testes, q.desenhos);
     if (q.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.QUANTIDADE = Q;
-        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Testes);
+        const PrecoItens& t = companheiros.testes;
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -276,7 +277,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         r.QUANTIDADE = QStringLiteral("1");
         r.origemQuantidade = OrigemQuantidade::Conjunto;
         r.DESCRICAO = QStringLiteral("DESENHOS");
-        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
+        const PrecoItens& d = companheiros.desenhos;
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -340,7 +341,13 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // Every accessory row of the line goes, whatever its family letter, except the tests rows.
     // The line's price follows its priced rows when the save changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lida);
-    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, {}, true);
+    // What the replaced rows held, from the locked read; their DELETE goes with the writes.
+    GuardadosDaPlanilha guardados;
+    try {
+        guardados = guardadosDaLeitura(lida.acessorios, {}, true);
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
     const QString codBomba = codigoBombaGravacao(db, e);
     const Linhas linhas = montaLinhas(db, e, codBomba);
 
@@ -389,9 +396,11 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The motor chosen is the line's ("Sem Motor" leaves no power chosen).
     if (const std::optional<db::Pedido> m = motorEscolhido(motor::potenciasDaProposta(db, lida.proposta), chave, paraNumero(p.potencia)))
         depois.append({*m, QStringLiteral("LINHA_PROPOSTA")});
-    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados), depois);
+    // The line read again after the writes, in their round trip.
+    Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados), depois, true,
+                                   {{pedidoApagaLinhas(chave, {}, true), kAcesLinha}});
     Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
-                          precosDaLinha.conclui(trocados.semCatalogo));
+                          precosDaLinha.conclui(trocados.semCatalogo, std::move(trocados.linhaDepois)));
     // A motor or coupling left to choose is said, as its pages print it: "a definir".
     g.avisoADefinir = avisoADefinir(linhas.regs);
     return g;

@@ -856,10 +856,11 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
     }
     ChaveLinha chave = l.chave;
     chave.tipoDatasheet = kFamilia;
+    const Companheiros companheiros = precoCompanheiros(db, chave, moeda, l.modelo, q.testes, q.desenhos);
     if (q.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.QUANTIDADE = QString::number(static_cast<qint64>(std::trunc(numeroLido(Q).value_or(0))));
-        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Testes);
+        const PrecoItens& t = companheiros.testes;
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -871,7 +872,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.QUANTIDADE = QStringLiteral("1");
         r.origemQuantidade = OrigemQuantidade::Conjunto;
         r.DESCRICAO = QStringLiteral("DESENHOS");
-        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
+        const PrecoItens& d = companheiros.desenhos;
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         r.CA1 = QStringLiteral("COM");

@@ -110,29 +110,68 @@ std::optional<QString> colunaCodigoTeste(const QString& inspecao)
     return std::nullopt;
 }
 
-PrecoItens precoTestes(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda)
-{
-    struct Linha {
-        QString tipo, inspecao, detalhe;
-    };
-    std::vector<Linha> linhas;
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TIPO_TESTE, TIPO_INSPECAO, DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE "
-                                              "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                              "ORDER BY TIPO_TESTE"),
-                               {chave.numero, chave.versao, chave.linha});
-        while (q.next())
-            linhas.push_back({q.value(0).toString(), q.value(1).toString().trimmed(), q.value(2).toString()});
-    }
+namespace {
 
-    // Each method word is priced once: a Strip-Test of three words three times. The codes come from
-    // the catalogue's test kinds (kept for the session), the prices of all of them in one statement.
-    struct Item {
-        QString codigo, nome;
-    };
+// A stored test of the programme, a stored kind of the drawings list, as read.
+struct LinhaTeste {
+    QString tipo, inspecao, detalhe;
+};
+struct LinhaDesenho {
+    QString tipo;
+    QVariant quantidade;
+};
+// An item a programme or a list prices: its catalogue code, its name when it has no price, how
+// many times it counts.
+struct Item {
+    QString codigo, nome;
+    int vezes = 1;
+};
+
+db::Pedido pedidoTestes(const ChaveLinha& chave)
+{
+    return {QStringLiteral("SELECT TIPO_TESTE, TIPO_INSPECAO, DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE "
+                           "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY TIPO_TESTE"),
+            {chave.numero, chave.versao, chave.linha}};
+}
+db::Pedido pedidoDesenhos(const ChaveLinha& chave)
+{
+    return {QStringLiteral("SELECT TIPO_DESENHO, QTD_DESENHOS FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? "
+                           "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY TIPO_DESENHO"),
+            {chave.numero, chave.versao, chave.linha}};
+}
+// The catalogue's reads the items' codes come from (kept for the session).
+const QString kTiposTeste = QStringLiteral("SELECT * FROM TIPO_TESTE");
+const QString kTiposDesenho = QStringLiteral("SELECT * FROM TIPO_DESENHO");
+const QString kClasseBomba = QStringLiteral("SELECT CLASSE_BOMBA FROM MODELO_BOMBAS WHERE MODELO = ?");
+
+std::vector<LinhaTeste> linhasTeste(const std::vector<QSqlRecord>& rs)
+{
+    std::vector<LinhaTeste> r;
+    for (const QSqlRecord& x : rs)
+        r.push_back({x.value(0).toString(), x.value(1).toString().trimmed(), x.value(2).toString()});
+    return r;
+}
+std::vector<LinhaDesenho> linhasDesenho(const std::vector<QSqlRecord>& rs)
+{
+    std::vector<LinhaDesenho> r;
+    for (const QSqlRecord& x : rs)
+        r.push_back({x.value(0).toString(), x.value(1)});
+    return r;
+}
+std::vector<QSqlRecord> registros(QSqlQuery q)
+{
+    std::vector<QSqlRecord> r;
+    while (q.next())
+        r.push_back(q.record());
+    return r;
+}
+
+// Each method word is priced once: a Strip-Test of three words three times. The codes come from
+// the catalogue's test kinds (kept for the session).
+std::vector<Item> itensTestes(const QSqlDatabase& db, const ChaveLinha& chave, const std::vector<LinhaTeste>& linhas)
+{
     std::vector<Item> itens;
-    for (const Linha& l : linhas) {
+    for (const LinhaTeste& l : linhas) {
         const std::optional<QString> coluna = colunaCodigoTeste(l.inspecao);
         if (!coluna)
             throw db::DataError::badValue(QStringLiteral("SIMPLES_PCQ"), QStringLiteral("TIPO_INSPECAO"), l.inspecao,
@@ -143,51 +182,19 @@ PrecoItens precoTestes(const QSqlDatabase& db, const ChaveLinha& chave, const QS
                                               *coluna),
                              QStringLiteral("%1 %2 %3").arg(l.tipo, palavra, l.inspecao)});
     }
-    QStringList codigos;
-    for (const Item& i : itens)
-        codigos << i.codigo;
-    const PrecosDosItens precos(db, moeda, codigos);
-    PrecoItens r;
-    for (const Item& i : itens)
-        soma(precos, r, i.codigo, i.nome);
-    return r;
+    return itens;
 }
 
-PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo)
+// Each kind's own item for the first copies (its code from the catalogue's drawing kinds, kept for
+// the session, by the series' class `classe`), the copies beyond them.
+std::vector<Item> itensDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const QString& classe,
+                                const std::vector<LinhaDesenho>& linhas)
 {
-    struct Linha {
-        QString tipo;
-        QVariant quantidade;
-    };
-    std::vector<Linha> linhas;
-    {
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT TIPO_DESENHO, QTD_DESENHOS FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? "
-                                              "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY TIPO_DESENHO"),
-                               {chave.numero, chave.versao, chave.linha});
-        while (q.next())
-            linhas.push_back({q.value(0).toString(), q.value(1)});
-    }
-
-    PrecoItens r;
-    if (linhas.empty())
-        return r;
-    db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
-    const QString classe =
-        db::escalarDoCatalogo(db, QStringLiteral("SELECT CLASSE_BOMBA FROM MODELO_BOMBAS WHERE MODELO = ?"), {modelo})
-            .toString()
-            .trimmed();
+    std::vector<Item> itens;
     const QString coluna = classe == QLatin1String("STD")   ? QStringLiteral("COD_SYMIX_DESENHO_STD")
                            : classe == QLatin1String("ESP") ? QStringLiteral("COD_SYMIX_DESENHO_ESP")
                                                             : QString();
-    // Each kind's own item for the first copies (its code from the catalogue's drawing kinds, kept
-    // for the session), the copies beyond them; the prices of all of them in one statement.
-    struct Item {
-        QString codigo, nome;
-        int vezes;
-    };
-    std::vector<Item> itens;
-    for (const Linha& l : linhas) {
+    for (const LinhaDesenho& l : linhas) {
         const QString nomeLinha = chaveTexto(chave) + QLatin1Char('/') + l.tipo;
         const std::optional<double> n =
             db::finiteNumber(l.quantidade, QStringLiteral("SIMPLES_DESENHO"), QStringLiteral("QTD_DESENHOS"), nomeLinha);
@@ -205,12 +212,88 @@ PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const 
             itens.push_back({l.tipo == kDesenhoDataBook ? kCopiaDataBook : kCopiaDesenho, l.tipo,
                              quantidade - kCopiasIncluidas});
     }
+    return itens;
+}
+
+QStringList codigosDe(const std::vector<Item>& itens)
+{
     QStringList codigos;
     for (const Item& i : itens)
         codigos << i.codigo;
-    const PrecosDosItens precos(db, moeda, codigos);
+    return codigos;
+}
+
+PrecoItens somaItens(const PrecosDosItens& precos, const std::vector<Item>& itens)
+{
+    PrecoItens r;
     for (const Item& i : itens)
         soma(precos, r, i.codigo, i.nome, i.vezes);
+    return r;
+}
+
+} // namespace
+
+PrecoItens precoTestes(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda)
+{
+    const db::Pedido p = pedidoTestes(chave);
+    const std::vector<Item> itens = itensTestes(db, chave, linhasTeste(registros(db::exec(db, p.sql, p.valores))));
+    return somaItens(PrecosDosItens(db, moeda, codigosDe(itens)), itens);
+}
+
+PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo)
+{
+    const db::Pedido p = pedidoDesenhos(chave);
+    const std::vector<LinhaDesenho> linhas = linhasDesenho(registros(db::exec(db, p.sql, p.valores)));
+    if (linhas.empty())
+        return {};
+    db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
+    const QString classe = db::escalarDoCatalogo(db, kClasseBomba, {modelo}).toString().trimmed();
+    const std::vector<Item> itens = itensDesenhos(db, chave, classe, linhas);
+    return somaItens(PrecosDosItens(db, moeda, codigosDe(itens)), itens);
+}
+
+Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
+                               bool testes, bool desenhos)
+{
+    testes = testes && companheiroComPreco(chave.tipoDatasheet, modelo, TipoCompanheiro::Testes);
+    desenhos = desenhos && companheiroComPreco(chave.tipoDatasheet, modelo, TipoCompanheiro::Desenhos);
+    Companheiros r;
+    if (!testes && !desenhos)
+        return r;
+    // The stored rows of both, with the catalogue's lists their codes come from (those kept for the
+    // session not asked again): one round trip; then the prices of every item of both in one.
+    QList<db::Leitura> leituras;
+    if (testes) {
+        const db::Pedido p = pedidoTestes(chave);
+        leituras << db::Leitura{p.sql, p.valores} << db::doCatalogo(kTiposTeste);
+    }
+    if (desenhos) {
+        const db::Pedido p = pedidoDesenhos(chave);
+        leituras << db::Leitura{p.sql, p.valores} << db::doCatalogo(kTiposDesenho) << db::doCatalogo(kClasseBomba, {modelo});
+    }
+    std::vector<db::Linhas> lidas;
+    try {
+        lidas = db::leJuntos(db, leituras);
+    } catch (const db::DbError& erro) {
+        // A catalogue without the series' class is said as such; a read given up, or its connection
+        // lost, is told as it is, nothing more asked of the server.
+        if (desenhos && erro.falha() == db::Falha::Outra)
+            db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
+        throw;
+    }
+    std::vector<Item> itensT, itensD;
+    if (testes)
+        itensT = itensTestes(db, chave, linhasTeste(lidas[0]));
+    if (desenhos) {
+        const db::Linhas& classe = lidas[testes ? 4 : 2];
+        itensD = itensDesenhos(db, chave, classe.empty() ? QString() : classe.front().value(0).toString().trimmed(),
+                               linhasDesenho(lidas[testes ? 2 : 0]));
+    }
+    const PrecosDosItens precos(db, moeda, codigosDe(itensT) + codigosDe(itensD));
+    if (testes)
+        r.testes = somaItens(precos, itensT);
+    if (desenhos)
+        r.desenhos = somaItens(precos, itensD);
     return r;
 }
 

@@ -53,4 +53,14 @@ bool companheiroComPreco(const QString& tipoDatasheet, const QString& modelo, Ti
 PrecoItens precoCompanheiro(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
                             TipoCompanheiro c);
 
+// The unit prices of both companion rows of a line, as precoCompanheiro gives each (`testes` and
+// `desenhos` say which are wanted; one not wanted is 0 with no item named): the stored rows of
+// both and the catalogue's lists their codes come from read together, the prices of every item
+// in one read. Throws as precoTestes.
+struct Companheiros {
+    PrecoItens testes, desenhos;
+};
+Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
+                               bool testes, bool desenhos);
+
 } // namespace vortiga::escopo

@@ -134,9 +134,9 @@ PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& cha
     antes_ = retrata(lida);
 }
 
-TrocasDaLinha PrecosDaGravacao::conclui(std::vector<SemPrecoDoCatalogo> semPreco)
+TrocasDaLinha PrecosDaGravacao::conclui(std::vector<SemPrecoDoCatalogo> semPreco, std::optional<precos::LinhaLida> lida)
 {
-    precos::LinhaLida agora = precos::leLinha(db_, chave_.numero, chave_.versao, chave_.linha);
+    precos::LinhaLida agora = lida ? std::move(*lida) : precos::leLinha(db_, chave_.numero, chave_.versao, chave_.linha);
     // The line's price written: its row as it is now.
     if (precos_.atualiza(agora))
         agora = precos::leLinha(db_, chave_.numero, chave_.versao, chave_.linha);

@@ -110,7 +110,9 @@ public:
     // with the proposal's totals), and what the action did to it, the rows a save wrote without a price
     // of their own (insereLinhas) with it; of those, a row that was already so before is left out.
     // Throws db::DbError as the writes do.
-    TrocasDaLinha conclui(std::vector<SemPrecoDoCatalogo> semPreco = {});
+    // `agora`: the line as read right after the writes, in their round trip (insereLinhas with
+    // `releLinha`); read here when not given.
+    TrocasDaLinha conclui(std::vector<SemPrecoDoCatalogo> semPreco = {}, std::optional<precos::LinhaLida> agora = {});
 
 private:
     struct Retrato {

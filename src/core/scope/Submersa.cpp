@@ -669,11 +669,12 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     }
     ChaveLinha chave = l.chave;
     chave.tipoDatasheet = kFamilia;
+    const Companheiros companheiros = precoCompanheiros(db, chave, moeda, l.modelo, e.testes, e.desenhos);
     if (e.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.QUANTIDADE = Q;
         r.DESCRICAO = QStringLiteral("TESTES E ENSAIOS");
-        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Testes);
+        const PrecoItens& t = companheiros.testes;
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -683,7 +684,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
         Reg_Aces r = novo("DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
         r.origemQuantidade = OrigemQuantidade::Conjunto;
-        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
+        const PrecoItens& d = companheiros.desenhos;
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         r.CA1 = QStringLiteral("COM");

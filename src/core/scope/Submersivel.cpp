@@ -766,9 +766,10 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
     }
     ChaveLinha chave = l.chave;
     chave.tipoDatasheet = kFamilia;
+    const Companheiros companheiros = precoCompanheiros(db, chave, l.moeda, l.modelo, q.testes, q.desenhos);
     if (q.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS", "TESTES E ENSAIOS");
-        const PrecoItens t = precoCompanheiro(db, chave, l.moeda, l.modelo, TipoCompanheiro::Testes);
+        const PrecoItens& t = companheiros.testes;
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         r.CA1 = QStringLiteral("COM");
@@ -778,7 +779,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         Reg_Aces r = novo("DESENHOS", "DESENHOS");
         r.QUANTIDADE = QStringLiteral("1");
         r.origemQuantidade = OrigemQuantidade::Conjunto;
-        const PrecoItens d = precoCompanheiro(db, chave, l.moeda, l.modelo, TipoCompanheiro::Desenhos);
+        const PrecoItens& d = companheiros.desenhos;
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         r.CA1 = QStringLiteral("COM");
