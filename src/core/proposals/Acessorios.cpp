@@ -121,30 +121,36 @@ void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda)
     r.VALOR_UNITARIO = preco.isNull() ? QString() : preco.toString();
 }
 
+QHash<QString, QVariant> precosDoCatalogo(const QSqlDatabase& db, const QString& moeda, const QStringList& codigos)
+{
+    QStringList marcas;
+    QVariantList valores;
+    for (const QString& c : codigos)
+        if (!c.isEmpty() && !valores.contains(c)) {
+            marcas << QStringLiteral("?");
+            valores << c;
+        }
+    QHash<QString, QVariant> precos;
+    if (valores.isEmpty())
+        return precos;
+    // The column name comes from a fixed list, never from the user.
+    QSqlQuery q = db::exec(db,
+                           QStringLiteral("SELECT COD_SYMIX, %1 FROM ACESSORIOS WHERE COD_SYMIX IN (%2)")
+                               .arg(colunaPreco(moeda), marcas.join(QStringLiteral(", "))),
+                           valores);
+    while (q.next())
+        if (!precos.contains(q.value(0).toString()))
+            precos.insert(q.value(0).toString(), q.value(1));
+    return precos;
+}
+
 void Busca_Precos(const QSqlDatabase& db, std::vector<Reg_Aces>& regs, const QString& moeda)
 {
     QStringList codigos;
     for (const Reg_Aces& r : regs)
-        if (r.precoAdiado && !r.CODIGO_SYMIX.isEmpty() && !codigos.contains(r.CODIGO_SYMIX))
+        if (r.precoAdiado)
             codigos << r.CODIGO_SYMIX;
-    QHash<QString, QVariant> precos;
-    if (!codigos.isEmpty()) {
-        QStringList marcas;
-        QVariantList valores;
-        for (const QString& c : codigos) {
-            marcas << QStringLiteral("?");
-            valores << c;
-        }
-        // The column name comes from a fixed list, never from the user. Of a code listed twice the
-        // first row counts, as Busca_Preco reads it.
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT COD_SYMIX, %1 FROM ACESSORIOS WHERE COD_SYMIX IN (%2)")
-                                   .arg(colunaPreco(moeda), marcas.join(QStringLiteral(", "))),
-                               valores);
-        while (q.next())
-            if (!precos.contains(q.value(0).toString()))
-                precos.insert(q.value(0).toString(), q.value(1));
-    }
+    const QHash<QString, QVariant> precos = precosDoCatalogo(db, moeda, codigos);
     for (Reg_Aces& r : regs) {
         if (!r.precoAdiado)
             continue;

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "text/Mensagem.h"
 
+#include <QHash>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -101,6 +102,10 @@ void Busca_Preco(const QSqlDatabase& db, Reg_Aces& r, const QString& moeda);
 // The same for every row marked precoAdiado (the mark goes), their codes read from the catalogue in
 // one statement (an IN list), so that a save of many priced rows asks the server once.
 void Busca_Precos(const QSqlDatabase& db, std::vector<Reg_Aces>& regs, const QString& moeda);
+// The catalogue prices of `codigos` in the currency's column of ACESSORIOS, read in one statement
+// (an IN list), by code: of a code listed twice the first row counts, as Busca_Preco reads it; a
+// code the catalogue does not hold is absent. Empty codes are not read.
+QHash<QString, QVariant> precosDoCatalogo(const QSqlDatabase& db, const QString& moeda, const QStringList& codigos);
 
 // Whether the row is stored without a price of its own (VALOR_UNITARIO empty): one a manual editor
 // prices with the set (semPreco), or one outside the maker's supply (propostas::foraDoFornecimento:

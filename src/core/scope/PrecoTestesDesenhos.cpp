@@ -2,6 +2,7 @@
 
 #include "db/Memoria.h"
 #include "db/Sql.h"
+#include "proposals/Acessorios.h"
 #include "scope/Conjuntos.h"
 #include "scope/ListaDesenhos.h"
 #include "scope/ProgramaTestes.h"
@@ -28,24 +29,11 @@ public:
     PrecosDosItens(const QSqlDatabase& db, const QString& moeda, const QStringList& codigos)
         : coluna_(colunaPreco(moeda)) // from a fixed list, never from the user
     {
-        QStringList unicos;
+        QStringList lidos;
         for (const QString& c : codigos)
-            if (!c.trimmed().isEmpty() && !unicos.contains(c))
-                unicos << c;
-        if (unicos.isEmpty())
-            return;
-        QStringList marcas;
-        QVariantList valores;
-        for (const QString& c : unicos) {
-            marcas << QStringLiteral("?");
-            valores << c;
-        }
-        QSqlQuery q = db::exec(db,
-                               QStringLiteral("SELECT COD_SYMIX, %1 FROM ACESSORIOS WHERE COD_SYMIX IN (%2)")
-                                   .arg(coluna_, marcas.join(QStringLiteral(", "))),
-                               valores);
-        while (q.next())
-            precos_.try_emplace(q.value(0).toString(), q.value(1));
+            if (!c.trimmed().isEmpty())
+                lidos << c;
+        precos_ = precosDoCatalogo(db, moeda, lidos);
     }
 
     // The price of `codigo`; nothing when the code is empty, not in the catalogue or without a price
@@ -54,8 +42,7 @@ public:
     {
         if (codigo.trimmed().isEmpty())
             return std::nullopt;
-        const auto i = precos_.find(codigo);
-        const QVariant v = i == precos_.end() ? QVariant() : i->second;
+        const QVariant v = precos_.value(codigo);
         const std::optional<double> n = db::finiteNumber(v, QStringLiteral("ACESSORIOS"), coluna_, codigo);
         if (!n)
             return std::nullopt;
@@ -67,7 +54,7 @@ public:
 
 private:
     QString coluna_;
-    std::map<QString, QVariant> precos_;
+    QHash<QString, QVariant> precos_;
 };
 
 // The code in column `coluna` of the catalogue's row whose columns `chaves` hold `valores` (the first
