@@ -155,6 +155,8 @@ private:
         int servidor = -1;
         std::deque<Bloco> aoServidor, aoPrograma;
         bool programaFalou = false; // the program's last piece has not been answered yet
+        bool respondeu = false;     // the server answered all the program asked: its ReadyForQuery,
+                                    // a request of authentication, or a byte to an encryption request
         int geracao = 0;            // of the count it was counted in
         QByteArray pedido;          // the program's stream, not read whole yet
         bool tipado = false;        // past the start-up message: each message begins with its type
@@ -296,8 +298,15 @@ private:
                 p.geracao = geracao_;
                 le(p, dados);
             } else {
-                p.programaFalou = false;
+                // A round trip ends when the server has answered all it was asked and waits for the
+                // program: what the program sends before that (the rest of statements sent together,
+                // written in more than one piece) is the same round trip, however the pieces meet the
+                // server's first answers on the way.
                 const qsizetype corte = leResposta(p, dados);
+                if (p.respondeu) {
+                    p.respondeu = false;
+                    p.programaFalou = false;
+                }
                 if (corte >= 0) {
                     // The answer's first row goes on; the rest is held.
                     p.aoPrograma.push_back({quando, dados.left(corte)});
@@ -413,6 +422,7 @@ private:
                     break;
                 --p.crus;
                 ++lido;
+                p.respondeu = true;
                 continue;
             }
             if (p.resposta.size() - lido < 5)
@@ -421,6 +431,9 @@ private:
             const quint32 tamanho = inteiro(p.resposta, lido + 1);
             if (qsizetype(tamanho) + 1 > p.resposta.size() - lido)
                 break;
+            // ReadyForQuery, or a request of authentication other than its success (AuthenticationOk).
+            if (tipo == 'Z' || (tipo == 'R' && tamanho >= 8 && inteiro(p.resposta, lido + 5) != 0))
+                p.respondeu = true;
             lido += qsizetype(tamanho) + 1;
             if (tipo == 'D' && p.vigiaLinha && corte < 0) {
                 p.vigiaLinha = false;
