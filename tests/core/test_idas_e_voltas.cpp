@@ -9,6 +9,7 @@
 // database's trace on SQLite.
 #include "auth/Login.h"
 #include "catalogue/ListasSelecao.h"
+#include "db/ComandoServidor.h"
 #include "db/Connection.h"
 #include "db/Memoria.h"
 #include "db/Sql.h"
@@ -31,6 +32,10 @@
 #include <memory>
 #include <tuple>
 #include <sqlite3.h>
+
+#include <libpq-fe.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 using namespace vortiga;
 
@@ -92,8 +97,22 @@ public:
         return l;
     }
     int quantos() const { return rele_ ? rele_->contagem().comandos : int(textos_.size()); }
-    // The round trips to the server since the last zera() (a request of the program and its answer).
-    int trocas() const { return rele_ ? rele_->contagem().trocas : 0; }
+    // The round trips to the server since the last zera() (a request of the program and its answer)
+    // on the connection of db(): the watch's attempts to connect, made beside a statement that runs
+    // long (as under a loaded machine), are not the action's.
+    int trocas() const
+    {
+        if (!rele_)
+            return 0;
+        sockaddr_in a{};
+        socklen_t n = sizeof a;
+        pg_conn* conexao = db::conexaoServidor(db());
+        if (!conexao || ::getsockname(PQsocket(conexao), reinterpret_cast<sockaddr*>(&a), &n) != 0)
+            return -1;
+        const auto contagem = rele_->contagem();
+        const auto i = contagem.trocasDaConexao.find(ntohs(a.sin_port));
+        return i == contagem.trocasDaConexao.end() ? 0 : i->second;
+    }
     // How many statements began with `inicio`.
     int quantosComecam(const QString& inicio) const
     {

@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     // What went through since the relay began or was last zeroed (zera()).
     struct Contagem {
         int trocas = 0;     // round trips: a request of the program and the server's answer
+        // The round trips of each connection, by the port of the program's end of it: those of one
+        // connection, without the server's other connections opened meanwhile (the watch's
+        // attempts, which wait beside the program's statements, not before them).
+        std::map<int, int> trocasDaConexao;
         int comandos = 0;   // statements the requests carried
         int conexoes = 0;   // connections the program opened
         QStringList textos; // the requests' texts, in order, when registraTextos() was asked
@@ -153,6 +158,7 @@ private:
     struct Par {
         int programa = -1;
         int servidor = -1;
+        int portaPrograma = 0;      // of the program's end of the connection
         std::deque<Bloco> aoServidor, aoPrograma;
         bool programaFalou = false; // the program's last piece has not been answered yet
         bool respondeu = false;     // the server answered all the program asked: its ReadyForQuery,
@@ -262,6 +268,10 @@ private:
         Par p;
         p.programa = programa;
         p.servidor = servidor;
+        sockaddr_in a{};
+        socklen_t n = sizeof a;
+        if (::getpeername(programa, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+            p.portaPrograma = ntohs(a.sin_port);
         {
             const std::lock_guard trava(mutex_);
             p.liberacao = liberacao_;
@@ -284,6 +294,7 @@ private:
             if (doPrograma) {
                 if (!p.programaFalou || p.geracao != geracao_) {
                     ++contagem_.trocas;
+                    ++contagem_.trocasDaConexao[p.portaPrograma];
                     if (alvoTroca_ > 0 && contagem_.trocas == alvoTroca_) {
                         // Held from this request on.
                         alvoTroca_ = 0;
