@@ -11,7 +11,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSet>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <utility>
 
 namespace vortiga::db {
 
@@ -302,30 +303,51 @@ bool corre(const QSqlDatabase& db, QSqlQuery& q, const QString& sql, const QVari
 } // namespace
 
 namespace {
-// The server-kind connections whose Transaction has begun for the program and not yet on the server:
-// its BEGIN goes with the transaction's first statement, in the same round trip (the server takes no
-// lock and no snapshot at BEGIN, only at the statement after it, so nothing changes but the round
-// trip). A transaction that runs no statement sends nothing.
-QMutex& mutexInicios()
+// The connections that have a Transaction open, each with whether its BEGIN is still to be sent.
+// Connections belong to one thread each, but test programs and concurrent openings run several
+// threads, each with its own connection.
+// On the server kind a Transaction begins for the program before it begins on the server: its BEGIN
+// goes with the transaction's first statement, in the same round trip (the server takes no lock and
+// no snapshot at BEGIN, only at the statement after it, so nothing changes but the round trip). A
+// transaction that runs no statement sends nothing.
+struct Transacoes {
+    QMutex mutex;
+    QHash<QString, bool> inicioPendente; // by connection name
+};
+Transacoes& transacoes()
 {
-    static QMutex m;
-    return m;
-}
-QSet<QString>& iniciosPendentes()
-{
-    static QSet<QString> s;
-    return s;
+    static Transacoes t;
+    return t;
 }
 bool inicioPendente(const QSqlDatabase& db)
 {
-    const QMutexLocker trava(&mutexInicios());
-    return iniciosPendentes().contains(db.connectionName());
+    Transacoes& t = transacoes();
+    const QMutexLocker trava(&t.mutex);
+    return t.inicioPendente.value(db.connectionName(), false);
 }
 // True when the BEGIN of the connection's transaction was still to be sent; it is no longer.
 bool tiraInicioPendente(const QSqlDatabase& db)
 {
-    const QMutexLocker trava(&mutexInicios());
-    return iniciosPendentes().remove(db.connectionName());
+    Transacoes& t = transacoes();
+    const QMutexLocker trava(&t.mutex);
+    const auto i = t.inicioPendente.find(db.connectionName());
+    return i != t.inicioPendente.end() && std::exchange(i.value(), false);
+}
+// Registers the transaction of `conexao` (false: one is open already).
+bool abreTransacao(const QString& conexao, bool inicioPendente)
+{
+    Transacoes& t = transacoes();
+    const QMutexLocker trava(&t.mutex);
+    if (t.inicioPendente.contains(conexao))
+        return false;
+    t.inicioPendente.insert(conexao, inicioPendente);
+    return true;
+}
+void fechaTransacao(const QString& conexao)
+{
+    Transacoes& t = transacoes();
+    const QMutexLocker trava(&t.mutex);
+    t.inicioPendente.remove(conexao);
 }
 } // namespace
 
@@ -732,28 +754,11 @@ QHash<QString, int> largurasTexto(const QSqlDatabase& db, const QString& table)
     return l;
 }
 
-namespace {
-
-// The connections that have a Transaction open. Connections belong to one thread each, but test
-// programs and concurrent openings run several threads, each with its own connection.
-QMutex& mutexTransacoes()
-{
-    static QMutex m;
-    return m;
-}
-
-QSet<QString>& transacoesAbertas()
-{
-    static QSet<QString> s;
-    return s;
-}
-
-} // namespace
-
 bool emTransacao(const QSqlDatabase& db)
 {
-    const QMutexLocker trava(&mutexTransacoes());
-    return transacoesAbertas().contains(db.connectionName());
+    Transacoes& t = transacoes();
+    const QMutexLocker trava(&t.mutex);
+    return t.inicioPendente.contains(db.connectionName());
 }
 
 void sobPontoDeSalvamento(const QSqlDatabase& db, const std::function<bool()>& f)
@@ -804,17 +809,16 @@ void desfaz(const QSqlDatabase& db) noexcept
 
 Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)), conexao_(db_.connectionName())
 {
-    {
-        const QMutexLocker trava(&mutexTransacoes());
-        if (transacoesAbertas().contains(conexao_))
-            throw DbError(QStringLiteral("Uma transação já está aberta nesta conexão; transações não podem ser aninhadas."));
-    }
+    const auto aninhada = [] {
+        return DbError(QStringLiteral("Uma transação já está aberta nesta conexão; transações não podem ser aninhadas."));
+    };
+    if (emTransacao(db_))
+        throw aninhada();
     garanteConexao(db_);
-    {
-        const QMutexLocker trava(&mutexTransacoes());
-        transacoesAbertas().insert(conexao_);
-    }
     const bool servidor = isServer(db_);
+    // On the server kind its BEGIN is still to be sent (below).
+    if (!abreTransacao(conexao_, servidor))
+        throw aninhada();
     bool ok = false;
     QSqlError erro;
     if (!servidor) {
@@ -841,8 +845,7 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
                 return ok || !sqliteOcupado(q.lastError());
             };
             if (esperaBloqueio(db_, tenta, bloqueio == Bloqueio::Nenhum ? espera : -1) == FimBloqueio::Desistiu) {
-                const QMutexLocker trava(&mutexTransacoes());
-                transacoesAbertas().remove(conexao_);
+                fechaTransacao(conexao_);
                 throw DbError(fraseFalha(db_, Falha::Desistencia), {}, Falha::Desistencia,
                               QStringLiteral("o início da transação foi abandonado pelo usuário"));
             }
@@ -860,10 +863,6 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
         // one after it in the same request. A connection the server dropped meanwhile is found
         // there, nothing having been done in the transaction: it begins again on the connection
         // opened again.
-        {
-            const QMutexLocker trava(&mutexInicios());
-            iniciosPendentes().insert(conexao_);
-        }
         ok = true;
         try {
             if (bloqueio != Bloqueio::Nenhum)
@@ -871,14 +870,12 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
         } catch (const DbError&) {
             // Given up, refused, or not opened again: no transaction is open.
             desfaz(db_);
-            const QMutexLocker trava(&mutexTransacoes());
-            transacoesAbertas().remove(conexao_);
+            fechaTransacao(conexao_);
             throw;
         }
     }
     if (!ok) {
-        const QMutexLocker trava(&mutexTransacoes());
-        transacoesAbertas().remove(conexao_);
+        fechaTransacao(conexao_);
         throw erroComando(db_, erro, QStringLiteral("Não foi possível iniciar a transação"));
     }
 }
@@ -886,9 +883,7 @@ Transaction::Transaction(QSqlDatabase db, Bloqueio bloqueio) : db_(std::move(db)
 void Transaction::termina()
 {
     done_ = true;
-    tiraInicioPendente(db_);
-    const QMutexLocker trava(&mutexTransacoes());
-    transacoesAbertas().remove(conexao_);
+    fechaTransacao(conexao_);
 }
 
 Transaction::~Transaction()
