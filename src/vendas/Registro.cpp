@@ -499,16 +499,19 @@ std::optional<propostas::EquipeRegistro> TfRegistro::Carga_Equipe()
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }
+    Carga_Equipe(equipe.value_or(propostas::EquipeRegistro{}));
+    return equipe;
+}
+
+void TfRegistro::Carga_Equipe(const propostas::EquipeRegistro& equipe)
+{
     QStringList coordenadores, orcamentistas;
-    if (equipe) {
-        for (const propostas::Pessoa& p : equipe->coordenadores)
-            coordenadores << p.item();
-        for (const propostas::Pessoa& p : equipe->orcamentistas)
-            orcamentistas << p.item();
-    }
+    for (const propostas::Pessoa& p : equipe.coordenadores)
+        coordenadores << p.item();
+    for (const propostas::Pessoa& p : equipe.orcamentistas)
+        orcamentistas << p.item();
     preencheCombo(cbCoordenador, coordenadores);
     preencheCombo(cbOrcamentista, orcamentistas);
-    return equipe;
 }
 
 void TfRegistro::Carga_cbMoeda()
@@ -539,19 +542,23 @@ void TfRegistro::Carga_Itens()
     if (!chave_)
         return;
     try {
-        const auto itens = propostas::itensConsulta(db::database(), *chave_);
-        dbgLinha_Proposta->setRowCount(static_cast<int>(itens.size()));
-        for (int i = 0; i < static_cast<int>(itens.size()); ++i) {
-            const propostas::ItemRegistro& it = itens[static_cast<size_t>(i)];
-            dbgLinha_Proposta->setItem(i, 0, new QTableWidgetItem(QString::number(it.linha)));
-            dbgLinha_Proposta->setItem(i, 1, new QTableWidgetItem(it.modelo));
-            dbgLinha_Proposta->setItem(i, 2, new QTableWidgetItem(it.tamanho));
-        }
-        if (!itens.empty())
-            dbgLinha_Proposta->selectRow(0);
+        mostraItens(propostas::itensConsulta(db::database(), *chave_));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }
+}
+
+void TfRegistro::mostraItens(const std::vector<propostas::ItemRegistro>& itens)
+{
+    dbgLinha_Proposta->setRowCount(static_cast<int>(itens.size()));
+    for (int i = 0; i < static_cast<int>(itens.size()); ++i) {
+        const propostas::ItemRegistro& it = itens[static_cast<size_t>(i)];
+        dbgLinha_Proposta->setItem(i, 0, new QTableWidgetItem(QString::number(it.linha)));
+        dbgLinha_Proposta->setItem(i, 1, new QTableWidgetItem(it.modelo));
+        dbgLinha_Proposta->setItem(i, 2, new QTableWidgetItem(it.tamanho));
+    }
+    if (!itens.empty())
+        dbgLinha_Proposta->selectRow(0);
 }
 
 void TfRegistro::Nome_Coordenador(const QString& codigo, const propostas::EquipeRegistro* equipe)
@@ -655,7 +662,8 @@ void TfRegistro::cbNum_PropostaClick()
     eStatus->setText(l.status);
     seleciona(cbStatus, l.status);
 
-    Carga_cbNome_Fantasia();
+    // The lists came with the enquiry: its client's names, contact names, staff and items.
+    preencheCombo(cbNome_Fantasia, l.clientes);
     textoCombo(cbNome_Fantasia, c.nomeFantasia);
     Limpa_Cliente();
     eRazao_Social->setText(c.razaoSocial);
@@ -666,11 +674,7 @@ void TfRegistro::cbNum_PropostaClick()
     selecionaEstado(cbUf, c.uf);
     ePais->setText(c.pais);
     eFone->setText(c.fone);
-    try {
-        preencheCombo(cbContato, propostas::nomesContatos(db::database(), c.nomeFantasia));
-    } catch (const db::DbError& e) {
-        ui::erro(this, e);
-    }
+    preencheCombo(cbContato, l.contatos);
     textoCombo(cbContato, c.contato);
     Limpa_Contato();
     deptoCarregado_ = c.deptoCarregado;
@@ -692,10 +696,10 @@ void TfRegistro::cbNum_PropostaClick()
     if (const int i = static_cast<int>(kClasses.indexOf(c.classe)); i >= 0)
         rgClasse_Proposta->setItemIndex(i);
 
-    // Both lists and both names from one read of the staff (read again by itself if that failed).
-    const std::optional<propostas::EquipeRegistro> equipe = Carga_Equipe();
-    Nome_Coordenador(c.codCoordenador, equipe ? &*equipe : nullptr);
-    Nome_Orcamentista(c.codOrcamentista, equipe ? &*equipe : nullptr);
+    // Both lists and both names from the staff read with the enquiry.
+    Carga_Equipe(l.equipe);
+    Nome_Coordenador(c.codCoordenador, &l.equipe);
+    Nome_Orcamentista(c.codOrcamentista, &l.equipe);
 
     const int motivo = static_cast<int>(kMotivos.indexOf(l.motivo));
     seleciona(cbMotivo_Perda_Cancelamento, QString());
@@ -704,7 +708,7 @@ void TfRegistro::cbNum_PropostaClick()
         cbMotivo_Perda_Cancelamento->setCurrentIndex(motivo);
     }
     btnCarta_Dec->setEnabled(motivo >= 0);
-    Carga_Itens();
+    mostraItens(l.itens);
 }
 
 propostas::Consulta TfRegistro::consultaDaTela() const

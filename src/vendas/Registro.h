@@ -99,9 +99,11 @@ private:
     void Carga_Estados();
     // Both staff lists, from one read of the staff (nothing when it could not be read, said).
     std::optional<propostas::EquipeRegistro> Carga_Equipe();
+    void Carga_Equipe(const propostas::EquipeRegistro& equipe);
     void Carga_cbMoeda();
     void Carga_cbNome_Padrao_Unitario();
     void Carga_Itens();
+    void mostraItens(const std::vector<propostas::ItemRegistro>& itens);
     // The person of `codigo` under the list: from `equipe` when given, else read.
     void Nome_Coordenador(const QString& codigo, const propostas::EquipeRegistro* equipe = nullptr);
     void Nome_Orcamentista(const QString& codigo, const propostas::EquipeRegistro* equipe = nullptr);

@@ -8,6 +8,7 @@
 // Counted at a relay of the test's own on the server (what the network sees), by the embedded
 // database's trace on SQLite.
 #include "auth/Login.h"
+#include "cadastros/Clientes.h"
 #include "catalogue/ListasSelecao.h"
 #include "db/ComandoServidor.h"
 #include "db/Connection.h"
@@ -16,9 +17,12 @@
 #include "documents/ConsultaProposta.h"
 #include "hydraulics/Selecao.h"
 #include "pricing/PlanilhaPrecos.h"
+#include "proposals/Registro.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
 #include "scope/PrecosDaGravacao.h"
+#include "session/Relogio.h"
+#include "support/Consulta.h"
 #include "support/Dados.h"
 #include "support/Retransmissor.h"
 #include "support/TesteBanco.h"
@@ -475,6 +479,105 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
     if (db::isServer(d())) {
         EXPECT_EQ(trocas(), semMudanca + 4) << lista();
     }
+}
+
+// Registro de Consulta: an enquiry picked for a change loads in two round trips on the server (the
+// proposal's row, which the role check reads, with the staff, the clients' names and its items; then
+// its client's row with the client's contact rows, which give the contact's row and names), and
+// gives what the form's reads one by one give; a registration takes four (the counter advanced and
+// read back with the BEGIN; the check that the number is free with the client's and the contact's
+// reads; the writes; the commit), two more for a number passed over; a change three.
+TEST_P(IdasEVoltas, ConsultaDoRegistroCarregadaEGravadaEmPoucasIdas)
+{
+    if (!d().isOpen())
+        return;
+    const QString numero =
+        db::scalar(d(), "SELECT MIN(P.NUM_PROPOSTA) FROM PROPOSTA P WHERE P.STATUS = 'RE' AND P.VERSAO_PROPOSTA = '0' AND "
+                        "P.NOME_FANTASIA = 'AGUAS DO VALE' AND P.CONTATO = 'Paulo Rezende' AND EXISTS (SELECT 1 FROM "
+                        "LINHA_PROPOSTA L WHERE L.NUM_PROPOSTA = P.NUM_PROPOSTA AND L.VERSAO_PROPOSTA = '0')")
+            .toString();
+    ASSERT_FALSE(numero.isEmpty());
+    const propostas::Chave k{numero, QStringLiteral("0")};
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    const auto lista = [&] { return c.textos().join(QLatin1Char('\n')).toStdString(); };
+    const auto idas = [&](int esperadas) {
+        if (db::isServer(d())) {
+            EXPECT_EQ(c.trocas(), esperadas) << lista();
+        }
+    };
+
+    // The contact's row of the stored department, then (the department gone) the first of that name.
+    for (const char* depto : {"ENGENHARIA", "OBRAS"}) {
+        SCOPED_TRACE(depto);
+        db::exec(d(), "UPDATE PROPOSTA SET DEPTO = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'",
+                 {QString::fromLatin1(depto), numero});
+        c.zera();
+        const propostas::ConsultaCarregada l = propostas::carregaConsulta(c.db(), teste::kAdministrador, k);
+        idas(2);
+        const propostas::Consulta& q = l.consulta;
+        EXPECT_EQ(q.nomeFantasia, "AGUAS DO VALE");
+        EXPECT_EQ(q.depto, QString::fromLatin1(depto));
+        EXPECT_EQ(q.deptoCarregado, "ENGENHARIA");
+        EXPECT_EQ(q.email, "paulo@aguas.example");
+        EXPECT_EQ(q.razaoSocial, "Águas do Vale Saneamento S.A.");
+        EXPECT_EQ(q.fone, "+55 12 3900-0500");
+        EXPECT_EQ(l.contatos.join(QLatin1Char('|')).toStdString(), "Paulo Rezende|Sílvia Moraes");
+        EXPECT_EQ(l.clientes.join(QLatin1Char('|')).toStdString(),
+                  cadastros::nomesClientes(d()).join(QLatin1Char('|')).toStdString());
+        EXPECT_TRUE(l.clientes.contains("AGUAS DO VALE"));
+        const propostas::EquipeRegistro equipe = propostas::equipeRegistro(d());
+        ASSERT_EQ(l.equipe.coordenadores.size(), equipe.coordenadores.size());
+        for (size_t i = 0; i < equipe.coordenadores.size(); ++i)
+            EXPECT_EQ(l.equipe.coordenadores[i].rotulo(), equipe.coordenadores[i].rotulo());
+        ASSERT_EQ(l.equipe.orcamentistas.size(), equipe.orcamentistas.size());
+        ASSERT_TRUE(l.equipe.pessoa("101").has_value());
+        EXPECT_EQ(l.equipe.pessoa("101")->rotulo(), "101-Otávio Mendes - SE");
+        const std::vector<propostas::ItemRegistro> itens = propostas::itensConsulta(d(), k);
+        ASSERT_FALSE(itens.empty());
+        ASSERT_EQ(l.itens.size(), itens.size());
+        for (size_t i = 0; i < itens.size(); ++i)
+            EXPECT_EQ(std::tie(l.itens[i].linha, l.itens[i].modelo, l.itens[i].tamanho),
+                      std::tie(itens[i].linha, itens[i].modelo, itens[i].tamanho));
+    }
+
+    // A registration of a new client and contact; of a client that exists, with a contact that exists
+    // under another department; one whose first number is stored already.
+    const QDate hoje = relogio::hoje();
+    const auto contador = [&] {
+        return db::scalar(d(), "SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = 'SE'",
+                          {hoje.year()})
+            .toLongLong();
+    };
+    propostas::Consulta existente = teste::consultaNova("AGUAS DO VALE");
+    existente.contato = QStringLiteral("Paulo Rezende");
+    existente.deptoCarregado = QStringLiteral("ENGENHARIA");
+    existente.depto = QStringLiteral("PROJETOS");
+    for (const propostas::Consulta& nova : {teste::consultaNova(), existente}) {
+        SCOPED_TRACE(nova.nomeFantasia.toStdString());
+        const qint64 antes = contador();
+        c.zera();
+        EXPECT_EQ(propostas::registraConsulta(c.db(), nova, hoje), propostas::numeroProposta(hoje, "SE", antes));
+        idas(4);
+        EXPECT_EQ(contador(), antes + 1);
+        EXPECT_TRUE(cadastros::leContato(d(), nova.nomeFantasia, nova.contato, nova.depto).has_value());
+    }
+    const qint64 antes = contador();
+    db::exec(d(), "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, STATUS) VALUES (?, '0', 'RE')",
+             {propostas::numeroProposta(hoje, "SE", antes)});
+    c.zera();
+    EXPECT_EQ(propostas::registraConsulta(c.db(), existente, hoje), propostas::numeroProposta(hoje, "SE", antes + 1));
+    idas(6);
+
+    // A change of the enquiry loaded.
+    propostas::ConsultaCarregada l = propostas::carregaConsulta(d(), teste::kAdministrador, k);
+    l.consulta.nomeProjeto = QStringLiteral("PROJETO RENOMEADO");
+    c.zera();
+    propostas::alteraConsulta(c.db(), teste::kAdministrador, k, l.consulta);
+    idas(3);
+    EXPECT_EQ(db::scalar(d(), "SELECT NOME_PROJETO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {numero})
+                  .toString(),
+              "PROJETO RENOMEADO");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, IdasEVoltas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

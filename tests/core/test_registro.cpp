@@ -675,4 +675,135 @@ TEST_P(RegistroBanco, ListasDoFormulario)
     EXPECT_EQ(nomesContatos(d, "AGUAS DO VALE"), QStringList({"Paulo Rezende", "Sílvia Moraes"}));
 }
 
+namespace {
+
+// A stored value as text alike on both databases: NULL, a date in ISO form, a number by its value.
+QString valorComum(const QVariant& v)
+{
+    if (v.isNull())
+        return QStringLiteral("NULL");
+    switch (v.metaType().id()) {
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: return v.toDate().toString(Qt::ISODate);
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double: return QString::number(v.toDouble());
+    default: return v.toString();
+    }
+}
+
+// Every column of the rows `sql` reads, "COLUNA=valor" joined by "|", the columns in the order given.
+std::string colunas(const QSqlDatabase& d, const QString& sql, const QVariantList& valores, const QStringList& nomes)
+{
+    QStringList l;
+    QSqlQuery q = db::exec(d, sql, valores);
+    while (q.next())
+        for (const QString& n : nomes)
+            l << n + QLatin1Char('=') + valorComum(q.value(n));
+    return l.join(QLatin1Char('|')).toStdString();
+}
+
+const QStringList kColunasCliente{"NOME_FANTASIA", "RAZAO_SOCIAL", "ENDERECO1", "ENDERECO2", "CEP", "MUNICIPIO", "UF",
+                                  "PAIS", "SEGMENTO_MERCADO", "FONE", "FAX", "INSCRITO_NO_ESTADO", "COD_CLIENTE"};
+const QStringList kColunasContato{"NOME_FANTASIA", "CONTATO", "DEPTO", "CARGO", "FONE", "FAX", "EMAIL",
+                                  "DATA_NASCIMENTO", "TIPO_BRINDE", "ULTIMA_VISITA", "COORDENADOR1", "COORDENADOR2",
+                                  "COORDENADOR3"};
+
+QStringList comPrefixo(const QStringList& nomes, const QStringList& valores)
+{
+    QStringList l;
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        l << nomes.at(i) + QLatin1Char('=') + valores.at(i);
+    return l;
+}
+
+} // namespace
+
+// The rows a registration writes, whole, on both databases alike: a new client with a new contact
+// (the contact's other columns those of a new contact, the coordinator in all three), and a client
+// that exists with a contact that exists under another department (the client's telephone, segment,
+// fax and codes kept; the new department's row takes the loaded row's birthday, gift, visit and
+// other coordinators, and the loaded row stays as it was).
+TEST_P(RegistroBanco, RegistroGravaAsLinhasDeCadaCaminho)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const QDate hoje(2027, 2, 3);
+    divisao(d, 2027, 41);
+    // The loaded row, of values other than a new contact's.
+    db::exec(d,
+             "UPDATE CONTATO SET DATA_NASCIMENTO = ?, TIPO_BRINDE = 'VINHO', ULTIMA_VISITA = ?, COORDENADOR2 = '111', "
+             "COORDENADOR3 = '112' WHERE NOME_FANTASIA = 'AGUAS DO VALE' AND CONTATO = 'Paulo Rezende' AND "
+             "DEPTO = 'ENGENHARIA'",
+             {QDate(1975, 6, 14), QDate(2024, 3, 2)});
+    db::exec(d, "UPDATE CLIENTES SET FAX = '3900-0599', INSCRITO_NO_ESTADO = 'N' WHERE NOME_FANTASIA = 'AGUAS DO VALE'");
+    const QString sqlContatos = QStringLiteral("SELECT * FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? ORDER BY DEPTO");
+    const QStringList engenharia =
+        QString::fromStdString(colunas(d, sqlContatos, {"AGUAS DO VALE", "Paulo Rezende"}, kColunasContato))
+            .split(QLatin1Char('|'));
+    ASSERT_EQ(engenharia.size(), kColunasContato.size());
+
+    Consulta nova = consultaNova();
+    nova.codCoordenador = QStringLiteral("102");
+    Consulta existente = consultaNova("AGUAS DO VALE");
+    existente.fone = QStringLiteral("0000");
+    existente.contato = QStringLiteral("Paulo Rezende");
+    existente.deptoCarregado = QStringLiteral("ENGENHARIA");
+    existente.depto = QStringLiteral("PROJETOS");
+    existente.codCoordenador = QStringLiteral("102");
+    existente.classe = QStringLiteral("E");
+    existente.quantidadeSobressalentes = QString();
+
+    const struct {
+        const char* nome;
+        Consulta consulta;
+        QString numero;
+        QStringList cliente, contatos;
+        QString itens, classe;
+    } casos[] = {
+        {"cliente e contato novos", nova, "702SE00041",
+         comPrefixo(kColunasCliente, {"CLIENTE NOVO", "Cliente Novo Ltda.", "Rua A, 10", "Sala 2", "13000-000",
+                                      "Campinas", "SP", "BRASIL", "W-DR", "+55 19 3000-0000", "0", "S", "0"}),
+         comPrefixo(kColunasContato, {"CLIENTE NOVO", "ANA SOUZA", "COMPRAS", "Compradora", "+55 19 3000-0001",
+                                      "+55 19 3000-0002", "ana@novo.example", "2001-01-01", "X", "2001-01-01", "102",
+                                      "102", "102"}),
+         "5", "R"},
+        {"cliente existente, contato noutro departamento", existente, "702SE00042",
+         comPrefixo(kColunasCliente, {"AGUAS DO VALE", "Cliente Novo Ltda.", "Rua A, 10", "Sala 2", "13000-000",
+                                      "Campinas", "SP", "BRASIL", "W-AP", "+55 12 3900-0500", "3900-0599", "N", "C000101"}),
+         engenharia + comPrefixo(kColunasContato, {"AGUAS DO VALE", "Paulo Rezende", "PROJETOS", "Compradora",
+                                                   "+55 19 3000-0001", "+55 19 3000-0002", "ana@novo.example",
+                                                   "1975-06-14", "VINHO", "2024-03-02", "102", "111", "112"}),
+         "3", "E"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Consulta& c = caso.consulta;
+        ASSERT_EQ(registraConsulta(d, c, hoje), caso.numero);
+        EXPECT_EQ(colunas(d, "SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?", {c.nomeFantasia}, kColunasCliente),
+                  caso.cliente.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(colunas(d, sqlContatos, {c.nomeFantasia, c.contato}, kColunasContato),
+                  caso.contatos.join(QLatin1Char('|')).toStdString());
+        const std::string proposta =
+            colunas(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {caso.numero},
+                    {"VERSAO_PROPOSTA", "DATA_CONSULTA", "NOME_PROJETO", "DATA_VENCIMENTO", "CARGO_CONTATO",
+                     "NUM_SOLICITACAO_CLIENTE", "STATUS", "QUANTIDADE_ITENS", "COD_ORCAMENTISTA", "UF_PROJETO",
+                     "CIDADE_PROJETO", "PERCENTO_EMBALAGEM", "PERCENTO_FRETE", "PERCENTO_ENCARGOS_FINAN",
+                     "PERCENTO_COMISSAO", "PERCENTO_OUTROS", "COD_COORDENADOR", "NOME_FANTASIA", "CONTATO", "DEPTO",
+                     "CLASSE_PROPOSTA", "NOME_PADRAO_UNITARIO", "MOEDA", "DATA_PROPOSTA", "VALOR_TOTAL_PROPOSTA"});
+        EXPECT_EQ(proposta,
+                  QStringList({"VERSAO_PROPOSTA=0", "DATA_CONSULTA=2027-02-03", "NOME_PROJETO=Adutora Sul",
+                               "DATA_VENCIMENTO=2030-12-31", "CARGO_CONTATO=Compradora", "NUM_SOLICITACAO_CLIENTE=RFQ-9",
+                               "STATUS=RE", "QUANTIDADE_ITENS=" + caso.itens, "COD_ORCAMENTISTA=1011", "UF_PROJETO=SP",
+                               "CIDADE_PROJETO=Sumaré", "PERCENTO_EMBALAGEM=0", "PERCENTO_FRETE=0",
+                               "PERCENTO_ENCARGOS_FINAN=0", "PERCENTO_COMISSAO=0", "PERCENTO_OUTROS=0",
+                               "COD_COORDENADOR=102", "NOME_FANTASIA=" + c.nomeFantasia, "CONTATO=" + c.contato,
+                               "DEPTO=" + c.depto, "CLASSE_PROPOSTA=" + caso.classe, "NOME_PADRAO_UNITARIO=SI",
+                               "MOEDA=R$", "DATA_PROPOSTA=NULL", "VALOR_TOTAL_PROPOSTA=NULL"})
+                      .join(QLatin1Char('|'))
+                      .toStdString());
+    }
+    EXPECT_EQ(contador(d, 2027), 43);
+}
+
 INSTANTIATE_TEST_SUITE_P(Bancos, RegistroBanco, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -55,22 +55,44 @@ bool menorBytes(const QString& a, const QString& b)
 
 } // namespace
 
-std::optional<Cliente> leCliente(const QSqlDatabase& db, const QString& nomeFantasia)
+db::Pedido pedidoCliente(const QString& nomeFantasia)
 {
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?"), {nomeFantasia});
-    if (!r)
-        return std::nullopt;
-    return cliente(*r);
+    return {QStringLiteral("SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?"), {nomeFantasia}};
 }
 
-QStringList nomesClientes(const QSqlDatabase& db)
+std::optional<Cliente> clienteLido(QSqlQuery& q)
+{
+    if (!q.next())
+        return std::nullopt;
+    return cliente(q.record());
+}
+
+std::optional<Cliente> leCliente(const QSqlDatabase& db, const QString& nomeFantasia)
+{
+    const db::Pedido p = pedidoCliente(nomeFantasia);
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return clienteLido(q);
+}
+
+db::Pedido pedidoNomesClientes()
+{
+    return {QStringLiteral("SELECT NOME_FANTASIA FROM CLIENTES"), {}};
+}
+
+QStringList nomesClientesLidos(QSqlQuery& q)
 {
     QStringList nomes;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_FANTASIA FROM CLIENTES"));
     while (q.next())
         nomes << q.value(0).toString();
     std::sort(nomes.begin(), nomes.end(), menorBytes);
     return nomes;
+}
+
+QStringList nomesClientes(const QSqlDatabase& db)
+{
+    const db::Pedido p = pedidoNomesClientes();
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return nomesClientesLidos(q);
 }
 
 bool gravaCliente(const QSqlDatabase& db, const Cliente& c)
@@ -98,10 +120,21 @@ bool gravaCliente(const QSqlDatabase& db, const Cliente& c)
     return true;
 }
 
+db::Pedido pedidoContatosDoCliente(const QString& nomeFantasia)
+{
+    return {QStringLiteral("SELECT * FROM CONTATO WHERE NOME_FANTASIA = ?"), {nomeFantasia}};
+}
+
 std::vector<Contato> contatosDoCliente(const QSqlDatabase& db, const QString& nomeFantasia)
 {
+    const db::Pedido p = pedidoContatosDoCliente(nomeFantasia);
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return contatosLidos(q);
+}
+
+std::vector<Contato> contatosLidos(QSqlQuery& q)
+{
     std::vector<Contato> lista;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM CONTATO WHERE NOME_FANTASIA = ?"), {nomeFantasia});
     while (q.next())
         lista.push_back(contato(q.record()));
     std::sort(lista.begin(), lista.end(), [](const Contato& a, const Contato& b) {
@@ -130,6 +163,21 @@ std::optional<Contato> primeiroContato(const QSqlDatabase& db, const QString& no
         if (c.contato == nome && (!primeiro || menorBytes(c.depto, primeiro->depto)))
             primeiro = std::move(c);
     return primeiro;
+}
+
+std::optional<Contato> contatoDaLista(const std::vector<Contato>& contatos, const QString& nome, const QString& depto)
+{
+    // The key's columns compared as both databases compare them in "= ?": exactly.
+    const Contato* primeiro = nullptr;
+    for (const Contato& c : contatos) {
+        if (c.contato != nome)
+            continue;
+        if (c.depto == depto)
+            return c;
+        if (!primeiro || menorBytes(c.depto, primeiro->depto))
+            primeiro = &c;
+    }
+    return primeiro ? std::optional<Contato>(*primeiro) : std::nullopt;
 }
 
 Contato contatoNovo(const QString& nomeFantasia, const QString& nome, const QString& depto)

@@ -1,7 +1,10 @@
 #pragma once
 // Clients (CLIENTES) and their contacts (CONTATO): reading and writing one row. The registration of
 // an enquiry and the client and contact registers write through these; every value is bound.
+#include "db/Sql.h"
+
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -28,12 +31,25 @@ struct Contato {
 std::optional<Cliente> leCliente(const QSqlDatabase& db, const QString& nomeFantasia);
 // Every trade name, in byte order.
 QStringList nomesClientes(const QSqlDatabase& db);
+// The statements of leCliente and nomesClientes, to be sent with others (db::execJuntos), and what
+// their rows give.
+db::Pedido pedidoCliente(const QString& nomeFantasia);
+std::optional<Cliente> clienteLido(QSqlQuery& q);
+db::Pedido pedidoNomesClientes();
+QStringList nomesClientesLidos(QSqlQuery& q);
 // Writes the client: an UPDATE of every column but the key when the row exists, else an INSERT.
 // True when it inserted. Opens no transaction of its own. Throws db::DbError.
 bool gravaCliente(const QSqlDatabase& db, const Cliente& c);
 
 // The contact rows of a client (every department), by contact name then department (byte order).
 std::vector<Contato> contatosDoCliente(const QSqlDatabase& db, const QString& nomeFantasia);
+// Its statement, to be sent with others (db::execJuntos), and the rows it gave in that order.
+db::Pedido pedidoContatosDoCliente(const QString& nomeFantasia);
+std::vector<Contato> contatosLidos(QSqlQuery& q);
+// Of a client's contact rows (contatosDoCliente), the row of that name and department, else the
+// first of that name (as leContato, then primeiroContato): nothing when the contact has none.
+std::optional<Contato> contatoDaLista(const std::vector<Contato>& contatos, const QString& contato,
+                                      const QString& depto);
 // The contact row of client, name and department; nothing when there is none.
 std::optional<Contato> leContato(const QSqlDatabase& db, const QString& nomeFantasia, const QString& contato,
                                  const QString& depto);

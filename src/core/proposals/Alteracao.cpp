@@ -175,15 +175,29 @@ void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& n
     throw AlteracaoRecusada(*l.motivo, std::move(aviso));
 }
 
-void exigeVisivel(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+namespace {
+
+void recusaVisivel(const std::optional<MotivoRecusa>& motivo, const QString& numero, const QString& versao)
 {
-    const std::optional<MotivoRecusa> motivo = recusaLeitura(db, autor, numero, versao);
     if (!motivo)
         return;
     const QString modelo = *motivo == MotivoRecusa::SemAcesso
                                ? QStringLiteral("O seu cargo não permite abrir a proposta %1 revisão %2.")
                                : modeloDe(*motivo);
     throw AlteracaoRecusada(*motivo, Mensagem(modelo).arg(numero).arg(versao));
+}
+
+} // namespace
+
+void exigeVisivel(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao)
+{
+    recusaVisivel(recusaLeitura(db, autor, numero, versao), numero, versao);
+}
+
+void exigeVisivel(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                  const std::optional<QSqlRecord>& proposta)
+{
+    recusaVisivel(recusaLeitura(db, autor, numero, versao, proposta), numero, versao);
 }
 
 } // namespace vortiga::propostas

@@ -85,5 +85,8 @@ void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const QString& n
 // operations of the sales office that check the status themselves (status update, decline,
 // revision, deletion). Throws db::DbError when it cannot be read.
 void exigeVisivel(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao);
+// The same from the proposal's PROPOSTA row already read (none: it does not exist).
+void exigeVisivel(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                  const std::optional<QSqlRecord>& proposta);
 
 } // namespace vortiga::propostas

@@ -74,15 +74,19 @@ QString statusDe(const QSqlDatabase& db, const Chave& k)
         .toString();
 }
 
-// Refuses (RegistroRecusado, Status) a proposal whose status is not one of `permitidos`.
-void exigeStatus(const QSqlDatabase& db, const Chave& k, const QStringList& permitidos)
+// Refuses (RegistroRecusado, Status) a proposal whose status, as read, is not one of `permitidos`.
+void exigeStatus(const Chave& k, const QString& status, const QStringList& permitidos)
 {
-    const QString status = statusDe(db, k);
     if (!permitidos.contains(status))
         throw RegistroRecusado(MotivoRegistro::Status,
                                Mensagem("A proposta %1 está no status \"%2\": esta operação não é permitida.")
                                    .arg(textoChave(k))
                                    .arg(status));
+}
+
+void exigeStatus(const QSqlDatabase& db, const Chave& k, const QStringList& permitidos)
+{
+    exigeStatus(k, statusDe(db, k), permitidos);
 }
 
 int totalItens(const Consulta& c)
@@ -227,131 +231,147 @@ RegistroRecusado::RegistroRecusado(MotivoRegistro m, Mensagem aviso, std::option
 {
 }
 
-// The statements of a registration, each prepared once for the connection (on the embedded
-// database; each run is one round trip on the server).
-struct Registrador::Comandos {
-    explicit Comandos(const QSqlDatabase& db) : db_(db) {}
-    QSqlDatabase db_;
-    db::Instrucao avanca{db_, QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ULTIMO_NUM_PROPOSTA + 1 "
-                                          "WHERE ANO = ? AND COD_DIV_VENDAS = (SELECT COD_DIV_VENDAS FROM "
-                                          "COORDENADOR WHERE COD_COORDENADOR = ?)")};
-    db::Instrucao contador{db_, QStringLiteral("SELECT v.ULTIMO_NUM_PROPOSTA, v.COD_DIV_VENDAS FROM DIV_VENDAS v, "
-                                            "COORDENADOR c WHERE v.ANO = ? AND c.COD_COORDENADOR = ? AND "
-                                            "v.COD_DIV_VENDAS = c.COD_DIV_VENDAS")};
-    db::Instrucao existe{db_, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ?")};
-    db::Instrucao cliente{db_, QStringLiteral("SELECT 1 FROM CLIENTES WHERE NOME_FANTASIA = ?")};
-    db::Instrucao alteraCliente{db_, QStringLiteral("UPDATE CLIENTES SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, "
-                                                 "MUNICIPIO = ?, CEP = ?, PAIS = ?, UF = ? WHERE NOME_FANTASIA = ?")};
-    db::Instrucao insereCliente{db_, QStringLiteral("INSERT INTO CLIENTES (RAZAO_SOCIAL, ENDERECO1, ENDERECO2, MUNICIPIO, "
-                                                 "CEP, PAIS, UF, NOME_FANTASIA, SEGMENTO_MERCADO, FONE, FAX, "
-                                                 "INSCRITO_NO_ESTADO, COD_CLIENTE) "
-                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'W-DR', ?, '0', 'S', '0')")};
-    db::Instrucao contato{db_, QStringLiteral("SELECT DATA_NASCIMENTO, TIPO_BRINDE, ULTIMA_VISITA, COORDENADOR2, "
-                                           "COORDENADOR3 FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
-                                           "DEPTO = ?")};
-    db::Instrucao alteraContato{db_, QStringLiteral("UPDATE CONTATO SET CARGO = ?, FONE = ?, FAX = ?, EMAIL = ?, "
-                                                 "COORDENADOR1 = ? WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
-                                                 "DEPTO = ?")};
-    db::Instrucao insereContato{db_, QStringLiteral("INSERT INTO CONTATO (CARGO, FONE, FAX, EMAIL, COORDENADOR1, "
-                                                 "NOME_FANTASIA, CONTATO, DEPTO, DATA_NASCIMENTO, TIPO_BRINDE, "
-                                                 "ULTIMA_VISITA, COORDENADOR2, COORDENADOR3) "
-                                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")};
-    db::Instrucao insereProposta{db_, QStringLiteral("INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, DATA_CONSULTA, NOME_PROJETO, "
-                           "DATA_VENCIMENTO, CARGO_CONTATO, NUM_SOLICITACAO_CLIENTE, STATUS, QUANTIDADE_ITENS, "
-                           "COD_ORCAMENTISTA, UF_PROJETO, CIDADE_PROJETO, PERCENTO_EMBALAGEM, PERCENTO_FRETE, "
-                           "PERCENTO_ENCARGOS_FINAN, PERCENTO_COMISSAO, PERCENTO_OUTROS, COD_COORDENADOR, "
-                           "NOME_FANTASIA, CONTATO, DEPTO, CLASSE_PROPOSTA, NOME_PADRAO_UNITARIO, MOEDA) "
-                           "VALUES (?, '0', ?, ?, ?, ?, ?, 'RE', ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)")};
-    db::Instrucao alteraProposta{db_, QStringLiteral("UPDATE PROPOSTA SET NOME_PROJETO = ?, DATA_VENCIMENTO = ?, CARGO_CONTATO = ?, "
-                           "NUM_SOLICITACAO_CLIENTE = ?, QUANTIDADE_ITENS = ?, COD_ORCAMENTISTA = ?, UF_PROJETO = ?, "
-                           "MOEDA = ?, NOME_PADRAO_UNITARIO = ?, CIDADE_PROJETO = ?, COD_COORDENADOR = ?, "
-                           "NOME_FANTASIA = ?, CONTATO = ?, STATUS = ?, DEPTO = ?, CLASSE_PROPOSTA = ? "
-                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?")};
-};
-
+// The statements of a registration and of a change.
 namespace {
 
-// The first row of a SELECT; the result is released before the next statement runs.
-std::optional<QSqlRecord> primeira(db::Instrucao& c, const QVariantList& valores)
+const QString kAvanca = QStringLiteral("UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ULTIMO_NUM_PROPOSTA + 1 "
+                                       "WHERE ANO = ? AND COD_DIV_VENDAS = (SELECT COD_DIV_VENDAS FROM "
+                                       "COORDENADOR WHERE COD_COORDENADOR = ?)");
+const QString kContador = QStringLiteral("SELECT v.ULTIMO_NUM_PROPOSTA, v.COD_DIV_VENDAS FROM DIV_VENDAS v, "
+                                         "COORDENADOR c WHERE v.ANO = ? AND c.COD_COORDENADOR = ? AND "
+                                         "v.COD_DIV_VENDAS = c.COD_DIV_VENDAS");
+const QString kExiste = QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ?");
+const QString kCliente = QStringLiteral("SELECT 1 FROM CLIENTES WHERE NOME_FANTASIA = ?");
+const QString kAlteraCliente = QStringLiteral("UPDATE CLIENTES SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, "
+                                              "MUNICIPIO = ?, CEP = ?, PAIS = ?, UF = ? WHERE NOME_FANTASIA = ?");
+const QString kInsereCliente = QStringLiteral("INSERT INTO CLIENTES (RAZAO_SOCIAL, ENDERECO1, ENDERECO2, MUNICIPIO, "
+                                              "CEP, PAIS, UF, NOME_FANTASIA, SEGMENTO_MERCADO, FONE, FAX, "
+                                              "INSCRITO_NO_ESTADO, COD_CLIENTE) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'W-DR', ?, '0', 'S', '0')");
+const QString kContato = QStringLiteral("SELECT DATA_NASCIMENTO, TIPO_BRINDE, ULTIMA_VISITA, COORDENADOR2, "
+                                        "COORDENADOR3 FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
+                                        "DEPTO = ?");
+const QString kAlteraContato = QStringLiteral("UPDATE CONTATO SET CARGO = ?, FONE = ?, FAX = ?, EMAIL = ?, "
+                                              "COORDENADOR1 = ? WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
+                                              "DEPTO = ?");
+const QString kInsereContato = QStringLiteral("INSERT INTO CONTATO (CARGO, FONE, FAX, EMAIL, COORDENADOR1, "
+                                              "NOME_FANTASIA, CONTATO, DEPTO, DATA_NASCIMENTO, TIPO_BRINDE, "
+                                              "ULTIMA_VISITA, COORDENADOR2, COORDENADOR3) "
+                                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+const QString kInsereProposta = QStringLiteral(
+    "INSERT INTO PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, DATA_CONSULTA, NOME_PROJETO, "
+    "DATA_VENCIMENTO, CARGO_CONTATO, NUM_SOLICITACAO_CLIENTE, STATUS, QUANTIDADE_ITENS, "
+    "COD_ORCAMENTISTA, UF_PROJETO, CIDADE_PROJETO, PERCENTO_EMBALAGEM, PERCENTO_FRETE, "
+    "PERCENTO_ENCARGOS_FINAN, PERCENTO_COMISSAO, PERCENTO_OUTROS, COD_COORDENADOR, "
+    "NOME_FANTASIA, CONTATO, DEPTO, CLASSE_PROPOSTA, NOME_PADRAO_UNITARIO, MOEDA) "
+    "VALUES (?, '0', ?, ?, ?, ?, ?, 'RE', ?, ?, ?, ?, 0, 0, 0, 0, 0, ?, ?, ?, ?, ?, ?, ?)");
+const QString kAlteraProposta = QStringLiteral(
+    "UPDATE PROPOSTA SET NOME_PROJETO = ?, DATA_VENCIMENTO = ?, CARGO_CONTATO = ?, "
+    "NUM_SOLICITACAO_CLIENTE = ?, QUANTIDADE_ITENS = ?, COD_ORCAMENTISTA = ?, UF_PROJETO = ?, "
+    "MOEDA = ?, NOME_PADRAO_UNITARIO = ?, CIDADE_PROJETO = ?, COD_COORDENADOR = ?, "
+    "NOME_FANTASIA = ?, CONTATO = ?, STATUS = ?, DEPTO = ?, CLASSE_PROPOSTA = ? "
+    "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+const QString kPropostaDaAlteracao = QStringLiteral("SELECT STATUS, COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA "
+                                                    "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+
+// The first row of a statement's result; nothing when it has none.
+std::optional<QSqlRecord> primeira(QSqlQuery& q)
 {
-    QSqlQuery& q = c.executa(valores);
     std::optional<QSqlRecord> r;
     if (q.next())
         r = q.record();
-    q.finish();
     return r;
 }
 
-// Executes a statement that returns no rows.
-void escreve(db::Instrucao& c, const QVariantList& valores)
+// What the writes of the client and the contact depend on: whether the client's row exists, the
+// contact's row under the department typed and, when a department was loaded, its row under that
+// one.
+struct Cadastro {
+    bool cliente = false;
+    std::optional<QSqlRecord> contato, carregado;
+};
+
+// Their reads, to be sent with the other reads of a step (db::execJuntos).
+QList<db::Pedido> leiturasCadastro(const Consulta& c)
 {
-    c.executa(valores).finish();
+    QList<db::Pedido> l{{kCliente, {c.nomeFantasia}}, {kContato, {c.nomeFantasia, c.contato, c.depto}}};
+    if (!c.deptoCarregado.isEmpty())
+        l << db::Pedido{kContato, {c.nomeFantasia, c.contato, c.deptoCarregado}};
+    return l;
 }
 
-} // namespace
-
-Registrador::Registrador(const QSqlDatabase& db) : db_(db), q_(std::make_unique<Comandos>(db)) {}
-
-Registrador::~Registrador() = default;
+// What they gave: the queries of leiturasCadastro from place `desde` of `q` on.
+Cadastro cadastroLido(std::vector<QSqlQuery>& q, size_t desde, const Consulta& c)
+{
+    Cadastro k;
+    k.cliente = q[desde].next();
+    k.contato = primeira(q[desde + 1]);
+    if (!c.deptoCarregado.isEmpty())
+        k.carregado = primeira(q[desde + 2]);
+    return k;
+}
 
 // The client of the client page: a client that exists gets the page's company name, address,
 // city, postcode, country and state (its telephone, segment, fax, state registration and code
 // are kept); a new one also gets the telephone, the segment "W-DR", fax "0", "S" and code "0".
-void Registrador::gravaCliente(const Consulta& c)
-{
-    QVariantList valores{db::textNotNull(c.razaoSocial), db::textNotNull(c.endereco1), db::textNotNull(c.endereco2),
-                         db::textNotNull(c.municipio),   db::textNotNull(c.cep),       db::textNotNull(c.pais),
-                         db::textNotNull(c.uf),          c.nomeFantasia};
-    if (primeira(q_->cliente, {c.nomeFantasia})) {
-        escreve(q_->alteraCliente, valores);
-        return;
-    }
-    valores << db::textNotNull(c.fone);
-    escreve(q_->insereCliente, valores);
-}
-
 // The contact of the contact page, under the department typed, so that the proposal names a
 // contact row that exists: that row's position, telephone, fax, e-mail and first coordinator are
 // updated when it exists; otherwise a row is inserted, whose birthday, gift kind, last visit and
 // other coordinators come from the row loaded under another department of the same contact, or
-// are those of a new contact (the coordinator in all three).
-void Registrador::gravaContato(const Consulta& c)
+// are those of a new contact (the coordinator in all three). Both writes, to be sent with the
+// step's other writes (db::execJuntos).
+QList<db::Pedido> gravacoesCadastro(const Consulta& c, const Cadastro& k)
 {
+    QList<db::Pedido> l;
+    QVariantList cliente{db::textNotNull(c.razaoSocial), db::textNotNull(c.endereco1), db::textNotNull(c.endereco2),
+                         db::textNotNull(c.municipio),   db::textNotNull(c.cep),       db::textNotNull(c.pais),
+                         db::textNotNull(c.uf),          c.nomeFantasia};
+    if (k.cliente) {
+        l << db::Pedido{kAlteraCliente, cliente};
+    } else {
+        cliente << db::textNotNull(c.fone);
+        l << db::Pedido{kInsereCliente, cliente};
+    }
+
     const QVariantList comuns{db::textNotNull(c.cargo), db::textNotNull(c.foneContato), db::textNotNull(c.faxContato),
                               db::textNotNull(c.email), db::textNotNull(c.codCoordenador), c.nomeFantasia,
                               c.contato,                c.depto};
-    if (primeira(q_->contato, {c.nomeFantasia, c.contato, c.depto})) {
-        escreve(q_->alteraContato, comuns);
-        return;
+    if (k.contato) {
+        l << db::Pedido{kAlteraContato, comuns};
+        return l;
     }
     QVariantList valores = comuns;
-    const auto carregado = c.deptoCarregado.isEmpty()
-                               ? std::nullopt
-                               : primeira(q_->contato, {c.nomeFantasia, c.contato, c.deptoCarregado});
-    if (carregado) {
+    if (k.carregado) {
         for (int i = 0; i < 5; ++i)
-            valores << carregado->value(i);
+            valores << k.carregado->value(i);
     } else {
         const cadastros::Contato novo = cadastros::contatoNovo(c.nomeFantasia, c.contato, c.depto);
         valores << QDate::fromString(novo.dataNascimento, Qt::ISODate) << novo.tipoBrinde
                 << QDate::fromString(novo.ultimaVisita, Qt::ISODate) << db::textNotNull(c.codCoordenador)
                 << db::textNotNull(c.codCoordenador);
     }
-    escreve(q_->insereContato, valores);
+    l << db::Pedido{kInsereContato, valores};
+    return l;
 }
+
+} // namespace
+
+Registrador::Registrador(const QSqlDatabase& db) : db_(db) {}
+
+Registrador::~Registrador() = default;
 
 QString Registrador::registra(const Consulta& c, const QDate& hoje)
 {
     exigeConferida(c, Acao::Registrar);
     const int ano = hoje.year();
+    const QList<db::Pedido> avanco{{kAvanca, {ano, c.codCoordenador}}, {kContador, {ano, c.codCoordenador}}};
 
     db::Transaction t(db_);
-    // The counter first: the update holds the division's row until the end of the transaction, so
-    // that registrations of the same division run one after the other.
-    QSqlQuery& avanco = q_->avanca.executa({ano, c.codCoordenador});
-    const int avancadas = avanco.numRowsAffected();
-    avanco.finish();
-    if (avancadas < 1) {
+    // The counter first, advanced and read back together (with the transaction's BEGIN: one round
+    // trip on the server): the update holds the division's row until the end of the transaction,
+    // so that registrations of the same division run one after the other.
+    std::vector<QSqlQuery> q = db::execJuntos(db_, avanco);
+    if (q[0].numRowsAffected() < 1) {
         const auto pessoa = lePessoa(db_, c.codCoordenador);
         if (!pessoa)
             throw RegistroRecusado(MotivoRegistro::CoordenadorInexistente,
@@ -362,11 +382,14 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
                                    .arg(pessoa->divisao)
                                    .arg(QString::number(ano)));
     }
+    std::optional<QSqlRecord> contador = primeira(q[1]);
+    q.clear();
     // A number stored already (a proposal imported from another installation, say) is passed over:
-    // the counter moves on past it in this transaction until the number is free.
+    // the counter moves on past it in this transaction until the number is free. The first check
+    // of the number reads the client and the contact with it.
+    std::optional<Cadastro> cadastro;
     QString numero;
     for (;;) {
-        const auto contador = primeira(q_->contador, {ano, c.codCoordenador});
         if (!contador)
             throw db::DbError(Mensagem("O contador de propostas da divisão não pôde ser lido."));
         bool ok = false;
@@ -386,18 +409,28 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
                                        .arg(QString::number(depois - 1))
                                        .arg(cadastros::kMaiorContador));
         numero = numeroProposta(hoje, contador->value(1).toString().trimmed(), depois - 1);
-        if (!primeira(q_->existe, {numero}))
+        QList<db::Pedido> leituras{{kExiste, {numero}}};
+        if (!cadastro)
+            leituras << leiturasCadastro(c);
+        std::vector<QSqlQuery> l = db::execJuntos(db_, leituras);
+        if (!cadastro)
+            cadastro = cadastroLido(l, 1, c);
+        if (!l[0].next())
             break;
-        q_->avanca.executa({ano, c.codCoordenador}).finish();
+        q = db::execJuntos(db_, avanco);
+        contador = primeira(q[1]);
+        q.clear();
     }
 
-    gravaCliente(c);
-    gravaContato(c);
-    escreve(q_->insereProposta,
-            {numero, hoje, db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
-             db::textNotNull(cargoProposta(c)), db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
-             c.codOrcamentista, c.ufProjeto, db::textNotNull(c.cidadeProjeto), c.codCoordenador, c.nomeFantasia,
-             c.contato, c.depto, c.classe, c.padraoUnitario, c.moeda});
+    // The client, the contact and the header together.
+    QList<db::Pedido> escritas = gravacoesCadastro(c, *cadastro);
+    escritas << db::Pedido{kInsereProposta,
+                           {numero, hoje, db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
+                            db::textNotNull(cargoProposta(c)), db::textNotNull(c.referenciaCliente),
+                            static_cast<double>(totalItens(c)), c.codOrcamentista, c.ufProjeto,
+                            db::textNotNull(c.cidadeProjeto), c.codCoordenador, c.nomeFantasia, c.contato, c.depto,
+                            c.classe, c.padraoUnitario, c.moeda}};
+    db::execJuntos(db_, escritas);
     t.commit();
     return numero;
 }
@@ -406,16 +439,27 @@ void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta&
 {
     exigeConferida(c, Acao::Alterar);
     db::Transaction t(db_);
-    exigeVisivel(db_, autor, chave.numero, chave.versao);
-    exigeStatus(db_, chave, kStatusRegistro);
-    gravaCliente(c);
-    gravaContato(c);
-    escreve(q_->alteraProposta,
-            {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)), db::textNotNull(cargoProposta(c)),
-             db::textNotNull(c.referenciaCliente), static_cast<double>(totalItens(c)),
-             db::textNotNull(c.codOrcamentista), c.ufProjeto, c.moeda, c.padraoUnitario,
-             db::textNotNull(c.cidadeProjeto), db::textNotNull(c.codCoordenador), c.nomeFantasia, c.contato, c.status,
-             c.depto, c.classe, chave.numero, chave.versao});
+    // The proposal's row (the role and the status are checked from it) with the client and the
+    // contact, with the transaction's BEGIN: one round trip on the server.
+    QList<db::Pedido> leituras{{kPropostaDaAlteracao, {chave.numero, chave.versao}}};
+    leituras << leiturasCadastro(c);
+    std::optional<QSqlRecord> proposta;
+    Cadastro cadastro;
+    {
+        std::vector<QSqlQuery> l = db::execJuntos(db_, leituras);
+        proposta = primeira(l[0]);
+        cadastro = cadastroLido(l, 1, c);
+    }
+    exigeVisivel(db_, autor, chave.numero, chave.versao, proposta);
+    exigeStatus(chave, db::text(proposta, QStringLiteral("STATUS")), kStatusRegistro);
+    QList<db::Pedido> escritas = gravacoesCadastro(c, cadastro);
+    escritas << db::Pedido{kAlteraProposta,
+                           {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
+                            db::textNotNull(cargoProposta(c)), db::textNotNull(c.referenciaCliente),
+                            static_cast<double>(totalItens(c)), db::textNotNull(c.codOrcamentista), c.ufProjeto, c.moeda,
+                            c.padraoUnitario, db::textNotNull(c.cidadeProjeto), db::textNotNull(c.codCoordenador),
+                            c.nomeFantasia, c.contato, c.status, c.depto, c.classe, chave.numero, chave.versao}};
+    db::execJuntos(db_, escritas);
     t.commit();
 }
 
@@ -436,14 +480,73 @@ std::vector<Chave> consultasRegistradas(const QSqlDatabase& db, const Autor& aut
     return listaPropostas(db, autor, f);
 }
 
+namespace {
+
+void ordenaPessoas(std::vector<Pessoa>& l)
+{
+    std::sort(l.begin(), l.end(), [](const Pessoa& a, const Pessoa& b) {
+        if (a.nome != b.nome)
+            return menorBytes(a.nome, b.nome);
+        return menorBytes(a.codigo, b.codigo);
+    });
+}
+
+db::Pedido pedidoEquipe()
+{
+    return {QStringLiteral("SELECT COD_COORDENADOR, NOME, SOBRENOME, COD_DIV_VENDAS, COORDEN_ORCAMEN FROM COORDENADOR"),
+            {}};
+}
+
+EquipeRegistro equipeLida(QSqlQuery& q)
+{
+    EquipeRegistro e;
+    while (q.next()) {
+        const Pessoa p{q.value(0).toString().trimmed(), q.value(1).toString(), q.value(2).toString(),
+                       q.value(3).toString().trimmed()};
+        e.porCodigo.emplace_back(q.value(0).toString(), p);
+        // The kinds as "COORDEN_ORCAMEN = ?" finds them (a NULL kind is none).
+        if (!q.value(4).isNull() && q.value(4).toString() == QLatin1String("C"))
+            e.coordenadores.push_back(p);
+        else if (!q.value(4).isNull() && q.value(4).toString() == QLatin1String("O"))
+            e.orcamentistas.push_back(p);
+    }
+    ordenaPessoas(e.coordenadores);
+    ordenaPessoas(e.orcamentistas);
+    return e;
+}
+
+db::Pedido pedidoItens(const Chave& chave)
+{
+    return {QStringLiteral("SELECT LINHA_PROPOSTA, MODELO, TAMANHO FROM LINHA_PROPOSTA "
+                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
+            {chave.numero, chave.versao}};
+}
+
+std::vector<ItemRegistro> itensLidos(QSqlQuery& q)
+{
+    std::vector<ItemRegistro> itens;
+    while (q.next())
+        itens.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
+    return itens;
+}
+
+} // namespace
+
 ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave)
 {
-    exigeVisivel(db, autor, chave.numero, chave.versao);
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                             {chave.numero, chave.versao});
+    // The proposal's row with what does not depend on it (the staff, the clients' names, its items):
+    // one round trip on the server.
+    std::vector<QSqlQuery> q = db::execJuntos(
+        db, {{QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {chave.numero, chave.versao}},
+             pedidoEquipe(), cadastros::pedidoNomesClientes(), pedidoItens(chave)});
+    const std::optional<QSqlRecord> r = primeira(q[0]);
+    exigeVisivel(db, autor, chave.numero, chave.versao, r);
     if (!r)
         throw db::DbError(Mensagem("A proposta %1 não existe.").arg(textoChave(chave)));
     ConsultaCarregada l;
+    l.equipe = equipeLida(q[1]);
+    l.clientes = cadastros::nomesClientesLidos(q[2]);
+    l.itens = itensLidos(q[3]);
     Consulta& c = l.consulta;
     auto t = [&r](const char* col) { return db::text(*r, QLatin1String(col)).trimmed(); };
     l.status = t("STATUS");
@@ -468,7 +571,10 @@ ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, co
     c.codCoordenador = t("COD_COORDENADOR");
     c.codOrcamentista = t("COD_ORCAMENTISTA");
 
-    if (const auto cli = cadastros::leCliente(db, c.nomeFantasia)) {
+    // Its client's row with the client's contact rows, which give the contact's row (of the stored
+    // department, else the first of that name) and the contact names: one round trip on the server.
+    q = db::execJuntos(db, {cadastros::pedidoCliente(c.nomeFantasia), cadastros::pedidoContatosDoCliente(c.nomeFantasia)});
+    if (const auto cli = cadastros::clienteLido(q[0])) {
         c.razaoSocial = cli->razaoSocial;
         c.endereco1 = cli->endereco1;
         c.endereco2 = cli->endereco2;
@@ -478,10 +584,11 @@ ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, co
         c.pais = cli->pais;
         c.fone = cli->fone;
     }
-    auto ct = cadastros::leContato(db, c.nomeFantasia, c.contato, c.depto);
-    if (!ct)
-        ct = cadastros::primeiroContato(db, c.nomeFantasia, c.contato);
-    if (ct) {
+    const std::vector<cadastros::Contato> contatos = cadastros::contatosLidos(q[1]);
+    for (const cadastros::Contato& ct : contatos)
+        l.contatos << ct.contato;
+    l.contatos = ordenada(l.contatos);
+    if (const auto ct = cadastros::contatoDaLista(contatos, c.contato, c.depto)) {
         c.deptoCarregado = ct->depto;
         c.foneContato = ct->fone;
         c.faxContato = ct->fax;
@@ -516,14 +623,9 @@ void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, 
 
 std::vector<ItemRegistro> itensConsulta(const QSqlDatabase& db, const Chave& chave)
 {
-    std::vector<ItemRegistro> itens;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT LINHA_PROPOSTA, MODELO, TAMANHO FROM LINHA_PROPOSTA "
-                                          "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? ORDER BY LINHA_PROPOSTA"),
-                           {chave.numero, chave.versao});
-    while (q.next())
-        itens.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toString()});
-    return itens;
+    const db::Pedido p = pedidoItens(chave);
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return itensLidos(q);
 }
 
 QString Pessoa::item() const
@@ -535,17 +637,6 @@ QString Pessoa::rotulo() const
 {
     return codigo + QLatin1Char('-') + nome + QLatin1Char(' ') + sobrenome + QStringLiteral(" - ") + divisao;
 }
-
-namespace {
-void ordenaPessoas(std::vector<Pessoa>& l)
-{
-    std::sort(l.begin(), l.end(), [](const Pessoa& a, const Pessoa& b) {
-        if (a.nome != b.nome)
-            return menorBytes(a.nome, b.nome);
-        return menorBytes(a.codigo, b.codigo);
-    });
-}
-} // namespace
 
 std::vector<Pessoa> pessoasRegistro(const QSqlDatabase& db, const QString& tipo)
 {
@@ -563,22 +654,9 @@ std::vector<Pessoa> pessoasRegistro(const QSqlDatabase& db, const QString& tipo)
 
 EquipeRegistro equipeRegistro(const QSqlDatabase& db)
 {
-    EquipeRegistro e;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT COD_COORDENADOR, NOME, SOBRENOME, COD_DIV_VENDAS, COORDEN_ORCAMEN "
-                                              "FROM COORDENADOR"));
-    while (q.next()) {
-        const Pessoa p{q.value(0).toString().trimmed(), q.value(1).toString(), q.value(2).toString(),
-                       q.value(3).toString().trimmed()};
-        e.porCodigo.emplace_back(q.value(0).toString(), p);
-        // The kinds as "COORDEN_ORCAMEN = ?" finds them (a NULL kind is none).
-        if (!q.value(4).isNull() && q.value(4).toString() == QLatin1String("C"))
-            e.coordenadores.push_back(p);
-        else if (!q.value(4).isNull() && q.value(4).toString() == QLatin1String("O"))
-            e.orcamentistas.push_back(p);
-    }
-    ordenaPessoas(e.coordenadores);
-    ordenaPessoas(e.orcamentistas);
-    return e;
+    const db::Pedido p = pedidoEquipe();
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return equipeLida(q);
 }
 
 std::optional<Pessoa> EquipeRegistro::pessoa(const QString& codigo) const

@@ -118,12 +118,14 @@ public:
 // contact are written and the header inserted. No division row for the year, or a counter that
 // makes no five-digit number (cadastros::kMaiorContador): RegistroRecusado, nothing written and no
 // number consumed. Throws db::DbError (nothing written) when a statement
-// fails.
+// fails. Four round trips on the server: the counter advanced and read back (with the BEGIN); the
+// check that the number is free with the reads of the client and the contact (once more for each
+// number passed over, with the counter's); the writes; the commit.
 QString registraConsulta(const QSqlDatabase& db, const Consulta& c, const QDate& hoje = relogio::hoje());
 
-// The registrations of one connection with their statements prepared once: a workstation that
-// registers many enquiries, or a client of the benchmark, keeps one. Not to be shared between
-// threads (nor is its connection).
+// The registrations and changes of enquiries on one connection: a workstation that registers many
+// enquiries, or a client of the benchmark, keeps one. Not to be shared between threads (nor is its
+// connection).
 class Registrador {
 public:
     explicit Registrador(const QSqlDatabase& db);
@@ -137,30 +139,18 @@ public:
     void altera(const Autor& autor, const Chave& chave, const Consulta& c);
 
 private:
-    struct Comandos;
-    void gravaCliente(const Consulta& c);
-    void gravaContato(const Consulta& c);
     QSqlDatabase db_;
-    std::unique_ptr<Comandos> q_;
 };
 
 // Rewrites the header of a registered enquiry (the sixteen columns of the form, the status among
 // "DE", "EM", "RE"), with its client and contact, in one transaction, after the role check
 // (AlteracaoRecusada) and the check that the proposal is one the form offers (status "RE", "DE"
-// or "EM"; RegistroRecusado otherwise).
+// or "EM"; RegistroRecusado otherwise). Three round trips on the server: the proposal's row (both
+// checks read it) with the client's and the contact's (with the BEGIN); the writes; the commit.
 void alteraConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Consulta& c);
 
 // The enquiries the form offers for a change: status "RE", "DE" or "EM", through the role rule.
 std::vector<Chave> consultasRegistradas(const QSqlDatabase& db, const Autor& autor);
-
-// A registered enquiry as the form shows it (item count: QUANTIDADE_ITENS, spare items "0").
-struct ConsultaCarregada {
-    Consulta consulta;
-    QString status, motivo; // STATUS and MOTIVO_PERDA_CANCELAMENTO as stored
-};
-// Reads the enquiry after the role check (AlteracaoRecusada); its client and contact (the row of
-// the stored department, else the first of that name) fill the pages.
-ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave);
 
 // Declines the enquiry with the reason "00" or "01": status "DE", after the role check, for a
 // proposal in "RE", "DE" or "EM" (RegistroRecusado otherwise).
@@ -194,6 +184,22 @@ struct EquipeRegistro {
     std::optional<Pessoa> pessoa(const QString& codigo) const;
 };
 EquipeRegistro equipeRegistro(const QSqlDatabase& db);
+
+// A registered enquiry as the form shows it (item count: QUANTIDADE_ITENS, spare items "0"), with
+// the lists the form shows with it.
+struct ConsultaCarregada {
+    Consulta consulta;
+    QString status, motivo; // STATUS and MOTIVO_PERDA_CANCELAMENTO as stored
+    QStringList clientes;   // every trade name, as cadastros::nomesClientes
+    QStringList contatos;   // the contact names of its client, as nomesContatos
+    EquipeRegistro equipe;  // as equipeRegistro
+    std::vector<ItemRegistro> itens; // as itensConsulta
+};
+// Reads the enquiry after the role check (AlteracaoRecusada, from the proposal's row); its client
+// and contact (the row of the stored department, else the first of that name) fill the pages. Two
+// round trips on the server: the proposal's row with the staff, the clients' names and its items;
+// then its client's row with the client's contact rows.
+ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave);
 
 // The states (UF of ESTADO) and the state abroad ("EX"), in byte order.
 QStringList estadosRegistro(const QSqlDatabase& db);
