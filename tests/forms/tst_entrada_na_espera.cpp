@@ -469,6 +469,10 @@ private slots:
                              [&] { QTest::mouseClick(registro->btnRegistrar, Qt::LeftButton); }},
                             trocas);
             registro->close();
+            // Its four (the counter advanced and read back with the BEGIN; the number's check with
+            // the client's and the contact's reads; the writes; the commit) and the clients' names
+            // read again for the next enquiry.
+            QCOMPARE(trocas, 5);
         } else if (acao == QLatin1String("escopo")) {
             escopo::abreHorizontal(nullptr, QStringLiteral("612NE00003"), QStringLiteral("0"));
             auto* conjunto = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);

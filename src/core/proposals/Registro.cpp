@@ -284,18 +284,23 @@ std::optional<QSqlRecord> primeira(QSqlQuery& q)
 }
 
 // What the writes of the client and the contact depend on: whether the client's row exists, the
-// contact's row under the department typed and, when a department was loaded, its row under that
-// one.
+// contact's row under the department typed and, when another department was loaded, its row under
+// that one.
 struct Cadastro {
     bool cliente = false;
     std::optional<QSqlRecord> contato, carregado;
 };
 
+bool outroDepartamento(const Consulta& c)
+{
+    return !c.deptoCarregado.isEmpty() && c.deptoCarregado != c.depto;
+}
+
 // Their reads, to be sent with the other reads of a step (db::execJuntos).
 QList<db::Pedido> leiturasCadastro(const Consulta& c)
 {
     QList<db::Pedido> l{{kCliente, {c.nomeFantasia}}, {kContato, {c.nomeFantasia, c.contato, c.depto}}};
-    if (!c.deptoCarregado.isEmpty())
+    if (outroDepartamento(c))
         l << db::Pedido{kContato, {c.nomeFantasia, c.contato, c.deptoCarregado}};
     return l;
 }
@@ -306,8 +311,7 @@ Cadastro cadastroLido(std::vector<QSqlQuery>& q, size_t desde, const Consulta& c
     Cadastro k;
     k.cliente = q[desde].next();
     k.contato = primeira(q[desde + 1]);
-    if (!c.deptoCarregado.isEmpty())
-        k.carregado = primeira(q[desde + 2]);
+    k.carregado = outroDepartamento(c) ? primeira(q[desde + 2]) : std::nullopt;
     return k;
 }
 
