@@ -43,7 +43,7 @@ bool gravaCliente(const QSqlDatabase& db, const Cliente& c);
 
 // The contact rows of a client (every department), by contact name then department (byte order).
 std::vector<Contato> contatosDoCliente(const QSqlDatabase& db, const QString& nomeFantasia);
-// Its statement, to be sent with others (db::execJuntos), and the rows it gave in that order.
+// Its statement, to be sent with others (db::execJuntos), and its rows in that order.
 db::Pedido pedidoContatosDoCliente(const QString& nomeFantasia);
 std::vector<Contato> contatosLidos(QSqlQuery& q);
 // Of a client's contact rows (contatosDoCliente), the row of that name and department, else the
