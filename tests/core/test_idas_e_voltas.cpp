@@ -433,11 +433,13 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
     const auto trocas = [&] { return db::isServer(d()) ? c.trocas() : c.quantos(); };
     const auto lista = [&] { return c.textos().join(QLatin1Char('\n')).toStdString(); };
 
-    // The catalogue's lists of the line, read once for the session: the first load reads them.
+    // The catalogue's lists of the line, read once for the session: the first load reads them after
+    // the line's own rows, together with the stored coupling's and base's weights, then the coupling
+    // models of the stored motor's shaft.
     c.zera();
     escopo::carregaLinha(c.db(), teste::kAdministrador, numero, QStringLiteral("0"), 1);
     if (db::isServer(d())) {
-        EXPECT_LE(trocas(), 12) << lista();
+        EXPECT_EQ(trocas(), 3) << lista();
     }
     c.zera();
     const escopo::Carga carga = escopo::carregaLinha(c.db(), teste::kAdministrador, numero, QStringLiteral("0"), 1);
@@ -454,7 +456,7 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
     c.zera();
     escopo::Gravacao g = escopo::grava(c.db(), teste::kAdministrador, carga.estado);
     if (db::isServer(d())) {
-        EXPECT_EQ(trocas(), 7) << lista();
+        EXPECT_EQ(trocas(), 6) << lista();
     }
     c.zera();
     g = escopo::grava(c.db(), teste::kAdministrador, carga.estado);

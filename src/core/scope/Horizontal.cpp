@@ -30,10 +30,51 @@ const QString kOxrakest = QStringLiteral("OXRAKEST");
 QString pesoUmaCasa(double v) { return numero::mostra(v, 1); }
 
 // The reads of the catalogue's tables (motors, couplings, packings, the items a family offers) are
-// kept for the session (db/Memoria.h).
-QStringList coluna(const QSqlDatabase& db, const QString& sql, const QVariantList& valores)
+// kept for the session (db/Memoria.h). Each read a line's load makes is built by one function, which
+// both the read and the load's reads sent together (carregaLinha) use, so that what the load sent
+// before is found under the same statement and values.
+db::Linhas le(const QSqlDatabase& db, const db::Leitura& l) { return db::leCatalogo(db, l.sql, l.valores); }
+QStringList coluna(const QSqlDatabase& db, const db::Leitura& l) { return db::colunaDoCatalogo(db, l.sql, l.valores); }
+
+db::Leitura leituraConstrutivos(const QString& modelo, const QString& tamanho)
 {
-    return db::colunaDoCatalogo(db, sql, valores);
+    return db::doCatalogo(QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {modelo, tamanho});
+}
+
+db::Leitura leituraCodLiquido(const QString& liquido)
+{
+    return db::doCatalogo(QStringLiteral("SELECT COD_LIQUIDO FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ? ORDER BY COD_LIQUIDO"), {liquido});
+}
+
+db::Leitura leituraFabricantesMotor() { return db::doCatalogo(QStringLiteral("SELECT DISTINCT FABRICANTE FROM MOTORX")); }
+
+db::Leitura leituraFabricantesLuva(bool comEspacador)
+{
+    return db::doCatalogo(comEspacador ? QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA")
+                                       : QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA WHERE COMPR_ESPACADOR = 0"));
+}
+
+db::Leitura leituraExecucoesGaxeta(const QString& modelo)
+{
+    return db::doCatalogo(QStringLiteral("SELECT COD_EXEC FROM GAXETA_COD_EXEC WHERE MODELO = ? ORDER BY COD_EXEC"), {modelo});
+}
+
+db::Leitura leituraTextoGaxeta(const QString& modelo, int execucao)
+{
+    return db::doCatalogo(QStringLiteral("SELECT EXEC_GAXETA_APLIC FROM GAXETA_COD_EXEC WHERE MODELO = ? AND COD_EXEC = ?"),
+                          {modelo, execucao});
+}
+
+db::Leitura leituraFichaSelo(int codLiquido)
+{
+    return db::doCatalogo(QStringLiteral("SELECT FICHA_TEC_SELO, TEMP_MAX_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {codLiquido});
+}
+
+db::Leitura leituraOutrosAcessorios(const QString& familia)
+{
+    return db::doCatalogo(QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE NOT ") + kCondicaoPcq +
+                              QStringLiteral(" AND TIPO_DATASHEET = ? AND ACESSORIO_PARA_BOMBA <> 'DESENHO'"),
+                          {familia});
 }
 
 // The seal, driver and base locks of designer mode apply to these series.
@@ -119,13 +160,14 @@ bool condicoesMotor(const FiltroMotor& f, int ate, QString& sql, QVariantList& v
 // for the session: each list (the powers, then protection, frame, voltage, insulation and form, each
 // under the choices above it) is taken from them as its own statement would take it from the table.
 constexpr int kColunasMotor = 8; // FREQUENCIA, FABRICANTE, POTENCIA, PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, FORMA_CONSTRUTIVA
-db::Linhas motoresNaRotacao(const QSqlDatabase& db, double rotacao)
+db::Leitura leituraMotoresNaRotacao(double rotacao)
 {
-    return db::leCatalogo(db,
-                          QStringLiteral("SELECT FREQUENCIA, FABRICANTE, POTENCIA, PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, "
+    return db::doCatalogo(QStringLiteral("SELECT FREQUENCIA, FABRICANTE, POTENCIA, PROTECAO, CARCACA, VOLTAGEM, ISOLACAO, "
                                          "FORMA_CONSTRUTIVA FROM MOTORX WHERE ROTACAO = ?"),
                           {rotacao});
 }
+
+db::Linhas motoresNaRotacao(const QSqlDatabase& db, double rotacao) { return le(db, leituraMotoresNaRotacao(rotacao)); }
 
 // A condition "column = value" of a motor list, as the database tests it: NULL equals nothing, a
 // number column by its value, a text column by its text.
@@ -603,7 +645,7 @@ int classeRotacaoLuva(int s) { return classePorFaixa(s, {960, 1160, 1450, 1750, 
 
 QStringList fabricantesMotor(const QSqlDatabase& db)
 {
-    QStringList l = coluna(db, QStringLiteral("SELECT DISTINCT FABRICANTE FROM MOTORX"), {});
+    QStringList l = coluna(db, leituraFabricantesMotor());
     ordena(l);
     return l;
 }
@@ -715,34 +757,64 @@ MotorEscolhido motorEscolhido(const QSqlDatabase& db, const FiltroMotor& f, Forn
 
 QStringList fabricantesLuva(const QSqlDatabase& db, bool comEspacador)
 {
-    QStringList l = coluna(db,
-                           comEspacador ? QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA")
-                                        : QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA WHERE COMPR_ESPACADOR = 0"),
-                           {});
+    QStringList l = coluna(db, leituraFabricantesLuva(comEspacador));
     ordena(l);
     return l;
 }
 
-std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f)
+namespace {
+
+// The read of the motor's shaft a coupling filter needs: none without the frequency as a number, or
+// when the filter lists no models.
+std::optional<db::Leitura> leituraEixoMotor(const FiltroLuva& f)
 {
-    std::vector<ModeloLuva> l;
     const int classe = classeRotacaoLuva(lerInteiro(f.motor.rotacao).value_or(0));
     const std::optional<double> potencia = paraNumero(f.motor.potencia);
     const std::optional<double> freq = paraNumero(f.motor.frequencia);
+    if (classe == 0 || !potencia || f.fabricante.isEmpty() || !freq)
+        return std::nullopt;
+    return db::doCatalogo(QStringLiteral("SELECT DISTINCT DIAM_EIXO FROM MOTORX WHERE FABRICANTE = ? AND ROTACAO = ? "
+                                         "AND FREQUENCIA = ? AND POTENCIA = ? AND PROTECAO = ? AND CARCACA = ? "
+                                         "AND FORMA_CONSTRUTIVA = ? AND VOLTAGEM = ? ORDER BY DIAM_EIXO"),
+                          {f.motor.fabricante, f.rotacaoSincrona, *freq, *potencia, f.motor.protecao, f.motor.carcaca,
+                           f.motor.forma, f.motor.voltagem});
+}
+
+db::Leitura leituraModelosLuva(const QSqlDatabase& db, const QString& fabricante, double potencia, int classe, int comprEspacador,
+                               int eixoMotor, int eixoBomba)
+{
+    return db::doCatalogo(QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
+                                         "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = ? AND DIAM_MAX_EIXO >= ? "
+                                         "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
+                          {fabricante, potencia, classe, comprEspacador, eixoMotor, eixoBomba});
+}
+
+// The read of a filter's coupling models (after the motor's shaft, read here); none when it lists none.
+std::optional<db::Leitura> leituraModelosLuva(const QSqlDatabase& db, const FiltroLuva& f)
+{
+    const int classe = classeRotacaoLuva(lerInteiro(f.motor.rotacao).value_or(0));
+    const std::optional<double> potencia = paraNumero(f.motor.potencia);
     if (classe == 0 || !potencia || f.fabricante.isEmpty())
-        return l;
+        return std::nullopt;
     // The motor's shaft.
     int eixoMotor = 0;
-    if (freq) {
-        const QVariant v = db::escalarDoCatalogo(db,
-                                      QStringLiteral("SELECT DISTINCT DIAM_EIXO FROM MOTORX WHERE FABRICANTE = ? AND ROTACAO = ? "
-                                                     "AND FREQUENCIA = ? AND POTENCIA = ? AND PROTECAO = ? AND CARCACA = ? "
-                                                     "AND FORMA_CONSTRUTIVA = ? AND VOLTAGEM = ? ORDER BY DIAM_EIXO"),
-                                      {f.motor.fabricante, f.rotacaoSincrona, *freq, *potencia, f.motor.protecao, f.motor.carcaca,
-                                       f.motor.forma, f.motor.voltagem});
-        eixoMotor = v.isValid() ? v.toInt() : 0;
+    if (const std::optional<db::Leitura> eixo = leituraEixoMotor(f)) {
+        const db::Linhas l = le(db, *eixo);
+        eixoMotor = !l.empty() && l.front().value(0).isValid() ? l.front().value(0).toInt() : 0;
     }
-    return modelosLuva(db, f.fabricante, *potencia, classe, f.comEspacador ? f.comprEspacadorBomba : 0, eixoMotor, f.diamEixoBomba);
+    return leituraModelosLuva(db, f.fabricante, *potencia, classe, f.comEspacador ? f.comprEspacadorBomba : 0, eixoMotor,
+                              f.diamEixoBomba);
+}
+
+} // namespace
+
+std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const FiltroLuva& f)
+{
+    std::vector<ModeloLuva> l;
+    if (const std::optional<db::Leitura> leitura = leituraModelosLuva(db, f))
+        for (const QSqlRecord& q : le(db, *leitura))
+            l.push_back({q.value(0).toString(), q.value(1).toString()});
+    return l;
 }
 
 std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const QString& fabricante, double potencia, int classe,
@@ -751,12 +823,7 @@ std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const QString& fabri
     std::vector<ModeloLuva> l;
     if (classe == 0 || fabricante.isEmpty())
         return l;
-    for (const QSqlRecord& q :
-         db::leCatalogo(db,
-                        QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
-                                       "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = ? AND DIAM_MAX_EIXO >= ? "
-                                       "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
-                        {fabricante, potencia, classe, comprEspacador, eixoMotor, eixoBomba}))
+    for (const QSqlRecord& q : le(db, leituraModelosLuva(db, fabricante, potencia, classe, comprEspacador, eixoMotor, eixoBomba)))
         l.push_back({q.value(0).toString(), q.value(1).toString()});
     return l;
 }
@@ -811,7 +878,7 @@ std::optional<Mensagem> regraBase(const QString& potencia, TipoBase& base)
 
 QStringList execucoesGaxeta(const QSqlDatabase& db, const QString& modelo)
 {
-    return coluna(db, QStringLiteral("SELECT COD_EXEC FROM GAXETA_COD_EXEC WHERE MODELO = ? ORDER BY COD_EXEC"), {modelo});
+    return coluna(db, leituraExecucoesGaxeta(modelo));
 }
 
 QString textoGaxeta(const QSqlDatabase& db, const QString& modelo, const QString& execucao)
@@ -819,9 +886,8 @@ QString textoGaxeta(const QSqlDatabase& db, const QString& modelo, const QString
     const std::optional<int> e = lerInteiro(execucao);
     if (!e)
         return {};
-    return db::escalarDoCatalogo(db, QStringLiteral("SELECT EXEC_GAXETA_APLIC FROM GAXETA_COD_EXEC WHERE MODELO = ? AND COD_EXEC = ?"),
-                      {modelo, *e})
-        .toString();
+    const db::Linhas l = le(db, leituraTextoGaxeta(modelo, *e));
+    return l.empty() ? QString() : l.front().value(0).toString();
 }
 
 QStringList fichasSelo(const QSqlDatabase& db, const QString& codLiquido, const QString& modelo, int temperatura)
@@ -829,9 +895,10 @@ QStringList fichasSelo(const QSqlDatabase& db, const QString& codLiquido, const 
     const std::optional<int> cod = lerInteiro(codLiquido);
     if (!cod)
         return {};
-    const auto l = db::primeiraDoCatalogo(db, QStringLiteral("SELECT FICHA_TEC_SELO, TEMP_MAX_SELO FROM LIQUIDO WHERE COD_LIQUIDO = ?"), {*cod});
-    if (!l)
+    const db::Linhas lidas = le(db, leituraFichaSelo(*cod));
+    if (lidas.empty())
         return {};
+    const QSqlRecord* const l = &lidas.front();
     if (modelo == kOxrakest)
         return {QStringLiteral("99")};
     const std::optional<double> maxima = paraNumero(l->value(1).toString());
@@ -866,10 +933,7 @@ SeloEscolhido seloEscolhido(const QSqlDatabase& db, const QString& ficha, const 
 
 QStringList outrosAcessorios(const QSqlDatabase& db, const QString& familia)
 {
-    QStringList l = coluna(db,
-                           QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE NOT ") + kCondicaoPcq +
-                               QStringLiteral(" AND TIPO_DATASHEET = ? AND ACESSORIO_PARA_BOMBA <> 'DESENHO'"),
-                           {familia});
+    QStringList l = coluna(db, leituraOutrosAcessorios(familia));
     ordena(l);
     return l;
 }
@@ -1102,6 +1166,101 @@ void aplicaProjetista(const QSqlDatabase& db, EstadoEscopo& e)
 // ---------------------------------------------------------------------------------------------
 // The load
 
+namespace {
+
+// The catalogue's reads of a line's load whose values come from the line's own rows (its proposal,
+// row and accessory rows), to be sent together: the pump's construction, the motor and coupling
+// makers, the liquid's code; for a horizontal line also the unit standards, the packing executions,
+// the motors at the line's synchronous speed (`sincrona`, else the driver row's), the motor's shaft
+// of the stored coupling and the other accessories offered.
+QList<db::Leitura> leiturasDaCarga(const LeituraDaLinha& lida, const LinhaEscopo& l, const LinhasGravadas& linhas, int sincrona,
+                                   bool horizontal)
+{
+    QList<db::Leitura> r{leituraConstrutivos(l.modelo, l.tamanho), leituraFabricantesMotor(), leituraFabricantesLuva(false)};
+    if (!l.liquido.isEmpty())
+        r << leituraCodLiquido(l.liquido);
+    if (!horizontal)
+        return r;
+    const auto ca = &LinhasGravadas::ca;
+    // The makers of couplings with a spacer, for a maker's coupling stored with one.
+    if (const auto luva = linhas.linha("LUVA ELASTICA");
+        luva && mesmoCodigo(ca(*luva, 1), QStringLiteral("COM")) && mesmoCodigo(ca(*luva, 6), QStringLiteral("WQB")))
+        r << leituraFabricantesLuva(true);
+    if (lida.proposta && !lida.proposta->value(QStringLiteral("NOME_PADRAO_UNITARIO")).isNull())
+        r << leituraPadroes();
+    r << leituraExecucoesGaxeta(l.modelo) << leituraOutrosAcessorios(QStringLiteral("H"));
+    if (const auto acionador = linhas.linha("ACIONADOR")) {
+        const QString rotacao = sincrona > 0 ? QString::number(sincrona) : ca(*acionador, 12);
+        if (const std::optional<double> n = paraNumero(rotacao))
+            r << leituraMotoresNaRotacao(*n);
+        if (const auto luva = linhas.linha("LUVA ELASTICA")) {
+            // The stored motor, as the load puts it on the page.
+            FiltroLuva f;
+            f.fabricante = ca(*luva, 5);
+            f.motor = {rotacao,        l.frequencia,      ca(*acionador, 2), numeroMostrado(ca(*acionador, 9)), ca(*acionador, 4),
+                       ca(*acionador, 1), ca(*acionador, 8), ca(*acionador, 7), ca(*acionador, 3)};
+            f.rotacaoSincrona = sincrona;
+            if (const std::optional<db::Leitura> eixo = leituraEixoMotor(f))
+                r << *eixo;
+        }
+    }
+    return r;
+}
+
+// The read of the catalogue's weights of the line's stored coupling and base (not kept: the
+// accessories' table is not the catalogue's); none when neither has a code.
+std::optional<db::Leitura> leituraPesos(const LinhasGravadas& linhas)
+{
+    QVariantList codigos;
+    QStringList marcas;
+    for (const char* chave : {"LUVA ELASTICA", "BASE"})
+        if (const auto r = linhas.linha(chave); r && !db::text(*r, QStringLiteral("CODIGO_SYMIX")).isEmpty()) {
+            codigos << db::text(*r, QStringLiteral("CODIGO_SYMIX"));
+            marcas << QStringLiteral("?");
+        }
+    if (codigos.isEmpty())
+        return std::nullopt;
+    return db::Leitura{QStringLiteral("SELECT COD_SYMIX, ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX IN (%1)")
+                           .arg(marcas.join(QStringLiteral(", "))),
+                       codigos, false};
+}
+
+// The catalogue's reads of the load whose values come from the rows of leiturasDaCarga's (kept by
+// now): the stored coupling's models after the motor's shaft, the seal's sheet after the liquid's
+// code, the packing's text after the packing executions. `e` is the page with the stored motor.
+QList<db::Leitura> leiturasDepois(const QSqlDatabase& db, const EstadoEscopo& e, const LinhasGravadas& linhas,
+                                  const std::optional<QSqlRecord>& horizontal)
+{
+    QList<db::Leitura> r;
+    const auto ca = &LinhasGravadas::ca;
+    if (const auto luva = linhas.linha("LUVA ELASTICA")) {
+        EstadoEscopo comLuva = e;
+        comLuva.p1.luvaFabricante = ca(*luva, 5);
+        comLuva.p1.comEspacador = mesmoCodigo(ca(*luva, 1), QStringLiteral("COM"));
+        if (luvaCompleta(comLuva))
+            if (const std::optional<db::Leitura> modelos = leituraModelosLuva(db, filtroLuva(comLuva)))
+                r << *modelos;
+    }
+    if (const auto selo = linhas.linha("SELO MECANICO"); selo && mesmoCodigo(ca(*selo, 7), QStringLiteral("PADRÃO")))
+        if (const std::optional<int> cod = lerInteiro(e.linha.codLiquido))
+            r << leituraFichaSelo(*cod);
+    // The packing's text, of the execution and sealing the HORIZONTAL row (else the page) gives.
+    QString execucao = e.p2.execucaoGaxeta;
+    bool gaxeta = e.p2.vedacao == Vedacao::Gaxeta && !linhas.linha("SELO MECANICO");
+    if (horizontal) {
+        gaxeta = mesmoCodigo(db::text(*horizontal, QStringLiteral("VEDACAO_GAXETA_HOR")), QStringLiteral("G"));
+        const QString guardada = db::text(*horizontal, QStringLiteral("VEDACAO_GAXETA_EXEC_HOR")).trimmed();
+        if (!guardada.isEmpty())
+            execucao = guardada;
+    }
+    if (gaxeta)
+        if (const std::optional<int> n = lerInteiro(execucao))
+            r << leituraTextoGaxeta(e.linha.modelo, *n);
+    return r;
+}
+
+} // namespace
+
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
 {
     Carga c;
@@ -1138,9 +1297,29 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.roscadaFlangeada = db::text(lp, QStringLiteral("ROSCADA_FLANGEADA"));
     l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
     l.liquido = db::text(lp, QStringLiteral("LIQUIDO_BOMBEAR"));
-    const auto cons =
-        db::primeiraDoCatalogo(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {l.modelo, l.tamanho});
-    if (cons) {
+
+    // The line's accessory rows by key word.
+    const LinhasGravadas linhas(lida.acessorios);
+    auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
+    const auto ca = &LinhasGravadas::ca;
+
+    // What the load reads of the catalogue with values from the rows just read goes together in one
+    // round trip (kept for the session, so that a line loaded again reads none of it), with the
+    // catalogue's weights of the stored coupling and base.
+    const bool horizontal = l.chave.tipoDatasheet == QLatin1String("H") && !linhaDePacote(l.chave.tipoDatasheet, l.modelo);
+    QList<db::Leitura> leituras = leiturasDaCarga(
+        lida, l, linhas,
+        horizontal ? rotacaoSincrona(l.frequencia, static_cast<int>(std::trunc(numeroGuardado("ROTACAO_NOMINAL").value_or(0))),
+                                     p.rotacaoSincrona)
+                   : 0,
+        horizontal);
+    const std::optional<db::Leitura> leituraDosPesos = horizontal ? leituraPesos(linhas) : std::nullopt;
+    if (leituraDosPesos)
+        leituras << *leituraDosPesos;
+    const std::vector<db::Linhas> lidas = db::leJuntos(db, leituras);
+    const db::Linhas construtivos = le(db, leituraConstrutivos(l.modelo, l.tamanho));
+    if (!construtivos.empty()) {
+        const QSqlRecord* const cons = &construtivos.front();
         l.comprEspacador = cons->value(QStringLiteral("COMPR_ESPACADOR")).toInt();
         l.diamEixoCon = cons->value(QStringLiteral("DIAM_EIXO_CON")).toInt();
         l.suporteMancal = db::text(*cons, QStringLiteral("SUPORTE_MANCAL"));
@@ -1161,9 +1340,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     e.linhaCarregada = l.chave.tipoDatasheet == QLatin1String("H");
     p.tamanhoEspacador = QString::number(l.comprEspacador);
     if (!l.liquido.isEmpty())
-        l.codLiquido = db::escalarDoCatalogo(db, QStringLiteral("SELECT COD_LIQUIDO FROM LIQUIDO WHERE DESC_LIQUIDO_PORT = ? ORDER BY COD_LIQUIDO"),
-                                  {l.liquido})
-                           .toString();
+        if (const db::Linhas cod = le(db, leituraCodLiquido(l.liquido)); !cod.empty())
+            l.codLiquido = cod.front().value(0).toString();
     if (!e.linhaCarregada) {
         c.resultado = ResultadoCarga::OutraFamilia;
         c.aviso = Mensagem("TipoDataSheet não é Horizontal.");
@@ -1190,30 +1368,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.potenciasDaLinha = motor::potenciasDaProposta(db, lida.proposta);
     l.unidades = unidadesGuardadas(padraoDaProposta(db, lida.proposta));
 
-    // The line's accessory rows by key word.
-    const LinhasGravadas linhas(lida.acessorios);
-    auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
-    const auto ca = &LinhasGravadas::ca;
-    // The catalogue's weights of the stored coupling and base, read together.
+    // The catalogue's weights of the stored coupling and base, read with the catalogue above.
     QHash<QString, QVariant> pesos;
-    {
-        QVariantList codigos;
-        QStringList marcas;
-        for (const char* chave : {"LUVA ELASTICA", "BASE"})
-            if (const auto r = linhaDe(chave); r && !db::text(*r, QStringLiteral("CODIGO_SYMIX")).isEmpty()) {
-                codigos << db::text(*r, QStringLiteral("CODIGO_SYMIX"));
-                marcas << QStringLiteral("?");
-            }
-        if (!codigos.isEmpty()) {
-            QSqlQuery q = db::exec(db,
-                                   QStringLiteral("SELECT COD_SYMIX, ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX IN (%1)")
-                                       .arg(marcas.join(QStringLiteral(", "))),
-                                   codigos);
-            while (q.next())
-                if (!pesos.contains(q.value(0).toString()))
-                    pesos.insert(q.value(0).toString(), q.value(1));
-        }
-    }
+    if (leituraDosPesos)
+        for (const QSqlRecord& r : lidas.back())
+            if (!pesos.contains(r.value(0).toString()))
+                pesos.insert(r.value(0).toString(), r.value(1));
 
     execucoesEGaxeta(db, e, linhaDe("GAXETA"));
     // A line saved before has its "BOMBA" row (every save writes it): there a missing row is a choice
@@ -1267,6 +1427,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         limpaMotor(&db, e);
         p.codSymixMotor.clear();
     }
+
+    // The reads whose values come from the rows of those above (the coupling models after the
+    // motor's shaft, the seal's sheet after the liquid's code, the packing's text after the
+    // executions), together.
+    if (const QList<db::Leitura> depois = leiturasDepois(db, e, linhas, lida.familia); !depois.isEmpty())
+        db::leJuntos(db, depois);
 
     if (const auto r = linhaDe("LUVA ELASTICA")) {
         const QString ca6 = ca(*r, 6);

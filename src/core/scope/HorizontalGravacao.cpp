@@ -213,15 +213,24 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         catalogo(r, l.temperatura > 60 ? l.codSymixPnt3 : l.codSymixPnt2, Mensagem("o catálogo não tem pintura especial para a bomba"));
         out.regs.push_back(r);
     }
+    // The tests programme's and drawings list's prices, read with the catalogue's guards of the
+    // coupling chosen (when not yet kept).
+    const db::Leitura protetores = db::doCatalogo(
+        QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"), {p.codSymixLuva});
+    const bool comProtetor = p.comProtetor && p.fornecLuva == FornecLuva::LuvaWQB;
+    ChaveLinha chave = l.chave;
+    chave.tipoDatasheet = QStringLiteral("H");
+    const Companheiros companheiros =
+        precoCompanheiros(db, chave, moeda, l.modelo, q.testes, q.desenhos,
+                          comProtetor && !p.codSymixLuva.isEmpty() ? QList<db::Leitura>{protetores} : QList<db::Leitura>{});
     // The guard of the maker's coupling: a coupling the client supplies comes with his guard (the
     // page offers no guard for it), so that no page lists a guard of the maker's for it.
-    if (p.comProtetor && p.fornecLuva == FornecLuva::LuvaWQB) {
+    if (comProtetor) {
         Reg_Aces r = novo("PROTETOR");
         r.QUANTIDADE = Q;
         QString codigo;
         if (!p.codSymixLuva.isEmpty()) {
-            const auto luva = db::primeiraDoCatalogo(
-                db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"), {p.codSymixLuva});
+            const auto luva = db::primeiraDoCatalogo(db, protetores.sql, protetores.valores);
             if (luva && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(0)))
                 codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO"));
             else if (luva && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(1)))
@@ -260,9 +269,6 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
             catalogo(r, codigo);
         out.regs.push_back(r);
     }
-    ChaveLinha chave = l.chave;
-    chave.tipoDatasheet = QStringLiteral("H");
-    const Companheiros companheiros = precoCompanheiros(db, chave, moeda, l.modelo, q.testes, q.desenhos);
     if (q.testes) {
         Reg_Aces r = novo("TESTES E ENSAIOS");
         r.QUANTIDADE = Q;

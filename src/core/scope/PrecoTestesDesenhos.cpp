@@ -240,13 +240,19 @@ PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const 
 }
 
 Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
-                               bool testes, bool desenhos)
+                               bool testes, bool desenhos, const QList<db::Leitura>& doCatalogo)
 {
     testes = testes && companheiroComPreco(chave.tipoDatasheet, modelo, TipoCompanheiro::Testes);
     desenhos = desenhos && companheiroComPreco(chave.tipoDatasheet, modelo, TipoCompanheiro::Desenhos);
     Companheiros r;
-    if (!testes && !desenhos)
+    QList<db::Leitura> doChamador;
+    for (const db::Leitura& l : doCatalogo)
+        if (l.doCatalogo)
+            doChamador << l;
+    if (!testes && !desenhos) {
+        db::leJuntos(db, doChamador);
         return r;
+    }
     // The stored rows of both, with the catalogue's lists their codes come from (those kept for the
     // session not asked again): one round trip; then the prices of every item of both in one.
     QList<db::Leitura> leituras;
@@ -258,6 +264,8 @@ Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, 
         const db::Pedido p = pedidoDesenhos(chave);
         leituras << db::Leitura{p.sql, p.valores} << db::doCatalogo(kTiposDesenho) << db::doCatalogo(kClasseBomba, {modelo});
     }
+    // The caller's, after these (their rows are read again from what the session keeps).
+    leituras << doChamador;
     std::vector<db::Linhas> lidas;
     try {
         lidas = db::leJuntos(db, leituras);

@@ -2,6 +2,7 @@
 // The prices of a line's tests programme (SIMPLES_PCQ) and drawings list (SIMPLES_DESENHO), read
 // from the line's own stored rows: the scope saves write them as the unit prices of the accessory
 // rows "TESTES E ENSAIOS" and "DESENHOS".
+#include "db/Memoria.h"
 #include "pricing/Decimal.h"
 #include "proposals/Acessorios.h"
 #include "scope/PrecosDaGravacao.h"
@@ -56,11 +57,13 @@ PrecoItens precoCompanheiro(const QSqlDatabase& db, const ChaveLinha& chave, con
 // The unit prices of both companion rows of a line, as precoCompanheiro gives each (`testes` and
 // `desenhos` say which are wanted; one not wanted is 0 with no item named): the stored rows of
 // both and the catalogue's lists their codes come from read together, the prices of every item
-// in one read. Throws as precoTestes.
+// in one read. `doCatalogo` are other reads of the catalogue the caller's save makes, sent (when not
+// yet kept) in the same round trip and kept for the session, to be read again from there. Throws as
+// precoTestes.
 struct Companheiros {
     PrecoItens testes, desenhos;
 };
 Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
-                               bool testes, bool desenhos);
+                               bool testes, bool desenhos, const QList<db::Leitura>& doCatalogo = {});
 
 } // namespace vortiga::escopo
