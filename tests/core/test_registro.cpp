@@ -389,12 +389,7 @@ TEST_P(RegistroBanco, ClienteExistenteGuardaTelefoneEContatoGanhaDepartamentoNov
     const auto contatoAntes = cadastros::leContato(d, "AGUAS DO VALE", "Paulo Rezende", "ENGENHARIA");
     ASSERT_TRUE(contatoAntes.has_value());
 
-    Consulta c = consultaNova("AGUAS DO VALE");
-    c.fone = QStringLiteral("0000");
-    c.contato = QStringLiteral("Paulo Rezende");
-    c.deptoCarregado = QStringLiteral("ENGENHARIA");
-    c.depto = QStringLiteral("PROJETOS");
-    c.codCoordenador = QStringLiteral("102");
+    Consulta c = teste::consultaOutroDepartamento();
     const QString numero = registraConsulta(d, c);
 
     const auto cli = cadastros::leCliente(d, "AGUAS DO VALE");
@@ -745,12 +740,7 @@ TEST_P(RegistroBanco, RegistroGravaAsLinhasDeCadaCaminho)
 
     Consulta nova = consultaNova();
     nova.codCoordenador = QStringLiteral("102");
-    Consulta existente = consultaNova("AGUAS DO VALE");
-    existente.fone = QStringLiteral("0000");
-    existente.contato = QStringLiteral("Paulo Rezende");
-    existente.deptoCarregado = QStringLiteral("ENGENHARIA");
-    existente.depto = QStringLiteral("PROJETOS");
-    existente.codCoordenador = QStringLiteral("102");
+    Consulta existente = teste::consultaOutroDepartamento();
     existente.classe = QStringLiteral("E");
     existente.quantidadeSobressalentes = QString();
 

@@ -40,4 +40,18 @@ inline propostas::Consulta consultaNova(const QString& cliente = QStringLiteral(
     return c;
 }
 
+// The demo client "AGUAS DO VALE" whose contact "Paulo Rezende", loaded under "ENGENHARIA", is
+// registered under "PROJETOS" (a contact row to be written with the loaded row's other data), under
+// coordinator "102".
+inline propostas::Consulta consultaOutroDepartamento()
+{
+    propostas::Consulta c = consultaNova(QStringLiteral("AGUAS DO VALE"));
+    c.fone = QStringLiteral("0000");
+    c.contato = QStringLiteral("Paulo Rezende");
+    c.deptoCarregado = QStringLiteral("ENGENHARIA");
+    c.depto = QStringLiteral("PROJETOS");
+    c.codCoordenador = QStringLiteral("102");
+    return c;
+}
+
 } // namespace vortiga::teste
