@@ -296,11 +296,11 @@ class TstEntradaNaEspera : public QObject {
             a.age();
             const qint64 fim = olho.agora();
             rele.segue();
-            QVERIFY2(olho.apareceu >= 0 && olho.apareceu < 1500,
+            QVERIFY2(olho.apareceu >= 0 && olho.apareceu < teste::prazo(1500),
                      qPrintable(onde + QStringLiteral(": no wait shown; ") + teste::textosMensagens(mensagens).join('|')));
             QVERIFY2(olho.texto.contains(QLatin1Char('"') + a.nome + QLatin1Char('"')), qPrintable(onde + ": " + olho.texto));
             QVERIFY2(olho.pintado, qPrintable(onde + ": the form was not painted while it waited"));
-            QVERIFY2(fim - olho.desistiu < 1000, qPrintable(onde + QStringLiteral(": ended %1 ms after giving up").arg(fim - olho.desistiu)));
+            QVERIFY2(fim - olho.desistiu < teste::prazo(1000), qPrintable(onde + QStringLiteral(": ended %1 ms after giving up").arg(fim - olho.desistiu)));
             // One box of a failure, saying it was given up (what the action had done before, a save
             // said saved, stands).
             QStringList erros;
@@ -545,7 +545,7 @@ private slots:
                 continue; // that exchange had no row
             retido = true;
             QVERIFY(olho.pintado);
-            QVERIFY2(fim - olho.desistiu < 1000, qPrintable(QString::number(fim - olho.desistiu)));
+            QVERIFY2(fim - olho.desistiu < teste::prazo(1000), qPrintable(QString::number(fim - olho.desistiu)));
             QCOMPARE(teste::textosMensagens(mensagens), QStringList{db::fraseFalha(db::database(), db::Falha::Desistencia).texto()});
         }
         QVERIFY(retido);
@@ -598,7 +598,7 @@ private slots:
         qInfo("the save: %d exchanges in %lld ms", c.trocas, durou);
         QVERIFY2(durou > 700, "the save no longer takes long enough at this latency to show its window");
         QVERIFY(ponteiro);
-        QVERIFY2(apareceu >= 0 && apareceu < 700, qPrintable(QString::number(apareceu)));
+        QVERIFY2(apareceu >= 0 && apareceu < teste::prazo(700), qPrintable(QString::number(apareceu)));
         const QString nome = QLatin1Char('"') + ui::semAtalhos(teste::botao(p2, QStringLiteral("BitBtn5"))->text()) + QLatin1Char('"');
         QVERIFY2(texto.contains(nome), qPrintable(texto));
         conjunto->liberaTodos();
@@ -647,9 +647,9 @@ private slots:
             trocas = rele->contagem().trocas;
             qInfo("the start: %d exchanges in %lld ms, painted at %lld ms: %s", trocas, durou, pintada,
                   qPrintable(rele->contagem().textos.join(QStringLiteral(" | "))));
-            QVERIFY2(pintada >= 0 && pintada < 300, qPrintable(QString::number(pintada)));
-            if (durou > 800) {
-                QVERIFY2(apareceu >= 0 && apareceu < 800, qPrintable(QString::number(apareceu)));
+            QVERIFY2(pintada >= 0 && pintada < teste::prazo(300), qPrintable(QString::number(pintada)));
+            if (durou > teste::prazo(800)) {
+                QVERIFY2(apareceu >= 0 && apareceu < teste::prazo(800), qPrintable(QString::number(apareceu)));
                 QVERIFY2(texto.contains(QStringLiteral("\"Início do programa\"")), qPrintable(texto));
             }
             QVERIFY(!w.inicioFalhou());

@@ -279,14 +279,14 @@ private slots:
         });
         pesquisa(f.get(), numero);
         const qint64 fim = olho.agora();
-        QVERIFY2(olho.apareceu >= db::kEsperaSemEventos && olho.apareceu < 1000,
+        QVERIFY2(olho.apareceu >= db::kEsperaSemEventos && olho.apareceu < teste::prazo(1000),
                  qPrintable(QStringLiteral("the window showed after %1 ms").arg(olho.apareceu)));
         QVERIFY2(olho.primeiro.contains(acao) && olho.primeiro.contains(nomeServidor()), qPrintable(olho.primeiro));
         QVERIFY2(ultimo != olho.primeiro && ultimo.contains(respondeu), qPrintable(ultimo));
         QVERIFY2(pintura.pinturas > pinturasAoAparecer, "the form was not painted while it waited");
         QVERIFY2(olho.olhadas >= 20, qPrintable(QString::number(olho.olhadas)));
         QVERIFY(desistiu > 0 && respondeuNaHora);
-        QVERIFY2(fim - desistiu < 1000, qPrintable(QStringLiteral("ended %1 ms after giving up").arg(fim - desistiu)));
+        QVERIFY2(fim - desistiu < teste::prazo(1000), qPrintable(QStringLiteral("ended %1 ms after giving up").arg(fim - desistiu)));
         // The small window goes with its action, as the events run again after it.
         QCoreApplication::processEvents();
         QVERIFY(!janelaEspera());
@@ -387,7 +387,7 @@ private slots:
             });
             pesquisa(f.get(), numero);
             const qint64 fim = olho.agora();
-            QVERIFY2(olho.apareceu > 0 && fim - olho.apareceu < 1000,
+            QVERIFY2(olho.apareceu > 0 && fim - olho.apareceu < teste::prazo(1000),
                      qPrintable(QStringLiteral("%1: shown at %2 ms, ended at %3 ms").arg(vez).arg(olho.apareceu).arg(fim)));
             QVERIFY2(olho.primeiro.contains(QStringLiteral("\"Pesquisar\"")) && olho.primeiro.contains(nomeServidor()),
                      qPrintable(olho.primeiro));

@@ -7,8 +7,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
+#include <QtGlobal>
 
 namespace vortiga::teste {
+
+// A bound of time the wait tests hold the program to, in ms: as given, times VORTIGA_TEST_FOLGA
+// where it is set (scripts/test-sanitize: the sanitizers slow every step of the program several
+// times, the interface's own work between the statements included).
+inline qint64 prazo(qint64 ms)
+{
+    static const int folga = qMax(1, qEnvironmentVariableIntValue("VORTIGA_TEST_FOLGA"));
+    return ms * folga;
+}
 
 // Counts the paint events of a widget.
 class ContaPinturas : public QObject {
