@@ -19,6 +19,7 @@
 #include "support/Escopo.h"
 #include "support/FolhaIntocada.h"
 #include "support/NumerosDigitados.h"
+#include "support/ValorGuardado.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -36,27 +37,10 @@
 
 using namespace vortiga;
 using namespace vortiga::folhas;
+using teste::comoTexto;
 using teste::kAdministrador;
 
 namespace {
-
-// A stored value as text: NULL apart, dates in ISO, numbers with every digit.
-QString comoTexto(const QVariant& v)
-{
-    if (v.isNull())
-        return QStringLiteral("<NULL>");
-    switch (v.metaType().id()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return QString::number(v.toDouble(), 'g', 17);
-    case QMetaType::QDate:
-        return v.toDate().toString(Qt::ISODate);
-    case QMetaType::QDateTime:
-        return v.toDateTime().date().toString(Qt::ISODate);
-    default:
-        return v.toString();
-    }
-}
 
 using Linha = std::map<QString, QString>;
 using Foto = std::map<QString, std::vector<Linha>>; // table -> rows of the proposal version

@@ -7,6 +7,7 @@
 #include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Consulta.h"
+#include "support/ValorGuardado.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
@@ -672,21 +673,6 @@ TEST_P(RegistroBanco, ListasDoFormulario)
 
 namespace {
 
-// A stored value as text alike on both databases: NULL, a date in ISO form, a number by its value.
-QString valorComum(const QVariant& v)
-{
-    if (v.isNull())
-        return QStringLiteral("NULL");
-    switch (v.metaType().id()) {
-    case QMetaType::QDate:
-    case QMetaType::QDateTime: return v.toDate().toString(Qt::ISODate);
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::Double: return QString::number(v.toDouble());
-    default: return v.toString();
-    }
-}
-
 // Every column of the rows `sql` reads, "COLUNA=valor" joined by "|", the columns in the order given.
 std::string colunas(const QSqlDatabase& d, const QString& sql, const QVariantList& valores, const QStringList& nomes)
 {
@@ -694,7 +680,7 @@ std::string colunas(const QSqlDatabase& d, const QString& sql, const QVariantLis
     QSqlQuery q = db::exec(d, sql, valores);
     while (q.next())
         for (const QString& n : nomes)
-            l << n + QLatin1Char('=') + valorComum(q.value(n));
+            l << n + QLatin1Char('=') + teste::comoTexto(q.value(n));
     return l.join(QLatin1Char('|')).toStdString();
 }
 
@@ -789,7 +775,7 @@ TEST_P(RegistroBanco, RegistroGravaAsLinhasDeCadaCaminho)
                                "PERCENTO_ENCARGOS_FINAN=0", "PERCENTO_COMISSAO=0", "PERCENTO_OUTROS=0",
                                "COD_COORDENADOR=102", "NOME_FANTASIA=" + c.nomeFantasia, "CONTATO=" + c.contato,
                                "DEPTO=" + c.depto, "CLASSE_PROPOSTA=" + caso.classe, "NOME_PADRAO_UNITARIO=SI",
-                               "MOEDA=R$", "DATA_PROPOSTA=NULL", "VALOR_TOTAL_PROPOSTA=NULL"})
+                               "MOEDA=R$", "DATA_PROPOSTA=<NULL>", "VALOR_TOTAL_PROPOSTA=<NULL>"})
                       .join(QLatin1Char('|'))
                       .toStdString());
     }
