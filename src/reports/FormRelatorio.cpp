@@ -153,6 +153,7 @@ FormRelatorio::FormRelatorio(QWidget* pai, const QString& objeto, const QString&
     passageiro(lblConcluido);
     raiz->addWidget(lblConcluido);
     tempoConcluido_ = new QTimer(this);
+    tempoConcluido_->setObjectName(QStringLiteral("tempoConcluido"));
     tempoConcluido_->setSingleShot(true);
     tempoConcluido_->setInterval(kMsConcluido);
     connect(tempoConcluido_, &QTimer::timeout, this, &FormRelatorio::escondeConcluido);

@@ -13,6 +13,7 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Temporizador.h"
 #include "ui/RadioGroup.h"
 
 #include <QComboBox>
@@ -434,7 +435,8 @@ private slots:
         QCOMPARE(arquivos.size(), 1);
         QVERIFY(f.lblConcluido->isVisible());
         QCOMPARE(f.lblConcluido->text(), QStringLiteral("Impressão Concluida!"));
-        QTRY_VERIFY_WITH_TIMEOUT(f.lblConcluido->isHidden(), 5000);
+        QCOMPARE(teste::venceTemporizador(&f, "tempoConcluido", 2500), QString());
+        QVERIFY(f.lblConcluido->isHidden());
         QCOMPARE(f.lblConcluido->text(), QString());
     }
 

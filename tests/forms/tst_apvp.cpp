@@ -21,6 +21,7 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Temporizador.h"
 #include "ui/RadioGroup.h"
 
 #include <QComboBox>
@@ -499,7 +500,8 @@ private slots:
         QTest::mouseClick(p->btnImprimir, Qt::LeftButton);
         QVERIFY(p->lblConcluido->isVisible());
         QCOMPARE(lugar(p), antes);
-        QTRY_VERIFY_WITH_TIMEOUT(p->lblConcluido->isHidden(), 5000);
+        QCOMPARE(teste::venceTemporizador(p, "tempoConcluido", 2500), QString());
+        QVERIFY(p->lblConcluido->isHidden());
         QCOMPARE(lugar(p), antes);
         p->close();
 

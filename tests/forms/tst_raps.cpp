@@ -13,6 +13,7 @@
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/Temporizador.h"
 #include "ui/RadioGroup.h"
 
 #include <QCalendarWidget>
@@ -265,7 +266,8 @@ private slots:
                                          QStringLiteral("Digite o Fator de Conversão de FPK para R$.")}));
         QCOMPARE(previas.size(), std::size_t(1));
         QVERIFY(f->lblConcluido->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!f->lblConcluido->isVisible(), 5000);
+        QCOMPARE(teste::venceTemporizador(f.get(), "tempoConcluido", 2500), QString());
+        QVERIFY(!f->lblConcluido->isVisible());
         const relatorio::Documento& doc = previas.front();
         QVERIFY(doc.paginas.size() >= 2);
         const relatorio::Pagina& p1 = doc.paginas.front();
