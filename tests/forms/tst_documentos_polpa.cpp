@@ -23,8 +23,8 @@ using teste::insere;
 
 const QString kNumero = QStringLiteral("TDL-0001");
 
-void escopo(const QSqlDatabase& d, int linha, const char* familia, const char* tipo, const QString& descricao,
-            const QStringList& ca, const QVariant& quantidade = 1)
+void insereEscopo(const QSqlDatabase& d, int linha, const char* familia, const char* tipo, const QString& descricao,
+                  const QStringList& ca, const QVariant& quantidade = 1)
 {
     teste::Colunas c{{"NUM_PROPOSTA", kNumero},
                      {"VERSAO_PROPOSTA", QStringLiteral("0")},
@@ -114,13 +114,13 @@ class TstDocumentosPolpa : public QObject {
                 {"TIPO_SELO", QStringLiteral("EXPELIDOR")}, {"VAZAO_AGUA_GAXETA", 0.65}, {"PRESSAO_AGUA_GAXETA", 3.5},
                 {"MANCAIS_LUBRIFICACAO", QStringLiteral("GRAXA")}, {"POSICAO_EIXO", QStringLiteral("HORIZONTAL")},
                 {"ALTURA_MAX_PROJ", 45.5}, {"POT_MAX_EM_AGUA", 320.5}});
-        escopo(d, 1, "L", "ACIONADOR", {},
+        insereEscopo(d, 1, "L", "ACIONADOR", {},
                {"315S/M", "WEG", "B3", "IP55", "ELETRICO", "MOTOR WQB", "F", "440", "250", "3", "4"});
-        escopo(d, 1, "L", "BASE", {}, {"ATRÁS ELEVADO"});
-        escopo(d, 1, "L", "POLIAS", {}, {"COM", "315", "6", "C", "450", "6", "C"});
-        escopo(d, 1, "L", "OUTROS1", QStringLiteral("Manômetro com selo diafragma na descarga da bomba"), {});
-        escopo(d, 1, "L", "OUTROS2", QStringLiteral("Dispositivo de elevação da carcaça"), {});
-        escopo(d, 1, "L", "OUTROS3", QStringLiteral("Pintura epóxi alcatrão de hulha"), {});
+        insereEscopo(d, 1, "L", "BASE", {}, {"ATRÁS ELEVADO"});
+        insereEscopo(d, 1, "L", "POLIAS", {}, {"COM", "315", "6", "C", "450", "6", "C"});
+        insereEscopo(d, 1, "L", "OUTROS1", QStringLiteral("Manômetro com selo diafragma na descarga da bomba"), {});
+        insereEscopo(d, 1, "L", "OUTROS2", QStringLiteral("Dispositivo de elevação da carcaça"), {});
+        insereEscopo(d, 1, "L", "OUTROS3", QStringLiteral("Pintura epóxi alcatrão de hulha"), {});
 
         l.linha = 2;
         l.familia = QStringLiteral("S");
@@ -145,17 +145,17 @@ class TstDocumentosPolpa : public QObject {
                 {"MATL_CAMISA_ESTATOR_SUBSA", QStringLiteral("AÇO INOX 316")}, {"MATL_EIXO_MOTOR_SUBSA", QStringLiteral("AÇO INOX 431")},
                 {"MATL_BUCHA_MANCAL_MOTOR_SUBSA", QStringLiteral("GRAFITE")},
                 {"MATL_MANCAL_AXIAL_MOTOR_SUBSA", QStringLiteral("CARBONO/AÇO INOX")}});
-        escopo(d, 2, "S", "BOMBA", {}, {"", "120"});
-        escopo(d, 2, "S", "MOTOR", {}, {"", "85,5", "100", "", "3450", "M8-100", "142,5", "86,5", "0,84"});
-        escopo(d, 2, "S", "BRACADEIRA", {}, {"", "4"}, 12);
-        escopo(d, 2, "S", "EMENDA", {}, {"", "RESINA"}, 1);
-        escopo(d, 2, "S", "PRESILHA", {}, {}, 40);
-        escopo(d, 2, "S", "RELE", {}, {"", "220", "60"}, 1);
-        escopo(d, 2, "S", "CABO", {}, {"", "3x6", "120"}, 1);
-        escopo(d, 2, "S", "ELETRODO", {}, {}, 3);
-        escopo(d, 2, "S", "FIO PARA ELETRODO", {}, {"", "1,5"}, 150);
-        escopo(d, 2, "S", "OUTROS1", QStringLiteral("Quadro de comando"), {});
-        escopo(d, 2, "S", "OUTROS2", QStringLiteral("Tubo edutor"), {});
+        insereEscopo(d, 2, "S", "BOMBA", {}, {"", "120"});
+        insereEscopo(d, 2, "S", "MOTOR", {}, {"", "85,5", "100", "", "3450", "M8-100", "142,5", "86,5", "0,84"});
+        insereEscopo(d, 2, "S", "BRACADEIRA", {}, {"", "4"}, 12);
+        insereEscopo(d, 2, "S", "EMENDA", {}, {"", "RESINA"}, 1);
+        insereEscopo(d, 2, "S", "PRESILHA", {}, {}, 40);
+        insereEscopo(d, 2, "S", "RELE", {}, {"", "220", "60"}, 1);
+        insereEscopo(d, 2, "S", "CABO", {}, {"", "3x6", "120"}, 1);
+        insereEscopo(d, 2, "S", "ELETRODO", {}, {}, 3);
+        insereEscopo(d, 2, "S", "FIO PARA ELETRODO", {}, {"", "1,5"}, 150);
+        insereEscopo(d, 2, "S", "OUTROS1", QStringLiteral("Quadro de comando"), {});
+        insereEscopo(d, 2, "S", "OUTROS2", QStringLiteral("Tubo edutor"), {});
     }
 
     relatorio::Documento documento(int linha, quint8 idioma)
