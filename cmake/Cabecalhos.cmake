@@ -3,7 +3,7 @@
 # headers that most sources include go with them (the database helpers, the forms' messages and
 # translation); a change to one of those rebuilds every source, as it would anyway.
 # VORTIGA_PCH=OFF compiles every source on its own (for checking that each includes what it uses).
-option(VORTIGA_PCH "Precompile the Qt, standard and GoogleTest headers" ON)
+option(VORTIGA_PCH "Precompile the Qt, standard and GoogleTest headers and the most-included program headers" ON)
 
 set(VORTIGA_PCH_CORE
     <algorithm> <array> <cmath> <functional> <map> <memory> <optional> <utility> <vector>

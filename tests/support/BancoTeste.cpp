@@ -221,19 +221,22 @@ public:
         return cfg;
     }
 
+    // The server ends the session of a connection just closed a moment after the client: a DROP
+    // that still finds it sleeps a tenth of a second before looking again, on every test. Watched
+    // end first (a few milliseconds at most); a session the test left open is ended by the DROP.
+    void esperaSessoesTerminarem(const QString& nome)
+    {
+        for (int i = 0; i < 25; ++i) {
+            if (db::scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ?"), {nome}).toInt() == 0)
+                return;
+            QThread::msleep(1);
+        }
+    }
+
     // Drops the database and the group role the schema's creation made for it (roles belong to the
     // whole server; a copy of the template has none of its own).
     void apaga(const QString& nome)
     {
-        // The server ends the session of a connection just closed a moment after the client: a DROP
-        // that still finds it sleeps a tenth of a second before looking again, on every test. The
-        // session is watched end first (a few milliseconds at most); one left open by the test is
-        // ended by the DROP itself.
-        for (int i = 0; i < 25; ++i) {
-            if (db::scalar(admin(), QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = ?"), {nome}).toInt() == 0)
-                break;
-            QThread::msleep(1);
-        }
         db::exec(admin(), QStringLiteral("DROP DATABASE IF EXISTS ") + identificador(nome) + QStringLiteral(" WITH (FORCE)"));
         db::exec(admin(), QStringLiteral("DROP ROLE IF EXISTS ") + identificador(db::nomeGrupoNovo(nome)));
     }
@@ -446,8 +449,10 @@ void BancoTeste::fecha()
         return;
     aberto_ = false;
     db::closeAlias(alias_);
-    if (cfg_.isServer())
+    if (cfg_.isServer()) {
+        Servidor::instancia().esperaSessoesTerminarem(cfg_.database);
         Servidor::instancia().apaga(cfg_.database);
+    }
 }
 
 BancoTeste::~BancoTeste()
