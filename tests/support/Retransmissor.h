@@ -183,12 +183,14 @@ private:
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 continue;
             }
-            // Waits no longer than for the next piece due.
+            // Waits no longer than for the next piece due; a piece held is not due (waiting for it
+            // would poll without end while it is held).
             auto espera = std::chrono::milliseconds(10);
             const auto agora = Relogio::now();
             for (const Par& p : pares_)
-                for (const std::deque<Bloco>* fila : {&p.aoServidor, &p.aoPrograma})
-                    if (!fila->empty())
+                for (const auto& [fila, retida] : {std::pair{&p.aoServidor, p.retemAoServidor},
+                                                    std::pair{&p.aoPrograma, p.retemAoPrograma}})
+                    if (!retida && !fila->empty())
                         espera = std::min(espera, std::max(std::chrono::milliseconds(0),
                                                            std::chrono::ceil<std::chrono::milliseconds>(
                                                                fila->front().quando - agora)));

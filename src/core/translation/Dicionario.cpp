@@ -138,6 +138,9 @@ std::shared_ptr<const Dicionario> Dicionario::le(const QSqlDatabase& db)
 std::shared_ptr<const Dicionario> Dicionario::lido(QSqlQuery& q)
 {
     auto d = std::make_shared<Dicionario>();
+    // Room for every row at once (the driver may not tell how many: a dictionary has a few
+    // thousand), not grown again and again while they are read.
+    d->linhas_.reserve(q.size() > 0 ? q.size() : 4096);
     while (q.next()) {
         // A missing translation reads as an empty text, as the column would.
         auto texto = [&q](int i) { return q.value(i).isNull() ? QString() : q.value(i).toString(); };
