@@ -186,6 +186,9 @@ TfUtilitarios::TfUtilitarios(QWidget* pai) : QWidget(pai, Qt::Window)
     lblSemTroca->setWordWrap(true);
     lblSemTroca->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblSemTroca->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // As wide as the panel above it: squeezed to its narrowest, a long folder's name in the text
+    // made a column taller than the screen.
+    lblSemTroca->setMinimumWidth(lblSemTroca->fontMetrics().averageCharWidth() * 80);
     lblSemTroca->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblSemTroca->hide();
 
