@@ -175,6 +175,7 @@ void TfAcesHoriz1::escolheLinha(const QString& linhaTexto)
     Carga carga;
     try {
         carga = carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
+        guardaLido(carga.estado.lido);
     } catch (const db::DbError& e) {
         linhaCarregada_ = false;
         estado_.linhaCarregada = false;

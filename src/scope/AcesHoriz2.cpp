@@ -296,13 +296,16 @@ void TfAcesHoriz2::BitBtn5Click(QObject* botao)
         return;
     p1->leTela();
     leTela();
-    const EstadoEscopo estado = p1->estado();
+    EstadoEscopo estado = p1->estado();
+    // What the set read of the line, as its last action left it.
+    estado.lido = lidoDoConjunto();
     const QString numero = estado.linha.chave.numero;
     const QString versao = estado.linha.chave.versao;
     const QSqlDatabase db = db::database();
     Gravacao g;
     try {
         g = grava(db, propostas::autorDaSessao(), estado);
+        guardaLido(g.trocas.lido);
     } catch (const db::DbError& e) {
         mostraFalha(e); // nothing was written; the pages keep their choices
         return;
@@ -348,7 +351,9 @@ void TfAcesHoriz2::BitBtn7Click()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        avisaTrocas(this, exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave));
+        const TrocasDaLinha trocas = exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave, lidoDaPagina(lidoDoConjunto()));
+        guardaLido(trocas.lido);
+        avisaTrocas(this, trocas);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

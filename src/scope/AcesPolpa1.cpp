@@ -162,6 +162,7 @@ void TfAcesPolpa1::escolheLinha(const QString& linhaTexto)
     polpa::Carga carga;
     try {
         carga = polpa::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
+        guardaLido(carga.estado.lido);
     } catch (const db::DbError& e) {
         estado_.linhaCarregada = false;
         ui::erro(this, e);

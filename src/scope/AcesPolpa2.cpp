@@ -161,7 +161,11 @@ void TfAcesPolpa2::BitBtn5Click(QObject* botao)
     leTela();
     polpa::Gravacao g;
     try {
-        g = polpa::grava(db::database(), propostas::autorDaSessao(), p1->estado());
+        // What the set read of the line, as its last action left it.
+        polpa::EstadoPolpa estado = p1->estado();
+        estado.lido = lidoDoConjunto();
+        g = polpa::grava(db::database(), propostas::autorDaSessao(), estado);
+        guardaLido(g.trocas.lido);
     } catch (const db::DbError& e) {
         mostraFalha(e); // nothing was written; the pages keep their choices
         return;
@@ -188,7 +192,9 @@ void TfAcesPolpa2::BitBtn7Click()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        avisaTrocas(this, polpa::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave));
+        const TrocasDaLinha trocas = polpa::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave, lidoDaPagina(lidoDoConjunto()));
+        guardaLido(trocas.lido);
+        avisaTrocas(this, trocas);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -144,6 +144,7 @@ void TfAcesSubm1::escolheLinha(int linha)
     sub::Carga carga;
     try {
         carga = sub::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
+        guardaLido(carga.estado.lido);
     } catch (const db::DbError& e) {
         zeraCampos();
         ui::erro(this, e);

@@ -264,7 +264,11 @@ void TfAcesSubm2::btnGravarClick(QObject* botao)
     const QString versao = estado.linha.chave.versao;
     sub::Gravacao g;
     try {
-        g = sub::grava(db::database(), propostas::autorDaSessao(), estado);
+        // What the set read of the line, as its last action left it.
+        sub::Estado lendo = estado;
+        lendo.lido = lidoDoConjunto();
+        g = sub::grava(db::database(), propostas::autorDaSessao(), lendo);
+        guardaLido(g.trocas.lido);
     } catch (const db::DbError& e) {
         mostraFalha(e); // nothing was written; the pages keep their choices
         return;
@@ -296,7 +300,9 @@ void TfAcesSubm2::BitBtn6Click()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        avisaTrocas(this, sub::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave));
+        const TrocasDaLinha trocas = sub::exclui(db::database(), propostas::autorDaSessao(), p1->estado().linha.chave, lidoDaPagina(lidoDoConjunto()));
+        guardaLido(trocas.lido);
+        avisaTrocas(this, trocas);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -172,6 +172,7 @@ void TfAcesSubmersa1::escolheLinha(int linha)
     submersa::Carga carga;
     try {
         carga = submersa::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
+        guardaLido(carga.estado.lido);
     } catch (const db::DbError& e) {
         zeraCampos();
         ui::erro(this, e);
@@ -361,7 +362,10 @@ void TfAcesSubmersa1::btnGravarClick(QObject* botao)
     const QString versao = estado_.linha.chave.versao;
     Gravacao g;
     try {
+        // What the set read of the line, as its last action left it.
+        estado_.lido = lidoDoConjunto();
         g = submersa::grava(db::database(), propostas::autorDaSessao(), estado_);
+        guardaLido(g.trocas.lido);
     } catch (const db::DbError& e) {
         mostraFalha(e); // nothing was written; the page keeps its choices
         return;
@@ -391,7 +395,9 @@ void TfAcesSubmersa1::BitBtn6Click()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        avisaTrocas(this, submersa::exclui(db::database(), propostas::autorDaSessao(), estado_.linha.chave));
+        const TrocasDaLinha trocas = submersa::exclui(db::database(), propostas::autorDaSessao(), estado_.linha.chave, lidoDaPagina(lidoDoConjunto()));
+        guardaLido(trocas.lido);
+        avisaTrocas(this, trocas);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

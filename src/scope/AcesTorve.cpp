@@ -83,6 +83,7 @@ void TfAcesTorve::abre(const QString& numero, const QString& versao, int linha)
         // A proposal the user may not see is refused by the load, with its reason.
         const pacote::Carga c = pacote::carregaLinha(db, autor, numero, versoes.value(0, pedida), linha);
         estado_ = c.estado;
+        guardaLido(c.estado.lido);
         if (c.resultado != ResultadoCarga::Carregada)
             ui::informa(this, c.aviso);
         else
@@ -190,7 +191,10 @@ void TfAcesTorve::btnGravarClick(QObject* botao)
     const QString versao = estado_.linha.chave.versao;
     Gravacao g;
     try {
+        // What the set read of the line, as its last action left it.
+        estado_.lido = lidoDoConjunto();
         g = pacote::grava(db::database(), propostas::autorDaSessao(), estado_);
+        guardaLido(g.trocas.lido);
     } catch (const db::DbError& e) {
         mostraFalha(e); // nothing was written; the page keeps its choices
         return;

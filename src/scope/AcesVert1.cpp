@@ -272,7 +272,11 @@ void TfAcesVert1::BitBtn4Click(QObject* botao)
     const QString versao = estado.linha.chave.versao;
     Gravacao g;
     try {
-        g = vt::grava(db::database(), propostas::autorDaSessao(), estado);
+        // What the set read of the line, as its last action left it.
+        vt::EstadoVertical lendo = estado;
+        lendo.lido = lidoDoConjunto();
+        g = vt::grava(db::database(), propostas::autorDaSessao(), lendo);
+        guardaLido(g.trocas.lido);
     } catch (const db::DbError& e) {
         mostraFalha(e); // nothing was written; both screens keep their choices
         return;
@@ -309,7 +313,9 @@ void TfAcesVert1::btnExcluirClick()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
     try {
-        avisaTrocas(this, exclui(db::database(), propostas::autorDaSessao(), t1->estado().linha.chave));
+        const TrocasDaLinha trocas = exclui(db::database(), propostas::autorDaSessao(), t1->estado().linha.chave, lidoDaPagina(lidoDoConjunto()));
+        guardaLido(trocas.lido);
+        avisaTrocas(this, trocas);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -145,6 +145,7 @@ void TfAcesVert2::escolheLinha(const QString& linhaTexto)
     vt::Carga carga;
     try {
         carga = vt::carregaLinha(db::database(), propostas::autorDaSessao(), numero(), versao(), linha);
+        guardaLido(carga.estado.lido);
     } catch (const db::DbError& e) {
         estado_.linhaCarregada = false;
         ui::erro(this, e);

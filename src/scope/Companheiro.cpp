@@ -1,5 +1,7 @@
 #include "scope/Companheiro.h"
 
+#include "scope/ConjuntoEscopo.h"
+
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "scope/AvisoPreco.h"
@@ -118,6 +120,13 @@ void Companheiro::FormShow()
     if (m_chave.numero.isEmpty())
         return;
     try {
+        // The set's reading serves when its page has this line loaded; else the window reads its own
+        // before the rows it shows.
+        if (const std::optional<LidoDaLinha> doConjunto = m_conjunto ? m_conjunto->lido() : std::nullopt;
+            !doConjunto || !doConjunto->daLinha(m_chave))
+            m_lido = leLidoDaLinha(db::database(), m_chave);
+        else
+            m_lido.reset();
         carrega(m_chave);
         habilitaGravacao(true);
     } catch (const db::DbError& e) {
@@ -125,8 +134,33 @@ void Companheiro::FormShow()
     }
 }
 
+void Companheiro::defineConjunto(ConjuntoEscopo* c)
+{
+    m_conjunto = c;
+}
+
+bool Companheiro::lidoDoConjunto() const
+{
+    const std::optional<LidoDaLinha> l = m_conjunto ? m_conjunto->lido() : std::nullopt;
+    return l && l->daLinha(m_chave);
+}
+
+LidoDaLinha Companheiro::lido() const
+{
+    return lidoDoConjunto() ? *m_conjunto->lido() : lidoDaPagina(m_lido);
+}
+
+void Companheiro::adota(const std::optional<LidoDaLinha>& lido)
+{
+    if (lidoDoConjunto())
+        m_conjunto->defineLido(lido);
+    else
+        m_lido = lido;
+}
+
 void Companheiro::gravou(const PrecoItens& preco)
 {
+    adota(preco.trocas.lido);
     avisaSemPreco(this, preco);
     emit gravado();
     hide();
@@ -140,6 +174,7 @@ void Companheiro::btnExcluirClick()
         return;
     try {
         const TrocasDaLinha trocas = exclui();
+        adota(trocas.lido);
         m_excluido = true;
         avisaTrocas(this, trocas);
         emit excluiu();

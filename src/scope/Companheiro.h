@@ -6,9 +6,13 @@
 // the save and delete act on that line whatever the session holds by then, and they stay disabled
 // until its rows have been loaded.
 #include "proposals/Acessorios.h"
+#include "scope/LidoDaLinha.h"
 #include "scope/PrecoTestesDesenhos.h"
 
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -16,10 +20,15 @@ class QVBoxLayout;
 
 namespace vortiga::escopo {
 
+class ConjuntoEscopo;
+
 class Companheiro : public QWidget {
     Q_OBJECT
 public:
     ~Companheiro() override;
+
+    // The set whose line the window saves: its reading of the line goes with each save and delete.
+    void defineConjunto(ConjuntoEscopo* c);
 
     // Set when the user deleted the line's rows; the second scope page reads and clears it.
     bool excluido() const { return m_excluido; }
@@ -53,6 +62,12 @@ protected:
     // After a save: the items priced at 0 named, gravado() sent, the window hidden.
     void gravou(const PrecoItens& preco);
 
+    // What was read of chave()'s line, for a save or delete: the set's reading when the set's page
+    // has that line loaded, else the window's own, taken when it loaded the line. After the action,
+    // adota() keeps what it left stored for the next.
+    LidoDaLinha lido() const;
+    void adota(const std::optional<LidoDaLinha>& lido);
+
     virtual void esvazia() = 0;                        // the entries as for a line with no rows
     virtual void carrega(const ChaveLinha& linha) = 0; // the line's stored rows shown; throws db::DbError
     // chave()'s stored rows deleted, what that did to the line's price returned; throws db::DbError
@@ -70,6 +85,11 @@ private:
 
     ChaveLinha m_chave;
     bool m_carregada = false;
+    // Whether the set's reading is of chave()'s line.
+    bool lidoDoConjunto() const;
+
+    QPointer<ConjuntoEscopo> m_conjunto;
+    std::optional<LidoDaLinha> m_lido;
 };
 
 } // namespace vortiga::escopo

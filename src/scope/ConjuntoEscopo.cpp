@@ -1,5 +1,7 @@
 #include "scope/ConjuntoEscopo.h"
 
+#include "scope/LidoDaLinha.h"
+
 #include "scope/Companheiros.h"
 
 #include <QHash>
@@ -31,6 +33,8 @@ ConjuntoEscopo* ConjuntoEscopo::cria(Conjunto familia, QWidget* principal, const
         criaPaginas(c);
     c->fPCQAX = new TfPCQAX(nullptr);
     c->fDesenhosa = new TfDesenhosa(nullptr);
+    c->fPCQAX->defineConjunto(c);
+    c->fDesenhosa->defineConjunto(c);
     c->fPCQAX->hide();
     c->fDesenhosa->hide();
     if (principal)
@@ -58,6 +62,16 @@ ConjuntoEscopo* ConjuntoEscopo::abre(Conjunto familia, QWidget* principal, const
     p1->raise();
     p1->activateWindow();
     return c;
+}
+
+std::optional<LidoDaLinha> ConjuntoEscopo::lido() const
+{
+    return lido_ ? std::optional<LidoDaLinha>(*lido_) : std::nullopt;
+}
+
+void ConjuntoEscopo::defineLido(const std::optional<LidoDaLinha>& lido)
+{
+    lido_ = lido ? std::make_shared<const LidoDaLinha>(*lido) : nullptr;
 }
 
 ConjuntoEscopo::~ConjuntoEscopo()

@@ -9,11 +9,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace vortiga::escopo {
 
 class TfPCQAX;
 class TfDesenhosa;
+class LidoDaLinha;
 
 class ConjuntoEscopo : public QObject {
     Q_OBJECT
@@ -51,6 +54,12 @@ public:
     // The same, unchecking the page's tests (drawings) choice when its rows were deleted.
     void desmarcaExcluidos(bool& testes, bool& desenhos);
 
+    // What the set read of its line: taken by the page's load, given to every action of the set that
+    // writes the line (the page's save and "Excluir", its "Sem", the companions' "Gravar" and
+    // "Excluir") and replaced by what each of them left stored. Nothing while no line is loaded.
+    std::optional<LidoDaLinha> lido() const;
+    void defineLido(const std::optional<LidoDaLinha>& lido);
+
     QPointer<QWidget> pagina1;
     QPointer<QWidget> pagina2;
     QPointer<TfPCQAX> fPCQAX;
@@ -61,6 +70,7 @@ private:
     ConjuntoEscopo(Conjunto familia, QWidget* principal);
     Conjunto familia_;
     bool liberando_ = false;
+    std::shared_ptr<const LidoDaLinha> lido_;
 };
 
 // Opens the horizontal set with the proposal `numero` (and `versao`) preselected on its first page,

@@ -125,7 +125,7 @@ void TfDesenhosa::btnGravarClick()
     if (!carregada())
         return;
     try {
-        const PrecoItens preco = gravaListaDesenhos(db::database(), propostas::autorDaSessao(), chave(), lista());
+        const PrecoItens preco = gravaListaDesenhos(db::database(), propostas::autorDaSessao(), chave(), lista(), lido());
         sessao().Total_Desenhos = preco.total.paraDouble();
         gravou(preco);
     } catch (const ListaRecusada& e) {
@@ -140,7 +140,7 @@ void TfDesenhosa::btnGravarClick()
 
 TrocasDaLinha TfDesenhosa::exclui()
 {
-    return excluiListaDesenhos(db::database(), propostas::autorDaSessao(), chave());
+    return excluiListaDesenhos(db::database(), propostas::autorDaSessao(), chave(), lido());
 }
 
 void TfDesenhosa::btnCancelarClick()

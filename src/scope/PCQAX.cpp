@@ -188,7 +188,7 @@ void TfPCQAX::btnGravarClick()
     if (!carregada())
         return;
     try {
-        const PrecoItens preco = gravaProgramaTestes(db::database(), propostas::autorDaSessao(), chave(), programa());
+        const PrecoItens preco = gravaProgramaTestes(db::database(), propostas::autorDaSessao(), chave(), programa(), lido());
         sessao().Total_PCQ = preco.total.paraDouble();
         gravou(preco);
     } catch (const ProgramaRecusado& e) {
@@ -200,7 +200,7 @@ void TfPCQAX::btnGravarClick()
 
 TrocasDaLinha TfPCQAX::exclui()
 {
-    return excluiProgramaTestes(db::database(), propostas::autorDaSessao(), chave());
+    return excluiProgramaTestes(db::database(), propostas::autorDaSessao(), chave(), lido());
 }
 
 } // namespace vortiga::escopo

@@ -171,7 +171,9 @@ void PaginaEscopo::ligaEscolhaSem(ui::RadioGroup* grupo, QPushButton* botao, con
             if (!tem(db::database(), *chave))
                 return;
             if (ui::confirma(this, opcoes.pergunta, QStringLiteral("Atenção"))) {
-                avisaTrocas(this, apaga(db::database(), propostas::autorDaSessao(), *chave));
+                const TrocasDaLinha trocas = apaga(db::database(), propostas::autorDaSessao(), *chave, lidoDaPagina(lidoDoConjunto()));
+                guardaLido(trocas.lido);
+                avisaTrocas(this, trocas);
             } else {
                 const QScopedValueRollback<bool> r(preenchendo_, true);
                 grupo->setItemIndex(0);
@@ -183,6 +185,17 @@ void PaginaEscopo::ligaEscolhaSem(ui::RadioGroup* grupo, QPushButton* botao, con
             ui::erro(this, e);
         }
     });
+}
+
+std::optional<LidoDaLinha> PaginaEscopo::lidoDoConjunto() const
+{
+    return conjunto_ ? conjunto_->lido() : std::nullopt;
+}
+
+void PaginaEscopo::guardaLido(const std::optional<LidoDaLinha>& lido)
+{
+    if (conjunto_)
+        conjunto_->defineLido(lido);
 }
 
 void PaginaEscopo::preferePropostas(const QString& numero, const QString& versao)

@@ -85,10 +85,15 @@ protected:
     // says what it did to the line's price, written at once.
     using LinhaCarregada = std::function<std::optional<ChaveLinha>()>;
     using TemLinhas = bool (*)(const QSqlDatabase&, const ChaveLinha&);
-    using ApagaLinhas = TrocasDaLinha (*)(const QSqlDatabase&, const propostas::Autor&, const ChaveLinha&);
+    using ApagaLinhas = TrocasDaLinha (*)(const QSqlDatabase&, const propostas::Autor&, const ChaveLinha&, const LidoDaLinha&);
     using EscolhaSem = OpcoesEscolhaSem;
     void ligaEscolhaSem(ui::RadioGroup* grupo, QPushButton* botao, const LinhaCarregada& linha, TemLinhas tem,
                         ApagaLinhas apaga, const EscolhaSem& opcoes = {});
+
+    // What the set read of its line (ConjuntoEscopo::lido): nothing while no line is loaded. A load
+    // keeps what it read, every action of the page gives it and keeps what the action left stored.
+    std::optional<LidoDaLinha> lidoDoConjunto() const;
+    void guardaLido(const std::optional<LidoDaLinha>& lido);
 
     // The proposal the page was opened on (`versao` empty: the session's current version).
     void preferePropostas(const QString& numero, const QString& versao);

@@ -1388,16 +1388,16 @@ void percorreAcoes(const QSqlDatabase& d, const QString& numero, const PaginaDaF
     escopo::ListaDesenhos lista;
     lista.itens[8] = {true, QStringLiteral("4")};
     lista.itens[16] = {true, QStringLiteral("2")};
-    const auto testes = [&] { return escopo::gravaProgramaTestes(d, kAdministrador, chave, programa).trocas; };
-    const auto desenhos = [&] { return escopo::gravaListaDesenhos(d, kAdministrador, chave, lista).trocas; };
+    const auto testes = [&] { return escopo::gravaProgramaTestes(d, kAdministrador, chave, programa, escopo::leLidoDaLinha(d, chave)).trocas; };
+    const auto desenhos = [&] { return escopo::gravaListaDesenhos(d, kAdministrador, chave, lista, escopo::leLidoDaLinha(d, chave)).trocas; };
     confere("tests Gravar", testes);
-    confere("tests Excluir", [&] { return escopo::excluiProgramaTestes(d, kAdministrador, chave); });
+    confere("tests Excluir", [&] { return escopo::excluiProgramaTestes(d, kAdministrador, chave, escopo::leLidoDaLinha(d, chave)); });
     confere("tests Gravar again", testes);
-    confere("tests Sem", [&] { return escopo::apagaTestes(d, kAdministrador, chave); });
+    confere("tests Sem", [&] { return escopo::apagaTestes(d, kAdministrador, chave, escopo::leLidoDaLinha(d, chave)); });
     confere("drawings Gravar", desenhos);
-    confere("drawings Excluir", [&] { return escopo::excluiListaDesenhos(d, kAdministrador, chave); });
+    confere("drawings Excluir", [&] { return escopo::excluiListaDesenhos(d, kAdministrador, chave, escopo::leLidoDaLinha(d, chave)); });
     confere("drawings Gravar again", desenhos);
-    confere("drawings Sem", [&] { return escopo::apagaDesenhos(d, kAdministrador, chave); });
+    confere("drawings Sem", [&] { return escopo::apagaDesenhos(d, kAdministrador, chave, escopo::leLidoDaLinha(d, chave)); });
     confere("Excluir", [&] { return exclui(d, chave); });
 }
 
@@ -1409,7 +1409,7 @@ TEST_P(EscolhasDoEscopoBanco, CadaAcaoQueMudaOPrecoONomeia)
     ASSERT_FALSE(numero.isEmpty());
     QStringList erros;
     int acoes = 0, mudaram = 0;
-    const auto excluiH = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::exclui(b, kAdministrador, c); };
+    const auto excluiH = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::exclui(b, kAdministrador, c, escopo::leLidoDaLinha(b, c)); };
     {
         using E = escopo::EstadoEscopo;
         const auto mais = testesDesenhos<E>([](E& e, bool c) { e.p2.testes = c; }, [](E& e, bool c) { e.p2.desenhos = c; });
@@ -1423,25 +1423,25 @@ TEST_P(EscolhasDoEscopoBanco, CadaAcaoQueMudaOPrecoONomeia)
     {
         using E = escopo::polpa::EstadoPolpa;
         const auto mais = testesDesenhos<E>([](E& e, bool c) { e.p2.testes = c; }, [](E& e, bool c) { e.p2.desenhos = c; });
-        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::polpa::exclui(b, kAdministrador, c); };
+        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::polpa::exclui(b, kAdministrador, c, escopo::leLidoDaLinha(b, c)); };
         percorreAcoes(d(), numero, polpa(), mais, exclui, erros, acoes, mudaram);
     }
     {
         using E = escopo::submersivel::Estado;
         const auto mais = testesDesenhos<E>([](E& e, bool c) { e.p2.testes = c; }, [](E& e, bool c) { e.p2.desenhos = c; });
-        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::submersivel::exclui(b, kAdministrador, c); };
+        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::submersivel::exclui(b, kAdministrador, c, escopo::leLidoDaLinha(b, c)); };
         percorreAcoes(d(), QStringLiteral("612SE00015"), naLinha(submersivel(), 1), mais, exclui, erros, acoes, mudaram);
     }
     {
         using E = escopo::submersa::EstadoSubmersa;
         const auto mais = testesDesenhos<E>([](E& e, bool c) { e.testes = c; }, [](E& e, bool c) { e.desenhos = c; });
-        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::submersa::exclui(b, kAdministrador, c); };
+        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::submersa::exclui(b, kAdministrador, c, escopo::leLidoDaLinha(b, c)); };
         percorreAcoes(d(), QStringLiteral("612SE00015"), naLinha(submersa(), 4), mais, exclui, erros, acoes, mudaram);
     }
     {
         using E = escopo::pacote::EstadoPacote;
         const auto mais = testesDesenhos<E>([](E& e, bool c) { e.testes = c; }, [](E& e, bool c) { e.desenhos = c; });
-        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::pacote::exclui(b, kAdministrador, c); };
+        const auto exclui = [](const QSqlDatabase& b, const ChaveLinha& c) { return escopo::pacote::exclui(b, kAdministrador, c, escopo::leLidoDaLinha(b, c)); };
         percorreAcoes(d(), QStringLiteral("612SE00015"), pacote(), mais, exclui, erros, acoes, mudaram);
     }
     // "Sem Motor" saved, then in the next visit the maker's motor again (and the horizontal page's

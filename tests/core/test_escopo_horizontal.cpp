@@ -407,7 +407,7 @@ TEST_P(EscopoHorizontal, VelocidadesDaLinhaEClassesDeLuva)
         EXPECT_EQ(e.p1.numPolos, c.polos);
         if (QLatin1String(c.freq) == QLatin1String("50")) {
             // Saved, the data sheet's drive line names the poles.
-            grava(d(), kAdministrador, e);
+            grava(d(), kAdministrador, teste::lendo(d(), e));
             const relatorio::Documento doc =
                 documentos::folhasDeDados(d(), documentos::contextoDaProposta(d(), {kNum, QStringLiteral("0")}, 0, 1));
             bool achou = false;
@@ -469,7 +469,7 @@ TEST_P(EscopoHorizontal, MotoresDaRotacaoSincronaDaLinha)
         EXPECT_TRUE(e.p1.voltagens.contains("220/380") && e.p1.voltagens.contains("440"));
         EXPECT_TRUE(motivoSemPotencias(e).vazia());
         // Untouched, the row is saved as it stands.
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         EXPECT_EQ(motorGuardado(12), QLatin1String(guardada));
     }
 
@@ -486,7 +486,7 @@ TEST_P(EscopoHorizontal, MotoresDaRotacaoSincronaDaLinha)
     EXPECT_EQ(e.p1.numPolos, "2");
     EXPECT_TRUE(motivoSemPotencias(e).vazia());
     // (The motor chosen again leaves the coupling to choose again, which the save names.)
-    const Gravacao g = grava(d(), kAdministrador, e);
+    const Gravacao g = grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_FALSE(g.avisoADefinir.texto().contains("Motor (")) << g.avisoADefinir.texto().toStdString();
     EXPECT_EQ(motorGuardado(12), "3600");
     EXPECT_EQ(motorGuardado(2), kWeg);
@@ -495,7 +495,7 @@ TEST_P(EscopoHorizontal, MotoresDaRotacaoSincronaDaLinha)
     e.p1.fabricante.clear();
     aplica(d(), e, Mudanca::FabricanteMotor);
     EXPECT_EQ(motivoSemPotencias(e).texto(), "Escolha o fabricante do motor");
-    EXPECT_TRUE(grava(d(), kAdministrador, e).avisoADefinir.texto().contains("Motor (fabricante)"));
+    EXPECT_TRUE(grava(d(), kAdministrador, teste::lendo(d(), e)).avisoADefinir.texto().contains("Motor (fabricante)"));
 
     // Six poles: 960 rpm at 60 Hz runs on a 1200 rpm motor, 875 rpm at 50 Hz on a 1000 rpm one. The
     // maker without six-pole motors lists none, and the page says why.
@@ -616,7 +616,7 @@ TEST_P(EscopoHorizontal, CodigoDaLuvaSaiComAListaDeModelos)
     aplica(d(), e, Mudanca::Potencia);
     EXPECT_TRUE(e.p1.luvaModelos.empty());
     EXPECT_TRUE(e.p1.codSymixLuva.isEmpty());
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto linhas = linhasGravadas(d(), 1);
     ASSERT_TRUE(linhas.count("LUVA ELASTICA"));
     EXPECT_EQ(linhas.at("LUVA ELASTICA").value("CODIGO_SYMIX").toString(), "");
@@ -892,7 +892,7 @@ TEST_P(EscopoHorizontal, LinhasGravadas)
         insereLinha(d(), kNum, "0", c.linha);
         EstadoEscopo e = carrega();
         c.prepara(d(), e);
-        const Gravacao g = grava(d(), kAdministrador, e);
+        const Gravacao g = grava(d(), kAdministrador, teste::lendo(d(), e));
         const auto m = linhasGravadas(d(), 1);
         EXPECT_EQ(g.linhas, int(m.size()));
         EXPECT_TRUE(m.count("BOMBA"));
@@ -923,7 +923,7 @@ TEST_P(EscopoHorizontal, LinhaDePacotePassaAoConjuntoDoPacote)
                   "'BOMBA', 'BOMBA MONOBLOCO', 2, 3200, 0, 1)",
              {kNum});
     const QStringList antes = teste::linhasInteiras(d(), kNum, "0", 2);
-    EXPECT_EQ(teste::mensagemDeErro([&] { grava(d(), kAdministrador, naLinhaDoPacote); }), aviso);
+    EXPECT_EQ(teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), naLinhaDoPacote)); }), aviso);
     EXPECT_EQ(teste::linhasInteiras(d(), kNum, "0", 2), antes);
 
     EstadoEscopo serie = etaCarregada;
@@ -941,7 +941,7 @@ TEST_P(EscopoHorizontal, VazoesVaziasGravadasComoZero)
     EstadoEscopo e = carrega();
     e.p2.vedacaoVazao = "";
     e.p2.vedacaoPressao = "2,5";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto h = db::first(d(), "SELECT VEDACAO_VAZAO_HOR, VEDACAO_PRESSAO_HOR, LIQ_REFRIG_BOMBA_VAZAO FROM HORIZONTAL "
                                   "WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
                              {kNum});
@@ -980,13 +980,13 @@ TEST_P(EscopoHorizontal, LiquidosExternosNaUnidadeDoPadrao)
     EXPECT_EQ(e.p2.vedacaoPressao, "32,003"); // 2,25 kgf/cm²
     EXPECT_EQ(e.p2.liqRefrigVazao, "1,585");  // 6 l/min
     EXPECT_EQ(e.p2.liqRefrigPressao, "24,891"); // 1,75 kgf/cm²
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(guardados(), (std::vector<double>{3.5, 2.25, 6, 1.75}));
 
     e = carrega();
     e.p2.liqRefrigVazao = "2";
     e.p2.liqRefrigPressao = "30";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const std::vector<double> g = guardados();
     EXPECT_EQ(g[0], 3.5);
     EXPECT_EQ(g[1], 2.25);
@@ -1010,7 +1010,7 @@ TEST_P(EscopoHorizontal, MotorRecomendado)
     for (const Caso& c : {Caso{"", 15}, Caso{"18,5", 18.5}, Caso{"20", 20}}) {
         EstadoEscopo e = carrega();
         e.p1.potencia = c.potencia;
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         const QVariant v = db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1",
                                       {kNum});
         EXPECT_DOUBLE_EQ(v.toDouble(), c.esperado) << c.potencia;
@@ -1035,7 +1035,7 @@ TEST_P(EscopoHorizontal, PotenciasDaLinhaNaUnidadeDoCatalogo)
     EXPECT_EQ(e.p1.potencias.first(), "20"); // 14,9 hp is 15,1 cv
     EXPECT_EQ(e.p1.potencia, "30");           // 24,8 hp is 25,1 cv
     e.p1.potencia = "25";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_NEAR(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(),
                 25 / fp, 0.005);
 }
@@ -1057,9 +1057,9 @@ TEST_P(EscopoHorizontal, GravarDuasVezesMantemUmConjuntoEOsTestes)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'V', 'COLUNA')",
              {kNum});
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList primeira = chaves(linhasGravadas(d(), 1));
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList segunda = chaves(linhasGravadas(d(), 1));
     EXPECT_EQ(primeira, segunda);
     EXPECT_TRUE(segunda.contains("PCQ 01"));
@@ -1076,7 +1076,7 @@ TEST_P(EscopoHorizontal, LinhaSemFolhaHorizontalGanhaALinhaNaGravacao)
     db::exec(d(), "DELETE FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum});
     e.p2.testes = true;
     e.p2.desenhos = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto h = db::first(d(), "SELECT PCQ_HOR, DESENHO_HOR, TIPO_DATASHEET FROM HORIZONTAL WHERE NUM_PROPOSTA = ? "
                                   "AND VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = 1",
                              {kNum});
@@ -1084,7 +1084,7 @@ TEST_P(EscopoHorizontal, LinhaSemFolhaHorizontalGanhaALinhaNaGravacao)
     EXPECT_EQ(h->value(0).toString(), "S");
     EXPECT_EQ(h->value(1).toString(), "S");
     EXPECT_EQ(h->value(2).toString(), "H");
-    grava(d(), kAdministrador, e); // saved again: still one row
+    grava(d(), kAdministrador, teste::lendo(d(), e)); // saved again: still one row
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {kNum}), 1);
 }
 
@@ -1126,7 +1126,7 @@ TEST_P(EscopoHorizontal, CarregarOutraLinhaEVoltarRestauraTudo)
     e.p2.supervisao = true;
     e.p2.desenhos = true;
     e.p2.outros[2] = {"4", "VALVULA GAVETA", "X-1"};
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto gravadas = linhasGravadas(d(), 1);
 
     // The other line, with its own choices, and back.
@@ -1143,7 +1143,7 @@ TEST_P(EscopoHorizontal, CarregarOutraLinhaEVoltarRestauraTudo)
     EXPECT_TRUE(o.p2.outros[2].descricao.isEmpty());
     o.p1.fornecMotor = FornecMotor::MotorCliente;
     aplica(d(), o, Mudanca::FornecMotor);
-    grava(d(), kAdministrador, o);
+    grava(d(), kAdministrador, teste::lendo(d(), o));
     const EstadoEscopo r = carrega();
 
     EXPECT_EQ(r.p1.fornecMotor, FornecMotor::MotorWQB);
@@ -1268,11 +1268,11 @@ TEST_P(EscopoHorizontal, EscolhasSemLinhaVoltamNaCarga)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        exclui(d(), kAdministrador, chave(1)); // line 1 as never saved
+        exclui(d(), kAdministrador, chave(1), escopo::leLidoDaLinha(d(), chave(1))); // line 1 as never saved
         EstadoEscopo e = carrega();
         EXPECT_EQ(e.p1.fornecMotor, FornecMotor::MotorWQB);
         c.escolhe(d(), e);
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         const auto gravadas = linhasGravadas(d(), 1);
         EXPECT_EQ(gravadas.count("ACIONADOR"), c.motor == FornecMotor::SemMotor ? 0u : 1u);
         EXPECT_EQ(gravadas.count("LUVA ELASTICA"), c.luva == FornecLuva::SemLuva ? 0u : 1u);
@@ -1306,7 +1306,7 @@ TEST_P(EscopoHorizontal, EscolhasSemLinhaVoltamNaCarga)
         }
 
         // Saved again as loaded: the same rows, none added at price 0.
-        grava(d(), kAdministrador, r);
+        grava(d(), kAdministrador, teste::lendo(d(), r));
         const auto deNovo = linhasGravadas(d(), 1);
         EXPECT_EQ(chaves(deNovo), chaves(gravadas));
         for (const auto& [k, g] : gravadas) {
@@ -1329,7 +1329,7 @@ TEST_P(EscopoHorizontal, SelecaoWegGravadaELida)
     e.p1.fornecMotor = FornecMotor::SelecaoWEG;
     aplica(d(), e, Mudanca::FornecMotor);
     escolheMotor(d(), e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const EstadoEscopo r = carrega();
     EXPECT_EQ(r.p1.fornecMotor, FornecMotor::SelecaoWEG);
     EXPECT_EQ(r.p1.fabricante, kWeg);
@@ -1429,7 +1429,7 @@ TEST_P(EscopoHorizontal, CodigosGuardadosEmQualquerGrafia)
         EXPECT_TRUE(e.p2.supervisao);
         EXPECT_TRUE(e.p2.desenhos);
 
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         const auto m = linhasGravadas(d());
         EXPECT_EQ(ca(m, "LUVA ELASTICA", 4), QStringLiteral("AÇO CARBONO"));
         EXPECT_EQ(campo(m, "PROTETOR", "CODIGO_SYMIX"), protetorAco);
@@ -1472,7 +1472,7 @@ TEST_P(EscopoHorizontal, LinhasDaPropostaDemoLidasComoGravadas)
             EXPECT_EQ(carga.estado.p1.tipoAcionador, TipoAcionador::Eletrico);
             EXPECT_EQ(carga.estado.p1.fornecMotor, c.fornec);
             EXPECT_EQ(carga.estado.p1.materialProtetor, QString::fromUtf8(c.materialProtetor));
-            grava(d(), kAdministrador, carga.estado);
+            grava(d(), kAdministrador, teste::lendo(d(), carga.estado));
             const auto m = teste::linhasGravadas(d(), numero, "0", c.item);
             for (int n : {5, 6})
                 EXPECT_EQ(ca(m, "ACIONADOR", n), ca(guardadas, "ACIONADOR", n)) << "CA" << n;
@@ -1488,7 +1488,7 @@ TEST_P(EscopoHorizontal, FatoresDaPlanilhaMantidosNaGravacao)
 {
     const QString numero = QStringLiteral("612NE00003");
     teste::confereFatoresDaPlanilhaMantidos(d(), numero, "0", 1, [&] {
-        grava(d(), kAdministrador, carregaLinha(d(), kAdministrador, numero, "0", 1).estado);
+        grava(d(), kAdministrador, teste::lendo(d(), carregaLinha(d(), kAdministrador, numero, "0", 1).estado));
     });
 }
 
@@ -1499,7 +1499,7 @@ TEST_P(EscopoHorizontal, PrecoDaPlanilhaMantidoNaGravacao)
 {
     const QString numero = QStringLiteral("612NE00003");
     teste::conferePrecoDaPlanilha(d(), numero, "0", 1, "SUPMONTAGEM", "ACIONADOR", [&] {
-        return grava(d(), kAdministrador, carregaLinha(d(), kAdministrador, numero, "0", 1).estado);
+        return grava(d(), kAdministrador, teste::lendo(d(), carregaLinha(d(), kAdministrador, numero, "0", 1).estado));
     });
 }
 
@@ -1511,19 +1511,19 @@ TEST_P(EscopoHorizontal, QuantidadeDaPlanilhaMantidaNaGravacao)
 {
     const QString numero = QStringLiteral("612NE00003");
     teste::confereQuantidadesDaPlanilha(d(), numero, "0", 1, [&] {
-        return grava(d(), kAdministrador, carregaLinha(d(), kAdministrador, numero, "0", 1).estado);
+        return grava(d(), kAdministrador, teste::lendo(d(), carregaLinha(d(), kAdministrador, numero, "0", 1).estado));
     });
 
     EstadoEscopo e = carrega();
     e.p2.manometro = FornecInstrumento::WQB;
     e.p2.supervisao = true;
     e.p2.outros[0] = {"1", "PLACA DE IDENTIFICAÇÃO EM AÇO INOX", ""};
-    grava(d(), kAdministrador, e);
-    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
     EstadoEscopo outro = carrega();
     EXPECT_EQ(outro.p2.outros[0].quantidade, "3");
     outro.p2.outros[0].quantidade = "5";
-    const Gravacao g = grava(d(), kAdministrador, outro);
+    const Gravacao g = grava(d(), kAdministrador, teste::lendo(d(), outro));
     EXPECT_EQ(teste::campo(linhasGravadas(d(), 1), "OUTROS1", "QUANTIDADE").toDouble(), 5);
     ASSERT_EQ(g.trocas.linhas.size(), 1u) << g.avisoTrocas.texto().toStdString();
     const LinhaTrocada& t = g.trocas.linhas.front();
@@ -1555,19 +1555,19 @@ TEST_P(EscopoHorizontal, PrecoDigitadoDeOutroItemEDosDesenhos)
     EstadoEscopo e = carrega();
     e.p2.outros[0] = {"1", "PLACA DE IDENTIFICAÇÃO EM AÇO INOX", ""};
     e.p2.desenhos = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(preco("OUTROS1"), 0);
     EXPECT_EQ(preco("DESENHOS"), 0);
     digita("OUTROS1", 250);
     digita("DESENHOS", 1500);
-    Gravacao g = grava(d(), kAdministrador, carrega());
+    Gravacao g = grava(d(), kAdministrador, teste::lendo(d(), carrega()));
     EXPECT_EQ(preco("OUTROS1"), 250);
     EXPECT_EQ(preco("DESENHOS"), 1500);
     EXPECT_TRUE(g.trocas.linhas.empty()) << g.avisoTrocas.texto().toStdString();
 
     EstadoEscopo outro = carrega();
     outro.p2.outros[0].descricao = "MANUAL DE OPERAÇÃO";
-    grava(d(), kAdministrador, outro);
+    grava(d(), kAdministrador, teste::lendo(d(), outro));
     EXPECT_EQ(preco("OUTROS1"), 0);
 
     db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, QTD_DESENHOS) "
@@ -1575,7 +1575,7 @@ TEST_P(EscopoHorizontal, PrecoDigitadoDeOutroItemEDosDesenhos)
              {kNum, QStringLiteral("CURVAS CARACTERÍSTICAS - BOMBA")});
     const Decimal lista = precoDesenhos(d(), chave(1), "R$", "WQB-ETA").total;
     ASSERT_FALSE(lista.ehZero());
-    g = grava(d(), kAdministrador, carrega());
+    g = grava(d(), kAdministrador, teste::lendo(d(), carrega()));
     EXPECT_DOUBLE_EQ(preco("DESENHOS"), lista.paraDouble());
     ASSERT_EQ(g.trocas.linhas.size(), 1u) << g.avisoTrocas.texto().toStdString();
     EXPECT_EQ(g.trocas.linhas.front().item, "DESENHOS");
@@ -1606,7 +1606,7 @@ TEST_P(EscopoHorizontal, LinhaForaDoVortigaEDeOutraFamilia)
     EXPECT_FALSE(cv.estado.linhaCarregada);
     EXPECT_EQ(cv.estado.linha.chave.tipoDatasheet, "V");
     EXPECT_EQ(cv.estado.linha.modelo, "ZOQ");
-    EXPECT_THROW(grava(d(), kAdministrador, cv.estado), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), cv.estado)), db::DbError);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1625,7 +1625,7 @@ TEST_P(EscopoHorizontal, TresMoedas)
         escolheMotor(d(), e);
         e.p2.vedacao = Vedacao::SeloMecanico;
         e.p2.planoApiSelo = "13";
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         const auto m = linhasGravadas(d(), 1);
         for (const char* k : {"ACIONADOR", "BASE", "PLANO SELAGEM"}) {
             const QString codigo = campo(m, k, "CODIGO_SYMIX");
@@ -1638,7 +1638,7 @@ TEST_P(EscopoHorizontal, TresMoedas)
 TEST_P(EscopoHorizontal, NumeroDigitadoInvalidoNaoGravaNada)
 {
     EstadoEscopo e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d(), 1));
     struct Caso {
         std::function<void(EstadoEscopo&)> estraga;
@@ -1655,7 +1655,7 @@ TEST_P(EscopoHorizontal, NumeroDigitadoInvalidoNaoGravaNada)
         x.p2.supervisao = true;
         c.estraga(x);
         try {
-            grava(d(), kAdministrador, x);
+            grava(d(), kAdministrador, teste::lendo(d(), x));
             ADD_FAILURE() << c.campo;
         } catch (const EntradaInvalida& erro) {
             EXPECT_EQ(erro.campo, c.campo);
@@ -1669,7 +1669,7 @@ TEST_P(EscopoHorizontal, GatilhoQueRecusaUmaLinhaNaoMudaNada)
 {
     EstadoEscopo e = carrega();
     escolheMotor(d(), e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d(), 1));
     const QVariant motorAntes = db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     teste::recusaAcessorio(banco, "SELO MECANICO");
@@ -1677,7 +1677,7 @@ TEST_P(EscopoHorizontal, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     e.p2.planoApiSelo = "11";
     e.p1.pintura = Pintura::Especial;
     e.p1.potencia = "40";
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_TRUE(erro.contains("SELO MECANICO")) << erro.toStdString();
     EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
@@ -1685,29 +1685,29 @@ TEST_P(EscopoHorizontal, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     EXPECT_EQ(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), motorAntes);
     // The database is usable afterwards.
     e.p2.vedacao = Vedacao::Gaxeta;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_TRUE(chaves(linhasGravadas(d(), 1)).contains("PINTURA"));
 }
 
 TEST_P(EscopoHorizontal, DireitosNaCargaNaGravacaoENaExclusao)
 {
     EstadoEscopo e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
     using propostas::MotivoRecusa;
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
     EXPECT_EQ(motivoRecusa([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { apagaTestes(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, teste::lendo(d(), e)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave(1), escopo::leLidoDaLinha(d(), chave(1))); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { apagaTestes(d(), outro, chave(1), escopo::leLidoDaLinha(d(), chave(1))); }), MotivoRecusa::SemAcesso);
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "9", 1); }), MotivoRecusa::PropostaInexistente);
     // An issued proposal is still seen, no longer changed.
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
-    EXPECT_EQ(motivoRecusa([&] { exclui(d(), dono, chave(1)); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, teste::lendo(d(), e)); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), dono, chave(1), escopo::leLidoDaLinha(d(), chave(1))); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 
@@ -1715,7 +1715,7 @@ TEST_P(EscopoHorizontal, ExcluirApagaTestesDesenhosELinhas)
 {
     EstadoEscopo e = carrega();
     e.p2.testes = e.p2.desenhos = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, '0', 1, 'HIDROSTATICO')",
              {kNum});
     db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO) VALUES (?, '0', 1, 'CURVA')",
@@ -1728,14 +1728,14 @@ TEST_P(EscopoHorizontal, ExcluirApagaTestesDesenhosELinhas)
     outra.item = 2;
     insereLinha(d(), kNum, "0", outra);
     EstadoEscopo o = carrega(2);
-    grava(d(), kAdministrador, o);
+    grava(d(), kAdministrador, teste::lendo(d(), o));
     EXPECT_TRUE(temTestes(d(), chave(1)));
     EXPECT_TRUE(temDesenhos(d(), chave(1)));
-    apagaDesenhos(d(), kAdministrador, chave(1));
+    apagaDesenhos(d(), kAdministrador, chave(1), escopo::leLidoDaLinha(d(), chave(1)));
     EXPECT_FALSE(temDesenhos(d(), chave(1)));
     EXPECT_FALSE(chaves(linhasGravadas(d(), 1)).contains("DESENHOS"));
     EXPECT_TRUE(chaves(linhasGravadas(d(), 1)).contains("TESTES E ENSAIOS"));
-    exclui(d(), kAdministrador, chave(1));
+    exclui(d(), kAdministrador, chave(1), escopo::leLidoDaLinha(d(), chave(1)));
     EXPECT_TRUE(linhasGravadas(d(), 1).empty());
     EXPECT_FALSE(temTestes(d(), chave(1)));
     EXPECT_FALSE(linhasGravadas(d(), 2).empty());
@@ -1812,7 +1812,7 @@ TEST_P(EscopoHorizontal, ReposicoesDasPaginas)
     EXPECT_TRUE(dois.p1.fabricante.isEmpty());
     // The pages no longer show the line: it is chosen again before the next save.
     EXPECT_FALSE(dois.linhaCarregada);
-    EXPECT_THROW(grava(d(), kAdministrador, dois), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), dois)), db::DbError);
 }
 
 TEST_P(EscopoHorizontal, ModoProjetista)
@@ -1860,7 +1860,7 @@ TEST_P(EscopoHorizontal, NumerosDigitadosEmCadaCampo)
         for (OutroItem& o : e.p2.outros)
             o.descricao = QStringLiteral("VALVULA");
     };
-    p.grava = [&](const EstadoEscopo& e) { grava(d(), kAdministrador, e); };
+    p.grava = [&](const EstadoEscopo& e) { grava(d(), kAdministrador, teste::lendo(d(), e)); };
     p.verifica = [](const EstadoEscopo& e) { verificaEntradas(e); };
     teste::confereNumeros(p);
 }

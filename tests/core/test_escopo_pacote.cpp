@@ -395,7 +395,7 @@ TEST_P(EscopoPacote, LinhasDeCadaSerie)
         e.comprimentoCabo = "15";
         e.tensaoChaveBoia = "1.200";
         e.correnteChaveBoia = "5";
-        const Gravacao g = grava(d(), kAdministrador, e);
+        const Gravacao g = grava(d(), kAdministrador, teste::lendo(d(), e));
         const Linhas m = linhasGravadas(d(), c.item);
         QStringList gravadas;
         for (const Reg_Aces& r : linhasAcessorio(e, bomba(d(), e.linha, c.fases, c.tensao)))
@@ -430,7 +430,7 @@ TEST_P(EscopoPacote, TensaoDaChaveBoiaLidaPeloLeitor)
     e.chaveBoia = true;
     e.tensaoChaveBoia = "1e3";
     try {
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         ADD_FAILURE() << "a voltage with an exponent saved";
     } catch (const EntradaInvalida& x) {
         EXPECT_EQ(x.campo, QStringLiteral("Tensão"));
@@ -439,13 +439,13 @@ TEST_P(EscopoPacote, TensaoDaChaveBoiaLidaPeloLeitor)
     EXPECT_TRUE(linhasGravadas(d(), 2).empty());
     // A text another writer stored there ("250V") is shown and saved whole while left as it is.
     e.tensaoChaveBoia = "220";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA3 = '250V' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2 AND "
                   "ACESSORIO_PARA_BOMBA = 'CHAVE BOIA'",
              {kNum});
     EstadoPacote lido = carrega(2);
     EXPECT_EQ(lido.tensaoChaveBoia, "250V");
-    grava(d(), kAdministrador, lido);
+    grava(d(), kAdministrador, teste::lendo(d(), lido));
     EXPECT_EQ(ca(linhasGravadas(d(), 2), "CHAVE BOIA", 3), "250V");
 }
 
@@ -462,14 +462,14 @@ TEST_P(EscopoPacote, GravarDuasVezesDeixaUmConjunto)
     EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
     e.desenhos = true;
     e.cabo = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const int antes = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum});
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum}), antes);
     // Unticked, the rows go at the next save.
     e.desenhos = false;
     e.cabo = false;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const Linhas m = linhasGravadas(d(), 2);
     EXPECT_FALSE(m.count("DESENHOS"));
     EXPECT_FALSE(m.count("CABO"));
@@ -488,7 +488,7 @@ TEST_P(EscopoPacote, MotorDaBombaEscolhidaEOMotorDaLinha)
     ASSERT_TRUE(b.has_value());
     const double cv = QString(b->potencia).replace(',', '.').toDouble();
     ASSERT_GT(cv, 0);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_NEAR(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2",
                            {kNum})
                     .toDouble(),
@@ -503,8 +503,8 @@ TEST_P(EscopoPacote, FatoresDaPlanilhaMantidosNaGravacao)
     EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
     e.desenhos = true;
     e.cabo = true;
-    grava(d(), kAdministrador, e);
-    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 2, [&] { grava(d(), kAdministrador, carrega(2)); });
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 2, [&] { grava(d(), kAdministrador, teste::lendo(d(), carrega(2))); });
 }
 
 // The package save prices the pump from its catalogue code and no other row: a price typed on the
@@ -515,8 +515,8 @@ TEST_P(EscopoPacote, PrecoDaPlanilhaMantidoNaGravacao)
     EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
     e.cabo = true;
     e.comprimentoCabo = "15";
-    grava(d(), kAdministrador, e);
-    teste::conferePrecoDaPlanilha(d(), kNum, "0", 2, "CABO", "BOMBA", [&] { return grava(d(), kAdministrador, carrega(2)); });
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 2, "CABO", "BOMBA", [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega(2))); });
 }
 
 // A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
@@ -526,8 +526,8 @@ TEST_P(EscopoPacote, QuantidadeDaPlanilhaMantidaNaGravacao)
     EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
     e.desenhos = e.testes = e.cabo = e.chaveBoia = true;
     e.comprimentoCabo = "15";
-    grava(d(), kAdministrador, e);
-    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 2, [&] { return grava(d(), kAdministrador, carrega(2)); });
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 2, [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega(2))); });
 }
 
 // The pump's item code is pump and motor sold as one item, with the pump's seal: the motor (or
@@ -539,7 +539,7 @@ TEST_P(EscopoPacote, MotorESeloNoPrecoDoConjunto)
         EstadoPacote e = escolhido(item, Fases::Trifasica, "220");
         e.desenhos = e.testes = e.cabo = e.chaveBoia = true;
         e.comprimentoCabo = "15";
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
     }
     const precos::PlanilhaPrecos p = precos::montaPlanilha(d(), kAdministrador, kNum, "0");
     const std::vector<precos::SemPreco> sem = precos::itensSemPreco(p);
@@ -568,7 +568,7 @@ TEST_P(EscopoPacote, MotorESeloNoPrecoDoConjunto)
     db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 300 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 AND "
                   "ACESSORIO_PARA_BOMBA = 'SELO MECANICO'",
              {kNum});
-    const Gravacao g = grava(d(), kAdministrador, carrega(1));
+    const Gravacao g = grava(d(), kAdministrador, teste::lendo(d(), carrega(1)));
     EXPECT_TRUE(linhasGravadas(d(), 1).at("SELO MECANICO").value("VALOR_UNITARIO").isNull());
     ASSERT_EQ(g.trocas.linhas.size(), 1u) << g.avisoTrocas.texto().toStdString();
     const escopo::LinhaTrocada& t = g.trocas.linhas.front();
@@ -594,7 +594,7 @@ TEST_P(EscopoPacote, BombaComPrecoDoCatalogoNaMoedaDaProposta)
         SCOPED_TRACE(m.moeda);
         db::exec(d(), "UPDATE PROPOSTA SET MOEDA = ? WHERE NUM_PROPOSTA = ?", {QString::fromUtf8(m.moeda), kNum});
         for (const int item : itens)
-            grava(d(), kAdministrador, escolhido(item, Fases::Trifasica, "220"));
+            grava(d(), kAdministrador, teste::lendo(d(), escolhido(item, Fases::Trifasica, "220")));
         const std::vector<precos::SemPreco> sem = precos::itensSemPreco(precos::montaPlanilha(d(), kAdministrador, kNum, "0"));
         for (const int item : itens) {
             SCOPED_TRACE(kLinhas[item - 1].modelo);
@@ -630,13 +630,13 @@ TEST_P(EscopoPacote, TestesEDesenhosSemPrecoEmQualquerOrdem)
 
     EstadoPacote e = escolhido(1, Fases::Trifasica, "220");
     e.testes = e.desenhos = true;
-    grava(d(), kAdministrador, e);
-    EXPECT_FALSE(gravaProgramaTestes(d(), kAdministrador, chave, programa).total.ehZero());
-    gravaListaDesenhos(d(), kAdministrador, chave, lista);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    EXPECT_FALSE(gravaProgramaTestes(d(), kAdministrador, chave, programa, escopo::leLidoDaLinha(d(), chave)).total.ehZero());
+    gravaListaDesenhos(d(), kAdministrador, chave, lista, escopo::leLidoDaLinha(d(), chave));
     EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), 0.0);
     EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
-    grava(d(), kAdministrador, e);
-    gravaProgramaTestes(d(), kAdministrador, chave, programa);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    gravaProgramaTestes(d(), kAdministrador, chave, programa, escopo::leLidoDaLinha(d(), chave));
     EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), 0.0);
     EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
 }
@@ -660,20 +660,20 @@ TEST_P(EscopoPacote, ConjuntosDasFamiliasPassamAsLinhasAoPacote)
     EXPECT_FALSE(s.estado.linhaCarregada);
 
     // The family saves of such a line, as a page that had another line loaded would send them.
-    grava(d(), kAdministrador, escolhido(2, Fases::Trifasica, "220"));
+    grava(d(), kAdministrador, teste::lendo(d(), escolhido(2, Fases::Trifasica, "220")));
     const QString antes = retrato(d(), "ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA, ACESSORIO_PARA_BOMBA");
     escopo::EstadoEscopo eh = escopo::estadoInicial();
     eh.linhaCarregada = true;
     eh.linha.chave = {kNum, "0", 1, "H"};
-    EXPECT_EQ(teste::mensagemDeErro([&] { escopo::grava(d(), kAdministrador, eh); }), aviso(1));
+    EXPECT_EQ(teste::mensagemDeErro([&] { escopo::grava(d(), kAdministrador, teste::lendo(d(), eh)); }), aviso(1));
     escopo::submersivel::Estado eb;
     eb.linhaCarregada = true;
     eb.linha.chave = {kNum, "0", 2, "B"};
-    EXPECT_EQ(teste::mensagemDeErro([&] { escopo::submersivel::grava(d(), kAdministrador, eb); }), aviso(2));
+    EXPECT_EQ(teste::mensagemDeErro([&] { escopo::submersivel::grava(d(), kAdministrador, teste::lendo(d(), eb)); }), aviso(2));
     escopo::submersa::EstadoSubmersa es;
     es.linhaCarregada = true;
     es.linha.chave = {kNum, "0", 3, "S"};
-    EXPECT_EQ(teste::mensagemDeErro([&] { escopo::submersa::grava(d(), kAdministrador, es); }), aviso(3));
+    EXPECT_EQ(teste::mensagemDeErro([&] { escopo::submersa::grava(d(), kAdministrador, teste::lendo(d(), es)); }), aviso(3));
     EXPECT_EQ(retrato(d(), "ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA, ACESSORIO_PARA_BOMBA"), antes);
 }
 
@@ -690,12 +690,12 @@ TEST_P(EscopoPacote, CarregarOutraLinhaEVoltarRestauraTudo)
     fendrix.chaveBoia = true;
     fendrix.tensaoChaveBoia = "220";
     fendrix.correnteChaveBoia = "3";
-    grava(d(), kAdministrador, fendrix);
+    grava(d(), kAdministrador, teste::lendo(d(), fendrix));
     EstadoPacote submersa = escolhido(3, Fases::Trifasica, "220");
-    grava(d(), kAdministrador, submersa);
+    grava(d(), kAdministrador, teste::lendo(d(), submersa));
     EstadoPacote torvegolt = escolhido(1, Fases::Monofasica, "220");
     torvegolt.testes = true;
-    grava(d(), kAdministrador, torvegolt);
+    grava(d(), kAdministrador, teste::lendo(d(), torvegolt));
 
     auto confere = [](const EstadoPacote& a, const EstadoPacote& b) {
         EXPECT_EQ(a.linha.chave.linha, b.linha.chave.linha);
@@ -746,7 +746,7 @@ TEST_P(EscopoPacote, LinhasRecusadasNaCarga)
         EstadoPacote e = c->estado;
         e.fases = Fases::Trifasica;
         e.tensao = "220";
-        const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+        const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
         EXPECT_EQ(erro, "DataSheet da Proposta Inexistente!");
     }
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
@@ -759,14 +759,14 @@ TEST_P(EscopoPacote, CargaPorNumeroEVersao)
     insereLinha(d(), "1", {2, "B", "TORVEGOLT FENDRIX", "TF-40", "50"});
     EstadoPacote v0 = escolhido(2, Fases::Trifasica, "380");
     v0.cabo = true;
-    grava(d(), kAdministrador, v0);
+    grava(d(), kAdministrador, teste::lendo(d(), v0));
     EstadoPacote v1 = carrega(2, "1");
     EXPECT_EQ(v1.linha.tamanho, "TF-40");
     EXPECT_EQ(v1.linha.frequencia, "50");
     EXPECT_FALSE(v1.cabo);
     escolheFases(d(), v1, Fases::Trifasica);
     v1.tensao = "220";
-    grava(d(), kAdministrador, v1);
+    grava(d(), kAdministrador, teste::lendo(d(), v1));
     EXPECT_EQ(ca(linhasGravadas(d(), 2, "1"), "MOTOR", 4), "220");
     EXPECT_EQ(ca(linhasGravadas(d(), 2, "0"), "MOTOR", 4), "380");
     EXPECT_TRUE(carrega(2, "0").cabo);
@@ -797,7 +797,7 @@ TEST_P(EscopoPacote, GravacaoRecusadaPelasEscolhas)
     };
     // A first save, which the refused ones leave as it is.
     EstadoPacote valido = escolhido(2, Fases::Trifasica, "380");
-    grava(d(), kAdministrador, valido);
+    grava(d(), kAdministrador, teste::lendo(d(), valido));
     const QString antes = retrato(d(), "ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA, TIPO_DATASHEET, ACESSORIO_PARA_BOMBA");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -807,7 +807,7 @@ TEST_P(EscopoPacote, GravacaoRecusadaPelasEscolhas)
         e.cabo = true;
         e.comprimentoCabo = c.comprimento;
         try {
-            grava(d(), kAdministrador, e);
+            grava(d(), kAdministrador, teste::lendo(d(), e));
             ADD_FAILURE() << "saved";
         } catch (const EntradaInvalida& erro) {
             EXPECT_EQ(erro.campo, QString::fromUtf8(c.campo));
@@ -818,7 +818,7 @@ TEST_P(EscopoPacote, GravacaoRecusadaPelasEscolhas)
     // A length typed with a decimal comma is a number.
     valido.cabo = true;
     valido.comprimentoCabo = " 7,5 ";
-    grava(d(), kAdministrador, valido);
+    grava(d(), kAdministrador, teste::lendo(d(), valido));
     EXPECT_EQ(ca(linhasGravadas(d(), 2), "CABO", 2), "7,5");
 }
 
@@ -826,7 +826,7 @@ TEST_P(EscopoPacote, LinhaRecusadaNoMeioDaGravacaoNadaMuda)
 {
     EstadoPacote e = escolhido(1, Fases::Trifasica, "220");
     e.desenhos = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QString linhas = retrato(d(), "ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA, TIPO_DATASHEET, ACESSORIO_PARA_BOMBA");
     const QString linhaProposta = retrato(d(), "LINHA_PROPOSTA", "LINHA_PROPOSTA");
     const QString familia = retrato(d(), "HORIZONTAL", "LINHA_PROPOSTA");
@@ -834,7 +834,7 @@ TEST_P(EscopoPacote, LinhaRecusadaNoMeioDaGravacaoNadaMuda)
     teste::recusaAcessorio(banco, "SELO MECANICO");
     e = escolhido(1, Fases::Monofasica, "220");
     e.testes = true;
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_TRUE(erro.contains("não foi gravado (SELO MECANICO)")) << erro.toStdString();
     EXPECT_EQ(retrato(d(), "ACESSORIO_LIN_PROPOSTA", "LINHA_PROPOSTA, TIPO_DATASHEET, ACESSORIO_PARA_BOMBA"), linhas);
     EXPECT_EQ(retrato(d(), "LINHA_PROPOSTA", "LINHA_PROPOSTA"), linhaProposta);
@@ -845,18 +845,18 @@ TEST_P(EscopoPacote, LinhaRecusadaNoMeioDaGravacaoNadaMuda)
 TEST_P(EscopoPacote, DireitosNaCargaGravacaoEExclusao)
 {
     EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     // A user whose role does not reach the proposal: no load, no save, no delete.
     const propostas::Autor estranho{QStringLiteral("outro"), QStringLiteral("O"), QStringLiteral("99")};
     EXPECT_THROW(carregaLinha(d(), estranho, kNum, "0", 2), propostas::AlteracaoRecusada);
-    EXPECT_THROW(grava(d(), estranho, e), propostas::AlteracaoRecusada);
-    EXPECT_THROW(exclui(d(), estranho, e.linha.chave), propostas::AlteracaoRecusada);
+    EXPECT_THROW(grava(d(), estranho, teste::lendo(d(), e)), propostas::AlteracaoRecusada);
+    EXPECT_THROW(escopo::pacote::exclui(d(), estranho, e.linha.chave, escopo::leLidoDaLinha(d(), e.linha.chave)), propostas::AlteracaoRecusada);
     // An issued proposal is loaded but not changed.
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_EQ(carregaLinha(d(), kAdministrador, kNum, "0", 2).resultado, ResultadoCarga::Carregada);
-    EXPECT_THROW(grava(d(), kAdministrador, e), propostas::AlteracaoRecusada);
-    EXPECT_THROW(exclui(d(), kAdministrador, e.linha.chave), propostas::AlteracaoRecusada);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), propostas::AlteracaoRecusada);
+    EXPECT_THROW(escopo::pacote::exclui(d(), kAdministrador, e.linha.chave, escopo::leLidoDaLinha(d(), e.linha.chave)), propostas::AlteracaoRecusada);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 
@@ -864,8 +864,8 @@ TEST_P(EscopoPacote, ExclusaoDaLinha)
 {
     EstadoPacote e = escolhido(2, Fases::Trifasica, "220");
     e.desenhos = e.testes = true;
-    grava(d(), kAdministrador, e);
-    grava(d(), kAdministrador, escolhido(1, Fases::Trifasica, "220"));
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    grava(d(), kAdministrador, teste::lendo(d(), escolhido(1, Fases::Trifasica, "220")));
     db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, '0', 2, 'HIDROSTATICO')",
              {kNum});
     db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO) VALUES (?, '0', 2, 'CURVA')",
@@ -882,7 +882,7 @@ TEST_P(EscopoPacote, ExclusaoDaLinha)
     const QString semPreco = retrato(d(), "LINHA_PROPOSTA", "LINHA_PROPOSTA");
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_UNIT_LIN_PROPOSTA = ? WHERE NUM_PROPOSTA = ? AND "
                   "LINHA_PROPOSTA = 2", {preco, preco, kNum});
-    exclui(d(), kAdministrador, e.linha.chave);
+    escopo::pacote::exclui(d(), kAdministrador, e.linha.chave, escopo::leLidoDaLinha(d(), e.linha.chave));
     EXPECT_TRUE(linhasGravadas(d(), 2).empty());
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ?", {kNum}), 0);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ?", {kNum}), 0);
@@ -909,7 +909,7 @@ TEST_P(EscopoPacote, NumerosDigitadosEmCadaCampo)
         e.tensao = QStringLiteral("220");
         e.cabo = e.chaveBoia = true;
     };
-    p.grava = [&](const EstadoPacote& e) { grava(d(), kAdministrador, e); };
+    p.grava = [&](const EstadoPacote& e) { grava(d(), kAdministrador, teste::lendo(d(), e)); };
     p.verifica = [](const EstadoPacote& e) { verificaEntradas(e); };
     teste::confereNumeros(p);
 }

@@ -97,7 +97,7 @@ protected:
         aplica(d(), e, Mudanca::Protetor);
         e.p1.base = Base::AtrasElevado;
         e.p2.testes = e.p2.desenhos = true;
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
     }
 
     void preenche() override
@@ -307,7 +307,7 @@ TEST_P(EscopoPolpa, PotenciasDaLinhaNaUnidadeDoCatalogo)
     aplica(d(), e, Mudanca::Potencia);
     const double escolhida = QString(e.p1.potencia).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
     ASSERT_GT(escolhida, 20);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_NEAR(motorRecomendado(d(), 1).toDouble(), escolhida / fp, 0.005);
 }
 
@@ -357,10 +357,10 @@ TEST_P(EscopoPolpa, LinhaForaDoVortigaEDeOutraFamilia)
     EXPECT_FALSE(c.estado.linhaCarregada);
     EXPECT_EQ(c.estado.linha.modelo, "WQB-ETA");
     // Nothing goes onto that line: the state of another family is refused at the save.
-    EXPECT_THROW(grava(d(), kAdministrador, c.estado), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), c.estado)), db::DbError);
     EstadoPolpa forcado = c.estado;
     forcado.linhaCarregada = true;
-    EXPECT_THROW(grava(d(), kAdministrador, forcado), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), forcado)), db::DbError);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
 }
 
@@ -376,7 +376,7 @@ TEST_P(EscopoPolpa, SemMotorSemTransmissaoGravaBomba)
     EXPECT_TRUE(e.p1.fabricantes.isEmpty());
     EXPECT_FALSE(habilitacao(e).acionador);
     const QVariant antes = motorRecomendado(d());
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     // The guard "Com" of the opening state writes nothing without a coupling.
     EXPECT_EQ(chaves(linhasGravadas(d())), QStringList({"BOMBA"}));
     // No power chosen: the recommended motor stays.
@@ -394,7 +394,7 @@ TEST_P(EscopoPolpa, PoliaSemProtetorNemCodigoDeLuva)
     e.p1.comProtetor = true;
     e.p1.polias = {"10", "3", "B", "14", "3", "B"};
     e.p1.potencia = "7,5";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto m = linhasGravadas(d());
     EXPECT_EQ(chaves(m), QStringList({"ACIONADOR", "BOMBA", "LUVA ELASTICA", "POLIAS"}));
     EXPECT_EQ(ca(m, "LUVA ELASTICA", 6), "CLIENTE");
@@ -416,9 +416,9 @@ TEST_P(EscopoPolpa, PoliaSemProtetorNemCodigoDeLuva)
 TEST_P(EscopoPolpa, CodigosEmOutraGrafiaLidosComoOsNossos)
 {
     gravaComTudo();
-    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
     // The factors and discounts of the price sheet stay too.
-    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 // A price typed on the price sheet for a row the save does not price (BASE) stays through an
@@ -426,7 +426,7 @@ TEST_P(EscopoPolpa, CodigosEmOutraGrafiaLidosComoOsNossos)
 TEST_P(EscopoPolpa, PrecoDaPlanilhaMantidoNaGravacao)
 {
     gravaComTudo();
-    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "BASE", "LUVA ELASTICA", [&] { return grava(d(), kAdministrador, carrega()); });
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "BASE", "LUVA ELASTICA", [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 // A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
@@ -434,7 +434,7 @@ TEST_P(EscopoPolpa, PrecoDaPlanilhaMantidoNaGravacao)
 TEST_P(EscopoPolpa, QuantidadeDaPlanilhaMantidaNaGravacao)
 {
     gravaComTudo();
-    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)
@@ -445,7 +445,7 @@ TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)
     e.p1.comProtetor = true;
     aplica(d(), e, Mudanca::Protetor);
     e.p1.base = Base::OverHead;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     auto m = linhasGravadas(d());
     EXPECT_EQ(chaves(m), QStringList({"ACIONADOR", "BASE", "BOMBA", "LUVA ELASTICA", "PROTETOR"}));
     EXPECT_EQ(m.at("PROTETOR").value("CODIGO_SYMIX").toString(), "PRT0101");
@@ -457,11 +457,11 @@ TEST_P(EscopoPolpa, LuvaElasticaComProtetorDoMaterial)
     EXPECT_GT(m.at("ACIONADOR").value("VALOR_UNITARIO").toDouble(), 0);
     EXPECT_GT(m.at("BOMBA").value("VALOR_UNITARIO").toDouble(), 0);
     e.p1.materialProtetor = "Latão";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(linhasGravadas(d()).at("PROTETOR").value("CODIGO_SYMIX").toString(), "PRT0102");
     // A coupling whose guard code is not found gets no guard row, not the last one.
     db::exec(d(), "UPDATE LUVA SET COD_SYMIX_PROT_LATAO = NULL WHERE COD_SYMIX = ?", {e.p1.codSymixLuva});
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_FALSE(chaves(linhasGravadas(d())).contains("PROTETOR"));
 }
 
@@ -487,7 +487,7 @@ TEST_P(EscopoPolpa, TestesPrecificadosEDesenhosSemPreco)
             EXPECT_EQ(r.DESCRICAO, "DESENHOS");
         }
     }
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto m = linhasGravadas(d());
     EXPECT_EQ(ca(m, "TESTES E ENSAIOS", 1), "COM");
     EXPECT_EQ(m.at("DESENHOS").value("VALOR_UNITARIO").toDouble(), 0);
@@ -509,25 +509,25 @@ TEST_P(EscopoPolpa, TestesEDesenhosPelaRegraDaFamiliaEmQualquerOrdem)
     EstadoPolpa e = carrega();
     e.p2.testes = e.p2.desenhos = true;
     // The scope first, then the programme and the list.
-    grava(d(), kAdministrador, e);
-    const PrecoItens testes = gravaProgramaTestes(d(), kAdministrador, chave, programa);
-    const PrecoItens desenhos = gravaListaDesenhos(d(), kAdministrador, chave, lista);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    const PrecoItens testes = gravaProgramaTestes(d(), kAdministrador, chave, programa, escopo::leLidoDaLinha(d(), chave));
+    const PrecoItens desenhos = gravaListaDesenhos(d(), kAdministrador, chave, lista, escopo::leLidoDaLinha(d(), chave));
     ASSERT_FALSE(testes.total.ehZero());
     ASSERT_FALSE(desenhos.total.ehZero()); // the list has a price, the row does not take it
     EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), testes.total.paraDouble());
     EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
     // The scope again: the same prices.
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), testes.total.paraDouble());
     EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
     // The companions again, the other way round: still the same.
-    gravaListaDesenhos(d(), kAdministrador, chave, lista);
-    gravaProgramaTestes(d(), kAdministrador, chave, programa);
+    gravaListaDesenhos(d(), kAdministrador, chave, lista, escopo::leLidoDaLinha(d(), chave));
+    gravaProgramaTestes(d(), kAdministrador, chave, programa, escopo::leLidoDaLinha(d(), chave));
     EXPECT_DOUBLE_EQ(valor("TESTES E ENSAIOS"), testes.total.paraDouble());
     EXPECT_DOUBLE_EQ(valor("DESENHOS"), 0.0);
 
     // Tests "Sem", the delete confirmed: the programme and its row go at once.
-    apagaTestes(d(), kAdministrador, chave);
+    apagaTestes(d(), kAdministrador, chave, escopo::leLidoDaLinha(d(), chave));
     const auto m = linhasGravadas(d());
     EXPECT_FALSE(m.count("TESTES E ENSAIOS"));
     EXPECT_TRUE(m.count("DESENHOS"));
@@ -545,9 +545,9 @@ TEST_P(EscopoPolpa, GravarDuasVezesMantemUmConjuntoEOsTestes)
              {kNum});
     EstadoPolpa e = carrega();
     e.p2.outros[0] = {"2", "VALVULA GAVETA", "X1"};
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList primeira = chaves(linhasGravadas(d()));
-    grava(d(), kAdministrador, carrega());
+    grava(d(), kAdministrador, teste::lendo(d(), carrega()));
     EXPECT_EQ(chaves(linhasGravadas(d())), primeira);
     EXPECT_TRUE(primeira.contains("PCQ 01"));
     EXPECT_TRUE(primeira.contains("GAXETA"));
@@ -561,11 +561,11 @@ TEST_P(EscopoPolpa, CancelarDeixaSemLinha)
 {
     EstadoPolpa e = carrega();
     e.p2.testes = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList gravadas = chaves(linhasGravadas(d()));
     zera(e);
     EXPECT_FALSE(e.linhaCarregada);
-    EXPECT_THROW(grava(d(), kAdministrador, e), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), db::DbError);
     EXPECT_EQ(chaves(linhasGravadas(d())), gravadas);
     EXPECT_TRUE(gravadas.contains("TESTES E ENSAIOS"));
 }
@@ -596,7 +596,7 @@ TEST_P(EscopoPolpa, CarregarOutraLinhaEVoltarRestauraTudo)
     e.p2.testes = true;
     e.p2.desenhos = true;
     e.p2.outros[2] = {"1", "JUNTA DE EXPANSAO", "J9"};
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
 
     // The other line, of the other frequency, loads its own state; saved with a diesel engine.
     EstadoPolpa o = carrega(2);
@@ -607,7 +607,7 @@ TEST_P(EscopoPolpa, CarregarOutraLinhaEVoltarRestauraTudo)
     o.p1.acionador = Acionador::Diesel;
     aplica(d(), o, Mudanca::Acionador);
     o.p1.modeloAcionador = "MWM D229";
-    grava(d(), kAdministrador, o);
+    grava(d(), kAdministrador, teste::lendo(d(), o));
     const EstadoPolpa o2 = carrega(2);
     EXPECT_EQ(o2.p1.acionador, Acionador::Diesel);
     EXPECT_EQ(o2.p1.modeloAcionador, "MWM D229");
@@ -642,25 +642,25 @@ TEST_P(EscopoPolpa, CarregarOutraLinhaEVoltarRestauraTudo)
     EXPECT_EQ(r.p2.outros[2].codigo, "J9");
     // The same rows again from the restored state.
     const QStringList antes = chaves(linhasGravadas(d()));
-    grava(d(), kAdministrador, r);
+    grava(d(), kAdministrador, teste::lendo(d(), r));
     EXPECT_EQ(chaves(linhasGravadas(d())), antes);
 }
 
 TEST_P(EscopoPolpa, QuantidadeInvalidaNaoGravaNada)
 {
     EstadoPolpa e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d()));
     e.p2.outros[1] = {"dois", "VALVULA GAVETA", ""};
     e.p1.base = Base::AoLado;
-    EXPECT_THROW(grava(d(), kAdministrador, e), EntradaInvalida);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), EntradaInvalida);
     EXPECT_EQ(chaves(linhasGravadas(d())), antes);
 }
 
 TEST_P(EscopoPolpa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
 {
     EstadoPolpa e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d()));
     const QVariant motorAntes = motorRecomendado(d());
     const QVariant bombaAntes = db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum});
@@ -668,7 +668,7 @@ TEST_P(EscopoPolpa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     e.p1.base = Base::AoLado;
     e.p1.potencia = "40";
     e.p1.codSymixBomba = "OUTRO";
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
     EXPECT_TRUE(erro.contains("BOMBA")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d())), antes);
@@ -680,12 +680,12 @@ TEST_P(EscopoPolpa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
 TEST_P(EscopoPolpa, GatilhoNaLinhaDaPropostaNaoMudaNada)
 {
     EstadoPolpa e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d()));
     teste::recusa(banco, "LINHA_PROPOSTA", "UPDATE");
     e.p1.base = Base::AoLado;
     e.p1.potencia = "40";
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_TRUE(erro.contains("LINHA_PROPOSTA")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d())), antes);
     EXPECT_DOUBLE_EQ(motorRecomendado(d()).toDouble(), 15);
@@ -694,19 +694,19 @@ TEST_P(EscopoPolpa, GatilhoNaLinhaDaPropostaNaoMudaNada)
 TEST_P(EscopoPolpa, DireitosNaCargaNaGravacaoENaExclusao)
 {
     EstadoPolpa e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
     using propostas::MotivoRecusa;
     const ChaveLinha chave{kNum, "0", 1, "L"};
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, teste::lendo(d(), e)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { escopo::polpa::exclui(d(), outro, chave, escopo::leLidoDaLinha(d(), chave)); }), MotivoRecusa::SemAcesso);
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
-    EXPECT_EQ(motivoRecusa([&] { exclui(d(), dono, chave); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, teste::lendo(d(), e)); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { escopo::polpa::exclui(d(), dono, chave, escopo::leLidoDaLinha(d(), chave)); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 
@@ -714,7 +714,7 @@ TEST_P(EscopoPolpa, ExcluirApagaTestesDesenhosELinhasDaPolpa)
 {
     EstadoPolpa e = carrega();
     e.p2.testes = e.p2.desenhos = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, '0', 1, 'HIDROSTATICO')",
              {kNum});
     db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO) VALUES (?, '0', 1, 'CURVA')",
@@ -723,7 +723,7 @@ TEST_P(EscopoPolpa, ExcluirApagaTestesDesenhosELinhasDaPolpa)
                   "ACESSORIO_PARA_BOMBA) VALUES (?, '0', 1, 'H', 'GAXETA')",
              {kNum});
     const QVariant bomba = db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum});
-    exclui(d(), kAdministrador, {kNum, "0", 1, "L"});
+    escopo::polpa::exclui(d(), kAdministrador, {kNum, "0", 1, "L"}, escopo::leLidoDaLinha(d(), {kNum, "0", 1, "L"}));
     EXPECT_EQ(chaves(linhasGravadas(d())), QStringList({"GAXETA"}));
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ?", {kNum}), 0);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ?", {kNum}), 0);
@@ -778,7 +778,7 @@ TEST_P(EscopoPolpa, MotivoDasListasVazias)
     aplica(d(), diesel, Mudanca::Acionador);
     diesel.p1.modeloAcionador = "MWM";
     diesel.p1.potencia.clear();
-    grava(d(), kAdministrador, diesel);
+    grava(d(), kAdministrador, teste::lendo(d(), diesel));
     diesel = carrega(4);
     EXPECT_TRUE(diesel.p1.potencias.isEmpty());
     EXPECT_EQ(motivoSemPotencias(diesel).texto(), "Potências listadas só para acionador elétrico");
@@ -844,14 +844,14 @@ TEST_P(EscopoPolpa, CargaPorNumeroEVersaoEPrecoNaMoedaDaVersao)
     l.rotacao = 1450;
     insereLinha(d(), l, "1");
     EstadoPolpa v0 = carrega();
-    grava(d(), kAdministrador, v0);
+    grava(d(), kAdministrador, teste::lendo(d(), v0));
     const Carga c = carregaLinha(d(), kAdministrador, kNum, "1", 1);
     ASSERT_EQ(c.resultado, ResultadoCarga::Carregada);
     EXPECT_EQ(c.estado.linha.chave.versao, "1");
     EXPECT_EQ(c.estado.linha.moeda, "US$");
     EXPECT_EQ(c.estado.p1.classeRotacao, 1500);
     EXPECT_EQ(c.estado.p1.polos, "4"); // 1450 rpm at 50 Hz: 1500 rpm synchronous
-    grava(d(), kAdministrador, c.estado);
+    grava(d(), kAdministrador, teste::lendo(d(), c.estado));
     QSqlQuery q = db::exec(d(), "SELECT CODIGO_SYMIX, VALOR_UNITARIO FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? "
                                 "AND VERSAO_PROPOSTA = '1' AND ACESSORIO_PARA_BOMBA = 'BOMBA'",
                            {kNum});
@@ -891,7 +891,7 @@ TEST_P(EscopoPolpa, NumerosDigitadosEmCadaCampo)
             for (escopo::OutroItem& o : e.p2.outros)
                 o.descricao = QStringLiteral("VALVULA");
         };
-        p.grava = [&](const EstadoPolpa& e) { grava(d(), kAdministrador, e); };
+        p.grava = [&](const EstadoPolpa& e) { grava(d(), kAdministrador, teste::lendo(d(), e)); };
         p.verifica = [](const EstadoPolpa& e) { verificaEntradas(e); };
         p.valores = {{QStringLiteral("Edit2"), 1750}};
         p.naoGuardados = {QStringLiteral("Edit7"), QStringLiteral("Edit14")};

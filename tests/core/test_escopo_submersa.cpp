@@ -111,7 +111,7 @@ protected:
         e.cabo = {true, "3", "10", "120"};
         e.rele = {true, "1", "220", "60"};
         e.supervisao = e.testes = e.desenhos = true;
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
     }
 
     void preenche() override
@@ -442,9 +442,9 @@ TEST_P(EscopoSubmersa, RegrasDosFornecimentos)
 TEST_P(EscopoSubmersa, CodigosEmOutraGrafiaLidosComoOsNossos)
 {
     gravaComTudo();
-    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
     // The factors and discounts of the price sheet stay too.
-    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 // A price typed on the price sheet for a row the save does not price (RELE) stays through an
@@ -452,7 +452,7 @@ TEST_P(EscopoSubmersa, CodigosEmOutraGrafiaLidosComoOsNossos)
 TEST_P(EscopoSubmersa, PrecoDaPlanilhaMantidoNaGravacao)
 {
     gravaComTudo();
-    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "RELE", "MOTOR", [&] { return grava(d(), kAdministrador, carrega()); });
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "RELE", "MOTOR", [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 // A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
@@ -460,7 +460,7 @@ TEST_P(EscopoSubmersa, PrecoDaPlanilhaMantidoNaGravacao)
 TEST_P(EscopoSubmersa, QuantidadeDaPlanilhaMantidaNaGravacao)
 {
     gravaComTudo();
-    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 TEST_P(EscopoSubmersa, LinhasGravadas)
@@ -586,7 +586,7 @@ TEST_P(EscopoSubmersa, MotorEscolhidoEOMotorDaLinha)
     EstadoSubmersa e = carrega();
     escolheMotor(e, QStringLiteral("15"));
     ASSERT_FALSE(e.motor.codigo.isEmpty());
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_NEAR(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(),
                 14.79, 1e-9); // 15 cv in hp
 }
@@ -598,7 +598,7 @@ TEST_P(EscopoSubmersa, EnrolamentoForaDaTabelaGravadoVazio)
     for (const auto& [tensao, esperado] : casos) {
         SCOPED_TRACE(tensao);
         escolheMotor(e, "15", MetodoPartida::EstrelaTriangulo, tensao);
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         EXPECT_EQ(folha(d()).value("ENROLAMENTO_SUBSA").toString(), esperado);
     }
 }
@@ -631,7 +631,7 @@ TEST_P(EscopoSubmersa, MotorGuardadoForaDaListaMantidoNaGravacao)
     EXPECT_EQ(c.estado.motor.codigo, "MSB6-0200-380D");
     EXPECT_EQ(c.estado.motor.diametro, "142");
     EXPECT_EQ(c.estado.motor.comprimento, "1300");
-    grava(d(), kAdministrador, c.estado);
+    grava(d(), kAdministrador, teste::lendo(d(), c.estado));
     EXPECT_EQ(teste::linhasInteiras(d(), numero, "0", 4).join('\n').toStdString(), linhas.join('\n').toStdString());
     EXPECT_EQ(folha().toStdString(), familia.toStdString());
 
@@ -650,14 +650,14 @@ TEST_P(EscopoSubmersa, ComprimentoDoConjuntoGravado)
     db::exec(d(), "UPDATE MOTOR_SUBMERSA SET COMPRIM_TOTAL = 1200 WHERE POTENCIA_MOTOR = 15");
     EstadoSubmersa e = carrega();
     escolheMotor(e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(folha(d()).value("COMPR_TOT_GRUPO_SUBSA").toInt(), 2050);
     db::exec(d(), "UPDATE MOTOR_SUBMERSA SET COMPRIM_TOTAL = NULL WHERE POTENCIA_MOTOR = 15");
     escolheMotor(e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(folha(d()).value("COMPR_TOT_GRUPO_SUBSA").toInt(), 850);
     db::exec(d(), "UPDATE CONSTRUTIVOS SET COMPRIM_TOTAL_CON = NULL WHERE MODELO = ? AND TAMANHO = ?", {kModelo, kTamanho});
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(folha(d()).value("COMPR_TOT_GRUPO_SUBSA").toInt(), 0);
 }
 
@@ -667,7 +667,7 @@ TEST_P(EscopoSubmersa, PotenciaSemMotorNoCatalogo)
     EstadoSubmersa e = carrega();
     escolheMotor(e, "20", MetodoPartida::Direta, "380T");
     EXPECT_EQ(e.motor, MotorSubmersa{});
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto linhas = linhasGravadas(d());
     const QSqlRecord& m = linhas.at("MOTOR");
     EXPECT_TRUE(m.value("CODIGO_SYMIX").toString().isEmpty());
@@ -692,7 +692,7 @@ TEST_P(EscopoSubmersa, TestesEDesenhosDasLinhasDoItem)
     sessao().Total_Desenhos = 999;
     EstadoSubmersa e = carrega();
     e.testes = e.desenhos = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto linhas = linhasGravadas(d());
     const escopo::PrecoItens t = escopo::precoTestes(d(), chave(), "R$");
     const escopo::PrecoItens dd = escopo::precoDesenhos(d(), chave(), "R$", kModelo);
@@ -710,7 +710,7 @@ TEST_P(EscopoSubmersa, TresMoedas)
         db::exec(d(), "UPDATE PROPOSTA SET MOEDA = ? WHERE NUM_PROPOSTA = ?", {QString(moeda), kNum});
         EstadoSubmersa e = carrega();
         escolheMotor(e);
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         EXPECT_DOUBLE_EQ(linhasGravadas(d()).at("MOTOR").value("VALOR_UNITARIO").toDouble(), preco(d(), e.motor.codigo, coluna));
     }
 }
@@ -723,9 +723,9 @@ TEST_P(EscopoSubmersa, GravarDuasVezesMantemUmConjuntoEOsTestes)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO) VALUES (?, '0', 1, 'S', 'PCQ 01', 1, 380)",
              {kNum});
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList primeira = chaves(linhasGravadas(d()));
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList segunda = chaves(linhasGravadas(d()));
     EXPECT_EQ(primeira, segunda);
     EXPECT_TRUE(segunda.contains("PCQ 01"));
@@ -733,7 +733,7 @@ TEST_P(EscopoSubmersa, GravarDuasVezesMantemUmConjuntoEOsTestes)
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), int(segunda.size()));
     // Included no more: its row goes.
     e.eletrodos = {};
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_FALSE(chaves(linhasGravadas(d())).contains("ELETRODO"));
 }
 
@@ -758,7 +758,7 @@ TEST_P(EscopoSubmersa, CarregarOutraLinhaEVoltarRestauraTudo)
     e.supervisao = e.testes = e.desenhos = true;
     e.outros[0] = {"QUADRO", "Q-77"};
     e.outros[1] = {"CABO", "C-9"};
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto gravadas = linhasGravadas(d());
 
     // The other line starts from nothing of the line before.
@@ -772,7 +772,7 @@ TEST_P(EscopoSubmersa, CarregarOutraLinhaEVoltarRestauraTudo)
     EXPECT_FALSE(o.supervisao || o.testes || o.desenhos);
     EXPECT_TRUE(o.outros[0].descricao.isEmpty());
     escolheMotor(o, "10", MetodoPartida::Direta, "440T");
-    grava(d(), kAdministrador, o);
+    grava(d(), kAdministrador, teste::lendo(d(), o));
 
     const EstadoSubmersa r = carrega();
     EXPECT_EQ(r.potencia, "20");
@@ -815,7 +815,7 @@ TEST_P(EscopoSubmersa, CodigoDoMotorVemDaLinhaGravada)
 {
     EstadoSubmersa e = carrega();
     escolheMotor(e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CODIGO_SYMIX = 'MOTOR-GRAVADO' WHERE NUM_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = 'MOTOR'",
              {kNum});
     EXPECT_EQ(carrega().motor.codigo, "MOTOR-GRAVADO");
@@ -826,7 +826,7 @@ TEST_P(EscopoSubmersa, PotenciaETensaoGravadasForaDasListasFicamEscolhidas)
     EstadoSubmersa e = carrega();
     escolheMotor(e);
     e.cabo = {true, "3", "10", "120"};
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto gravadas = linhasGravadas(d());
     const QSqlRecord folhaAntes = folha(d());
 
@@ -839,7 +839,7 @@ TEST_P(EscopoSubmersa, PotenciaETensaoGravadasForaDasListasFicamEscolhidas)
     EXPECT_EQ(r.partida, MetodoPartida::EstrelaTriangulo);
     EXPECT_EQ(r.tensao, "380T");
     // Saved again unchanged, the line keeps its rows and its SUBMERSA row.
-    grava(d(), kAdministrador, r);
+    grava(d(), kAdministrador, teste::lendo(d(), r));
     const auto depois = linhasGravadas(d());
     ASSERT_EQ(chaves(depois), chaves(gravadas));
     for (const auto& [chave, g] : gravadas) {
@@ -874,7 +874,7 @@ TEST_P(EscopoSubmersa, PartidaGuardadaForaDaListaGravadaComoEstava)
         EstadoSubmersa e = carrega();
         EXPECT_EQ(e.partida, c.partida);
         EXPECT_EQ(textoPartida(e), QString::fromUtf8(c.guardada));
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         EXPECT_EQ(folha(d()).value("METODO_PARTIDA_SUBSA").toString(), QString::fromUtf8(c.guardada));
         e = carrega();
         e.partida = MetodoPartida::Autotransformada;
@@ -907,10 +907,10 @@ TEST_P(EscopoSubmersa, LinhaForaDoVortigaEDeOutraFamilia)
     // Nothing is saved onto a refused line, even with the rest of a borehole line's state.
     EstadoSubmersa e = carrega();
     e.linha.chave.linha = 3;
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_EQ(erro, "TipoDataSheet não é Submersa.");
     EstadoSubmersa semLinha = h.estado;
-    EXPECT_THROW(grava(d(), kAdministrador, semLinha), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), semLinha)), db::DbError);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
 }
 
@@ -938,7 +938,7 @@ TEST_P(EscopoSubmersa, GravarSemFolhaRecusaENaoGravaNada)
     EstadoSubmersa e = carrega(2);
     escolheMotor(e);
     e.cabo = {true, "3", "10", "120"};
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_EQ(erro, "DataSheet da Proposta Inexistente!");
     EXPECT_TRUE(linhasGravadas(d(), 2).empty());
     EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {kNum}).toString(),
@@ -948,7 +948,7 @@ TEST_P(EscopoSubmersa, GravarSemFolhaRecusaENaoGravaNada)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO) VALUES (?, '0', 2, 'S', 'MOTOR', 2, 100)",
              {kNum});
-    EXPECT_THROW(grava(d(), kAdministrador, e), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), db::DbError);
     EXPECT_EQ(chaves(linhasGravadas(d(), 2)), QStringList{"MOTOR"});
 }
 
@@ -1021,7 +1021,7 @@ TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
 {
     EstadoSubmersa e = carrega();
     escolheMotor(e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto antes = linhasGravadas(d());
     struct Caso {
         QString quantidade;
@@ -1040,7 +1040,7 @@ TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
         SCOPED_TRACE(c.quantidade.toStdString());
         e.abracadeiras = {true, c.quantidade, "2"};
         try {
-            grava(d(), kAdministrador, e);
+            grava(d(), kAdministrador, teste::lendo(d(), e));
             ADD_FAILURE() << "gravou";
         } catch (const EntradaInvalida& erro) {
             EXPECT_EQ(erro.campo, "Qtde (Abraçadeiras)");
@@ -1052,7 +1052,7 @@ TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
     e.abracadeiras = {};
     e.fio = {true, "-1", "14"};
     try {
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         ADD_FAILURE() << "gravou";
     } catch (const EntradaInvalida& erro) {
         EXPECT_EQ(erro.campo, "Qtde (Fio para Eletrodos)");
@@ -1061,25 +1061,25 @@ TEST_P(EscopoSubmersa, QuantidadeInvalidaNaoGravaNada)
     EXPECT_FALSE(chaves(linhasGravadas(d())).contains("FIO PARA ELETRODO"));
     // A row counts at least one of its item.
     e.fio = {true, "0", "14"};
-    EXPECT_THROW(grava(d(), kAdministrador, e), EntradaInvalida);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), EntradaInvalida);
     e.fio = {true, "1", "14"};
-    EXPECT_NO_THROW(grava(d(), kAdministrador, e));
+    EXPECT_NO_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)));
     e.fio = {};
     // Not included: its quantity is not read.
     e.abracadeiras = {false, "doze", ""};
-    EXPECT_NO_THROW(grava(d(), kAdministrador, e));
+    EXPECT_NO_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)));
 }
 
 TEST_P(EscopoSubmersa, ComprimentoQueNaoEInteiroNaoGravaNada)
 {
     EstadoSubmersa e = carrega();
     escolheMotor(e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d()));
     const QVariant comprimento = folha(d()).value("COMPR_TOT_GRUPO_SUBSA");
     e.motor.comprimento = "1200,5";
     e.abracadeiras = {true, "3", ""};
-    EXPECT_THROW(grava(d(), kAdministrador, e), EntradaInvalida);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), EntradaInvalida);
     EXPECT_EQ(chaves(linhasGravadas(d())), antes);
     EXPECT_EQ(folha(d()).value("COMPR_TOT_GRUPO_SUBSA"), comprimento);
 }
@@ -1088,7 +1088,7 @@ TEST_P(EscopoSubmersa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
 {
     EstadoSubmersa e = carrega();
     escolheMotor(e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto antes = linhasGravadas(d());
     const QSqlRecord folhaAntes = folha(d());
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = 'ANTIGO' WHERE NUM_PROPOSTA = ?", {kNum});
@@ -1096,7 +1096,7 @@ TEST_P(EscopoSubmersa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     escolheMotor(e, "20", MetodoPartida::Direta, "440T");
     e.rele = {true, "1", "220", "60"};
     e.testes = true;
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_TRUE(erro.contains("RELE")) << erro.toStdString();
     EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d())), chaves(antes));
@@ -1107,7 +1107,7 @@ TEST_P(EscopoSubmersa, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), "ANTIGO");
     // The database is usable afterwards.
     e.rele = {};
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(folha(d()).value("TENSAO_OPERACAO_SUBSA").toString(), "440T");
 }
 
@@ -1115,11 +1115,11 @@ TEST_P(EscopoSubmersa, FolhaRecusadaNaoMudaNada)
 {
     EstadoSubmersa e = carrega();
     escolheMotor(e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d()));
     teste::recusa(banco, "SUBMERSA", "UPDATE");
     e.supervisao = true;
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_TRUE(erro.contains("SUBMERSA")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d())), antes);
     EXPECT_FALSE(antes.contains("SUPMONTAGEM"));
@@ -1128,23 +1128,23 @@ TEST_P(EscopoSubmersa, FolhaRecusadaNaoMudaNada)
 TEST_P(EscopoSubmersa, DireitosNaCargaNaGravacaoENaExclusao)
 {
     EstadoSubmersa e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
     using propostas::MotivoRecusa;
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
     EXPECT_EQ(motivoRecusa([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave()); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, teste::lendo(d(), e)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { escopo::submersa::exclui(d(), outro, chave(), escopo::leLidoDaLinha(d(), chave())); }), MotivoRecusa::SemAcesso);
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "9", 1); }), MotivoRecusa::PropostaInexistente);
     EXPECT_TRUE(listaPropostas(d(), outro, kNum).isEmpty());
     EXPECT_EQ(listaPropostas(d(), dono, kNum), QStringList{kNum});
     // An issued proposal is still seen, no longer changed.
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
-    EXPECT_EQ(motivoRecusa([&] { exclui(d(), dono, chave()); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, teste::lendo(d(), e)); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { escopo::submersa::exclui(d(), dono, chave(), escopo::leLidoDaLinha(d(), chave())); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 
@@ -1153,7 +1153,7 @@ TEST_P(EscopoSubmersa, ExcluirApagaTestesDesenhosELinhas)
     EstadoSubmersa e = carrega();
     escolheMotor(e);
     e.testes = e.desenhos = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, '0', 1, 'HIDROSTATICO')",
              {kNum});
     db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO) VALUES (?, '0', 1, 'CURVA')",
@@ -1164,7 +1164,7 @@ TEST_P(EscopoSubmersa, ExcluirApagaTestesDesenhosELinhas)
     EXPECT_TRUE(escopo::temTestes(d(), chave()));
     EXPECT_TRUE(escopo::temDesenhos(d(), chave()));
     const QSqlRecord antes = folha(d());
-    exclui(d(), kAdministrador, chave());
+    escopo::submersa::exclui(d(), kAdministrador, chave(), escopo::leLidoDaLinha(d(), chave()));
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ?", {kNum}), 0);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ?", {kNum}), 0);
@@ -1172,7 +1172,7 @@ TEST_P(EscopoSubmersa, ExcluirApagaTestesDesenhosELinhas)
     EXPECT_EQ(folha(d()).value("PCQ_SUBSA"), antes.value("PCQ_SUBSA"));
     EXPECT_EQ(folha(d()).value("COD_SYMIX_MOTOR_SUBSA"), antes.value("COD_SYMIX_MOTOR_SUBSA"));
     // A new save writes the rows again.
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_TRUE(chaves(linhasGravadas(d())).contains("MOTOR"));
 }
 
@@ -1220,7 +1220,7 @@ TEST_P(EscopoSubmersa, NumerosDigitadosEmCadaCampo)
         e.abracadeiras.incluso = e.presilhas.incluso = e.cabo.incluso = e.emenda.incluso = true;
         e.rele.incluso = e.eletrodos.incluso = e.fio.incluso = true;
     };
-    p.grava = [&](const EstadoSubmersa& e) { grava(d(), kAdministrador, e); };
+    p.grava = [&](const EstadoSubmersa& e) { grava(d(), kAdministrador, teste::lendo(d(), e)); };
     p.verifica = [](const EstadoSubmersa& e) { verificaEntradas(e); };
     teste::confereNumeros(p);
 }

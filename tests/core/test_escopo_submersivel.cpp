@@ -157,7 +157,7 @@ protected:
         preencheTudo(e);
         aplica(d(), e, Mudanca::Motor);
         ativaPagina2(e);
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
     }
 
     void preenche() override
@@ -377,7 +377,7 @@ TEST_P(EscopoSubmersivel, CodigoDaBombaPorFasesEPintura)
                 .toString();
         ASSERT_FALSE(esperado.isEmpty()) << tensao;
         e.p1.motor = {};
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         EXPECT_EQ(campo(linhasGravadas(d(), 1), "BOMBA", "CODIGO_SYMIX"), esperado) << tensao;
         EXPECT_GT(numeroDe(linhasGravadas(d(), 1), "BOMBA", "VALOR_UNITARIO"), 0) << tensao;
     }
@@ -388,7 +388,7 @@ TEST_P(EscopoSubmersivel, CodigoDaBombaPorFasesEPintura)
         db::exec(d(), "UPDATE LINHA_PROPOSTA SET TEMPERATURA_OPERACAO = ? WHERE NUM_PROPOSTA = ?", {temperatura, kNum});
         Estado x = carrega();
         x.p2.pintura = Pintura::Especial;
-        grava(d(), kAdministrador, x);
+        grava(d(), kAdministrador, teste::lendo(d(), x));
         EXPECT_EQ(campo(linhasGravadas(d(), 1), "PINTURA", "CODIGO_SYMIX"), codigo) << temperatura;
     }
 }
@@ -419,7 +419,7 @@ TEST_P(EscopoSubmersivel, CargaDeUmaLinhaNuncaGravada)
     EXPECT_FALSE(e.p2.supervisao || e.p2.testes || e.p2.desenhos);
     EXPECT_FALSE(e.p2.outrosOferecidos.contains("DESENHO"));
     // Saved as loaded: "BOMBA" and "MOTOR" only.
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), QStringList({"BOMBA", "MOTOR"}));
 }
 
@@ -431,7 +431,7 @@ TEST_P(EscopoSubmersivel, CorrenteECaboPorComprimento)
     e.p1.correnteComprimento = "5";
     e.p1.cabo = Fornec::Incluso;
     e.p1.caboComprimento = "12";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     auto m = linhasGravadas(d(), 1);
     EXPECT_DOUBLE_EQ(numeroDe(m, "CORRENTE", "QUANTIDADE"), 15);
     EXPECT_DOUBLE_EQ(numeroDe(m, "CABO", "QUANTIDADE"), 36);
@@ -439,7 +439,7 @@ TEST_P(EscopoSubmersivel, CorrenteECaboPorComprimento)
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET QTD_BOMBAS = 2 WHERE NUM_PROPOSTA = ?", {kNum});
     e = carrega();
     EXPECT_EQ(e.p1.corrente, Fornec::Incluso);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     m = linhasGravadas(d(), 1);
     EXPECT_DOUBLE_EQ(numeroDe(m, "CORRENTE", "QUANTIDADE"), 10);
     EXPECT_DOUBLE_EQ(numeroDe(m, "CORRENTE", "VALOR_UNITARIO"), 2.5);
@@ -447,7 +447,7 @@ TEST_P(EscopoSubmersivel, CorrenteECaboPorComprimento)
     EXPECT_EQ(campo(m, "CORRENTE", "CA1"), "INCLUSO");
     // An empty length counts the pumps.
     e.p1.caboComprimento.clear();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_DOUBLE_EQ(numeroDe(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 2);
 }
 
@@ -457,9 +457,9 @@ TEST_P(EscopoSubmersivel, CorrenteECaboPorComprimento)
 TEST_P(EscopoSubmersivel, CodigosEmOutraGrafiaLidosComoOsNossos)
 {
     gravaComTudo();
-    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
     // The factors and discounts of the price sheet stay too.
-    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 // A price typed on the price sheet for a row the save does not price (KIT) stays through an
@@ -467,7 +467,7 @@ TEST_P(EscopoSubmersivel, CodigosEmOutraGrafiaLidosComoOsNossos)
 TEST_P(EscopoSubmersivel, PrecoDaPlanilhaMantidoNaGravacao)
 {
     gravaComTudo();
-    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "KIT", "CORRENTE", [&] { return grava(d(), kAdministrador, carrega()); });
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "KIT", "CORRENTE", [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 // A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
@@ -477,11 +477,11 @@ TEST_P(EscopoSubmersivel, PrecoDaPlanilhaMantidoNaGravacao)
 TEST_P(EscopoSubmersivel, QuantidadeDaPlanilhaMantidaNaGravacao)
 {
     gravaComTudo();
-    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
     const double digitada = numeroDe(linhasGravadas(d(), 1), "CABO", "QUANTIDADE");
     Estado e = carrega();
     e.p1.caboComprimento = "20";
-    const escopo::Gravacao g = grava(d(), kAdministrador, e);
+    const escopo::Gravacao g = grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_DOUBLE_EQ(numeroDe(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 40);
     ASSERT_EQ(g.trocas.linhas.size(), 1u) << g.avisoTrocas.texto().toStdString();
     const escopo::LinhaTrocada& t = g.trocas.linhas.front();
@@ -511,12 +511,12 @@ TEST_P(EscopoSubmersivel, InstalacaoDoKitEDaLinha)
         Estado e = carrega();
         e.p1.kit = Fornec::Incluso;
         e.p1.tipoKit = tipo;
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
         EXPECT_EQ(instalacao(), QString::fromUtf8(texto));
     }
     Estado e = carrega();
     e.p1.kit = Fornec::NaoIncluso;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(instalacao(), QStringLiteral("MÓVEL"));
 }
 
@@ -538,7 +538,7 @@ TEST_P(EscopoSubmersivel, MotorGuardadoComSuaPotencia)
     EXPECT_EQ(e.p1.motor.tipoCaboControle, catalogo.tipoCaboControle);
     ativaPagina2(e);
     EXPECT_EQ(e.p2.chavePartidaPotencia, "4");
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_DOUBLE_EQ(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3",
                                 {numero})
                          .toDouble(),
@@ -560,8 +560,8 @@ TEST_P(EscopoSubmersivel, GravarDuasVezesDeixaUmConjuntoERecarregaTudo)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA, QUANTIDADE) VALUES (?, '0', 1, 'B', 'PCQ 01', 1)",
              {kNum});
-    grava(d(), kAdministrador, e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto m = linhasGravadas(d(), 1);
     EXPECT_TRUE(m.count("PCQ 01"));
     EXPECT_EQ(static_cast<int>(m.size()), esperadas.size() + 1);
@@ -624,7 +624,7 @@ TEST_P(EscopoSubmersivel, TestesEDesenhosPrecificadosPelasLinhasDoItem)
              {kNum});
     Estado e = carrega();
     e.p2.testes = e.p2.desenhos = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto m = linhasGravadas(d(), 1);
     const double testes = escopo::precoTestes(d(), chave(1), "R$").total.paraDouble();
     const double desenhos = escopo::precoDesenhos(d(), chave(1), "R$", kSerie).total.paraDouble();
@@ -642,7 +642,7 @@ TEST_P(EscopoSubmersivel, CodigoDoMotorVemDaLinhaGravada)
     e.p1.potencia = "4";
     e.p1.tensao = "220M";
     aplica(d(), e, Mudanca::Motor);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     // A code stored by an earlier catalogue stays the line's.
     db::exec(d(), "UPDATE ACESSORIO_LIN_PROPOSTA SET CA6 = 'MOTOR-ANTIGO', CA1 = 'COMPENSADORA' WHERE ACESSORIO_PARA_BOMBA = 'MOTOR'");
     const Estado r = carrega();
@@ -658,13 +658,13 @@ TEST_P(EscopoSubmersivel, PotenciaDoMotorRecomendado)
     Estado e = carrega();
     EXPECT_EQ(e.p1.potencia, "5");
     e.p1.potencia.clear();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_DOUBLE_EQ(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(), 5);
     e.p1.potencia = "7,5";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_DOUBLE_EQ(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(), 7.5);
     e.p1.potencia = "sete";
-    EXPECT_THROW(grava(d(), kAdministrador, e), EntradaInvalida);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), EntradaInvalida);
     EXPECT_DOUBLE_EQ(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(), 7.5);
 }
 
@@ -685,7 +685,7 @@ TEST_P(EscopoSubmersivel, PotenciasDaLinhaNaUnidadeDoCatalogo)
         EXPECT_GE(escopo::paraNumero(p).value_or(0), 5.95 * fp) << p.toStdString(); // 6 cv is 5,92 hp
     EXPECT_EQ(e.p1.potencia, "7,25"); // 7,15 hp is 7,2492 cv: rounded, never cut
     e.p1.potencia = "7,5";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_NEAR(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(),
                 7.5 / fp, 0.005);
 }
@@ -727,18 +727,18 @@ TEST_P(EscopoSubmersivel, LinhasRecusadas)
     EXPECT_EQ(cs.resultado, ResultadoCarga::Carregada);
     EXPECT_FALSE(cs.estado.linhaCarregada); // "Próxima" and the save wait for a line with its family row
     for (const Carga* c : {&ch, &cf, &cs})
-        EXPECT_THROW(grava(d(), kAdministrador, c->estado), db::DbError);
+        EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), c->estado)), db::DbError);
     // A loaded line that became of another family is refused at the save.
     Estado e = carrega();
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET TIPO_DATASHEET = 'H' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum});
-    EXPECT_THROW(grava(d(), kAdministrador, e), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), db::DbError);
     EXPECT_TRUE(linhasGravadas(d(), 1).empty());
 }
 
 TEST_P(EscopoSubmersivel, ComprimentoInvalidoNaoGravaNada)
 {
     Estado e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d(), 1));
     struct Caso {
         std::function<void(Estado&)> estraga;
@@ -755,7 +755,7 @@ TEST_P(EscopoSubmersivel, ComprimentoInvalidoNaoGravaNada)
         x.p2.supervisao = true;
         c.estraga(x);
         try {
-            grava(d(), kAdministrador, x);
+            grava(d(), kAdministrador, teste::lendo(d(), x));
             ADD_FAILURE() << c.campo;
         } catch (const EntradaInvalida& erro) {
             EXPECT_EQ(erro.campo, c.campo);
@@ -769,13 +769,13 @@ TEST_P(EscopoSubmersivel, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     Estado e = carrega();
     e.p1.potencia = "4";
     e.p1.tensao = "220M";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d(), 1));
     const auto subAntes = db::first(d(), "SELECT TENSAO_OPERACAO, PINTURA_SUBVEL FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ?", {kNum});
     teste::recusaAcessorio(banco, "SENSOR TERMICO");
     preencheTudo(e);
     e.p1.potencia = "5";
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_TRUE(erro.contains("SENSOR TERMICO")) << erro.toStdString();
     EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
@@ -788,11 +788,11 @@ TEST_P(EscopoSubmersivel, GatilhoQueRecusaUmaLinhaNaoMudaNada)
 TEST_P(EscopoSubmersivel, AtualizacaoRecusadaDaFamiliaNaoMudaNada)
 {
     Estado e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d(), 1));
     teste::recusa(banco, "SUBMERSIVEL", "UPDATE");
     preencheTudo(e);
-    EXPECT_THROW(grava(d(), kAdministrador, e), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), db::DbError);
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
     EXPECT_TRUE(db::scalar(d(), "SELECT MOTOR_RECOMENDADO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).isNull());
 }
@@ -800,19 +800,19 @@ TEST_P(EscopoSubmersivel, AtualizacaoRecusadaDaFamiliaNaoMudaNada)
 TEST_P(EscopoSubmersivel, DireitosNaCargaNaGravacaoENaExclusao)
 {
     Estado e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
     using propostas::MotivoRecusa;
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
     EXPECT_EQ(motivoRecusa([&] { cabecalho(d(), outro, kNum, "0"); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, teste::lendo(d(), e)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { escopo::submersivel::exclui(d(), outro, chave(1), escopo::leLidoDaLinha(d(), chave(1))); }), MotivoRecusa::SemAcesso);
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
-    EXPECT_EQ(motivoRecusa([&] { exclui(d(), dono, chave(1)); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, teste::lendo(d(), e)); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { escopo::submersivel::exclui(d(), dono, chave(1), escopo::leLidoDaLinha(d(), chave(1))); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 
@@ -820,7 +820,7 @@ TEST_P(EscopoSubmersivel, ExcluirApagaTestesDesenhosELinhas)
 {
     Estado e = carrega();
     e.p2.testes = e.p2.desenhos = true;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, '0', 1, 'HIDROSTATICO')",
              {kNum});
     db::exec(d(), "INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO) VALUES (?, '0', 1, 'CURVA')",
@@ -829,14 +829,14 @@ TEST_P(EscopoSubmersivel, ExcluirApagaTestesDesenhosELinhas)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA, QUANTIDADE) VALUES (?, '0', 1, 'D', 'OUTRA', 1)",
              {kNum});
-    exclui(d(), kAdministrador, chave(1));
+    escopo::submersivel::exclui(d(), kAdministrador, chave(1), escopo::leLidoDaLinha(d(), chave(1)));
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), QStringList({"OUTRA"}));
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ?", {kNum}), 0);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ?", {kNum}), 0);
     EXPECT_EQ(db::scalar(d(), "SELECT PCQ_SUBVEL FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ?", {kNum}).toString(), "C");
     // A new save writes the rows again.
     e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_TRUE(chaves(linhasGravadas(d(), 1)).contains("BOMBA"));
 }
 
@@ -878,7 +878,7 @@ TEST_P(EscopoSubmersivel, NumerosDigitadosEmCadaCampo)
     p.carrega = [&] { return carrega(); };
     p.numeros = [](const Estado& e) { return numeros(e); };
     p.prepara = [](Estado& e) { preencheTudo(e); };
-    p.grava = [&](const Estado& e) { grava(d(), kAdministrador, e); };
+    p.grava = [&](const Estado& e) { grava(d(), kAdministrador, teste::lendo(d(), e)); };
     p.verifica = [](const Estado& e) { verificaEntradas(e); };
     teste::confereNumeros(p);
 }

@@ -143,7 +143,7 @@ protected:
     {
         EstadoVertical e = carrega();
         escolheTudo(d(), e);
-        grava(d(), kAdministrador, e);
+        grava(d(), kAdministrador, teste::lendo(d(), e));
     }
 
     void preenche() override
@@ -304,7 +304,7 @@ TEST_P(EscopoVertical, MotorEscolhidoEOMotorDaLinha)
     ASSERT_EQ(e.t1.potencias.first(), "60");
     e.t1.potencia = e.t1.potencias.first(); // 60 cv, not the 75 cv the recommended motor preselects
     aplica(d(), e, Mudanca::Potencia);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_NEAR(motorDaLinha(), 59.18, 1e-9); // 60 cv in hp
     EXPECT_EQ(linhasGravadas(d(), 1).at("MOTOR").value("CA2").toString(), "60");
 
@@ -312,12 +312,12 @@ TEST_P(EscopoVertical, MotorEscolhidoEOMotorDaLinha)
     EXPECT_EQ(e.t1.potencia, "60"); // reopens as chosen
     e.t1.fornecMotor = Fornec::Cliente;
     e.t1.potencia = "75";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_NEAR(motorDaLinha(), 73.97, 1e-9); // 75 cv in hp
 
     e.t1.fornecMotor = Fornec::NaoIncluso;
     e.t1.potencia = "100";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_NEAR(motorDaLinha(), 73.97, 1e-9);
 }
 
@@ -407,7 +407,7 @@ TEST_P(EscopoVertical, MotorSemPotenciaLevaALuvaEOCodigo)
     EXPECT_EQ(e.t2.luvaModelo, "");
     EXPECT_EQ(e.t2.codSymixLuva, "");
     EXPECT_EQ(e.t2.pesoLuva, "");
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto m = linhasGravadas(d(), 1);
     ASSERT_TRUE(m.count("LUVA ELASTICA"));
     EXPECT_EQ(m.at("LUVA ELASTICA").value("CODIGO_SYMIX").toString(), "");
@@ -438,7 +438,7 @@ TEST_P(EscopoVertical, ProtetorSemMaterialTomaOPrimeiro)
     e.t2.comProtetor = true;
     aplica(d(), e, Mudanca::Protetor);
     EXPECT_EQ(e.t2.materialProtetor, "Aço Carbono");
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     auto m = linhasGravadas(d(), 1);
     EXPECT_EQ(m.at("LUVA ELASTICA").value("CA2").toString(), "C");
     EXPECT_EQ(m.at("LUVA ELASTICA").value("CA3").toString(), "Aço Carbono");
@@ -470,7 +470,7 @@ TEST_P(EscopoVertical, ProtetorSemMaterialTomaOPrimeiro)
     EstadoVertical v = carrega();
     EXPECT_TRUE(v.t2.comProtetor);
     EXPECT_EQ(v.t2.materialProtetor, "Aço Carbono");
-    grava(d(), kAdministrador, v);
+    grava(d(), kAdministrador, teste::lendo(d(), v));
     m = linhasGravadas(d(), 1);
     EXPECT_EQ(m.at("LUVA ELASTICA").value("CA3").toString(), "Aço Carbono");
     ASSERT_TRUE(m.count("PROTETOR"));
@@ -564,9 +564,9 @@ TEST_P(EscopoVertical, ListasVaziasDizemPorque)
 TEST_P(EscopoVertical, CodigosEmOutraGrafiaLidosComoOsNossos)
 {
     gravaComTudo();
-    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    teste::confereCodigosEmOutraGrafia(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
     // The factors and discounts of the price sheet stay too.
-    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, carrega()); });
+    teste::confereFatoresDaPlanilhaMantidos(d(), kNum, "0", 1, [&] { grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 // A price typed on the price sheet for a row the save does not price (OUTROS2) stays through an
@@ -574,7 +574,7 @@ TEST_P(EscopoVertical, CodigosEmOutraGrafiaLidosComoOsNossos)
 TEST_P(EscopoVertical, PrecoDaPlanilhaMantidoNaGravacao)
 {
     gravaComTudo();
-    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "OUTROS2", "MOTOR", [&] { return grava(d(), kAdministrador, carrega()); });
+    teste::conferePrecoDaPlanilha(d(), kNum, "0", 1, "OUTROS2", "MOTOR", [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 // A quantity typed on the price sheet for any row but the pump stays through an untouched save, and
@@ -582,7 +582,7 @@ TEST_P(EscopoVertical, PrecoDaPlanilhaMantidoNaGravacao)
 TEST_P(EscopoVertical, QuantidadeDaPlanilhaMantidaNaGravacao)
 {
     gravaComTudo();
-    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, carrega()); });
+    teste::confereQuantidadesDaPlanilha(d(), kNum, "0", 1, [&] { return grava(d(), kAdministrador, teste::lendo(d(), carrega())); });
 }
 
 TEST_P(EscopoVertical, VinteEQuatroLinhas)
@@ -591,7 +591,7 @@ TEST_P(EscopoVertical, VinteEQuatroLinhas)
         return;
     EstadoVertical e = carrega();
     escolheTudo(d(), e);
-    const Gravacao g = grava(d(), kAdministrador, e);
+    const Gravacao g = grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto m = linhasGravadas(d(), 1);
     EXPECT_EQ(chaves(m), (QStringList{"ANEL FUNDACAO", "BOMBA", "BOMBA DE GRAXA", "COLUNA", "CONE DE ENTRADA", "CRIVO DE SUCCAO",
                                       "DESENHOS", "DISP. LUB. AGUA", "LANTERNA", "LUBRIF. PARA OLEO", "LUVA ELASTICA", "MANIFOLD",
@@ -666,7 +666,7 @@ TEST_P(EscopoVertical, DoClienteSemPrecoENenhumaLinhaDoNaoIncluso)
     e.t2.luva = Fornec::Cliente;
     e.t2.comProtetor = true;
     e.t2.materialProtetor = "Aço Carbono";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     auto m = linhasGravadas(d(), 1);
     ASSERT_TRUE(m.count("MOTOR"));
     EXPECT_EQ(m.at("MOTOR").value("CA1").toString(), "CLIENTE");
@@ -683,7 +683,7 @@ TEST_P(EscopoVertical, DoClienteSemPrecoENenhumaLinhaDoNaoIncluso)
     e.t1.fornecMotor = Fornec::NaoIncluso;
     e.t1.coluna = Fornec::NaoIncluso;
     e.t2.luva = Fornec::NaoIncluso;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     m = linhasGravadas(d(), 1);
     EXPECT_FALSE(m.count("MOTOR"));
     EXPECT_EQ(chaves(m), QStringList{"BOMBA"});
@@ -695,17 +695,17 @@ TEST_P(EscopoVertical, ProtetorSoComCodigoDaLuva)
         return;
     EstadoVertical e = carrega();
     escolheTudo(d(), e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     ASSERT_TRUE(linhasGravadas(d(), 1).count("PROTETOR"));
     // A coupling without guard code: no guard row, not the one of the save before.
     db::exec(d(), "UPDATE LUVA SET COD_SYMIX_PROT_LATAO = NULL WHERE COD_SYMIX = ?", {e.t2.codSymixLuva});
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_FALSE(linhasGravadas(d(), 1).count("PROTETOR"));
     // No coupling found: the coupling row carries no code and no guard row is written.
     e.t1.rotacao = "3700";
     aplica(d(), e, Mudanca::LuvaFabricante);
     e.t1.rotacao = "1750";
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const auto m = linhasGravadas(d(), 1);
     EXPECT_EQ(m.at("LUVA ELASTICA").value("CODIGO_SYMIX").toString(), "");
     EXPECT_FALSE(m.count("PROTETOR"));
@@ -720,8 +720,8 @@ TEST_P(EscopoVertical, GravarDuasVezesDeixaUmConjuntoEOsTestes)
     db::exec(d(), "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                   "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, FATOR) VALUES (?, '0', 1, 'V', 'PCQ 01', 1, 0, 0, 1)",
              {kNum});
-    grava(d(), kAdministrador, e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 25);
     EXPECT_TRUE(linhasGravadas(d(), 1).count("PCQ 01"));
 }
@@ -747,7 +747,7 @@ TEST_P(EscopoVertical, CarregarOutraLinhaEVoltarRestauraTudo)
     aplica(d(), e, Mudanca::Voltagem);
     e.t2.luvaModelo = e.t2.luvaModelos.back().modelo;
     aplica(d(), e, Mudanca::LuvaModelo);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
 
     // Another line, never saved: nothing of the first one stays.
     const EstadoVertical o = carrega(2);
@@ -810,7 +810,7 @@ TEST_P(EscopoVertical, CarregarOutraLinhaEVoltarRestauraTudo)
     std::map<QString, QString> antes;
     for (const auto& [k, r] : linhasGravadas(d(), 1))
         antes[k] = r.value("CODIGO_SYMIX").toString() + "|" + r.value("VALOR_UNITARIO").toString();
-    grava(d(), kAdministrador, v);
+    grava(d(), kAdministrador, teste::lendo(d(), v));
     std::map<QString, QString> depois;
     for (const auto& [k, r] : linhasGravadas(d(), 1))
         depois[k] = r.value("CODIGO_SYMIX").toString() + "|" + r.value("VALOR_UNITARIO").toString();
@@ -836,10 +836,10 @@ TEST_P(EscopoVertical, ListaELinhaPorNumeroEVersao)
     EXPECT_EQ(c.resultado, ResultadoCarga::OutraFamilia);
     EXPECT_EQ(c.aviso.texto(), "TipoDataSheet não é Vertical.");
     EXPECT_TRUE(exigeLinha(c.estado).has_value());
-    EXPECT_THROW(grava(d(), kAdministrador, c.estado), db::DbError);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), c.estado)), db::DbError);
     // The version's own currency prices the rows.
     EstadoVertical v1 = carrega(3, "1");
-    grava(d(), kAdministrador, v1);
+    grava(d(), kAdministrador, teste::lendo(d(), v1));
     const auto m = linhasGravadas(d(), 3, "1");
     EXPECT_DOUBLE_EQ(m.at("BOMBA").value("VALOR_UNITARIO").toDouble(), preco(d(), m.at("BOMBA").value("CODIGO_SYMIX").toString(), "PRECO_UNITARIO_USS"));
     EXPECT_TRUE(linhasGravadas(d(), 1, "0").empty());
@@ -861,10 +861,10 @@ TEST_P(EscopoVertical, QuantidadeInvalidaNaoGravaNada)
     if (!bancoDisponivel())
         return;
     EstadoVertical e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QStringList antes = chaves(linhasGravadas(d(), 1));
     e.t1.outros[1] = {"dois", "JUNTA", ""};
-    EXPECT_THROW(grava(d(), kAdministrador, e), EntradaInvalida);
+    EXPECT_THROW(grava(d(), kAdministrador, teste::lendo(d(), e)), EntradaInvalida);
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
 }
 
@@ -873,19 +873,19 @@ TEST_P(EscopoVertical, GatilhoQueRecusaUmaLinhaNaoMudaNada)
     if (!bancoDisponivel())
         return;
     EstadoVertical e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = 'ANTIGO' WHERE NUM_PROPOSTA = ?", {kNum});
     const QStringList antes = chaves(linhasGravadas(d(), 1));
     teste::recusaAcessorio(banco, "MOTOR");
     escolheTudo(d(), e);
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, e); });
+    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, teste::lendo(d(), e)); });
     EXPECT_TRUE(erro.contains("MOTOR")) << erro.toStdString();
     EXPECT_TRUE(erro.contains("não foi gravado")) << erro.toStdString();
     EXPECT_EQ(chaves(linhasGravadas(d(), 1)), antes);
     EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), "ANTIGO");
     // The database is usable afterwards.
     e.t1.fornecMotor = Fornec::NaoIncluso;
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_TRUE(linhasGravadas(d(), 1).count("COLUNA"));
 }
 
@@ -894,17 +894,17 @@ TEST_P(EscopoVertical, DireitosNaCargaNaGravacaoENaExclusao)
     if (!bancoDisponivel())
         return;
     EstadoVertical e = carrega();
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const int linhas = conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("C"), QStringLiteral("9")};
     const propostas::Autor dono{QStringLiteral("dono"), QStringLiteral("C"), QStringLiteral("1")};
     using propostas::MotivoRecusa;
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), outro, kNum, "0", 1); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, e); }), MotivoRecusa::SemAcesso);
-    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave(1)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), outro, teste::lendo(d(), e)); }), MotivoRecusa::SemAcesso);
+    EXPECT_EQ(motivoRecusa([&] { exclui(d(), outro, chave(1), escopo::leLidoDaLinha(d(), chave(1))); }), MotivoRecusa::SemAcesso);
     db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
     EXPECT_EQ(motivoRecusa([&] { carregaLinha(d(), dono, kNum, "0", 1); }), std::nullopt);
-    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, e); }), MotivoRecusa::Status);
+    EXPECT_EQ(motivoRecusa([&] { grava(d(), dono, teste::lendo(d(), e)); }), MotivoRecusa::Status);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), linhas);
 }
 
@@ -914,9 +914,9 @@ TEST_P(EscopoVertical, ExcluirApagaTudoMenosOCodigoDaBomba)
         return;
     EstadoVertical e = carrega();
     escolheTudo(d(), e);
-    grava(d(), kAdministrador, e);
+    grava(d(), kAdministrador, teste::lendo(d(), e));
     const QString cod = db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString();
-    exclui(d(), kAdministrador, chave(1));
+    exclui(d(), kAdministrador, chave(1), escopo::leLidoDaLinha(d(), chave(1)));
     EXPECT_TRUE(linhasGravadas(d(), 1).empty());
     EXPECT_EQ(db::scalar(d(), "SELECT BOMBA_COD_SYMIX FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toString(), cod);
 }
@@ -946,7 +946,7 @@ TEST_P(EscopoVertical, NumerosDigitadosEmCadaCampo)
     p.carrega = [&] { return carrega(); };
     p.numeros = [](const EstadoVertical& e) { return numeros(e); };
     p.prepara = [&](EstadoVertical& e) { escolheTudo(d(), e); };
-    p.grava = [&](const EstadoVertical& e) { grava(d(), kAdministrador, e); };
+    p.grava = [&](const EstadoVertical& e) { grava(d(), kAdministrador, teste::lendo(d(), e)); };
     p.verifica = [](const EstadoVertical& e) { verificaEntradas(e); };
     p.valores = {{QStringLiteral("eRotacao"), 1750}};
     p.naoGuardados = {QStringLiteral("ePot_Abs"), QStringLiteral("eFrequencia")};

@@ -438,7 +438,7 @@ TEST_P(PrecoDaLinha, GravacaoQueMudaUmaLinhaPrecificadaRefazOPrecoDaLinha)
             .toDouble();
     const Decimal daLinha = guardado(d(), numero, 1);
     ASSERT_FALSE(daLinha.ehZero());
-    escopo::exclui(d(), kAdministrador, {numero, versao, 1, QStringLiteral("H")});
+    escopo::exclui(d(), kAdministrador, {numero, versao, 1, QStringLiteral("H")}, escopo::leLidoDaLinha(d(), {numero, versao, 1, QStringLiteral("H")}));
     EXPECT_EQ(guardado(d(), numero, 1), Decimal());
     EXPECT_EQ(guardado(d(), numero, 1, "VALOR_UNIT_LIN_PROPOSTA"), Decimal());
     EXPECT_NEAR(db::scalar(d(), "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",

@@ -322,7 +322,7 @@ TEST_P(GravacaoNomeiaPrecos, ProgramaDeTestesNomeiaALinhaQueReprecifica)
         return;
     const QString numero = QStringLiteral("612SE00014");
     const escopo::PrecoItens r =
-        escopo::gravaProgramaTestes(d(), kAdministrador, ChaveLinha{numero, kVersao, 1, QStringLiteral("H")}, escopo::ProgramaTestes{});
+        escopo::gravaProgramaTestes(d(), kAdministrador, ChaveLinha{numero, kVersao, 1, QStringLiteral("H")}, escopo::ProgramaTestes{}, escopo::leLidoDaLinha(d(), ChaveLinha{numero, kVersao, 1, QStringLiteral("H")}));
     ASSERT_EQ(r.trocas.linhas.size(), 1u) << r.trocas.aviso().texto().toStdString();
     EXPECT_EQ(r.trocas.linhas.front().chave, QStringLiteral("TESTES E ENSAIOS"));
     EXPECT_TRUE(r.trocas.aviso().texto().contains(QStringLiteral("TESTES E ENSAIOS: sem preço, era 2 × 2.100,00 = 4.200,00 (-4.200,00)")))
@@ -358,11 +358,11 @@ TEST_P(GravacaoNomeiaPrecos, ExclusoesDeTestesEDesenhosNomeiamOQueTiramDaLinha)
     escopo::ListaDesenhos lista;
     lista.itens[8] = {true, QStringLiteral("5")}; // the pump's data sheet, 5 copies
     {
-        const escopo::PrecoItens gravado = escopo::gravaProgramaTestes(d(), kAdministrador, chave, programa);
+        const escopo::PrecoItens gravado = escopo::gravaProgramaTestes(d(), kAdministrador, chave, programa, escopo::leLidoDaLinha(d(), chave));
         ASSERT_GT(gravado.total, Decimal()) << gravado.trocas.aviso().texto().toStdString();
         EXPECT_TRUE(gravado.trocas.aviso().texto().contains(QStringLiteral("o \"Cancelar\" da página de acessórios não o desfaz")));
         const Decimal antes = precoDaLinha(numero, 1);
-        const escopo::TrocasDaLinha t = escopo::excluiProgramaTestes(d(), kAdministrador, chave);
+        const escopo::TrocasDaLinha t = escopo::excluiProgramaTestes(d(), kAdministrador, chave, escopo::leLidoDaLinha(d(), chave));
         confereSoma(t, antes, precoDaLinha(numero, 1));
         EXPECT_LT(precoDaLinha(numero, 1), antes);
         const escopo::LinhaTrocada* l = trocada(t, "TESTES E ENSAIOS");
@@ -378,9 +378,9 @@ TEST_P(GravacaoNomeiaPrecos, ExclusoesDeTestesEDesenhosNomeiamOQueTiramDaLinha)
     }
     {
         // The page's "Sem", confirmed: the row goes at once.
-        const escopo::PrecoItens gravado = escopo::gravaProgramaTestes(d(), kAdministrador, chave, programa);
+        const escopo::PrecoItens gravado = escopo::gravaProgramaTestes(d(), kAdministrador, chave, programa, escopo::leLidoDaLinha(d(), chave));
         const Decimal antes = precoDaLinha(numero, 1);
-        const escopo::TrocasDaLinha t = escopo::apagaTestes(d(), kAdministrador, chave);
+        const escopo::TrocasDaLinha t = escopo::apagaTestes(d(), kAdministrador, chave, escopo::leLidoDaLinha(d(), chave));
         confereSoma(t, antes, precoDaLinha(numero, 1));
         const escopo::LinhaTrocada* l = trocada(t, "TESTES E ENSAIOS");
         ASSERT_NE(l, nullptr) << t.aviso().texto().toStdString();
@@ -390,10 +390,10 @@ TEST_P(GravacaoNomeiaPrecos, ExclusoesDeTestesEDesenhosNomeiamOQueTiramDaLinha)
         EXPECT_FALSE(linhaGuardada(numero, 1, "TESTES E ENSAIOS").has_value());
     }
     {
-        const escopo::PrecoItens gravada = escopo::gravaListaDesenhos(d(), kAdministrador, chave, lista);
+        const escopo::PrecoItens gravada = escopo::gravaListaDesenhos(d(), kAdministrador, chave, lista, escopo::leLidoDaLinha(d(), chave));
         ASSERT_GT(gravada.total, Decimal()) << gravada.trocas.aviso().texto().toStdString();
         const Decimal antes = precoDaLinha(numero, 1);
-        const escopo::TrocasDaLinha t = escopo::excluiListaDesenhos(d(), kAdministrador, chave);
+        const escopo::TrocasDaLinha t = escopo::excluiListaDesenhos(d(), kAdministrador, chave, escopo::leLidoDaLinha(d(), chave));
         confereSoma(t, antes, precoDaLinha(numero, 1));
         const escopo::LinhaTrocada* l = trocada(t, "DESENHOS");
         ASSERT_NE(l, nullptr) << t.aviso().texto().toStdString();
@@ -403,10 +403,10 @@ TEST_P(GravacaoNomeiaPrecos, ExclusoesDeTestesEDesenhosNomeiamOQueTiramDaLinha)
     {
         // The horizontal page's "Sem" for its drawings (612NE00003 item 1, in R$).
         const ChaveLinha h{QStringLiteral("612NE00003"), kVersao, 1, QStringLiteral("H")};
-        const escopo::PrecoItens gravada = escopo::gravaListaDesenhos(d(), kAdministrador, h, lista);
+        const escopo::PrecoItens gravada = escopo::gravaListaDesenhos(d(), kAdministrador, h, lista, escopo::leLidoDaLinha(d(), h));
         ASSERT_GT(gravada.total, Decimal());
         const Decimal antes = precoDaLinha(h.numero, 1);
-        const escopo::TrocasDaLinha t = escopo::apagaDesenhos(d(), kAdministrador, h);
+        const escopo::TrocasDaLinha t = escopo::apagaDesenhos(d(), kAdministrador, h, escopo::leLidoDaLinha(d(), h));
         confereSoma(t, antes, precoDaLinha(h.numero, 1));
         ASSERT_NE(trocada(t, "DESENHOS"), nullptr) << t.aviso().texto().toStdString();
         EXPECT_TRUE(t.aviso().texto().contains(QStringLiteral("O item 1 passa de R$ "))) << t.aviso().texto().toStdString();

@@ -453,7 +453,7 @@ TEST_P(TestesDesenhos, StripTestPrecificadoPorPalavraNasTresMoedas)
     const ProgramaTestes p = com(ProgramaTestes{}, StripTest, Inspecao::Sem, {Total, PtoContratual, Preservacao});
     for (const char* moeda : {"R$", "US$", "FPK"}) {
         emMoeda(moeda);
-        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
+        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p, escopo::leLidoDaLinha(d, chave()));
         Decimal esperado;
         for (const char* m : {"TOTAL", "PTO.CONTRATUAL", "PRESERVACAO"})
             esperado += preco(codigoTeste("STRIP-TEST", m, false), moeda);
@@ -485,7 +485,7 @@ TEST_P(TestesDesenhos, TamanhoDaPerformancePelaFlangeEClasseDoHidrostatico)
     for (const auto& c : casos) {
         flange(c.flange);
         classe(c.classe);
-        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
+        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p, escopo::leLidoDaLinha(d, chave()));
         std::map<QString, QString> detalhes;
         for (const LinhaPcq& l : pcq())
             detalhes[l.tipo] = l.detalhe;
@@ -505,26 +505,26 @@ TEST_P(TestesDesenhos, RecusasDoProgramaNaoMudamNada)
         return;
     using namespace posicao;
     const ProgramaTestes antes = com(com(ProgramaTestes{}, 0, Inspecao::Sem), 1, Inspecao::Com);
-    gravaProgramaTestes(d, teste::kAdministrador, chave(), antes);
+    gravaProgramaTestes(d, teste::kAdministrador, chave(), antes, escopo::leLidoDaLinha(d, chave()));
     acessorio("TESTES E ENSAIOS", 123.0);
     const auto guardadas = pcq();
 
     // A method missing, "Água" for a series of neither class, a damaged flange size, an issued
     // proposal, a role that does not reach it, a line that does not exist.
     auto tenta = [&](const ProgramaTestes& p, const ChaveLinha& k = chave()) {
-        EXPECT_THROW(gravaProgramaTestes(d, teste::kAdministrador, k, p), db::DbError);
+        EXPECT_THROW(gravaProgramaTestes(d, teste::kAdministrador, k, p, escopo::leLidoDaLinha(d, k)), db::DbError);
         EXPECT_EQ(pcq().size(), guardadas.size());
         EXPECT_EQ(valorAcessorio("TESTES E ENSAIOS").toDouble(), 123.0);
     };
     try {
-        gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, Pintura, Inspecao::Sem));
+        gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, Pintura, Inspecao::Sem), escopo::leLidoDaLinha(d, chave()));
         ADD_FAILURE() << "painting without a method saved";
     } catch (const ProgramaRecusado& e) {
         EXPECT_EQ(e.motivo, RecusaTestes::MetodoPintura);
     }
     classe("XYZ");
     try {
-        gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, Hidrostatico, Inspecao::Sem, {Agua}));
+        gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, Hidrostatico, Inspecao::Sem, {Agua}), escopo::leLidoDaLinha(d, chave()));
         ADD_FAILURE() << "water test for a series of no class saved";
     } catch (const ProgramaRecusado& e) {
         EXPECT_EQ(e.motivo, RecusaTestes::ClasseHidrostatico);
@@ -536,15 +536,15 @@ TEST_P(TestesDesenhos, RecusasDoProgramaNaoMudamNada)
     tenta(antes, chave(9));
 
     db::exec(d, "UPDATE PROPOSTA SET STATUS = 'EM' WHERE NUM_PROPOSTA = ?", {kNum});
-    EXPECT_THROW(gravaProgramaTestes(d, teste::kAdministrador, chave(), ProgramaTestes{}),
+    EXPECT_THROW(gravaProgramaTestes(d, teste::kAdministrador, chave(), ProgramaTestes{}, escopo::leLidoDaLinha(d, chave())),
                  propostas::AlteracaoRecusada);
-    EXPECT_THROW(excluiProgramaTestes(d, teste::kAdministrador, chave()), propostas::AlteracaoRecusada);
+    EXPECT_THROW(excluiProgramaTestes(d, teste::kAdministrador, chave(), escopo::leLidoDaLinha(d, chave())), propostas::AlteracaoRecusada);
     EXPECT_EQ(pcq().size(), guardadas.size());
     // An issued proposal is still read.
     EXPECT_EQ(carregaProgramaTestes(d, teste::kAdministrador, chave()), antes);
     db::exec(d, "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {kNum});
     const propostas::Autor outro{"outro", "O", "7"};
-    EXPECT_THROW(gravaProgramaTestes(d, outro, chave(), ProgramaTestes{}), propostas::AlteracaoRecusada);
+    EXPECT_THROW(gravaProgramaTestes(d, outro, chave(), ProgramaTestes{}, escopo::leLidoDaLinha(d, chave())), propostas::AlteracaoRecusada);
     EXPECT_THROW(carregaProgramaTestes(d, outro, chave()), db::DbError);
     const propostas::Autor orcamentista{"orc", "O", "125"};
     EXPECT_EQ(carregaProgramaTestes(d, orcamentista, chave()), antes);
@@ -556,10 +556,10 @@ TEST_P(TestesDesenhos, GravarSemTesteApagaOProgramaEZeraOPreco)
     if (!d.isOpen())
         return;
     const ProgramaTestes p = com(ProgramaTestes{}, 0, Inspecao::Sem);
-    gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
-    gravaProgramaTestes(d, teste::kAdministrador, chave(2), p);
+    gravaProgramaTestes(d, teste::kAdministrador, chave(), p, escopo::leLidoDaLinha(d, chave()));
+    gravaProgramaTestes(d, teste::kAdministrador, chave(2), p, escopo::leLidoDaLinha(d, chave(2)));
     acessorio("TESTES E ENSAIOS", 999.0);
-    const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), ProgramaTestes{});
+    const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), ProgramaTestes{}, escopo::leLidoDaLinha(d, chave()));
     EXPECT_TRUE(r.total.ehZero());
     EXPECT_EQ(linhasPcq(1), 0);
     EXPECT_EQ(linhasPcq(2), 1); // another line keeps its programme
@@ -576,7 +576,7 @@ TEST_P(TestesDesenhos, GravarReprecaTestesEEnsaiosEItemSemPrecoENomeado)
     // No "TESTES E ENSAIOS" row: none is made.
     const ProgramaTestes p = com(com(ProgramaTestes{}, 11, Inspecao::Com), 9, Inspecao::Sem);
     emMoeda("FPK");
-    PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
+    PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p, escopo::leLidoDaLinha(d, chave()));
     EXPECT_FALSE(valorAcessorio("TESTES E ENSAIOS").isValid());
     // Noise with the inspector has no catalogue row: it adds 0 and is named.
     EXPECT_EQ(r.total, preco(codigoTeste("VIBRACAO", "STD", false), "FPK"));
@@ -584,7 +584,7 @@ TEST_P(TestesDesenhos, GravarReprecaTestesEEnsaiosEItemSemPrecoENomeado)
     EXPECT_TRUE(r.semPreco[0].startsWith("TST1201C")) << r.semPreco[0].toStdString();
 
     acessorio("TESTES E ENSAIOS", 1.0);
-    r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
+    r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p, escopo::leLidoDaLinha(d, chave()));
     EXPECT_EQ(Decimal::deDouble(valorAcessorio("TESTES E ENSAIOS").toDouble()), r.total);
 
     // A test or method the catalogue does not know adds 0 and is named too.
@@ -594,8 +594,8 @@ TEST_P(TestesDesenhos, GravarReprecaTestesEEnsaiosEItemSemPrecoENomeado)
     EXPECT_EQ(r.semPreco.size(), 2);
 
     // The delete: rows gone, the row priced at 0, only this line touched.
-    gravaProgramaTestes(d, teste::kAdministrador, chave(2), p);
-    excluiProgramaTestes(d, teste::kAdministrador, chave());
+    gravaProgramaTestes(d, teste::kAdministrador, chave(2), p, escopo::leLidoDaLinha(d, chave(2)));
+    excluiProgramaTestes(d, teste::kAdministrador, chave(), escopo::leLidoDaLinha(d, chave()));
     EXPECT_EQ(linhasPcq(1), 0);
     EXPECT_EQ(linhasPcq(2), 2);
     EXPECT_DOUBLE_EQ(valorAcessorio("TESTES E ENSAIOS").toDouble(), 0.0);
@@ -630,7 +630,7 @@ TEST_P(TestesDesenhos, LinhasSemCaixaMantidasEPrecificadasPelaGravacao)
 
     // Untouched: nothing changes.
     const std::vector<LinhaPcq> antes = pcq();
-    EXPECT_EQ(gravaProgramaTestes(d, teste::kAdministrador, chave(), p).total, guardado.total);
+    EXPECT_EQ(gravaProgramaTestes(d, teste::kAdministrador, chave(), p, escopo::leLidoDaLinha(d, chave())).total, guardado.total);
     const std::vector<LinhaPcq> depois = pcq();
     ASSERT_EQ(depois.size(), antes.size());
     for (size_t i = 0; i < antes.size(); ++i)
@@ -641,7 +641,7 @@ TEST_P(TestesDesenhos, LinhasSemCaixaMantidasEPrecificadasPelaGravacao)
     // Ticking a kept test replaces its row; the others stay; the tests row is priced from them all.
     p.itens[DataBook].inspecao = Inspecao::Com;
     p.itens[static_cast<size_t>(indiceTeste("VIBRACAO"))].inspecao = Inspecao::Nenhuma;
-    const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
+    const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p, escopo::leLidoDaLinha(d, chave()));
     std::map<QString, std::pair<QString, QString>> por;
     for (const LinhaPcq& l : pcq())
         por[l.tipo] = {l.inspecao, l.detalhe};
@@ -653,7 +653,7 @@ TEST_P(TestesDesenhos, LinhasSemCaixaMantidasEPrecificadasPelaGravacao)
                            preco(codigoTeste("DATA BOOK", "CERT.TESTES", true), "US$"));
     EXPECT_EQ(Decimal::deDouble(valorAcessorio("TESTES E ENSAIOS").toDouble()), r.total);
     // "&Excluir" deletes the whole programme, kept rows included.
-    excluiProgramaTestes(d, teste::kAdministrador, chave());
+    excluiProgramaTestes(d, teste::kAdministrador, chave(), escopo::leLidoDaLinha(d, chave()));
     EXPECT_EQ(linhasPcq(), 0);
 }
 
@@ -706,7 +706,7 @@ TEST_P(TestesDesenhos, ProgramasDaDemoGravadosSemMudar)
         familias << l.familia;
         const ProgramaTestes p = carregaProgramaTestes(d, teste::kAdministrador, c);
         try {
-            gravaProgramaTestes(d, teste::kAdministrador, c, p);
+            gravaProgramaTestes(d, teste::kAdministrador, c, p, escopo::leLidoDaLinha(d, c));
         } catch (const db::DbError& e) {
             ADD_FAILURE() << e.message().toStdString();
             continue;
@@ -731,7 +731,7 @@ TEST_P(TestesDesenhos, CargaDevolveOQueFoiGravado)
     p = com(p, StripTest, Inspecao::Sem, {Parcial, PtoContratual});
     p = com(p, Hidrostatico, Inspecao::Com, {Querosene});
     p = com(p, InspecaoFinal, Inspecao::Sem, {0, 2});
-    gravaProgramaTestes(d, teste::kAdministrador, chave(), p);
+    gravaProgramaTestes(d, teste::kAdministrador, chave(), p, escopo::leLidoDaLinha(d, chave()));
     EXPECT_EQ(carregaProgramaTestes(d, teste::kAdministrador, chave()), p);
     EXPECT_TRUE(carregaProgramaTestes(d, teste::kAdministrador, chave(2)).vazio());
 }
@@ -752,7 +752,7 @@ TEST_P(TestesDesenhos, GravarLeSerieTamanhoEMoedaDaPropriaLinha)
     const ProgramaTestes p = com(ProgramaTestes{}, Performance, Inspecao::Sem);
     const std::pair<int, const char*> tamanhos[] = {{1, "250"}, {2, "400"}};
     for (const auto& [linha, tamanhoTeste] : tamanhos) {
-        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(linha), p);
+        const PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(linha), p, escopo::leLidoDaLinha(d, chave(linha)));
         EXPECT_EQ(db::scalar(d, "SELECT DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
                              {kNum, linha})
                       .toString(),
@@ -768,12 +768,12 @@ TEST_P(TestesDesenhos, GravarLeSerieTamanhoEMoedaDaPropriaLinha)
     db::exec(d, "UPDATE MODELO_BOMBAS SET CLASSE_BOMBA = 'ESP' WHERE MODELO = ?", {outraSerie});
     db::exec(d, "UPDATE LINHA_PROPOSTA SET MODELO = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2", {outraSerie, kNum});
     const QString pintura = QStringLiteral("PLANO DE PINTURA");
-    EXPECT_EQ(gravaListaDesenhos(d, teste::kAdministrador, chave(1), lista({{indicePintura(), "1"}})).total,
+    EXPECT_EQ(gravaListaDesenhos(d, teste::kAdministrador, chave(1), lista({{indicePintura(), "1"}}), escopo::leLidoDaLinha(d, chave(1))).total,
               preco(codigoDesenho(pintura, false), "US$"));
-    EXPECT_EQ(gravaListaDesenhos(d, teste::kAdministrador, chave(2), lista({{indicePintura(), "1"}})).total,
+    EXPECT_EQ(gravaListaDesenhos(d, teste::kAdministrador, chave(2), lista({{indicePintura(), "1"}}), escopo::leLidoDaLinha(d, chave(2))).total,
               preco(codigoDesenho(pintura, true), "US$"));
     emMoeda("FPK");
-    EXPECT_EQ(gravaListaDesenhos(d, teste::kAdministrador, chave(2), lista({{indicePintura(), "1"}})).total,
+    EXPECT_EQ(gravaListaDesenhos(d, teste::kAdministrador, chave(2), lista({{indicePintura(), "1"}}), escopo::leLidoDaLinha(d, chave(2))).total,
               preco(codigoDesenho(pintura, true), "FPK"));
 }
 
@@ -782,11 +782,11 @@ TEST_P(TestesDesenhos, GatilhoQueRecusaOProgramaNaoMudaNada)
     if (!d.isOpen())
         return;
     const ProgramaTestes antes = com(ProgramaTestes{}, 0, Inspecao::Sem);
-    gravaProgramaTestes(d, teste::kAdministrador, chave(), antes);
+    gravaProgramaTestes(d, teste::kAdministrador, chave(), antes, escopo::leLidoDaLinha(d, chave()));
     acessorio("TESTES E ENSAIOS", 50.0);
     teste::recusa(banco, QStringLiteral("SIMPLES_PCQ"), QStringLiteral("INSERT"));
     try {
-        gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, 1, Inspecao::Com));
+        gravaProgramaTestes(d, teste::kAdministrador, chave(), com(antes, 1, Inspecao::Com), escopo::leLidoDaLinha(d, chave()));
         ADD_FAILURE() << "the refused insert went unnoticed";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(teste::recusaDoGatilho(e, QStringLiteral("gravacao recusada"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();
@@ -819,7 +819,7 @@ TEST_P(TestesDesenhos, CopiasDoPlanoDePinturaEDoDataBookNasTresMoedas)
                 {"0", Decimal()},
             };
             for (const auto& caso : casos) {
-                const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{indicePintura(), caso.qtd}}));
+                const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{indicePintura(), caso.qtd}}), escopo::leLidoDaLinha(d, chave()));
                 EXPECT_EQ(r.total, caso.esperado) << c << " " << moeda << " " << caso.qtd;
                 EXPECT_EQ(db::scalar(d, "SELECT QTD_DESENHOS FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND TIPO_DESENHO = ?",
                                      {kNum, pintura})
@@ -827,7 +827,7 @@ TEST_P(TestesDesenhos, CopiasDoPlanoDePinturaEDoDataBookNasTresMoedas)
                           QString(caso.qtd).toInt());
             }
             const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(),
-                                                    lista({{indiceDataBook(), "4"}, {indicePintura(), "1"}}));
+                                                    lista({{indiceDataBook(), "4"}, {indicePintura(), "1"}}), escopo::leLidoDaLinha(d, chave()));
             EXPECT_EQ(r.total, dataBook + preco(kCopiaDataBook, moeda) + item) << c << " " << moeda;
             EXPECT_EQ(precoDesenhos(d, chave(), moeda, kModelo).total, r.total);
         }
@@ -839,7 +839,7 @@ TEST_P(TestesDesenhos, ClasseSemCodigoNaoHerdaOCodigoDoTipoAnterior)
     if (!d.isOpen())
         return;
     classe("XYZ");
-    const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{0, "1"}, {indicePintura(), "4"}}));
+    const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{0, "1"}, {indicePintura(), "4"}}), escopo::leLidoDaLinha(d, chave()));
     // No first-copies item for either kind; the fourth copy of the painting plan is still priced.
     EXPECT_EQ(r.total, preco(kCopiaDesenho, "R$"));
     EXPECT_EQ(r.semPreco.size(), 2);
@@ -857,22 +857,22 @@ TEST_P(TestesDesenhos, GravarMantemALinhaDesenhosReprecadaEExcluirARemove)
 {
     if (!d.isOpen())
         return;
-    gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{0, "2"}, {5, "1"}}));
-    gravaListaDesenhos(d, teste::kAdministrador, chave(2), lista({{0, "2"}}));
+    gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{0, "2"}, {5, "1"}}), escopo::leLidoDaLinha(d, chave()));
+    gravaListaDesenhos(d, teste::kAdministrador, chave(2), lista({{0, "2"}}), escopo::leLidoDaLinha(d, chave(2)));
     acessorio("DESENHOS", 1.0);
-    const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{indicePintura(), "5"}}));
+    const PrecoItens r = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{indicePintura(), "5"}}), escopo::leLidoDaLinha(d, chave()));
     EXPECT_EQ(linhasDesenho(1), 1);
     EXPECT_EQ(Decimal::deDouble(valorAcessorio("DESENHOS").toDouble()), r.total);
     EXPECT_EQ(carregaListaDesenhos(d, teste::kAdministrador, chave()), lista({{indicePintura(), "5"}}));
 
     // No entry ticked: the list goes, the row stays at 0.
-    EXPECT_TRUE(gravaListaDesenhos(d, teste::kAdministrador, chave(), ListaDesenhos{}).total.ehZero());
+    EXPECT_TRUE(gravaListaDesenhos(d, teste::kAdministrador, chave(), ListaDesenhos{}, escopo::leLidoDaLinha(d, chave())).total.ehZero());
     EXPECT_EQ(linhasDesenho(1), 0);
     ASSERT_TRUE(valorAcessorio("DESENHOS").isValid());
     EXPECT_DOUBLE_EQ(valorAcessorio("DESENHOS").toDouble(), 0.0);
 
-    gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{1, "1"}}));
-    excluiListaDesenhos(d, teste::kAdministrador, chave());
+    gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{1, "1"}}), escopo::leLidoDaLinha(d, chave()));
+    excluiListaDesenhos(d, teste::kAdministrador, chave(), escopo::leLidoDaLinha(d, chave()));
     EXPECT_EQ(linhasDesenho(1), 0);
     EXPECT_FALSE(valorAcessorio("DESENHOS").isValid());
     EXPECT_EQ(linhasDesenho(2), 1);
@@ -883,11 +883,11 @@ TEST_P(TestesDesenhos, QuantidadeRecusadaEGatilhoNaoMudamNada)
     if (!d.isOpen())
         return;
     const ListaDesenhos antes = lista({{0, "2"}, {indicePintura(), "1"}});
-    gravaListaDesenhos(d, teste::kAdministrador, chave(), antes);
+    gravaListaDesenhos(d, teste::kAdministrador, chave(), antes, escopo::leLidoDaLinha(d, chave()));
     acessorio("DESENHOS", 77.0);
     for (const char* q : {"", "-1", "1,5", "dois"}) {
         try {
-            gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{3, "1"}, {indicePintura(), q}}));
+            gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{3, "1"}, {indicePintura(), q}}), escopo::leLidoDaLinha(d, chave()));
             ADD_FAILURE() << "quantity \"" << q << "\" saved";
         } catch (const ListaRecusada& e) {
             EXPECT_EQ(e.motivo, RecusaDesenhos::Quantidade);
@@ -896,7 +896,7 @@ TEST_P(TestesDesenhos, QuantidadeRecusadaEGatilhoNaoMudamNada)
         EXPECT_EQ(carregaListaDesenhos(d, teste::kAdministrador, chave()), antes) << q;
     }
     teste::recusa(banco, QStringLiteral("SIMPLES_DESENHO"), QStringLiteral("INSERT"));
-    EXPECT_THROW(gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{3, "1"}})), db::DbError);
+    EXPECT_THROW(gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{3, "1"}}), escopo::leLidoDaLinha(d, chave())), db::DbError);
     EXPECT_EQ(carregaListaDesenhos(d, teste::kAdministrador, chave()), antes);
     EXPECT_DOUBLE_EQ(valorAcessorio("DESENHOS").toDouble(), 77.0);
     EXPECT_FALSE(db::emTransacao(d));
@@ -910,8 +910,8 @@ TEST_P(TestesDesenhos, LinhaHorizontalPrecificadaPelasDuasGravacoes)
         return;
     acessorio("TESTES E ENSAIOS", 0.0);
     acessorio("DESENHOS", 0.0);
-    const PrecoItens t = gravaProgramaTestes(d, teste::kAdministrador, chave(), com(ProgramaTestes{}, 0, Inspecao::Sem));
-    const PrecoItens l = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{0, "2"}}));
+    const PrecoItens t = gravaProgramaTestes(d, teste::kAdministrador, chave(), com(ProgramaTestes{}, 0, Inspecao::Sem), escopo::leLidoDaLinha(d, chave()));
+    const PrecoItens l = gravaListaDesenhos(d, teste::kAdministrador, chave(), lista({{0, "2"}}), escopo::leLidoDaLinha(d, chave()));
     ASSERT_FALSE(t.total.ehZero());
     ASSERT_FALSE(l.total.ehZero());
     EXPECT_EQ(Decimal::deDouble(valorAcessorio("TESTES E ENSAIOS").toDouble()), t.total);

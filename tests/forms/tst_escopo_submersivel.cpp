@@ -438,7 +438,7 @@ private slots:
             grupo(pagina2(), "rgTestes")->botao(0)->click();
             botao(pagina2(), "btnGravar")->click();
             // The programme saved for the line prices its tests row.
-            QVERIFY(gravaProgramaTestes(banco->db(), teste::kAdministrador, chave, programa).total > Decimal());
+            QVERIFY(gravaProgramaTestes(banco->db(), teste::kAdministrador, chave, programa, escopo::leLidoDaLinha(banco->db(), chave)).total > Decimal());
             escolhe(p1->DBLookupComboBox2, p1->DBLookupComboBox2->findData(1));
             botao(p1, "btnProxima")->click();
             QCOMPARE(grupo(pagina2(), "rgTestes")->itemIndex(), 0);

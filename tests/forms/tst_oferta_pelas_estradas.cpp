@@ -606,11 +606,11 @@ class TstOfertaPelasEstradas : public QObject {
             programa.itens[escopo::posicao::Hidrostatico].metodos[escopo::posicao::Agua] = true;
             programa.itens[escopo::posicao::Pintura].inspecao = escopo::Inspecao::Sem;
             programa.itens[escopo::posicao::Pintura].metodos[0] = true;
-            escopo::gravaProgramaTestes(d, kAdministrador, chaveLinha(item, "H"), programa);
+            escopo::gravaProgramaTestes(d, kAdministrador, chaveLinha(item, "H"), programa, escopo::leLidoDaLinha(d, chaveLinha(item, "H")));
             escopo::ListaDesenhos lista;
             lista.itens[16] = {true, QStringLiteral("5")};
             lista.itens[8] = {true, QStringLiteral("2")};
-            escopo::gravaListaDesenhos(d, kAdministrador, chaveLinha(item, "H"), lista);
+            escopo::gravaListaDesenhos(d, kAdministrador, chaveLinha(item, "H"), lista, escopo::leLidoDaLinha(d, chaveLinha(item, "H")));
 
             const escopo::Carga c = escopo::carregaLinha(d, kAdministrador, numero, versao, item);
             QVERIFY2(c.resultado == decltype(c.resultado)::Carregada, qPrintable(c.aviso.texto()));

@@ -243,4 +243,14 @@ inline QString mensagemDeErro(const std::function<void()>& f)
     return QString();
 }
 
+// A page's state with what a page that opens its line now reads (escopo::LidoDaLinha): a test of
+// what a save writes saves as the page that has just read the line. Two workstations that read, then
+// save in turn, keep the states they read.
+template <class Estado>
+Estado lendo(const QSqlDatabase& db, Estado e)
+{
+    e.lido = escopo::leLidoDaLinha(db, e.linha.chave);
+    return e;
+}
+
 } // namespace vortiga::teste

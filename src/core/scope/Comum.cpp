@@ -35,13 +35,16 @@ LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, 
 {
     const QVariantList valores = chaveValores(chave);
     // The table's name comes from the program, never from the user.
-    std::vector<QSqlQuery> q = db::execJuntos(
-        db, {{QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {chave.numero, chave.versao}},
-             {QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, valores},
-             {QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, valores},
-             {QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                  (ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem),
-              valores}});
+    // With them, the rest of what the page read of the line (the reading its saves are given).
+    QList<db::Pedido> pedidos{
+        {QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {chave.numero, chave.versao}},
+        {QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, valores},
+        {QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, valores},
+        {QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+             (ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem),
+         valores}};
+    pedidos << pedidosDoLido(chave);
+    std::vector<QSqlQuery> q = db::execJuntos(db, pedidos);
     LeituraDaLinha l;
     if (q[0].next())
         l.proposta = q[0].record();
@@ -51,6 +54,8 @@ LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, 
         l.familia = q[2].record();
     while (q[3].next())
         l.acessorios.push_back(q[3].record());
+    // The accessory rows of every family letter of the line are in what the page read.
+    l.lido = lidoDe(chave, l.linha, l.acessorios, q, 4);
     return l;
 }
 
@@ -727,13 +732,18 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
         palavras << passo;
     }
     const qsizetype escritas = insercoes.size();
+    const QList<db::Pedido> releitura =
+        releLinha ? precos::pedidosLeLinha(db, chave.numero, chave.versao, chave.linha) : QList<db::Pedido>{};
     if (releLinha)
-        insercoes << precos::pedidosLeLinha(db, chave.numero, chave.versao, chave.linha);
+        insercoes << releitura << pedidosDoLido(chave);
     qsizetype falhou = -1;
     try {
         std::vector<QSqlQuery> q = db::execJuntos(db, insercoes, &falhou);
-        if (releLinha)
-            trocas.linhaDepois = precos::linhaLidaDe(q, size_t(escritas));
+        if (releLinha) {
+            precos::LinhaLida l = precos::linhaLidaDe(q, size_t(escritas));
+            LidoDaLinha lido = lidoDe(chave, l.linha, l.acessorios, q, size_t(escritas + releitura.size()));
+            trocas.linhaDepois = LinhaDoEscopo{std::move(l), std::move(lido)};
+        }
     } catch (const db::DbError& erro) {
         throw falhaGravacao(chave, falhou >= 0 && falhou < palavras.size() ? palavras.at(falhou) : kAcesLinha, erro);
     }

@@ -195,6 +195,7 @@ QSqlRecord leLinhaProposta(const std::optional<QSqlRecord>& lida, const ChaveLin
 struct LeituraDaLinha {
     std::optional<QSqlRecord> proposta, linha, familia;
     std::vector<QSqlRecord> acessorios;
+    std::optional<LidoDaLinha> lido; // what the page read, taken with these rows
 };
 LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela,
                                const QString& condicao = {}, const QString& ordem = {});

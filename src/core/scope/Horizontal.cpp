@@ -1276,6 +1276,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("HORIZONTAL"), QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
                                                 QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
     exigeLeitura(db, autor, numero, versao, lida.proposta);
+    e.lido = lida.lido;
     l.cliente = db::text(lida.proposta, QStringLiteral("NOME_FANTASIA"));
     l.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
 

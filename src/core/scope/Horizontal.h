@@ -178,6 +178,7 @@ struct Pagina2 {
 struct EstadoEscopo {
     LinhaEscopo linha;
     bool linhaCarregada = false; // a horizontal line made by the selection is loaded
+    std::optional<LidoDaLinha> lido; // what the page read of the line (its load): every save is given it
     Pagina1 p1;
     Pagina2 p2;
 };
@@ -443,7 +444,7 @@ public:
 struct Trocas {
     std::vector<SemPrecoDoCatalogo> semCatalogo;
     // The line read again right after the writes, in their round trip, when the save asked for it.
-    std::optional<precos::LinhaLida> linhaDepois;
+    std::optional<LinhaDoEscopo> linhaDepois;
 };
 
 // The result of a save of any family.
@@ -494,8 +495,8 @@ bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 // the choice "Sem" confirmed.
 // What the delete did to the line's price is returned for the page to show (written at once: the
 // page's "Cancelar" does not undo it).
-TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
-TrocasDaLinha apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido);
+TrocasDaLinha apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido);
 // The same two deletes inside the caller's transaction, after the caller's rights check.
 void excluiTestes(const QSqlDatabase& db, const ChaveLinha& chave);
 void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
@@ -503,6 +504,7 @@ void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 // "&Excluir": the tests, the drawings and every accessory row of the line (with `familia`, only
 // the rows of that family letter), in one transaction; the family row is not touched, the line's
 // price follows its rows (what that did returned for the page to show).
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& familia = {});
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido,
+                     const QString& familia = {});
 
 } // namespace vortiga::escopo

@@ -333,7 +333,9 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     verificaEntradas(estado);
 
     // The line, its row locked, with its proposal and its rows: one read.
-    const precos::LinhaLida lida = precos::leLinha(db, chave.numero, chave.versao, chave.linha, true);
+    const LidoDaLinha& lido = lidoDaPagina(estado.lido);
+    const LinhaDoEscopo lidaAgora = leLinhaDoEscopo(db, chave, true);
+    const precos::LinhaLida& lida = lidaAgora.linha;
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
 
     // The line as it stands now: still a horizontal line of the selection, its pumps and currency.
@@ -346,7 +348,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // Every accessory row of the line goes, whatever its family letter, except the tests rows.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lida);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
     // What the replaced rows held, from the locked read; their DELETE goes with the writes.
     GuardadosDaPlanilha guardados;
     try {
@@ -442,12 +444,12 @@ void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
     excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
 }
 
-TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
     excluiTestes(db, chave);
     // The tests are no longer ordered: their row goes at once, as the drawings row goes with the
     // drawings, so that the line is not charged for them until its next save.
@@ -458,12 +460,12 @@ TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const Chav
     return trocas;
 }
 
-TrocasDaLinha apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
     excluiDesenhos(db, chave);
     TrocasDaLinha trocas = precosDaLinha.conclui();
     trocas.jaGravado = true;
@@ -471,12 +473,13 @@ TrocasDaLinha apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const Ch
     return trocas;
 }
 
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const QString& familia)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido,
+                     const QString& familia)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
     excluiTestes(db, chave);
     excluiDesenhos(db, chave);
     if (familia.isEmpty())

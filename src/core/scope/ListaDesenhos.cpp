@@ -115,7 +115,7 @@ ListaDesenhos carregaListaDesenhos(const QSqlDatabase& db, const propostas::Auto
 }
 
 PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                              const ListaDesenhos& lista)
+                              const ListaDesenhos& lista, const LidoDaLinha& lido)
 {
     if (auto recusa = verificaQuantidades(lista))
         throw *recusa;
@@ -123,7 +123,7 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido);
     const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
     const QVariantList k{chave.numero, chave.versao, chave.linha};
     db::exec(db,
@@ -148,12 +148,13 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
     return r;
 }
 
-TrocasDaLinha excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                                  const LidoDaLinha& lido)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
     const QVariantList k{chave.numero, chave.versao, chave.linha};
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "

@@ -84,10 +84,11 @@ ListaDesenhos carregaListaDesenhos(const QSqlDatabase& db, const propostas::Auto
 // Returns the price of the new list for the line's own series (LINHA_PROPOSTA) in the proposal's
 // currency (PROPOSTA.MOEDA), both read inside the transaction. On any failure nothing is changed.
 PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                              const ListaDesenhos& lista);
+                              const ListaDesenhos& lista, const LidoDaLinha& lido);
 
 // Deletes the line's stored list and its "DESENHOS" accessory row in one transaction, the rights
 // checked first. Returns what that did to the line's price, for the form to show.
-TrocasDaLinha excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
+TrocasDaLinha excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                                  const LidoDaLinha& lido);
 
 } // namespace vortiga::escopo

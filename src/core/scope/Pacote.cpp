@@ -199,6 +199,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
+    // What the page read of the line, taken before the rows it shows.
+    e.lido = leLidoDaLinha(db, l.chave);
 
     const QSqlRecord lp = leLinhaProposta(db, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
@@ -467,7 +469,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // Saving again replaces the rows: every row of the line's family letter goes first, except the
     // tests rows ('PCQ __'), which belong to the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
     const std::vector<Reg_Aces> regs = linhasComPreco(db, e, b, moedaProposta(db, chave.numero, chave.versao));
     const Trocas trocados = insereLinhas(db, regs, l.chave, std::move(guardados));
@@ -485,12 +487,12 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     return gravacao(static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), precosDaLinha.conclui(trocados.semCatalogo));
 }
 
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
     const QString familia =
         db::scalar(db, QStringLiteral("SELECT TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave))
             .toString()

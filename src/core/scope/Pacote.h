@@ -56,6 +56,7 @@ struct LinhaPacote {
 struct EstadoPacote {
     LinhaPacote linha;
     bool linhaCarregada = false; // a package line made by the selection is loaded
+    std::optional<LidoDaLinha> lido; // what the page read of the line (its load): every save is given it
 
     Fases fases = Fases::Nenhuma;
     QStringList tensoes; // the voltages of the phases choice, in catalogue order
@@ -166,6 +167,6 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 // "DESENHOS" row) and accessory rows of its family letter, in one transaction after the rights
 // check; the family row is not touched, the line's price follows its rows (what that did returned
 // for the page to show).
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido);
 
 } // namespace vortiga::escopo::pacote

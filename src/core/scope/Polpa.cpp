@@ -522,6 +522,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
     zera(e);
+    // What the page read of the line, taken before the rows it shows.
+    e.lido = leLidoDaLinha(db, l.chave);
     selecionaFabricante(db, p);
 
     const QSqlRecord lp = leLinhaProposta(db, l.chave);
@@ -923,7 +925,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // The line's slurry rows go, except the tests rows of the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e);
     const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
@@ -945,9 +947,9 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     return g;
 }
 
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)
 {
-    return escopo::exclui(db, autor, chave, kFamilia);
+    return escopo::exclui(db, autor, chave, lido, kFamilia);
 }
 
 } // namespace vortiga::escopo::polpa

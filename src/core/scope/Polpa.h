@@ -113,6 +113,7 @@ struct Pagina2 {
 struct EstadoPolpa {
     LinhaPolpa linha;
     bool linhaCarregada = false; // a slurry line made by the selection is loaded
+    std::optional<LidoDaLinha> lido; // what the page read of the line (its load): every save is given it
     Pagina1 p1;
     Pagina2 p2;
 };
@@ -225,6 +226,6 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
 // "&Excluir": the tests, the drawings and the slurry rows of the line, in one transaction; the
 // line's price follows its rows, and what that did is returned for the page to show.
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido);
 
 } // namespace vortiga::escopo::polpa

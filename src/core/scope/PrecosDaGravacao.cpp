@@ -123,24 +123,29 @@ Mensagem TrocasDaLinha::aviso() const
     return juntas(partes);
 }
 
-PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao)
-    : PrecosDaGravacao(db, chave, acao, precos::leLinha(db, chave.numero, chave.versao, chave.linha, true))
+PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao, const LidoDaLinha& lido)
+    : PrecosDaGravacao(db, chave, acao, lido, leLinhaDoEscopo(db, chave, true))
 {
 }
 
-PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao, const precos::LinhaLida& lida)
-    : db_(db), chave_(chave), acao_(acao), precos_(db, chave.numero, chave.versao, chave.linha, lida)
+PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao, const LidoDaLinha& lido,
+                                   const LinhaDoEscopo& agora)
+    : db_(db), chave_(chave), acao_(acao), precos_(db, chave.numero, chave.versao, chave.linha, agora.linha)
 {
-    antes_ = retrata(lida);
+    // Before anything is written: what the window read is what is stored.
+    confereLido(lido, agora.lido, chave);
+    antes_ = retrata(agora.linha);
 }
 
-TrocasDaLinha PrecosDaGravacao::conclui(std::vector<SemPrecoDoCatalogo> semPreco, std::optional<precos::LinhaLida> lida)
+TrocasDaLinha PrecosDaGravacao::conclui(std::vector<SemPrecoDoCatalogo> semPreco, std::optional<LinhaDoEscopo> lida)
 {
-    precos::LinhaLida agora = lida ? std::move(*lida) : precos::leLinha(db_, chave_.numero, chave_.versao, chave_.linha);
+    LinhaDoEscopo agora = lida ? std::move(*lida) : leLinhaDoEscopo(db_, chave_);
     // The line's price written: its row as it is now.
-    if (precos_.atualiza(agora))
-        agora = precos::leLinha(db_, chave_.numero, chave_.versao, chave_.linha);
-    return compara(retrata(agora), std::move(semPreco));
+    if (precos_.atualiza(agora.linha))
+        agora = leLinhaDoEscopo(db_, chave_);
+    TrocasDaLinha t = compara(retrata(agora.linha), std::move(semPreco));
+    t.lido = std::move(agora.lido);
+    return t;
 }
 
 PrecosDaGravacao::Retrato PrecosDaGravacao::retrata(const precos::LinhaLida& lida) const

@@ -14,6 +14,7 @@
 #include "pricing/Decimal.h"
 #include "pricing/PrecoLinha.h"
 #include "proposals/Acessorios.h"
+#include "scope/LidoDaLinha.h"
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
@@ -82,6 +83,8 @@ struct [[nodiscard]] TrocasDaLinha {
     // the sheet cuts from its total; and the difference between the price the line stored before and
     // the one its rows then made (a price given outside the sheet), which the save replaced.
     Decimal encargos, foraDasLinhas;
+    // What the action left stored of the line: the reading the set's next action is given.
+    std::optional<LidoDaLinha> lido;
 
     bool vazia() const { return linhas.empty() && semCatalogo.empty() && precoAntes == precoDepois; }
     // The sum of the rows' changes.
@@ -98,21 +101,26 @@ struct [[nodiscard]] TrocasDaLinha {
 // price are taken when the action begins, inside its transaction (after the line's row is locked, as
 // precos::PrecosDaLinha takes them), and conclui() brings the line's price in line with the rows the
 // action left and returns what that did, row by row. Each look at the line is one read of its rows
-// (precos::leLinha), one round trip on the server: one when the action begins, one when it ends, and
+// (leLinhaDoEscopo), one round trip on the server: one when the action begins, one when it ends, and
 // one more after the line's price was written.
+// The action is given what its window read of the line (`lido`): the rows stored when it begins are
+// compared with it first, and another save's change meanwhile refuses the action
+// (EscopoDesatualizado) before anything is written.
 class PrecosDaGravacao {
 public:
-    PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao = AcaoPreco::Gravacao);
+    PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao, const LidoDaLinha& lido);
     // The same from the action's own read of the line, made inside its transaction with the line's
-    // row locked (precos::leLinha with `trava`), whose proposal and line rows the action checks.
-    PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao, const precos::LinhaLida& lida);
+    // row locked (leLinhaDoEscopo with `trava`), whose proposal and line rows the action checks.
+    PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& chave, AcaoPreco acao, const LidoDaLinha& lido,
+                     const LinhaDoEscopo& agora);
     // After the rows are written: the line's price brought in line with them (PrecosDaLinha::atualiza,
     // with the proposal's totals), and what the action did to it, the rows a save wrote without a price
     // of their own (insereLinhas) with it; of those, a row that was already so before is left out.
     // Throws db::DbError as the writes do.
     // `agora`: the line as read right after the writes, in their round trip (insereLinhas with
     // `releLinha`); read here when not given.
-    TrocasDaLinha conclui(std::vector<SemPrecoDoCatalogo> semPreco = {}, std::optional<precos::LinhaLida> agora = {});
+    // The result holds the reading of the line as the action left it (TrocasDaLinha::lido).
+    TrocasDaLinha conclui(std::vector<SemPrecoDoCatalogo> semPreco = {}, std::optional<LinhaDoEscopo> agora = {});
 
 private:
     struct Retrato {

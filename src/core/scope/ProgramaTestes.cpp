@@ -363,7 +363,7 @@ DadosSerie dadosSerie(const QSqlDatabase& db, const ProgramaTestes& p, const det
 } // namespace
 
 PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                               const ProgramaTestes& programa)
+                               const ProgramaTestes& programa, const LidoDaLinha& lido)
 {
     if (const auto recusa = verificaMetodos(programa))
         throw ProgramaRecusado(*recusa, mensagemRecusa(*recusa));
@@ -371,7 +371,7 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido);
     const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
     // Every detail is made, and refused when it cannot be, before anything is written.
     const DadosSerie dados = dadosSerie(db, programa, linha);
@@ -402,12 +402,13 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
     return r;
 }
 
-TrocasDaLinha excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                                  const LidoDaLinha& lido)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
     // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
     db::exec(db,
              QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
              {chave.numero, chave.versao, chave.linha});

@@ -149,12 +149,13 @@ ProgramaTestes carregaProgramaTestes(const QSqlDatabase& db, const propostas::Au
 // the transaction. The line's "TESTES E ENSAIOS" accessory row, when it exists, is priced again
 // from the new rows when the line's family prices it (companheiroComPreco), at 0 otherwise. Returns the price of the new programme. On any failure nothing is changed.
 PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                               const ProgramaTestes& programa);
+                               const ProgramaTestes& programa, const LidoDaLinha& lido);
 
 // Deletes the line's stored programme in one transaction, the rights checked first; the line's
 // "TESTES E ENSAIOS" accessory row, when it exists, is priced again (at 0). Returns what that did to
 // the line's price, for the form to show.
-TrocasDaLinha excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
+TrocasDaLinha excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                                  const LidoDaLinha& lido);
 
 // Shared by the tests programme and the drawings list.
 namespace detalhe {

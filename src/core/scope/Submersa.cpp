@@ -375,6 +375,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
+    // What the page read of the line, taken before the rows it shows.
+    e.lido = leLidoDaLinha(db, l.chave);
 
     const QSqlRecord lp = leLinhaProposta(db, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
@@ -803,7 +805,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // The line's rows of letter "S" go, except its tests rows.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Linhas linhas = montaLinhas(db, e, bomba);
     const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
@@ -836,9 +838,9 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
                     precosDaLinha.conclui(trocados.semCatalogo));
 }
 
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)
 {
-    return escopo::exclui(db, autor, chave, kFamilia);
+    return escopo::exclui(db, autor, chave, lido, kFamilia);
 }
 
 } // namespace vortiga::escopo::submersa

@@ -90,6 +90,7 @@ struct OutroSubmersa {
 struct EstadoSubmersa {
     LinhaSubmersa linha;
     bool linhaCarregada = false; // a borehole line made by the selection is loaded
+    std::optional<LidoDaLinha> lido; // what the page read of the line (its load): every save is given it
 
     // Motor: the line's values shown (its powers to the hundredth, as the pages print them), then the
     // choices.
@@ -269,6 +270,6 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 // "&Excluir": the line's tests, drawings and rows of letter "S", in one transaction after the
 // rights check; SUBMERSA is not touched, the line's price follows its rows (what that did returned
 // for the page to show).
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido);
 
 } // namespace vortiga::escopo::submersa

@@ -378,6 +378,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
+    // What the page read of the line, taken before the rows it shows.
+    e.lido = leLidoDaLinha(db, l.chave);
 
     const QSqlRecord lp = leLinhaProposta(db, l.chave);
     const QString nome = nomeLinha(l.chave);
@@ -832,7 +834,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
     // Every "B" row goes except the tests rows ('PCQ __'), which belong to the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
@@ -862,9 +864,9 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
                     precosDaLinha.conclui(trocados.semCatalogo));
 }
 
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)
 {
-    return escopo::exclui(db, autor, chave, kFamilia);
+    return escopo::exclui(db, autor, chave, lido, kFamilia);
 }
 
 } // namespace vortiga::escopo::submersivel

@@ -111,6 +111,7 @@ struct Pagina2 {
 struct Estado {
     Linha linha;
     bool linhaCarregada = false; // a submersible line of the selection, with its SUBMERSIVEL row, is loaded
+    std::optional<LidoDaLinha> lido; // what the page read of the line (its load): every save is given it
     Pagina1 p1;
     Pagina2 p2;
 };
@@ -271,6 +272,6 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 // "&Excluir": the line's tests, drawings and "B" accessory rows, in one transaction after the
 // rights check; SUBMERSIVEL is not touched, the line's price follows its rows (what that did
 // returned for the page to show).
-TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido);
 
 } // namespace vortiga::escopo::submersivel

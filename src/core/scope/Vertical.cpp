@@ -621,6 +621,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
+    // What the page read of the line, taken before the rows it shows.
+    e.lido = leLidoDaLinha(db, l.chave);
 
     const QSqlRecord lp = leLinhaProposta(db, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
@@ -872,7 +874,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
     GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
     const QString codBomba = codigoBomba(db, e.linha);
     const Linhas linhas = montaLinhas(db, e, codBomba);

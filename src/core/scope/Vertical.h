@@ -96,6 +96,7 @@ struct Tela2 {
 struct EstadoVertical {
     LinhaEscopo linha;
     bool linhaCarregada = false; // a vertical line made by the selection is loaded
+    std::optional<LidoDaLinha> lido; // what the page read of the line (its load): every save is given it
     Tela1 t1;
     Tela2 t2;
 };

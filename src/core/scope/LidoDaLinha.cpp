@@ -1,0 +1,122 @@
+#include "scope/LidoDaLinha.h"
+
+#include "scope/Comum.h"
+
+namespace vortiga::escopo {
+
+namespace {
+
+// The family tables a line's scope writes or reads (one row per family letter at most).
+const QStringList& tabelasDaFamilia()
+{
+    static const QStringList t{QStringLiteral("HORIZONTAL"), QStringLiteral("VERTICAIS"), QStringLiteral("POLPA"),
+                               QStringLiteral("SUBMERSA"), QStringLiteral("SUBMERSIVEL")};
+    return t;
+}
+
+const QString kLinha = QStringLiteral("LINHA_PROPOSTA");
+const QString kAcessorio = QStringLiteral("ACESSORIO_LIN_PROPOSTA ");
+const QString kTestes = QStringLiteral("SIMPLES_PCQ ");
+const QString kDesenhos = QStringLiteral("SIMPLES_DESENHO ");
+
+// The row a refusal names, as the user sees it.
+Mensagem linhaNomeada(const LidoDaLinha& lido, const LidoDaLinha& agora, const db::DiferencaRetrato& d, int item)
+{
+    const db::RetratoLinhas& onde = d.mudanca == db::Mudanca::Incluida ? agora.linhas() : lido.linhas();
+    const auto r = onde.find(d.chave);
+    const QString texto = r == onde.end() ? QString() : r->second;
+    if (d.chave == kLinha)
+        return Mensagem("o item %1").arg(item);
+    if (d.chave.startsWith(kAcessorio)) {
+        QString nome = db::valorRetratado(texto, QStringLiteral("DESCRICAO"));
+        if (nome.isEmpty())
+            nome = db::valorRetratado(texto, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+        return Mensagem("a linha \"%1\" do item %2").arg(nome).arg(item);
+    }
+    if (d.chave.startsWith(kTestes))
+        return Mensagem("o programa de testes do item %1").arg(item);
+    if (d.chave.startsWith(kDesenhos))
+        return Mensagem("a lista de desenhos do item %1").arg(item);
+    return Mensagem("os dados técnicos do item %1").arg(item);
+}
+
+} // namespace
+
+// The one maker of readings.
+struct LeitorDaLinha {
+    static LidoDaLinha de(const ChaveLinha& chave, const std::optional<QSqlRecord>& linha,
+                          const std::vector<QSqlRecord>& acessorios, std::vector<QSqlQuery>& q, size_t desde)
+    {
+        db::RetratoLinhas r;
+        if (linha)
+            r[kLinha] = db::textoDoRegistro(*linha);
+        const QStringList chaveAcessorio{QStringLiteral("TIPO_DATASHEET"), QStringLiteral("ACESSORIO_PARA_BOMBA")};
+        for (const QSqlRecord& a : acessorios)
+            r[db::chaveDoRegistro(a, chaveAcessorio, kAcessorio)] = db::textoDoRegistro(a);
+        size_t i = desde;
+        for (const QString& tabela : tabelasDaFamilia())
+            db::retrata(r, q.at(i++), {QStringLiteral("TIPO_DATASHEET")}, tabela + QLatin1Char(' '));
+        db::retrata(r, q.at(i++), {QStringLiteral("TIPO_TESTE")}, kTestes);
+        db::retrata(r, q.at(i++), {QStringLiteral("TIPO_DESENHO")}, kDesenhos);
+        return LidoDaLinha(std::move(r), chave);
+    }
+};
+
+QList<db::Pedido> pedidosDoLido(const ChaveLinha& chave)
+{
+    const QVariantList valores = chaveValores(chave);
+    QList<db::Pedido> p;
+    // The tables' names come from the program, never from the user.
+    for (const QString& tabela : tabelasDaFamilia())
+        p.append({QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela) + kChaveSql, valores});
+    p.append({QStringLiteral("SELECT * FROM SIMPLES_PCQ WHERE ") + kChaveSql, valores});
+    p.append({QStringLiteral("SELECT * FROM SIMPLES_DESENHO WHERE ") + kChaveSql, valores});
+    return p;
+}
+
+LidoDaLinha lidoDe(const ChaveLinha& chave, const std::optional<QSqlRecord>& linha, const std::vector<QSqlRecord>& acessorios,
+                   std::vector<QSqlQuery>& q, size_t desde)
+{
+    return LeitorDaLinha::de(chave, linha, acessorios, q, desde);
+}
+
+LinhaDoEscopo leLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, bool trava)
+{
+    QList<db::Pedido> p = precos::pedidosLeLinha(db, chave.numero, chave.versao, chave.linha, trava);
+    const qsizetype desde = p.size();
+    p << pedidosDoLido(chave);
+    std::vector<QSqlQuery> q = db::execJuntos(db, p);
+    precos::LinhaLida l = precos::linhaLidaDe(q);
+    LidoDaLinha lido = lidoDe(chave, l.linha, l.acessorios, q, size_t(desde));
+    return {std::move(l), std::move(lido)};
+}
+
+LidoDaLinha leLidoDaLinha(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    return leLinhaDoEscopo(db, chave).lido;
+}
+
+const LidoDaLinha& lidoDaPagina(const std::optional<LidoDaLinha>& lido)
+{
+    if (!lido)
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
+    return *lido;
+}
+
+void confereLido(const LidoDaLinha& lido, const LidoDaLinha& agora, const ChaveLinha& chave)
+{
+    // A reading of another line is no reading of this one.
+    if (!lido.daLinha(chave))
+        throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
+    const std::optional<db::DiferencaRetrato> d = db::diferenca(lido.linhas(), agora.linhas());
+    if (!d)
+        return;
+    throw EscopoDesatualizado(Mensagem("O item %1 da proposta %2 revisão %3 não foi gravado: %4 depois que a página abriu o "
+                                       "item. Feche a página e abra o item de novo para ver o que está gravado.")
+                                  .arg(chave.linha)
+                                  .arg(chave.numero)
+                                  .arg(chave.versao)
+                                  .parte(db::mudancaDaLinha(d->mudanca, linhaNomeada(lido, agora, *d, chave.linha))));
+}
+
+} // namespace vortiga::escopo
