@@ -9,6 +9,7 @@
 #include "pricing/PrecoLinha.h"
 #include "proposals/Fornecimento.h"
 #include "proposals/Linhas.h"
+#include "scope/LidoDaLinha.h"
 #include "scope/Submersivel.h"
 #include "session/Relogio.h"
 #include "text/Numero.h"
@@ -31,9 +32,7 @@ namespace {
 
 const QStringList& tabelasFamilia()
 {
-    static const QStringList t{QStringLiteral("HORIZONTAL"), QStringLiteral("SUBMERSIVEL"), QStringLiteral("SUBMERSA"),
-                               QStringLiteral("VERTICAIS"), QStringLiteral("POLPA")};
-    return t;
+    return escopo::tabelasDasFamilias();
 }
 
 // A value as written: a text as it stands, the empty text (never NULL) for an empty one, whatever

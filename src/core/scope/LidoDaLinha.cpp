@@ -4,15 +4,14 @@
 
 namespace vortiga::escopo {
 
-namespace {
-
-// The family tables a line's scope writes or reads (one row per family letter at most).
-const QStringList& tabelasDaFamilia()
+const QStringList& tabelasDasFamilias()
 {
-    static const QStringList t{QStringLiteral("HORIZONTAL"), QStringLiteral("VERTICAIS"), QStringLiteral("POLPA"),
-                               QStringLiteral("SUBMERSA"), QStringLiteral("SUBMERSIVEL")};
+    static const QStringList t{QStringLiteral("HORIZONTAL"), QStringLiteral("SUBMERSIVEL"), QStringLiteral("SUBMERSA"),
+                               QStringLiteral("VERTICAIS"), QStringLiteral("POLPA")};
     return t;
 }
+
+namespace {
 
 const QString kLinha = QStringLiteral("LINHA_PROPOSTA");
 const QString kAcessorio = QStringLiteral("ACESSORIO_LIN_PROPOSTA ");
@@ -54,7 +53,7 @@ struct LeitorDaLinha {
         for (const QSqlRecord& a : acessorios)
             r[db::chaveDoRegistro(a, chaveAcessorio, kAcessorio)] = db::textoDoRegistro(a);
         size_t i = desde;
-        for (const QString& tabela : tabelasDaFamilia())
+        for (const QString& tabela : tabelasDasFamilias())
             db::retrata(r, q.at(i++), {QStringLiteral("TIPO_DATASHEET")}, tabela + QLatin1Char(' '));
         db::retrata(r, q.at(i++), {QStringLiteral("TIPO_TESTE")}, kTestes);
         db::retrata(r, q.at(i++), {QStringLiteral("TIPO_DESENHO")}, kDesenhos);
@@ -67,7 +66,7 @@ QList<db::Pedido> pedidosDoLido(const ChaveLinha& chave)
     const QVariantList valores = chaveValores(chave);
     QList<db::Pedido> p;
     // The tables' names come from the program, never from the user.
-    for (const QString& tabela : tabelasDaFamilia())
+    for (const QString& tabela : tabelasDasFamilias())
         p.append({QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela) + kChaveSql, valores});
     p.append({QStringLiteral("SELECT * FROM SIMPLES_PCQ WHERE ") + kChaveSql, valores});
     p.append({QStringLiteral("SELECT * FROM SIMPLES_DESENHO WHERE ") + kChaveSql, valores});

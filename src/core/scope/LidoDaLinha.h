@@ -17,6 +17,7 @@
 #include "text/Mensagem.h"
 
 #include <QList>
+#include <QStringList>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -41,6 +42,9 @@ private:
     db::RetratoLinhas linhas_;
     ChaveLinha chave_;
 };
+
+// The tables of the families' own rows of a line (one row a family letter at most).
+const QStringList& tabelasDasFamilias();
 
 // The line read with its priced rows (precos::LinhaLida) and what a window of the set reads of it.
 struct LinhaDoEscopo {
