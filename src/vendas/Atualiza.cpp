@@ -327,6 +327,7 @@ propostas::CondicaoVazia TfAtualiza::motivoSemNumeros() const
 void TfAtualiza::Limpar_Campos()
 {
     chave_.reset();
+    lida_.reset();
     for (QLineEdit* e : {eQtTo, eQtGa, eQtAb, eQtCa, eQtPe})
         e->setText(textoBombas(0));
     for (QLineEdit* e : {eVlTo, eVlGa, eVlAb, eVlCa, eVlPe, eVlSobress, eVlAltern})
@@ -424,6 +425,7 @@ void TfAtualiza::cbNum_PropostaClick()
         return;
     }
     chave_ = c;
+    lida_ = p.lida;
     Mostra_Valores(p);
 }
 
@@ -524,6 +526,7 @@ void TfAtualiza::btnGravarClick()
     propostas::NovaSituacao n;
     if (chave_)
         n.chave = *chave_;
+    n.lida = lida_;
     n.status = cbStatus->currentIndex() >= 0 ? cbStatus->currentText() : QString();
     n.motivo = cbMotivo->currentIndex() >= 0 ? cbMotivo->currentText() : QString();
     // Every figure must read as a number: a typed one is refused by name, an emptied or damaged one

@@ -83,6 +83,7 @@ private:
     propostas::CondicaoVazia motivoSemNumeros() const;
 
     std::optional<propostas::Chave> chave_;
+    std::optional<db::RetratoLinhas> lida_; // the proposal's row as the form read it
     bool mostrado_ = false;
 };
 

@@ -292,6 +292,13 @@ NovaSituacao parcial(const QString& anteriores)
     return n;
 }
 
+// The save as the form makes it: with what the form read of the proposal just before.
+NovaSituacao lendo(const QSqlDatabase& d, NovaSituacao n)
+{
+    n.lida = leSituacao(d, teste::kAdministrador, n.chave).lida;
+    return n;
+}
+
 QStringList numeros(const std::vector<Chave>& chaves)
 {
     QStringList l;
@@ -315,7 +322,7 @@ TEST_P(StatusBanco, GravaGanhaParcialNumaSoAtualizacao)
     EXPECT_EQ(antes.bombas.total, 10);
     EXPECT_EQ(antes.bombas.ganho, 0); // NULL reads as 0
 
-    gravaSituacao(d, teste::kAdministrador, parcial(antes.comentarios));
+    gravaSituacao(d, teste::kAdministrador, lendo(d, parcial(antes.comentarios)));
     const auto r = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
                              {kGp.numero, kGp.versao});
     ASSERT_TRUE(r);
@@ -343,6 +350,59 @@ TEST_P(StatusBanco, GravaGanhaParcialNumaSoAtualizacao)
     EXPECT_EQ(depois.motivo, "04");
 }
 
+// Two workstations read the proposal; B appends a comment and saves; A's save from its older reading
+// is refused and writes nothing, B's comment stays; the same when the build-up sheet changed the
+// proposal's total meanwhile. A save without the form's reading is refused.
+TEST_P(StatusBanco, GravacaoDeUmaLeituraAntigaERecusada)
+{
+    const QSqlDatabase d = banco.db();
+    insereProposta(d, kGp, "EM", "101", "1011", "Enviada ao cliente.");
+    const auto guardada = [&] {
+        return db::textoDoRegistro(*db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                                              {kGp.numero, kGp.versao}));
+    };
+    const SituacaoProposta a = leSituacao(d, teste::kAdministrador, kGp);
+    const SituacaoProposta b = leSituacao(d, teste::kAdministrador, kGp);
+    NovaSituacao deB;
+    deB.chave = kGp;
+    deB.status = "EM";
+    deB.valores = b.valores;
+    deB.bombas = b.bombas;
+    deB.sobressalentes = b.sobressalentes;
+    deB.alternativas = b.alternativas;
+    deB.comentariosAnteriores = b.comentarios;
+    deB.comentarioNovo = "Comentário de B.";
+    deB.lida = b.lida;
+    gravaSituacao(d, teste::kAdministrador, deB);
+    const QString depoisDeB = guardada();
+    ASSERT_TRUE(depoisDeB.contains("Comentário de B."));
+
+    NovaSituacao deA = parcial(a.comentarios);
+    deA.lida = a.lida;
+    try {
+        gravaSituacao(d, teste::kAdministrador, deA);
+        ADD_FAILURE() << "A's save from its older reading went through";
+    } catch (const SituacaoDesatualizada& e) {
+        EXPECT_TRUE(e.aviso().texto().contains(kGp.numero)) << e.aviso().texto().toStdString();
+    }
+    EXPECT_EQ(guardada(), depoisDeB);
+
+    // The build-up sheet changes the total after A read it again.
+    deA.lida = leSituacao(d, teste::kAdministrador, kGp).lida;
+    db::exec(d, "UPDATE PROPOSTA SET VALOR_TOTAL_PROPOSTA = 123456 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+             {kGp.numero, kGp.versao});
+    const QString depoisDaPlanilha = guardada();
+    EXPECT_THROW(gravaSituacao(d, teste::kAdministrador, deA), SituacaoDesatualizada);
+    EXPECT_EQ(guardada(), depoisDaPlanilha);
+
+    deA.lida.reset();
+    EXPECT_THROW(gravaSituacao(d, teste::kAdministrador, deA), SituacaoDesatualizada);
+    // Read again, A's save goes through.
+    deA = lendo(d, parcial(leSituacao(d, teste::kAdministrador, kGp).comentarios));
+    gravaSituacao(d, teste::kAdministrador, deA);
+    EXPECT_TRUE(guardada().contains("Comentário de B."));
+}
+
 TEST_P(StatusBanco, DeclinadaGravaZeros)
 {
     const QSqlDatabase d = banco.db();
@@ -353,7 +413,7 @@ TEST_P(StatusBanco, DeclinadaGravaZeros)
     n.motivo = motivosDoStatus(Status::Declinada).at(1);
     n.valores = alteraValores(Status::Declinada, valores("100000", "100000", "0", "0", "0"));
     n.bombas = alteraValores(Status::Declinada, Bombas{10, 10, 0, 0, 0});
-    gravaSituacao(d, teste::kAdministrador, n);
+    gravaSituacao(d, teste::kAdministrador, lendo(d, n));
     const auto r = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kGp.numero});
     for (const char* c : {"VALOR_TOTAL_PROPOSTA", "VALOR_ABERTO", "VALOR_GANHO", "VALOR_PERDIDO", "VALOR_CANCELADO",
                           "VALOR_DESCONTO", "QTD_BOMBAS_PROPOSTA", "QTD_BOMBAS_ABERTO", "QTD_BOMBAS_GANHO",
@@ -376,14 +436,14 @@ TEST_P(StatusBanco, RecusasNaoGravamNada)
     NovaSituacao semMotivo = parcial("Antes.");
     semMotivo.motivo.clear();
     try {
-        gravaSituacao(d, teste::kAdministrador, negativo);
+        gravaSituacao(d, teste::kAdministrador, lendo(d, negativo));
         ADD_FAILURE() << "negative lost value saved";
     } catch (const SituacaoRecusada& e) {
         EXPECT_EQ(e.motivo, RecusaSituacao::ValoresNegativos);
         EXPECT_EQ(e.message(), "Erro nos valores.");
     }
     try {
-        gravaSituacao(d, teste::kAdministrador, semMotivo);
+        gravaSituacao(d, teste::kAdministrador, lendo(d, semMotivo));
         ADD_FAILURE() << "saved without a reason";
     } catch (const SituacaoRecusada& e) {
         EXPECT_EQ(e.motivo, RecusaSituacao::SemMotivo);
@@ -392,7 +452,7 @@ TEST_P(StatusBanco, RecusasNaoGravamNada)
     // A coordinator whose code does not reach the proposal: refused on loading and on saving.
     const Autor outro{QStringLiteral("lucia"), QStringLiteral("C"), QStringLiteral("102")};
     try {
-        gravaSituacao(d, outro, parcial("Antes."));
+        gravaSituacao(d, outro, lendo(d, parcial("Antes.")));
         ADD_FAILURE() << "saved by a role that does not reach the proposal";
     } catch (const AlteracaoRecusada& e) {
         EXPECT_EQ(e.motivo, MotivoRecusa::SemAcesso);
@@ -403,7 +463,7 @@ TEST_P(StatusBanco, RecusasNaoGravamNada)
         EXPECT_EQ(antes->value(i), depois->value(i)) << antes->fieldName(i).toStdString();
     // The estimator of the proposal reaches it.
     const Autor orcamentista{QStringLiteral("caio"), QStringLiteral("O"), QStringLiteral("1011")};
-    EXPECT_NO_THROW(gravaSituacao(d, orcamentista, parcial("Antes.")));
+    EXPECT_NO_THROW(gravaSituacao(d, orcamentista, lendo(d, parcial("Antes."))));
 }
 
 // A total beyond the money limit is refused by the save, naming the field and the limit; nothing is
@@ -418,7 +478,7 @@ TEST_P(StatusBanco, ValorAlemDoLimiteNaoGrava)
     n.motivo = motivosDoStatus(Status::GanhaTotal).at(0);
     n.valores = alteraValores(Status::GanhaTotal, valores("1000000000000", "0", "0", "0", "0"));
     try {
-        gravaSituacao(d, teste::kAdministrador, n);
+        gravaSituacao(d, teste::kAdministrador, lendo(d, n));
         ADD_FAILURE() << "a total beyond the money limit saved";
     } catch (const SituacaoRecusada& e) {
         EXPECT_EQ(e.motivo, RecusaSituacao::AlemDoLimite);
@@ -430,7 +490,7 @@ TEST_P(StatusBanco, ValorAlemDoLimiteNaoGrava)
         EXPECT_EQ(antes->value(i), depois->value(i)) << antes->fieldName(i).toStdString();
     // The limit itself is kept.
     n.valores = alteraValores(Status::GanhaTotal, valores("999999999999.99", "0", "0", "0", "0"));
-    gravaSituacao(d, teste::kAdministrador, n);
+    gravaSituacao(d, teste::kAdministrador, lendo(d, n));
     EXPECT_EQ(textoValor(leSituacao(d, teste::kAdministrador, kGp).valores.total), "999999999999,99");
 }
 

@@ -14,6 +14,7 @@
 //   CA       "12" to "16"   0    0     T          0       the totals
 //
 // (T the total, G the won part as typed.) Values are money (Decimal); pump counts whole numbers.
+#include "db/Retrato.h"
 #include "pricing/Decimal.h"
 #include "proposals/Alteracao.h"
 #include "proposals/Lista.h"
@@ -117,6 +118,7 @@ struct SituacaoProposta {
     Bombas bombas;
     Decimal sobressalentes, alternativas;
     QString comentarios;
+    db::RetratoLinhas lida; // the proposal's row as read: the save is given it (NovaSituacao::lida)
 };
 
 // The sales divisions (COD_DIV_VENDAS of DIV_VENDAS), each once, in byte order.
@@ -141,6 +143,9 @@ struct NovaSituacao {
     Decimal sobressalentes, alternativas;
     QString comentariosAnteriores; // the previous comments as shown
     QString comentarioNovo;        // the comment to append; empty: none
+    // What the form read (SituacaoProposta::lida): the save compares it with the row stored then and
+    // refuses when another save changed it meanwhile. A save without it is refused.
+    std::optional<db::RetratoLinhas> lida;
 };
 
 enum class RecusaSituacao {
@@ -157,14 +162,22 @@ public:
     RecusaSituacao motivo;
 };
 
+// Refused: another save changed the proposal's row after the form read it; nothing was written.
+class SituacaoDesatualizada : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
+
 // Why the save would be refused before anything is read; nothing when it may go on.
 std::optional<RecusaSituacao> confereSituacao(const NovaSituacao& n);
 // The message of a refusal ("Erro nos valores.", "É necessário informar o Motivo." ...).
 Mensagem mensagemRecusa(RecusaSituacao r);
 
 // Saves the status, reason, split, discount figure and comments of the proposal version in one
-// statement, inside one transaction, after the user's role is checked (exigeVisivel). Throws
-// SituacaoRecusada or AlteracaoRecusada (nothing written) or db::DbError.
+// statement, inside one transaction, after the user's role is checked (exigeVisivel) and the
+// proposal's row, locked, is found as the form read it. Throws SituacaoRecusada or
+// AlteracaoRecusada (nothing written), SituacaoDesatualizada when another save changed the row
+// since the form read it (nothing written), or db::DbError.
 void gravaSituacao(const QSqlDatabase& db, const Autor& autor, const NovaSituacao& n);
 
 } // namespace vortiga::propostas
