@@ -401,6 +401,7 @@ void TfRegistro::Muda_Acao()
     cbStatus->setVisible(alterar);
     eStatus->setVisible(!alterar);
     chave_.reset();
+    lida_.reset();
     if (!alterar) {
         preencheCombo(cbNum_Proposta, {});
         ui::mostraMotivo(cbNum_Proposta, QString());
@@ -678,6 +679,7 @@ void TfRegistro::cbNum_PropostaClick()
     textoCombo(cbContato, c.contato);
     Limpa_Contato();
     deptoCarregado_ = c.deptoCarregado;
+    lida_ = c.lida;
     eDepto->setText(c.depto);
     eCargo->setText(c.cargo);
     eFone_Contato->setText(c.foneContato);
@@ -730,6 +732,7 @@ propostas::Consulta TfRegistro::consultaDaTela() const
     c.faxContato = eFax_Contato->text();
     c.email = eEmail->text();
     c.deptoCarregado = deptoCarregado_;
+    c.lida = lida_;
     c.nomeProjeto = eNome_Projeto->text();
     c.cidadeProjeto = eCidade_Projeto->text();
     c.ufProjeto = cbUf_Projeto->currentText();
@@ -843,7 +846,7 @@ void TfRegistro::btnDeclinioClick()
         return;
     }
     try {
-        propostas::declinaConsulta(db::database(), propostas::autorDaSessao(), *chave_, kMotivos.value(i));
+        propostas::declinaConsulta(db::database(), propostas::autorDaSessao(), *chave_, kMotivos.value(i), &lida_);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;
@@ -881,7 +884,7 @@ void TfRegistro::btnExcluiItemClick()
         return;
     try {
         propostas::excluiItem(db::database(), propostas::autorDaSessao(), *chave_,
-                              dbgLinha_Proposta->item(linha, 0)->text().toInt());
+                              dbgLinha_Proposta->item(linha, 0)->text().toInt(), &lida_);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }

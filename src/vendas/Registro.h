@@ -129,6 +129,7 @@ private:
     QStringList titulosPaginas_;
     std::optional<propostas::Chave> chave_;
     QString codCoordenador_, codOrcamentista_, deptoCarregado_;
+    std::optional<db::RetratoLinhas> lida_; // the proposal's row as read for a change
 };
 
 } // namespace vortiga::vendas

@@ -538,6 +538,8 @@ TEST_P(RegistroBanco, AlteraConsultaRegravaOCabecalho)
     // Another coordinator's user may not change it; a won proposal is not changed here.
     EXPECT_THROW(alteraConsulta(d, {"u", "C", "102"}, k, c), AlteracaoRecusada);
     EXPECT_THROW(carregaConsulta(d, {"u", "C", "102"}, k), AlteracaoRecusada);
+    // Read again after the change above, as a form opened now.
+    c.lida = carregaConsulta(d, teste::kAdministrador, k).consulta.lida;
     EXPECT_NO_THROW(alteraConsulta(d, {"u", "G", "10"}, k, c));
     db::exec(d, "UPDATE PROPOSTA SET STATUS = 'GT' WHERE NUM_PROPOSTA = ?", {numero});
     try {
@@ -587,6 +589,60 @@ TEST_P(RegistroBanco, CargoInteiroNoContatoEEstadoEstrangeiroGuardado)
     EXPECT_EQ(db::scalar(d, "SELECT CARGO_CONTATO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {novo}).toString(),
               c.cargo.left(15));
     EXPECT_EQ(db::scalar(d, "SELECT UF_PROJETO FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {novo}).toString(), kEstadoExterior);
+}
+
+// Two workstations change the same enquiry: B changes the project's name and saves; A, from the
+// form it read before, changes the client's reference: refused, nothing written, B's name stays.
+// Read again, A's change goes through and keeps B's name. A change without the form's reading is
+// refused.
+TEST_P(RegistroBanco, AlteracaoDeUmaLeituraAntigaERecusada)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const QString numero =
+        db::scalar(d, "SELECT NUM_PROPOSTA FROM PROPOSTA WHERE NOME_FANTASIA = 'AGUAS ANDINAS' AND STATUS = 'RE'").toString();
+    ASSERT_FALSE(numero.isEmpty());
+    const Chave k{numero, "0"};
+    const auto guardada = [&] { return db::textoDoRegistro(*db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {numero})); };
+    Consulta a = carregaConsulta(d, teste::kAdministrador, k).consulta;
+    Consulta bConsulta = carregaConsulta(d, teste::kAdministrador, k).consulta;
+    bConsulta.nomeProjeto = QStringLiteral("Projeto de B");
+    alteraConsulta(d, teste::kAdministrador, k, bConsulta);
+    const QString depoisDeB = guardada();
+
+    a.referenciaCliente = QStringLiteral("REF-A");
+    EXPECT_THROW(alteraConsulta(d, teste::kAdministrador, k, a), ConsultaDesatualizada);
+    EXPECT_EQ(guardada(), depoisDeB);
+    Consulta semLeitura = a;
+    semLeitura.lida.reset();
+    EXPECT_THROW(alteraConsulta(d, teste::kAdministrador, k, semLeitura), ConsultaDesatualizada);
+    EXPECT_EQ(guardada(), depoisDeB);
+
+    a = carregaConsulta(d, teste::kAdministrador, k).consulta;
+    a.referenciaCliente = QStringLiteral("REF-A");
+    alteraConsulta(d, teste::kAdministrador, k, a);
+    const auto p = db::first(d, "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {numero});
+    EXPECT_EQ(db::text(*p, "NOME_PROJETO"), QStringLiteral("Projeto de B"));
+    EXPECT_EQ(db::text(*p, "NUM_SOLICITACAO_CLIENTE"), QStringLiteral("REF-A"));
+
+    // A's own decline carries its reading over: its next change goes through. After B's change, the
+    // decline drops it: A's next change is refused.
+    a = carregaConsulta(d, teste::kAdministrador, k).consulta;
+    declinaConsulta(d, teste::kAdministrador, k, "01", &a.lida);
+    ASSERT_TRUE(a.lida);
+    a.status = QStringLiteral("DE");
+    a.nomeProjeto = QStringLiteral("Projeto de A");
+    alteraConsulta(d, teste::kAdministrador, k, a);
+    bConsulta = carregaConsulta(d, teste::kAdministrador, k).consulta;
+    a = carregaConsulta(d, teste::kAdministrador, k).consulta;
+    bConsulta.nomeProjeto = QStringLiteral("Projeto de B de novo");
+    alteraConsulta(d, teste::kAdministrador, k, bConsulta);
+    declinaConsulta(d, teste::kAdministrador, k, "00", &a.lida);
+    EXPECT_FALSE(a.lida);
+    EXPECT_THROW(alteraConsulta(d, teste::kAdministrador, k, a), ConsultaDesatualizada);
+    EXPECT_EQ(db::scalar(d, "SELECT NOME_PROJETO FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {numero})
+                  .toString(),
+              QStringLiteral("Projeto de B de novo"));
 }
 
 TEST_P(RegistroBanco, DeclinaComMotivo)

@@ -271,8 +271,8 @@ const QString kAlteraProposta = QStringLiteral(
     "MOEDA = ?, NOME_PADRAO_UNITARIO = ?, CIDADE_PROJETO = ?, COD_COORDENADOR = ?, "
     "NOME_FANTASIA = ?, CONTATO = ?, STATUS = ?, DEPTO = ?, CLASSE_PROPOSTA = ? "
     "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
-const QString kPropostaDaAlteracao = QStringLiteral("SELECT STATUS, COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA "
-                                                    "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+// The whole row: what the form read of it is compared with it.
+const QString kPropostaDaAlteracao = QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
 
 // The first row of a statement's result; nothing when it has none.
 std::optional<QSqlRecord> primeira(QSqlQuery& q)
@@ -445,7 +445,7 @@ void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta&
     db::Transaction t(db_);
     // The proposal's row (the role and the status are checked from it) with the client and the
     // contact, with the transaction's BEGIN: one round trip on the server.
-    QList<db::Pedido> leituras{{kPropostaDaAlteracao, {chave.numero, chave.versao}}};
+    QList<db::Pedido> leituras{db::pedidoRetrato(db_, kPropostaDaAlteracao, {chave.numero, chave.versao}, true)};
     leituras << leiturasCadastro(c);
     std::optional<QSqlRecord> proposta;
     Cadastro cadastro;
@@ -456,6 +456,14 @@ void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta&
     }
     exigeVisivel(db_, autor, chave.numero, chave.versao, proposta);
     exigeStatus(chave, db::text(proposta, QStringLiteral("STATUS")), kStatusRegistro);
+    // The row as the form read it, or nothing is written: another save's change is kept.
+    db::RetratoLinhas agora;
+    if (proposta)
+        agora[QStringLiteral("PROPOSTA")] = db::textoDoRegistro(*proposta);
+    if (!c.lida || db::diferenca(*c.lida, agora))
+        throw ConsultaDesatualizada(Mensagem("A consulta %1 não foi gravada: outra gravação a alterou depois que o formulário a "
+                                             "leu. Escolha a consulta de novo para ver o que está gravado.")
+                                        .arg(textoChave(chave)));
     QList<db::Pedido> escritas = gravacoesCadastro(c, cadastro);
     escritas << db::Pedido{kAlteraProposta,
                            {db::textNotNull(c.nomeProjeto), dataOuNula(dataDigitada(c.dataVencimento)),
@@ -552,6 +560,7 @@ ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, co
     l.clientes = cadastros::nomesClientesLidos(q[2]);
     l.itens = itensLidos(q[3]);
     Consulta& c = l.consulta;
+    c.lida = db::RetratoLinhas{{QStringLiteral("PROPOSTA"), db::textoDoRegistro(*r)}};
     auto t = [&r](const char* col) { return db::text(*r, QLatin1String(col)).trimmed(); };
     l.status = t("STATUS");
     l.motivo = t("MOTIVO_PERDA_CANCELAMENTO");
@@ -602,27 +611,60 @@ ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, co
     return l;
 }
 
-void declinaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const QString& motivo)
+namespace {
+
+// The proposal's row as a form keeps it (Consulta::lida); with `trava`, locked until the transaction ends.
+db::RetratoLinhas linhaDaProposta(const QSqlDatabase& db, const Chave& chave, bool trava)
+{
+    db::RetratoLinhas r;
+    db::retrata(r, db, kPropostaDaAlteracao, {chave.numero, chave.versao}, {}, QStringLiteral("PROPOSTA"), trava);
+    return r;
+}
+
+// A form's reading carried over an action of its own that writes the proposal's row: the row the
+// action left when the reading was the row stored before it; dropped when another save had changed
+// that row (the form's next change is then refused).
+void carregaLeitura(std::optional<db::RetratoLinhas>* lida, const db::RetratoLinhas& antes, const db::RetratoLinhas& depois)
+{
+    if (!lida)
+        return;
+    if (*lida && !db::diferenca(**lida, antes))
+        *lida = depois;
+    else
+        lida->reset();
+}
+
+} // namespace
+
+void declinaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const QString& motivo,
+                     std::optional<db::RetratoLinhas>* lida)
 {
     if (motivo != QLatin1String("00") && motivo != QLatin1String("01"))
         throw RegistroRecusado(MotivoRegistro::MotivoDeclinio, Mensagem("Informe o motivo do declínio."));
     db::Transaction t(db);
     exigeVisivel(db, autor, chave.numero, chave.versao);
     exigeStatus(db, chave, kStatusRegistro);
+    const db::RetratoLinhas antes = lida ? linhaDaProposta(db, chave, true) : db::RetratoLinhas{};
     db::exec(db,
              QStringLiteral("UPDATE PROPOSTA SET STATUS = 'DE', MOTIVO_PERDA_CANCELAMENTO = ? "
                             "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
              {motivo, chave.numero, chave.versao});
+    const db::RetratoLinhas depois = lida ? linhaDaProposta(db, chave, false) : db::RetratoLinhas{};
     t.commit();
+    carregaLeitura(lida, antes, depois);
 }
 
-void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
+void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha,
+                std::optional<db::RetratoLinhas>* lida)
 {
     db::Transaction t(db);
     exigeVisivel(db, autor, chave.numero, chave.versao);
     exigeStatus(db, chave, kStatusItens);
+    const db::RetratoLinhas antes = lida ? linhaDaProposta(db, chave, true) : db::RetratoLinhas{};
     Exclui_Linha_Proposta(db, chave.numero, chave.versao, linha);
+    const db::RetratoLinhas depois = lida ? linhaDaProposta(db, chave, false) : db::RetratoLinhas{};
     t.commit();
+    carregaLeitura(lida, antes, depois);
 }
 
 std::vector<ItemRegistro> itensConsulta(const QSqlDatabase& db, const Chave& chave)

@@ -3,6 +3,7 @@
 // enquiry, its registration (client, contact and the new header in one transaction), the change
 // of a registered enquiry, its decline, the delete of one of its items, and the lists the
 // registration form offers.
+#include "db/Retrato.h"
 #include "cadastros/Clientes.h"
 #include "db/Sql.h"
 #include "proposals/Lista.h"
@@ -36,6 +37,9 @@ struct Consulta {
     // Contact page.
     QString contato, depto, cargo, foneContato, faxContato, email;
     QString deptoCarregado; // DEPTO of the contact row found when the contact was chosen; empty: none
+    // For a change: the proposal's row as the form read it (carregaConsulta). alteraConsulta compares
+    // it with the row stored then and refuses when another save changed it meanwhile.
+    std::optional<db::RetratoLinhas> lida;
     // Proposal page.
     QString nomeProjeto, cidadeProjeto, ufProjeto, moeda, padraoUnitario, referenciaCliente;
     QString dataVencimento;          // as typed: "dd/mm/yy" or "dd/mm/yyyy"; empty: not given
@@ -147,18 +151,30 @@ private:
 // (AlteracaoRecusada) and the check that the proposal is one the form offers (status "RE", "DE"
 // or "EM"; RegistroRecusado otherwise). Three round trips on the server: the proposal's row (both
 // checks read it) with the client's and the contact's (with the BEGIN); the writes; the commit.
+// The proposal's row, locked, is compared with what the form read (Consulta::lida): another save's
+// change meanwhile, or no reading, refuses the change (ConsultaDesatualizada), nothing written.
 void alteraConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Consulta& c);
+
+class ConsultaDesatualizada : public db::DbError {
+public:
+    using db::DbError::DbError;
+};
 
 // The enquiries the form offers for a change: status "RE", "DE" or "EM", through the role rule.
 std::vector<Chave> consultasRegistradas(const QSqlDatabase& db, const Autor& autor);
 
 // Declines the enquiry with the reason "00" or "01": status "DE", after the role check, for a
 // proposal in "RE", "DE" or "EM" (RegistroRecusado otherwise).
-void declinaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const QString& motivo);
+// `lida`: the form's reading of the proposal's row (Consulta::lida), carried over the decline (the
+// row after it when the reading held before it, dropped otherwise).
+void declinaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const QString& motivo,
+                     std::optional<db::RetratoLinhas>* lida = nullptr);
 
 // Deletes one item (every line table, totals recomputed) in one transaction, after the role check,
 // for a proposal still registered or issued ("RE" or "EM"; RegistroRecusado otherwise).
-void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha);
+// `lida` as for declinaConsulta (the proposal's totals change with the item).
+void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha,
+                std::optional<db::RetratoLinhas>* lida = nullptr);
 
 // An item of the grid: line number, model and size.
 struct ItemRegistro {
