@@ -815,7 +815,7 @@ void TfSobressalentes::BitBtn7Click()
     }
     if (ui::confirma(this, Mensagem("Confirma a Exclusão?"))) {
         try {
-            excluiLinhaSobressalentes(db::database(), autorDaSessao(), *chave_, item_);
+            excluiLinhaSobressalentes(db::database(), autorDaSessao(), *chave_, item_, lida_.value_or(db::RetratoLinhas{}));
         } catch (const db::DbError& e) {
             ui::erro(this, e);
             return;

@@ -292,7 +292,7 @@ TEST_P(Sobressalentes, VinculoFeitoEDesfeito)
              "ACESSORIO_PARA_BOMBA) VALUES (?, ?, 3, 'P', 'EMBALAGEM')",
              {kChave.numero, kChave.versao});
 
-    excluiLinhaSobressalentes(d, teste::kAdministrador, kChave, 3);
+    excluiLinhaSobressalentes(d, teste::kAdministrador, kChave, 3, retrataItemSobressalentes(d, kChave, 3));
     EXPECT_EQ(linha(2, "LINHA_VINCULO").toString(), "");
     EXPECT_FALSE(linha(3, "TIPO_DATASHEET").isValid());
     EXPECT_EQ(pecas(), 0);
@@ -468,8 +468,8 @@ TEST_P(Sobressalentes, RecusasNaoGravamNada)
 
     // A pump line is not deleted through the spare-parts line's delete.
     db::exec(d, "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {kChave.numero});
-    EXPECT_THROW(excluiLinhaSobressalentes(d, teste::kAdministrador, kChave, 1), PecaRecusada);
-    EXPECT_THROW(excluiLinhaSobressalentes(d, {"c", "C", "102"}, kChave, 2), AlteracaoRecusada);
+    EXPECT_THROW(excluiLinhaSobressalentes(d, teste::kAdministrador, kChave, 1, retrataItemSobressalentes(d, kChave, 1)), PecaRecusada);
+    EXPECT_THROW(excluiLinhaSobressalentes(d, {"c", "C", "102"}, kChave, 2, retrataItemSobressalentes(d, kChave, 2)), AlteracaoRecusada);
     EXPECT_EQ(linhas(), 2);
 }
 
@@ -527,7 +527,7 @@ TEST_P(Sobressalentes, GatilhoRecusaExclusaoNaoMudaNada)
     adicionaPeca(d, teste::kAdministrador, p);
     teste::recusa(banco, QStringLiteral("LINHA_PROPOSTA"), QStringLiteral("DELETE"));
     try {
-        excluiLinhaSobressalentes(d, teste::kAdministrador, kChave, 3);
+        excluiLinhaSobressalentes(d, teste::kAdministrador, kChave, 3, retrataItemSobressalentes(d, kChave, 3));
         ADD_FAILURE() << "deleted";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().contains("LINHA_PROPOSTA")) << e.message().toStdString();
@@ -628,6 +628,23 @@ TEST_P(Sobressalentes, LinhaMudadaPorOutraGravacaoRecusaAPeca)
         EXPECT_EQ(pecas(c.item), antes + 2);
         EXPECT_EQ(linha(c.item, "OBS1").toString(), "DE B");
     }
+
+    // "Excluir Peças Selecionadas" from a form that chose the item before A's part: refused, the
+    // parts kept; chosen again, the delete goes through.
+    const db::RetratoLinhas deB = retrataItemSobressalentes(d, kChave, 3);
+    adicionaPeca(d, teste::kAdministrador, peca(3, "2", "10"));
+    const int antes = pecas(3);
+    try {
+        excluiLinhaSobressalentes(d, teste::kAdministrador, kChave, 3, deB);
+        ADD_FAILURE() << "the parts were deleted over A's part";
+    } catch (const PecaRecusada& e) {
+        EXPECT_EQ(e.motivo, RecusaPeca::Desatualizada);
+        EXPECT_TRUE(e.message().contains(QStringLiteral("outra gravação alterou o item 3"))) << e.message().toStdString();
+        EXPECT_EQ(teste::semTraducao(d, e.aviso()), QStringList());
+    }
+    EXPECT_EQ(pecas(3), antes);
+    excluiLinhaSobressalentes(d, teste::kAdministrador, kChave, 3, retrataItemSobressalentes(d, kChave, 3));
+    EXPECT_EQ(pecas(3), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, Sobressalentes, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -472,10 +472,16 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
     return r;
 }
 
-void excluiLinhaSobressalentes(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
+void excluiLinhaSobressalentes(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha,
+                               const db::RetratoLinhas& lida)
 {
     db::Transaction t(db);
     exigeAlteracao(db, autor, chave.numero, chave.versao);
+    if (const std::optional<db::DiferencaRetrato> d = db::diferenca(lida, retrataItemSobressalentes(db, chave, linha, true)))
+        throw PecaRecusada(RecusaPeca::Desatualizada,
+                           Mensagem("As peças do item não foram excluídas: %1 depois que o item foi escolhido. Escolha o "
+                                    "item de novo para ver o que está gravado.")
+                               .parte(db::mudancaDaLinha(d->mudanca, Mensagem("o item %1").arg(linha))));
     const auto existente = linhaDoItem(db, chave, linha);
     if (existente && !ehPecas(*existente))
         throw PecaRecusada(RecusaPeca::LinhaOutraFamilia, outraFamilia(linha));

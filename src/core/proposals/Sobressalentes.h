@@ -202,6 +202,10 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
 // status: every line table of the line (Exclui_Linha_Proposta, which also recomputes the totals),
 // and the tie of the pump lines that named it. Throws PecaRecusada (LinhaOutraFamilia) for a line
 // of another family, AlteracaoRecusada, or db::DbError naming the table; nothing is changed then.
-void excluiLinhaSobressalentes(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha);
+// `lida`: the item's row as the form read it when the item was chosen (retrataItemSobressalentes):
+// another save's change of it meanwhile refuses the delete (PecaRecusada, Desatualizada), nothing
+// deleted.
+void excluiLinhaSobressalentes(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha,
+                               const db::RetratoLinhas& lida);
 
 } // namespace vortiga::propostas
