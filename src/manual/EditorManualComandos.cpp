@@ -237,7 +237,8 @@ void EditorManual::exclui()
                       QStringLiteral("Atenção")))
         return;
     try {
-        excluiLinhaManual(db::database(), propostas::autorDaSessao(), c.numero, c.versao, c.linha);
+        excluiLinhaManual(db::database(), propostas::autorDaSessao(), c.numero, c.versao, c.linha,
+                          estado_.lida.value_or(db::RetratoLinhas{}));
     } catch (const propostas::AlteracaoRecusada& e) {
         ui::erro(this, e.aviso());
         return;

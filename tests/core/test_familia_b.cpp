@@ -635,7 +635,7 @@ TEST_P(FamiliaSubmersivelTeste, ValoresLongosEComMaisCasasReabremEGravamIgual)
         esperaIgual(e, reaberta);
         f.grava(d, kAdmin, reaberta);
         EXPECT_EQ(fotografia(d), antes);
-        excluiLinhaManual(d, kAdmin, kNum, kVer, 1);
+        excluiLinhaManual(d, kAdmin, kNum, kVer, 1, retrataLinha(d, kNum, kVer, 1));
     }
 }
 
@@ -756,7 +756,7 @@ TEST_P(FamiliaSubmersivelTeste, FalhaNaExclusaoNaoMudaNada)
     familiaD().grava(d, kAdmin, e);
     const auto antes = fotografia(d);
     teste::recusa(banco, QStringLiteral("SUBMERSIVEL"), QStringLiteral("DELETE"));
-    EXPECT_THROW(excluiLinhaManual(d, kAdmin, kNum, kVer, 1), db::DbError);
+    EXPECT_THROW(excluiLinhaManual(d, kAdmin, kNum, kVer, 1, retrataLinha(d, kNum, kVer, 1)), db::DbError);
     EXPECT_EQ(fotografia(d), antes);
 }
 

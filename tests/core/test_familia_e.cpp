@@ -835,10 +835,10 @@ TEST_P(FamiliaES, ExclusaoQueFalhaNaoMudaNada)
                      linhaSubmersa(cabecalho(kSubmersa, QStringLiteral("S1"), QStringLiteral("S"), 2)));
     const QStringList antes = fotografia();
     teste::recusa(banco, QStringLiteral("HORIZONTAL"), QStringLiteral("DELETE"));
-    EXPECT_THROW(excluiLinhaManual(db(), teste::kAdministrador, kNum, kVer, 1), db::DbError);
+    EXPECT_THROW(excluiLinhaManual(db(), teste::kAdministrador, kNum, kVer, 1, retrataLinha(db(), kNum, kVer, 1)), db::DbError);
     EXPECT_EQ(fotografia(), antes);
     // The submersa line has no HORIZONTAL row: its delete goes through.
-    excluiLinhaManual(db(), teste::kAdministrador, kNum, kVer, 2);
+    excluiLinhaManual(db(), teste::kAdministrador, kNum, kVer, 2, retrataLinha(db(), kNum, kVer, 2));
     EXPECT_FALSE(linha(QStringLiteral("SUBMERSA"), 2));
     EXPECT_TRUE(escopo(2).empty());
     EXPECT_TRUE(linha(QStringLiteral("HORIZONTAL"), 1));

@@ -855,7 +855,7 @@ TEST_P(FamiliaValvula, ExclusaoRecusadaDesfazTudo)
     F().grava(d(), kAdmin, preenchida(2));
     const QStringList antes = fotografia();
     teste::recusa(banco, QStringLiteral("HORIZONTAL"), QStringLiteral("DELETE"));
-    EXPECT_THROW(excluiLinhaManual(d(), kAdmin, kNum, kVer, 2), db::DbError);
+    EXPECT_THROW(excluiLinhaManual(d(), kAdmin, kNum, kVer, 2, retrataLinha(d(), kNum, kVer, 2)), db::DbError);
     EXPECT_EQ(fotografia(), antes);
 }
 
@@ -865,7 +865,7 @@ TEST_P(FamiliaValvula, ExclusaoLimpaALinha)
         return;
     F().grava(d(), kAdmin, preenchida(1));
     F().grava(d(), kAdmin, preenchida(2));
-    excluiLinhaManual(d(), kAdmin, kNum, kVer, 2);
+    excluiLinhaManual(d(), kAdmin, kNum, kVer, 2, retrataLinha(d(), kNum, kVer, 2));
     for (const char* t : {"LINHA_PROPOSTA", "HORIZONTAL", "ACESSORIO_LIN_PROPOSTA"})
         EXPECT_EQ(conta(d(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2").arg(QLatin1String(t)),
                         {kNum}),

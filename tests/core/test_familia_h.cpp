@@ -723,7 +723,7 @@ TEST_P(FamiliaHTeste, TextoMaiorQueAColunaRecusadoNosDoisBancos)
         e.textos[QLatin1String(c.controle)] = c.texto.left(c.largura);
         fam().grava(d, kAdmin, e);
         EXPECT_EQ(fam().carrega(d, cab(1, true)).texto(QLatin1String(c.controle)), c.texto.left(c.largura));
-        excluiLinhaManual(d, kAdmin, kNum, kVer, 1);
+        excluiLinhaManual(d, kAdmin, kNum, kVer, 1, retrataLinha(d, kNum, kVer, 1));
     }
 }
 
@@ -1123,7 +1123,7 @@ TEST_P(FamiliaHTeste, FalhaNaExclusaoDesfazTudo)
     fam().grava(d, kAdmin, preenchida());
     const Foto antes = foto();
     teste::recusa(banco, QStringLiteral("HORIZONTAL"), QStringLiteral("DELETE"));
-    EXPECT_THROW(excluiLinhaManual(d, kAdmin, kNum, kVer, 1), db::DbError);
+    EXPECT_THROW(excluiLinhaManual(d, kAdmin, kNum, kVer, 1, retrataLinha(d, kNum, kVer, 1)), db::DbError);
     EXPECT_EQ(foto(), antes);
 }
 

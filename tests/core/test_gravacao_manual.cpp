@@ -236,7 +236,27 @@ TEST_P(GravacaoManualTeste, ExclusaoTiraALinhaDeTodasAsTabelasOuNada)
     gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
     const QStringList antes = fotografia(d);
     teste::recusa(banco, QStringLiteral("HORIZONTAL"), QStringLiteral("DELETE"));
-    EXPECT_THROW(excluiLinhaManual(d, teste::kAdministrador, QStringLiteral("M900"), QStringLiteral("0"), 2), db::DbError);
+    EXPECT_THROW(excluiLinhaManual(d, teste::kAdministrador, QStringLiteral("M900"), QStringLiteral("0"), 2,
+                                   retrataLinha(d, QStringLiteral("M900"), QStringLiteral("0"), 2)),
+                 db::DbError);
+    EXPECT_EQ(fotografia(d), antes);
+}
+
+// The editor read the line; another save changed it: the editor's delete is refused, naming the
+// change, and nothing is deleted.
+TEST_P(GravacaoManualTeste, ExclusaoDeUmEditorLidoAntesERecusada)
+{
+    const EstadoLinha e = estado();
+    gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
+    const db::RetratoLinhas lida = retrataLinha(d, QStringLiteral("M900"), QStringLiteral("0"), 2);
+    db::exec(d, "UPDATE LINHA_PROPOSTA SET TAG = 'DE B' WHERE NUM_PROPOSTA = 'M900' AND LINHA_PROPOSTA = 2");
+    const QStringList antes = fotografia(d);
+    try {
+        excluiLinhaManual(d, teste::kAdministrador, QStringLiteral("M900"), QStringLiteral("0"), 2, lida);
+        ADD_FAILURE() << "deleted over another save's change";
+    } catch (const LinhaDesatualizada& x) {
+        EXPECT_TRUE(x.message().contains(QStringLiteral("outra gravação alterou o item 2"))) << x.message().toStdString();
+    }
     EXPECT_EQ(fotografia(d), antes);
 }
 
@@ -244,7 +264,8 @@ TEST_P(GravacaoManualTeste, ExclusaoRecalculaOsTotais)
 {
     const EstadoLinha e = estado();
     gravaLinhaManual(d, teste::kAdministrador, e, gravacao(e));
-    excluiLinhaManual(d, teste::kAdministrador, QStringLiteral("M900"), QStringLiteral("0"), 2);
+    excluiLinhaManual(d, teste::kAdministrador, QStringLiteral("M900"), QStringLiteral("0"), 2,
+                      retrataLinha(d, QStringLiteral("M900"), QStringLiteral("0"), 2));
     for (const char* t : {"LINHA_PROPOSTA", "HORIZONTAL", "ACESSORIO_LIN_PROPOSTA"})
         EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ?").arg(QLatin1String(t))).toInt(), 0)
             << t;

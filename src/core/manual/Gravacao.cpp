@@ -358,6 +358,15 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
     return r;
 }
 
+db::RetratoLinhas retrataLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha, bool trava)
+{
+    CabecalhoLinha cab;
+    cab.numero = numero;
+    cab.versao = versao;
+    cab.linha = linha;
+    return retrataLinha(db, cab, trava);
+}
+
 db::RetratoLinhas retrataLinha(const QSqlDatabase& db, const CabecalhoLinha& cab, bool trava)
 {
     db::RetratoLinhas r;
@@ -771,10 +780,18 @@ db::RetratoLinhas Familia::grava(const QSqlDatabase& db, const propostas::Autor&
 }
 
 void excluiLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
-                       const QString& versao, int linha)
+                       const QString& versao, int linha, const db::RetratoLinhas& lida)
 {
     db::Transaction t(db);
     propostas::exigeAlteracao(db, autor, numero, versao);
+    const db::RetratoLinhas agora = retrataLinha(db, numero, versao, linha, true);
+    if (const std::optional<db::DiferencaRetrato> d = db::diferenca(lida, agora))
+        throw LinhaDesatualizada(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído: %4 depois que o editor abriu o "
+                                          "item. Feche o editor e abra o item de novo para ver o que está gravado.")
+                                     .arg(linha)
+                                     .arg(numero)
+                                     .arg(versao)
+                                     .parte(db::mudancaDaLinha(d->mudanca, linhaRetratada(lida, agora, *d, linha))));
     Exclui_Linha_Proposta(db, numero, versao, linha);
     t.commit();
 }

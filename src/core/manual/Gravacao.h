@@ -120,6 +120,9 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
 // family table and its scope rows (every family letter), each by its table and key. With `trava`
 // they are locked on the server until the transaction ends.
 db::RetratoLinhas retrataLinha(const QSqlDatabase& db, const CabecalhoLinha& cab, bool trava = false);
+// The same for the line `linha` of proposal `numero`, version `versao`.
+db::RetratoLinhas retrataLinha(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
+                               bool trava = false);
 
 // A stored line an editor cannot carry whole, refused as it opens.
 class LinhaRecusada : public db::DbError {
@@ -169,7 +172,9 @@ public:
 // "Excluir Item": deletes the line from every line table (every family's rows of that key) and
 // recomputes the totals, in one transaction, after checking the user's right. Throws
 // propostas::AlteracaoRecusada or db::DbError; nothing is changed then.
+// `lida`: the line's rows as the editor read them (EstadoLinha::lida): another save's change of them
+// meanwhile refuses the delete (LinhaDesatualizada), nothing deleted.
 void excluiLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const QString& numero,
-                       const QString& versao, int linha);
+                       const QString& versao, int linha, const db::RetratoLinhas& lida);
 
 } // namespace vortiga::manual
