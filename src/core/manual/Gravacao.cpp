@@ -385,30 +385,6 @@ db::RetratoLinhas retrataLinha(const QSqlDatabase& db, const CabecalhoLinha& cab
 
 namespace {
 
-// The row of retrataLinha a refusal names, as the user sees it: the item for the line's own row, the
-// scope row by its description as the price sheet shows it (its kind when it has none), the
-// item's technical data for its family row.
-Mensagem linhaRetratada(const db::RetratoLinhas& lida, const db::RetratoLinhas& agora, const db::DiferencaRetrato& d,
-                        int item)
-{
-    if (d.chave == QLatin1String("LINHA_PROPOSTA"))
-        return Mensagem("o item %1").arg(item);
-    if (d.chave.startsWith(QLatin1String("ACESSORIO_LIN_PROPOSTA "))) {
-        const db::RetratoLinhas& onde = d.mudanca == db::Mudanca::Incluida ? agora : lida;
-        const auto r = onde.find(d.chave);
-        const QString texto = r == onde.end() ? QString() : r->second;
-        QString nome = db::valorRetratado(texto, QStringLiteral("DESCRICAO"));
-        if (nome.isEmpty())
-            nome = db::valorRetratado(texto, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-        return Mensagem("a linha \"%1\" do item %2").arg(nome).arg(item);
-    }
-    return Mensagem("os dados técnicos do item %1").arg(item);
-}
-
-} // namespace
-
-namespace {
-
 // The scope rows of a list by their kind; nothing when a kind occurs twice.
 std::optional<std::map<QString, const Reg_Aces*>> porTipo(const std::vector<Reg_Aces>& regs)
 {
@@ -613,7 +589,7 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
                                              .arg(c.linha)
                                              .arg(c.numero)
                                              .arg(c.versao)
-                                             .parte(db::mudancaDaLinha(d->mudanca, linhaRetratada(*e.lida, *agora, *d, c.linha))));
+                                             .parte(db::mudancaDaLinha(d->mudanca, escopo::linhaNomeada(*e.lida, *agora, *d, c.linha))));
         }
         const QStringList chaveLinha{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
                                      QStringLiteral("LINHA_PROPOSTA")};
@@ -791,7 +767,7 @@ void excluiLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, co
                                      .arg(linha)
                                      .arg(numero)
                                      .arg(versao)
-                                     .parte(db::mudancaDaLinha(d->mudanca, linhaRetratada(lida, agora, *d, linha))));
+                                     .parte(db::mudancaDaLinha(d->mudanca, escopo::linhaNomeada(lida, agora, *d, linha))));
     Exclui_Linha_Proposta(db, numero, versao, linha);
     t.commit();
 }

@@ -200,4 +200,17 @@ void exigeVisivel(const QSqlDatabase& db, const Autor& autor, const QString& num
     recusaVisivel(recusaLeitura(db, autor, numero, versao, proposta), numero, versao);
 }
 
+db::RetratoLinhas retratoDaProposta(const QSqlRecord& proposta)
+{
+    return {{QStringLiteral("PROPOSTA"), db::textoDoRegistro(proposta)}};
+}
+
+db::RetratoLinhas retrataProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool trava)
+{
+    db::RetratoLinhas r;
+    db::retrata(r, db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}, {},
+                QStringLiteral("PROPOSTA"), trava);
+    return r;
+}
+
 } // namespace vortiga::propostas

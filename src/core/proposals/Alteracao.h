@@ -8,6 +8,7 @@
 //   - any other proposal must be one the user's role reaches (propostas::podeVer) and still
 //     registered (status "RE"): issued, declined, won, lost or cancelled proposals no longer
 //     take new lines, head-loss input or construction data.
+#include "db/Retrato.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
 #include "text/Mensagem.h"
@@ -88,5 +89,10 @@ void exigeVisivel(const QSqlDatabase& db, const Autor& autor, const QString& num
 // The same from the proposal's PROPOSTA row already read (none: it does not exist).
 void exigeVisivel(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
                   const std::optional<QSqlRecord>& proposta);
+
+// What a form read of a proposal's row, as its save compares it (db::RetratoLinhas, under
+// "PROPOSTA"): from the row as read, or read now (with `trava` locked until the transaction ends).
+db::RetratoLinhas retratoDaProposta(const QSqlRecord& proposta);
+db::RetratoLinhas retrataProposta(const QSqlDatabase& db, const QString& numero, const QString& versao, bool trava);
 
 } // namespace vortiga::propostas

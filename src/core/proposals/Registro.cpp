@@ -457,10 +457,7 @@ void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta&
     exigeVisivel(db_, autor, chave.numero, chave.versao, proposta);
     exigeStatus(chave, db::text(proposta, QStringLiteral("STATUS")), kStatusRegistro);
     // The row as the form read it, or nothing is written: another save's change is kept.
-    db::RetratoLinhas agora;
-    if (proposta)
-        agora[QStringLiteral("PROPOSTA")] = db::textoDoRegistro(*proposta);
-    if (!c.lida || db::diferenca(*c.lida, agora))
+    if (!c.lida || db::diferenca(*c.lida, proposta ? retratoDaProposta(*proposta) : db::RetratoLinhas{}))
         throw ConsultaDesatualizada(Mensagem("A consulta %1 não foi gravada: outra gravação a alterou depois que o formulário a "
                                              "leu. Escolha a consulta de novo para ver o que está gravado.")
                                         .arg(textoChave(chave)));
@@ -560,7 +557,7 @@ ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, co
     l.clientes = cadastros::nomesClientesLidos(q[2]);
     l.itens = itensLidos(q[3]);
     Consulta& c = l.consulta;
-    c.lida = db::RetratoLinhas{{QStringLiteral("PROPOSTA"), db::textoDoRegistro(*r)}};
+    c.lida = retratoDaProposta(*r);
     auto t = [&r](const char* col) { return db::text(*r, QLatin1String(col)).trimmed(); };
     l.status = t("STATUS");
     l.motivo = t("MOTIVO_PERDA_CANCELAMENTO");
@@ -613,14 +610,6 @@ ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, co
 
 namespace {
 
-// The proposal's row as a form keeps it (Consulta::lida); with `trava`, locked until the transaction ends.
-db::RetratoLinhas linhaDaProposta(const QSqlDatabase& db, const Chave& chave, bool trava)
-{
-    db::RetratoLinhas r;
-    db::retrata(r, db, kPropostaDaAlteracao, {chave.numero, chave.versao}, {}, QStringLiteral("PROPOSTA"), trava);
-    return r;
-}
-
 // A form's reading carried over an action of its own that writes the proposal's row: the row the
 // action left when the reading was the row stored before it; dropped when another save had changed
 // that row (the form's next change is then refused).
@@ -644,12 +633,12 @@ void declinaConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& ch
     db::Transaction t(db);
     exigeVisivel(db, autor, chave.numero, chave.versao);
     exigeStatus(db, chave, kStatusRegistro);
-    const db::RetratoLinhas antes = lida ? linhaDaProposta(db, chave, true) : db::RetratoLinhas{};
+    const db::RetratoLinhas antes = lida ? retrataProposta(db, chave.numero, chave.versao, true) : db::RetratoLinhas{};
     db::exec(db,
              QStringLiteral("UPDATE PROPOSTA SET STATUS = 'DE', MOTIVO_PERDA_CANCELAMENTO = ? "
                             "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
              {motivo, chave.numero, chave.versao});
-    const db::RetratoLinhas depois = lida ? linhaDaProposta(db, chave, false) : db::RetratoLinhas{};
+    const db::RetratoLinhas depois = lida ? retrataProposta(db, chave.numero, chave.versao, false) : db::RetratoLinhas{};
     t.commit();
     carregaLeitura(lida, antes, depois);
 }
@@ -660,9 +649,9 @@ void excluiItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, 
     db::Transaction t(db);
     exigeVisivel(db, autor, chave.numero, chave.versao);
     exigeStatus(db, chave, kStatusItens);
-    const db::RetratoLinhas antes = lida ? linhaDaProposta(db, chave, true) : db::RetratoLinhas{};
+    const db::RetratoLinhas antes = lida ? retrataProposta(db, chave.numero, chave.versao, true) : db::RetratoLinhas{};
     Exclui_Linha_Proposta(db, chave.numero, chave.versao, linha);
-    const db::RetratoLinhas depois = lida ? linhaDaProposta(db, chave, false) : db::RetratoLinhas{};
+    const db::RetratoLinhas depois = lida ? retrataProposta(db, chave.numero, chave.versao, false) : db::RetratoLinhas{};
     t.commit();
     carregaLeitura(lida, antes, depois);
 }

@@ -1,7 +1,5 @@
 #include "proposals/Status.h"
 
-#include "db/Retrato.h"
-
 #include "db/Sql.h"
 #include "pricing/PlanilhaPrecos.h"
 
@@ -325,7 +323,7 @@ SituacaoProposta leSituacao(const QSqlDatabase& db, const Autor& autor, const Ch
     const QString linha = textoChave(chave);
     SituacaoProposta s;
     s.chave = chave;
-    s.lida[QStringLiteral("PROPOSTA")] = db::textoDoRegistro(*r);
+    s.lida = retratoDaProposta(*r);
     s.status = db::text(*r, QStringLiteral("STATUS")).trimmed();
     s.motivo = db::text(*r, QStringLiteral("MOTIVO_PERDA_CANCELAMENTO")).trimmed();
     s.moeda = db::text(*r, QStringLiteral("MOEDA"));
@@ -397,10 +395,7 @@ void gravaSituacao(const QSqlDatabase& db, const Autor& autor, const NovaSituaca
     db::Transaction t(db);
     exigeVisivel(db, autor, n.chave.numero, n.chave.versao);
     // The row as the form read it, or nothing is written: another save's comment or total is kept.
-    db::RetratoLinhas agora;
-    db::retrata(agora, db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                {n.chave.numero, n.chave.versao}, {}, QStringLiteral("PROPOSTA"), true);
-    if (!n.lida || db::diferenca(*n.lida, agora))
+    if (!n.lida || db::diferenca(*n.lida, retrataProposta(db, n.chave.numero, n.chave.versao, true)))
         throw SituacaoDesatualizada(Mensagem("A proposta %1 revisão %2 não foi gravada: outra gravação a alterou depois que o "
                                              "formulário a leu. Escolha a proposta de novo para ver o que está gravado.")
                                         .arg(n.chave.numero)

@@ -18,27 +18,6 @@ const QString kAcessorio = QStringLiteral("ACESSORIO_LIN_PROPOSTA ");
 const QString kTestes = QStringLiteral("SIMPLES_PCQ ");
 const QString kDesenhos = QStringLiteral("SIMPLES_DESENHO ");
 
-// The row a refusal names, as the user sees it.
-Mensagem linhaNomeada(const LidoDaLinha& lido, const LidoDaLinha& agora, const db::DiferencaRetrato& d, int item)
-{
-    const db::RetratoLinhas& onde = d.mudanca == db::Mudanca::Incluida ? agora.linhas() : lido.linhas();
-    const auto r = onde.find(d.chave);
-    const QString texto = r == onde.end() ? QString() : r->second;
-    if (d.chave == kLinha)
-        return Mensagem("o item %1").arg(item);
-    if (d.chave.startsWith(kAcessorio)) {
-        QString nome = db::valorRetratado(texto, QStringLiteral("DESCRICAO"));
-        if (nome.isEmpty())
-            nome = db::valorRetratado(texto, QStringLiteral("ACESSORIO_PARA_BOMBA"));
-        return Mensagem("a linha \"%1\" do item %2").arg(nome).arg(item);
-    }
-    if (d.chave.startsWith(kTestes))
-        return Mensagem("o programa de testes do item %1").arg(item);
-    if (d.chave.startsWith(kDesenhos))
-        return Mensagem("a lista de desenhos do item %1").arg(item);
-    return Mensagem("os dados técnicos do item %1").arg(item);
-}
-
 } // namespace
 
 // The one maker of readings.
@@ -60,6 +39,26 @@ struct LeitorDaLinha {
         return LidoDaLinha(std::move(r), chave);
     }
 };
+
+Mensagem linhaNomeada(const db::RetratoLinhas& lido, const db::RetratoLinhas& agora, const db::DiferencaRetrato& d, int item)
+{
+    const db::RetratoLinhas& onde = d.mudanca == db::Mudanca::Incluida ? agora : lido;
+    const auto r = onde.find(d.chave);
+    const QString texto = r == onde.end() ? QString() : r->second;
+    if (d.chave == kLinha)
+        return Mensagem("o item %1").arg(item);
+    if (d.chave.startsWith(kAcessorio)) {
+        QString nome = db::valorRetratado(texto, QStringLiteral("DESCRICAO"));
+        if (nome.isEmpty())
+            nome = db::valorRetratado(texto, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+        return Mensagem("a linha \"%1\" do item %2").arg(nome).arg(item);
+    }
+    if (d.chave.startsWith(kTestes))
+        return Mensagem("o programa de testes do item %1").arg(item);
+    if (d.chave.startsWith(kDesenhos))
+        return Mensagem("a lista de desenhos do item %1").arg(item);
+    return Mensagem("os dados técnicos do item %1").arg(item);
+}
 
 QList<db::Pedido> pedidosDoLido(const ChaveLinha& chave)
 {
@@ -115,7 +114,7 @@ void confereLido(const LidoDaLinha& lido, const LidoDaLinha& agora, const ChaveL
                                   .arg(chave.linha)
                                   .arg(chave.numero)
                                   .arg(chave.versao)
-                                  .parte(db::mudancaDaLinha(d->mudanca, linhaNomeada(lido, agora, *d, chave.linha))));
+                                  .parte(db::mudancaDaLinha(d->mudanca, linhaNomeada(lido.linhas(), agora.linhas(), *d, chave.linha))));
 }
 
 } // namespace vortiga::escopo

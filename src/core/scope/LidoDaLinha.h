@@ -69,6 +69,12 @@ LidoDaLinha leLidoDaLinha(const QSqlDatabase& db, const ChaveLinha& chave);
 // What a page read of its line, for its save: a page that read no line saves nothing.
 const LidoDaLinha& lidoDaPagina(const std::optional<LidoDaLinha>& lido);
 
+// The row of a line's reading that differs (`d`, between `lido` and `agora`), as a refusal names it
+// in the user's words: the item for the line's row, the scope row by its description (its key word
+// when it has none), the tests programme, the drawings list, the item's technical data for a family
+// row. The manual lines' readings, keyed alike, are named by it too.
+Mensagem linhaNomeada(const db::RetratoLinhas& lido, const db::RetratoLinhas& agora, const db::DiferencaRetrato& d, int item);
+
 // Refused: another save changed, deleted or added a row of the line after the window read it. The
 // sentence names the row in the user's words and how to see what is stored; nothing was written.
 class EscopoDesatualizado : public db::DbError {
