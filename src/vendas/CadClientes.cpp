@@ -226,13 +226,16 @@ void TfCad_Clientes::cbNome_FantasiaChange()
     btnExcluir->setEnabled(false);
     existe_ = false;
     clienteCarregado_.clear();
+    lido_.reset();
     pExclusao->hide();
     const QString nome = cbNome_Fantasia->currentText();
     if (nome.isEmpty())
         return;
     std::optional<cadastros::Cliente> c;
     try {
-        c = cadastros::leCliente(db::database(), nome);
+        cadastros::ClienteLido l = cadastros::leClienteLido(db::database(), nome);
+        c = std::move(l.cliente);
+        lido_ = std::move(l.lido);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;
@@ -297,7 +300,11 @@ void TfCad_Clientes::btnGravarClick()
     c.codCliente = eCod_Cliente->text();
     bool inseriu = false;
     try {
-        inseriu = cadastros::salvaCliente(db::database(), c);
+        // What the form read of this client, compared by the save; a name it did not read is a new
+        // client to it.
+        const bool leu = lido_ && !lido_->leitura.valores.isEmpty() &&
+                         lido_->leitura.valores.first().toString() == c.nomeFantasia;
+        inseriu = cadastros::salvaCliente(db::database(), c, leu ? *lido_ : cadastros::clienteNaoLido(c.nomeFantasia));
     } catch (const cadastros::CadastroRecusado& e) {
         ui::avisa(this, e.aviso());
         if (QWidget* w = campoDaColuna(e.coluna))

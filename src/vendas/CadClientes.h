@@ -1,7 +1,10 @@
 #pragma once
 // The client register "Cadastro de Clientes": look-up at every change of the trade name, save, and
 // the delete that first hands the client's proposals over to another client's contact.
+#include "db/Retrato.h"
+
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -71,6 +74,7 @@ private:
     bool mostrado_ = false;
     bool existe_ = false;
     QString clienteCarregado_;
+    std::optional<db::RegistroLido> lido_; // the client's row as read when its name was chosen
 };
 
 } // namespace vortiga::vendas

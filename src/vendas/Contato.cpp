@@ -243,7 +243,9 @@ void TfContato::cbDeptoChange()
         return;
     std::optional<cadastros::Contato> c;
     try {
-        c = cadastros::leContato(db::database(), cliente, contato, depto);
+        cadastros::ContatoLido l = cadastros::leContatoLido(db::database(), cliente, contato, depto);
+        c = std::move(l.contato);
+        lido_ = std::move(l.lido);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;
@@ -279,7 +281,14 @@ void TfContato::btnGravarClick()
     e.email = eEmail->text();
     e.coordenador = cbCoordenador1->currentText();
     try {
-        cadastros::salvaContato(db::database(), e);
+        // What the form read of this row, compared by the save; a row it did not read is a new one
+        // to it.
+        const db::RegistroLido naoLido = cadastros::contatoNaoLido(e.nomeFantasia, e.contato, e.depto);
+        const bool leu = lido_ && lido_->leitura.valores.size() == naoLido.leitura.valores.size() &&
+                         std::equal(naoLido.leitura.valores.begin(), naoLido.leitura.valores.end(),
+                                    lido_->leitura.valores.begin(),
+                                    [](const QVariant& a, const QVariant& b) { return a.toString() == b.toString(); });
+        cadastros::salvaContato(db::database(), e, leu ? *lido_ : naoLido);
     } catch (const cadastros::CadastroRecusado& r) {
         ui::avisa(this, r.aviso());
         const std::pair<const char*, QWidget*> campos[] = {

@@ -2,7 +2,10 @@
 // The contact register "Cadastro de Contatos": client, contact name and department pick the row;
 // save; and the delete that first hands the contact's proposals over to another contact of the
 // same client.
+#include "db/Retrato.h"
+
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QGroupBox;
@@ -63,6 +66,7 @@ private:
     bool mostrado_ = false;
     bool existe_ = false;
     QString cliente_, contato_, depto_; // the row loaded by the department step
+    std::optional<db::RegistroLido> lido_; // the last row read by the department step, as read
 };
 
 } // namespace vortiga::vendas

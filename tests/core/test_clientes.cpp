@@ -98,7 +98,7 @@ TEST_P(CadastroClientes, RecusasNaoGravamNada)
         Cliente c = clienteCompleto();
         caso.muda(c);
         try {
-            salvaCliente(d, c);
+            salvaCliente(d, c, clienteNaoLido(c.nomeFantasia));
             ADD_FAILURE() << caso.nome << ": saved";
         } catch (const CadastroRecusado& e) {
             EXPECT_EQ(e.motivo, caso.motivo) << caso.nome;
@@ -115,7 +115,7 @@ TEST_P(CadastroClientes, InsereEAtualizaTodasAsColunas)
         return;
     Cliente c = clienteCompleto();
     c.inscritoNoEstado.clear(); // no answer: "N"
-    EXPECT_TRUE(salvaCliente(d, c));
+    EXPECT_TRUE(salvaCliente(d, c, clienteNaoLido(c.nomeFantasia)));
     auto lido = leCliente(d, c.nomeFantasia);
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->razaoSocial, c.razaoSocial);
@@ -138,7 +138,7 @@ TEST_P(CadastroClientes, InsereEAtualizaTodasAsColunas)
     c.segmentoMercado = QStringLiteral("O-OO");
     c.inscritoNoEstado = QStringLiteral("S");
     const int antes = clientes();
-    EXPECT_FALSE(salvaCliente(d, c));
+    EXPECT_FALSE(salvaCliente(d, c, leClienteLido(d, c.nomeFantasia).lido));
     EXPECT_EQ(clientes(), antes);
     lido = leCliente(d, c.nomeFantasia);
     ASSERT_TRUE(lido);
@@ -164,7 +164,7 @@ TEST_P(CadastroClientes, ContatoNovoEAtualizado)
 {
     if (!d.isOpen())
         return;
-    ASSERT_TRUE(salvaCliente(d, clienteCompleto()));
+    ASSERT_TRUE(salvaCliente(d, clienteCompleto(), clienteNaoLido("BOMBAS DO SUL")));
     EdicaoContato e;
     e.nomeFantasia = QStringLiteral("BOMBAS DO SUL");
     e.contato = QStringLiteral("Ana Paiva");
@@ -174,7 +174,7 @@ TEST_P(CadastroClientes, ContatoNovoEAtualizado)
     e.fax = QStringLiteral("+55 51 3000-0011");
     e.email = QStringLiteral("ana@sul.example");
     e.coordenador = QStringLiteral("101");
-    EXPECT_TRUE(salvaContato(d, e));
+    EXPECT_TRUE(salvaContato(d, e, contatoNaoLido(e.nomeFantasia, e.contato, e.depto)));
     auto r = db::first(d,
                        "SELECT * FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ''",
                        {e.nomeFantasia, e.contato});
@@ -192,7 +192,7 @@ TEST_P(CadastroClientes, ContatoNovoEAtualizado)
     e.coordenador = QStringLiteral("102");
     e.cargo = QStringLiteral("Gerente de Compras");
     e.fax.clear();
-    EXPECT_FALSE(salvaContato(d, e));
+    EXPECT_FALSE(salvaContato(d, e, leContatoLido(d, e.nomeFantasia, e.contato, e.depto).lido));
     r = db::first(d, "SELECT * FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ?", {e.nomeFantasia, e.contato});
     ASSERT_TRUE(r);
     EXPECT_EQ(r->value("COORDENADOR1").toString(), "102");
@@ -229,7 +229,7 @@ TEST_P(CadastroClientes, ContatoRecusado)
         e.contato = QString::fromUtf8(caso.contato);
         e.email = QLatin1String(caso.email) == QLatin1String("x") ? email41 : QString();
         try {
-            salvaContato(d, e);
+            salvaContato(d, e, contatoNaoLido(e.nomeFantasia, e.contato, e.depto));
             ADD_FAILURE() << caso.coluna << ": saved";
         } catch (const CadastroRecusado& r) {
             EXPECT_EQ(r.motivo, caso.motivo);

@@ -74,7 +74,7 @@ Caso cliente(const char* coluna, const char* legenda, QString Cliente::*valor)
     return {"CLIENTES", coluna, legenda, QLatin1String(coluna), [valor](const QSqlDatabase& d, const QString&, const QString& t) {
                 Cliente c = *leCliente(d, QStringLiteral("AGUAS DO VALE"));
                 c.*valor = t;
-                return recusaDe([&] { salvaCliente(d, c); }, {});
+                return recusaDe([&] { salvaCliente(d, c, leClienteLido(d, c.nomeFantasia).lido); }, {});
             }};
 }
 
@@ -85,7 +85,7 @@ Caso contato(const char* coluna, const char* legenda, QString EdicaoContato::*va
                 EdicaoContato e{QStringLiteral("AGUAS DO VALE"), QStringLiteral("Teo Largo"), QStringLiteral("OBRAS"),
                                 QStringLiteral("Gerente"), QString(), QString(), QString(), QStringLiteral("101")};
                 e.*valor = t;
-                return recusaDe([&] { salvaContato(d, e); }, {});
+                return recusaDe([&] { salvaContato(d, e, leContatoLido(d, e.nomeFantasia, e.contato, e.depto).lido); }, {});
             }};
 }
 

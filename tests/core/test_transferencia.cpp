@@ -21,7 +21,7 @@ void insereCliente(const QSqlDatabase& d, const QString& nome)
     c.nomeFantasia = nome;
     c.razaoSocial = nome + QStringLiteral(" Ltda.");
     c.segmentoMercado = QStringLiteral("W-DR");
-    salvaCliente(d, c);
+    salvaCliente(d, c, clienteNaoLido(nome));
 }
 
 void insereContato(const QSqlDatabase& d, const QString& cliente, const QString& nome, const QString& depto)
@@ -31,7 +31,7 @@ void insereContato(const QSqlDatabase& d, const QString& cliente, const QString&
     e.contato = nome;
     e.depto = depto;
     e.coordenador = QStringLiteral("101");
-    salvaContato(d, e);
+    salvaContato(d, e, contatoNaoLido(cliente, nome, depto));
 }
 
 void insereProposta(const QSqlDatabase& d, const QString& numero, const QString& versao, const QString& cliente,

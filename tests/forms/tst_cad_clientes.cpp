@@ -59,11 +59,12 @@ class TstCadClientes : public QObject {
             c.nomeFantasia = QString::fromLatin1(nome);
             c.razaoSocial = c.nomeFantasia + QStringLiteral(" S.A.");
             c.segmentoMercado = QStringLiteral("E-QU");
-            cadastros::salvaCliente(d, c);
+            cadastros::salvaCliente(d, c, cadastros::clienteNaoLido(c.nomeFantasia));
         }
         for (const char* c : {"VELHO|Rui Lopes|COMPRAS", "NOVO|Eva Costa|VENDAS", "NOVO|Eva Costa|OBRAS"}) {
             const QStringList p = QString::fromUtf8(c).split(QLatin1Char('|'));
-            cadastros::salvaContato(d, {p[0], p[1], p[2], {}, {}, {}, {}, QStringLiteral("101")});
+            cadastros::salvaContato(d, {p[0], p[1], p[2], {}, {}, {}, {}, QStringLiteral("101")},
+                                    cadastros::contatoNaoLido(p[0], p[1], p[2]));
         }
         for (const char* k : {"T9001|0", "T9001|1", "T9002|0"}) {
             const QStringList p = QString::fromLatin1(k).split(QLatin1Char('|'));

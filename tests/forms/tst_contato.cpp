@@ -53,11 +53,12 @@ class TstContato : public QObject {
         c.nomeFantasia = QStringLiteral("CLIENTE T");
         c.razaoSocial = QStringLiteral("Cliente T Ltda.");
         c.segmentoMercado = QStringLiteral("W-DR");
-        cadastros::salvaCliente(d, c);
+        cadastros::salvaCliente(d, c, cadastros::clienteNaoLido(c.nomeFantasia));
         for (const char* k : {"Rui Lopes|COMPRAS", "Rui Lopes|ENGENHARIA", "Ana Reis|", "Eva Costa|VENDAS",
                               "Eva Costa|OBRAS"}) {
             const QStringList p = QString::fromUtf8(k).split(QLatin1Char('|'));
-            cadastros::salvaContato(d, {c.nomeFantasia, p[0], p[1], {}, {}, {}, {}, QStringLiteral("101")});
+            cadastros::salvaContato(d, {c.nomeFantasia, p[0], p[1], {}, {}, {}, {}, QStringLiteral("101")},
+                                    cadastros::contatoNaoLido(c.nomeFantasia, p[0], p[1]));
         }
         for (const char* k : {"T9001|0|COMPRAS", "T9001|1|COMPRAS", "T9002|0|ENGENHARIA"}) {
             const QStringList p = QString::fromLatin1(k).split(QLatin1Char('|'));

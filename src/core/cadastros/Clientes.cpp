@@ -60,6 +60,56 @@ db::Pedido pedidoCliente(const QString& nomeFantasia)
     return {QStringLiteral("SELECT * FROM CLIENTES WHERE NOME_FANTASIA = ?"), {nomeFantasia}};
 }
 
+namespace {
+
+const QStringList kChaveCliente{QStringLiteral("NOME_FANTASIA")};
+const QStringList kChaveContato{QStringLiteral("NOME_FANTASIA"), QStringLiteral("CONTATO"), QStringLiteral("DEPTO")};
+
+db::Pedido pedidoContato(const QString& nomeFantasia, const QString& nome, const QString& depto)
+{
+    return {QStringLiteral("SELECT * FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+            {nomeFantasia, nome, depto}};
+}
+
+} // namespace
+
+ClienteLido leClienteLido(const QSqlDatabase& db, const QString& nomeFantasia)
+{
+    const db::Pedido p = pedidoCliente(nomeFantasia);
+    ClienteLido l{std::nullopt, {p, kChaveCliente, {}}};
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        l.lido.linhas[db::chaveDoRegistro(r, kChaveCliente)] = db::textoDoRegistro(r);
+        l.cliente = cliente(r);
+    }
+    return l;
+}
+
+db::RegistroLido clienteNaoLido(const QString& nomeFantasia)
+{
+    return {pedidoCliente(nomeFantasia), kChaveCliente, {}};
+}
+
+ContatoLido leContatoLido(const QSqlDatabase& db, const QString& nomeFantasia, const QString& nome,
+                          const QString& depto)
+{
+    const db::Pedido p = pedidoContato(nomeFantasia, nome, db::textNotNull(depto));
+    ContatoLido l{std::nullopt, {p, kChaveContato, {}}};
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        l.lido.linhas[db::chaveDoRegistro(r, kChaveContato)] = db::textoDoRegistro(r);
+        l.contato = contato(r);
+    }
+    return l;
+}
+
+db::RegistroLido contatoNaoLido(const QString& nomeFantasia, const QString& nome, const QString& depto)
+{
+    return {pedidoContato(nomeFantasia, nome, db::textNotNull(depto)), kChaveContato, {}};
+}
+
 std::optional<Cliente> clienteLido(QSqlQuery& q)
 {
     if (!q.next())
@@ -264,7 +314,7 @@ QStringList unidadesFederacao(const QSqlDatabase& db)
     return ufs;
 }
 
-bool salvaCliente(const QSqlDatabase& db, Cliente c)
+bool salvaCliente(const QSqlDatabase& db, Cliente c, const db::RegistroLido& lido)
 {
     if (c.nomeFantasia.trimmed().isEmpty())
         throw obrigatorio("NOME_FANTASIA", "Nome fantasia obrigatório.");
@@ -287,10 +337,14 @@ bool salvaCliente(const QSqlDatabase& db, Cliente c)
                    {c.fone, "FONE", "Telefone"},
                    {c.fax, "FAX", "Fax"},
                    {c.codCliente, "COD_CLIENTE", "Código cliente"}});
-    return gravaCliente(db, c);
+    db::Transaction t(db);
+    db::exigeRegistro(db, lido, pedidoCliente(c.nomeFantasia), Mensagem("o cliente \"%1\"").arg(c.nomeFantasia));
+    const bool inseriu = gravaCliente(db, c);
+    t.commit();
+    return inseriu;
 }
 
-bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e)
+bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e, const db::RegistroLido& lido)
 {
     if (e.nomeFantasia.isEmpty())
         throw obrigatorio("NOME_FANTASIA", mensagemObrigatorio(QStringLiteral("Cliente")));
@@ -307,6 +361,9 @@ bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e)
                    {e.coordenador, "COORDENADOR1", "Coordenador"}});
     // No department is an empty one (the key column holds no NULL).
     const QString depto = db::textNotNull(e.depto);
+    db::Transaction t(db);
+    db::exigeRegistro(db, lido, pedidoContato(e.nomeFantasia, e.contato, depto),
+                      Mensagem("o contato \"%1\" do cliente \"%2\"").arg(e.contato).arg(e.nomeFantasia));
     std::optional<Contato> atual = leContato(db, e.nomeFantasia, e.contato, depto);
     Contato c;
     if (atual) {
@@ -320,7 +377,9 @@ bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e)
     c.fone = e.fone;
     c.fax = e.fax;
     c.email = e.email;
-    return gravaContato(db, c);
+    const bool inseriu = gravaContato(db, c);
+    t.commit();
+    return inseriu;
 }
 
 QStringList coordenadoresContato(const QSqlDatabase& db)

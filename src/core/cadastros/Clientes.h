@@ -1,6 +1,7 @@
 #pragma once
 // Clients (CLIENTES) and their contacts (CONTATO): reading and writing one row. The registration of
 // an enquiry and the client and contact registers write through these; every value is bound.
+#include "db/Retrato.h"
 #include "db/Sql.h"
 
 #include <QSqlDatabase>
@@ -29,6 +30,15 @@ struct Contato {
 
 // The client of that trade name; nothing when there is none. Throws db::DbError.
 std::optional<Cliente> leCliente(const QSqlDatabase& db, const QString& nomeFantasia);
+// The client as the register reads it to change it: the client (nothing when there is none) and
+// its row as read, which the save compares (salvaCliente).
+struct ClienteLido {
+    std::optional<Cliente> cliente;
+    db::RegistroLido lido;
+};
+ClienteLido leClienteLido(const QSqlDatabase& db, const QString& nomeFantasia);
+// The reading of a client the form did not read: none stored (a new client).
+db::RegistroLido clienteNaoLido(const QString& nomeFantasia);
 // Every trade name, in byte order.
 QStringList nomesClientes(const QSqlDatabase& db);
 // The statements of leCliente and nomesClientes, to be sent with others (db::execJuntos), and what
@@ -53,6 +63,15 @@ std::optional<Contato> contatoDaLista(const std::vector<Contato>& contatos, cons
 // The contact row of client, name and department; nothing when there is none.
 std::optional<Contato> leContato(const QSqlDatabase& db, const QString& nomeFantasia, const QString& contato,
                                  const QString& depto);
+// The contact row as the register reads it to change it (salvaContato compares it).
+struct ContatoLido {
+    std::optional<Contato> contato;
+    db::RegistroLido lido;
+};
+ContatoLido leContatoLido(const QSqlDatabase& db, const QString& nomeFantasia, const QString& contato,
+                          const QString& depto);
+// The reading of a contact row the form did not read: none stored (a new row).
+db::RegistroLido contatoNaoLido(const QString& nomeFantasia, const QString& contato, const QString& depto);
 // The first row of a client's contact of that name, whatever the department (the lowest department
 // in byte order); nothing when there is none.
 std::optional<Contato> primeiroContato(const QSqlDatabase& db, const QString& nomeFantasia, const QString& contato);
@@ -102,9 +121,11 @@ QStringList unidadesFederacao(const QSqlDatabase& db);
 // Saves the client from the register: a blank trade name, an empty legal name or no segment is
 // refused ("Razao social obrigatória.", "Segmento de mercado obrigatório."), as is a text longer
 // than its column on the database (passaDaColuna, the field named); no answer to the state registration is stored as "N". The trade name is stored
-// as given (the form upper-cases what is typed). True when it inserted. Throws CadastroRecusado, or
-// db::DbError when the database fails.
-bool salvaCliente(const QSqlDatabase& db, Cliente c);
+// as given (the form upper-cases what is typed). `lido`: the client's row as the form read it
+// (leClienteLido, clienteNaoLido): another save's change, insert or delete of it meanwhile refuses
+// the save (db::RegistroDesatualizado), nothing written. In one transaction. True when it
+// inserted. Throws CadastroRecusado, or db::DbError when the database fails.
+bool salvaCliente(const QSqlDatabase& db, Cliente c, const db::RegistroLido& lido);
 
 // What the contact register edits of a contact row.
 struct EdicaoContato {
@@ -116,8 +137,10 @@ struct EdicaoContato {
 // Saves the contact from the register. A new row gets the defaults of contatoNovo and the
 // coordinator in COORDENADOR1, 2 and 3; an existing one gets title, telephone, fax, e-mail and
 // COORDENADOR1, the rest kept. Client and contact name are required (mensagemObrigatorio), texts
-// must fit their columns on the database (passaDaColuna). True when it inserted. Throws CadastroRecusado, or db::DbError.
-bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e);
+// must fit their columns on the database (passaDaColuna). `lido`: the contact row as the form read
+// it (leContatoLido, contatoNaoLido), compared as salvaCliente does. In one transaction. True when
+// it inserted. Throws CadastroRecusado, db::RegistroDesatualizado, or db::DbError.
+bool salvaContato(const QSqlDatabase& db, const EdicaoContato& e, const db::RegistroLido& lido);
 
 // The codes of the coordinators (kind "C") a contact can be given, in byte order.
 QStringList coordenadoresContato(const QSqlDatabase& db);

@@ -103,4 +103,48 @@ Mensagem mudancaDaLinha(Mudanca m, const Mensagem& linha)
     return {};
 }
 
+RegistroLido registroLido(const Pedido& leitura, const QStringList& chave, QSqlQuery& q)
+{
+    RegistroLido r{leitura, chave, {}};
+    retrata(r.linhas, q, chave);
+    return r;
+}
+
+RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave)
+{
+    QSqlQuery q = exec(db, leitura.sql, leitura.valores);
+    return registroLido(leitura, chave, q);
+}
+
+namespace {
+
+bool mesmoPedido(const Pedido& a, const Pedido& b)
+{
+    if (a.sql != b.sql || a.valores.size() != b.valores.size())
+        return false;
+    for (qsizetype i = 0; i < a.valores.size(); ++i)
+        if (a.valores[i].toString() != b.valores[i].toString())
+            return false;
+    return true;
+}
+
+} // namespace
+
+RetratoLinhas exigeRegistro(const QSqlDatabase& db, const RegistroLido& lido, const Pedido& leitura,
+                            const Mensagem& nome)
+{
+    RetratoLinhas agora;
+    retrata(agora, db, leitura.sql, leitura.valores, lido.chave, {}, true);
+    const auto aviso = [&](Mudanca m) {
+        return RegistroDesatualizado(m, Mensagem("Nada foi gravado: %1 depois que esta tela leu os dados. Escolha o "
+                                                 "registro de novo para ver o que está gravado.")
+                                            .parte(mudancaDaLinha(m, nome)));
+    };
+    if (!mesmoPedido(lido.leitura, leitura))
+        throw aviso(agora.empty() ? Mudanca::Excluida : Mudanca::Alterada);
+    if (const auto d = diferenca(lido.linhas, agora))
+        throw aviso(d->mudanca);
+    return agora;
+}
+
 } // namespace vortiga::db

@@ -56,4 +56,32 @@ QString valorRetratado(const QString& texto, const QString& coluna);
 // "outra gravação excluiu %1", "outra gravação incluiu %1", each translated.
 Mensagem mudancaDaLinha(Mudanca m, const Mensagem& linha);
 
+// One record of a register (a client, a user and his rights, a division …) as a form read it: the
+// statement that reads its rows and those rows. Its save is given it and passes it to
+// exigeRegistro inside its transaction; a form that read no row (a new record) keeps that too.
+struct RegistroLido {
+    Pedido leitura;        // the SELECT of the record's rows, every column
+    QStringList chave;     // the columns that tell its rows apart
+    RetratoLinhas linhas;  // the rows it gave (none: the record was not stored)
+    bool existe() const { return !linhas.empty(); }
+};
+// Reads it (one round trip), or takes the rows of its statement sent with others (execJuntos).
+RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave);
+RegistroLido registroLido(const Pedido& leitura, const QStringList& chave, QSqlQuery& q);
+
+// Another save changed the record between the form's reading and its save: nothing was written.
+class RegistroDesatualizado : public DbError {
+public:
+    RegistroDesatualizado(Mudanca mudanca, Mensagem aviso) : DbError(std::move(aviso)), mudanca(mudanca) {}
+    Mudanca mudanca;
+};
+
+// Inside the save's transaction, before it writes: reads the record's rows again (locked on the
+// server until the transaction ends) and throws RegistroDesatualizado when they differ from
+// `lido` ("Nada foi gravado: outra gravação alterou %1 …", `nome` naming the record in the user's
+// words: "o cliente \"X\"") or when `lido` is not a reading of `leitura` (the form read another
+// record, or none). The rows as they are now are returned.
+RetratoLinhas exigeRegistro(const QSqlDatabase& db, const RegistroLido& lido, const Pedido& leitura,
+                            const Mensagem& nome);
+
 } // namespace vortiga::db
