@@ -5,7 +5,9 @@
 //   nothing of A's is written;
 // - B deletes the line's scope ("Excluir"), then A saves its untouched page: refused, the scope stays
 //   deleted (no row comes back at catalogue prices);
-// - B saves the drawings list, then A saves the tests programme from its window read before: refused;
+// - after B's save, every other action of A's page read before (the tests programme's and the
+//   drawings list's save and delete, the tests' and drawings' "Sem", the page's "Excluir") is
+//   refused too, nothing changed;
 // - one workstation's own actions in a row (the drawings list, then the page) each take what the one
 //   before left stored, and go through.
 #include "db/Sql.h"
@@ -71,13 +73,25 @@ protected:
             const escopo::PrecoItens pb = escopo::gravaListaDesenhos(d(), kAdministrador, c, umDesenho("3"), *b.lido);
             ASSERT_TRUE(pb.trocas.lido);
             const db::RetratoLinhas depoisDeB = guardado(c);
-            recusada([&] { (void)grava(a); }, c.linha);
-            EXPECT_EQ(guardado(c), depoisDeB);
-            // A's tests programme, from its window read before B's save.
+            // Every action of A's page and its windows, each from what A read before B's save.
             escopo::ProgramaTestes programa;
             programa.itens[0].inspecao = escopo::Inspecao::Com;
-            recusada([&] { (void)escopo::gravaProgramaTestes(d(), kAdministrador, c, programa, *a.lido); }, c.linha);
-            EXPECT_EQ(guardado(c), depoisDeB);
+            const escopo::LidoDaLinha& lidoA = *a.lido;
+            const std::pair<const char*, std::function<void()>> acoes[] = {
+                {"the page's save", [&] { (void)grava(a); }},
+                {"the tests programme's save", [&] { (void)escopo::gravaProgramaTestes(d(), kAdministrador, c, programa, lidoA); }},
+                {"the drawings list's save", [&] { (void)escopo::gravaListaDesenhos(d(), kAdministrador, c, umDesenho("5"), lidoA); }},
+                {"the tests programme's delete", [&] { (void)escopo::excluiProgramaTestes(d(), kAdministrador, c, lidoA); }},
+                {"the drawings list's delete", [&] { (void)escopo::excluiListaDesenhos(d(), kAdministrador, c, lidoA); }},
+                {"the tests' \"Sem\"", [&] { (void)escopo::apagaTestes(d(), kAdministrador, c, lidoA); }},
+                {"the drawings' \"Sem\"", [&] { (void)escopo::apagaDesenhos(d(), kAdministrador, c, lidoA); }},
+                {"the page's \"Excluir\"", [&] { (void)exclui(c, lidoA); }},
+            };
+            for (const auto& [nome, acao] : acoes) {
+                SCOPED_TRACE(nome);
+                recusada(acao, c.linha);
+                EXPECT_EQ(guardado(c), depoisDeB);
+            }
         }
         // One workstation's actions in a row: each takes what the one before left stored.
         {
