@@ -302,9 +302,7 @@ void TfCad_Clientes::btnGravarClick()
     try {
         // What the form read of this client, compared by the save; a name it did not read is a new
         // client to it.
-        const bool leu = lido_ && !lido_->leitura.valores.isEmpty() &&
-                         lido_->leitura.valores.first().toString() == c.nomeFantasia;
-        inseriu = cadastros::salvaCliente(db::database(), c, leu ? *lido_ : cadastros::clienteNaoLido(c.nomeFantasia));
+        inseriu = cadastros::salvaCliente(db::database(), c, db::lidoOuNovo(lido_, cadastros::clienteNaoLido(c.nomeFantasia)));
     } catch (const cadastros::CadastroRecusado& e) {
         ui::avisa(this, e.aviso());
         if (QWidget* w = campoDaColuna(e.coluna))

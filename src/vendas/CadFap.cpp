@@ -309,10 +309,10 @@ void TfCadFap::cbLinha_PropostaChange()
     if (!c || item() <= 0)
         return;
     try {
-        const std::optional<ItemManual> lido =
-            propostas::leItem(db::database(), propostas::autorDaSessao(), *c, item());
-        if (lido)
-            mostraItem(*lido);
+        propostas::ItemLido lido = propostas::leItemLido(db::database(), propostas::autorDaSessao(), *c, item());
+        lido_ = std::move(lido.lido);
+        if (lido.item)
+            mostraItem(*lido.item);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }
@@ -503,6 +503,7 @@ void TfCadFap::eQtd_BombasChange()
 void TfCadFap::Limpa_Item()
 {
     totalCarregado_.reset();
+    lido_.reset();
     {
         const QSignalBlocker a(rgTipo_Linha_Proposta), b(rgTipoDatasheet), c(cbModelo), d(cbTamanho);
         rgTipo_Linha_Proposta->setItemIndex(0);
@@ -548,6 +549,12 @@ void TfCadFap::focaFalha(FalhaItem f)
     case FalhaItem::Obs9: eObs9->setFocus(); break;
     case FalhaItem::Obs10: eObs10->setFocus(); break;
     }
+}
+
+db::RegistroLido TfCadFap::lidoDoItem(const Chave& c, int linha) const
+{
+    // What the form read of this item's line; a line it did not read is a new item to it.
+    return db::lidoOuNovo(lido_, propostas::itemNaoLido(c, linha));
 }
 
 void TfCadFap::btnGravarClick()
@@ -599,7 +606,7 @@ void TfCadFap::btnGravarClick()
     if (it.alternativa && eLinha_Ref_Altern->text().trimmed().isEmpty())
         return (void)recusa(eLinha_Ref_Altern, Mensagem("Obrigatorio: Alternativa do Ítem"));
     try {
-        propostas::gravaItem(db::database(), propostas::autorDaSessao(), *c, it);
+        propostas::gravaItem(db::database(), propostas::autorDaSessao(), *c, it, lidoDoItem(*c, it.linha));
     } catch (const propostas::ItemRecusado& e) {
         ui::erro(this, e.aviso());
         focaFalha(e.falha);
@@ -638,7 +645,7 @@ void TfCadFap::btnExcluirClick()
         return;
     // A refused deletion keeps the item on the form as it stands, to be saved or deleted again.
     try {
-        propostas::excluiItemManual(db::database(), propostas::autorDaSessao(), *c, item());
+        propostas::excluiItemManual(db::database(), propostas::autorDaSessao(), *c, item(), lidoDoItem(*c, item()));
     } catch (const propostas::AlteracaoRecusada& e) {
         ui::avisa(this, e.aviso());
         return;

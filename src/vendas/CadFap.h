@@ -86,6 +86,7 @@ protected:
 
 private:
     void montaTela();
+    db::RegistroLido lidoDoItem(const propostas::Chave& c, int linha) const;
     void ClickModelo(const QString& tamanho = {});
     void Ativa_Obs9();
     void Ativa_Obs10();
@@ -104,6 +105,7 @@ private:
     // The loaded item's value as stored (it may have more decimals than the field shows); saved
     // as it is while the field still shows it.
     std::optional<Decimal> totalCarregado_;
+    std::optional<db::RegistroLido> lido_; // the item's line as read when the item was chosen
 };
 
 } // namespace vortiga::vendas

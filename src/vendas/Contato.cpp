@@ -283,12 +283,8 @@ void TfContato::btnGravarClick()
     try {
         // What the form read of this row, compared by the save; a row it did not read is a new one
         // to it.
-        const db::RegistroLido naoLido = cadastros::contatoNaoLido(e.nomeFantasia, e.contato, e.depto);
-        const bool leu = lido_ && lido_->leitura.valores.size() == naoLido.leitura.valores.size() &&
-                         std::equal(naoLido.leitura.valores.begin(), naoLido.leitura.valores.end(),
-                                    lido_->leitura.valores.begin(),
-                                    [](const QVariant& a, const QVariant& b) { return a.toString() == b.toString(); });
-        cadastros::salvaContato(db::database(), e, leu ? *lido_ : naoLido);
+        cadastros::salvaContato(db::database(), e,
+                                db::lidoOuNovo(lido_, cadastros::contatoNaoLido(e.nomeFantasia, e.contato, e.depto)));
     } catch (const cadastros::CadastroRecusado& r) {
         ui::avisa(this, r.aviso());
         const std::pair<const char*, QWidget*> campos[] = {

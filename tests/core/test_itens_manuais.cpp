@@ -18,6 +18,8 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vortiga;
 using propostas::Chave;
 using propostas::FalhaItem;
@@ -28,6 +30,16 @@ namespace {
 
 const Chave kChave{QStringLiteral("T1180"), QStringLiteral("0")};
 const QDate kHoje(2024, 5, 17);
+
+// The line's row as stored now: what a form that has just read it gives its save.
+db::RegistroLido agoraLinha(const QSqlDatabase& d, const Chave& k, int linha)
+{
+    return propostas::leItemLido(d, teste::kAdministrador, k, linha).lido;
+}
+db::RegistroLido agora(const QSqlDatabase& d, const Chave& k, const ItemManual& i)
+{
+    return agoraLinha(d, k, i.linha);
+}
 
 class ItensManuais : public teste::TesteBanco {
 protected:
@@ -113,7 +125,7 @@ TEST_P(ItensManuais, GravaOsValoresDeCadaTipoDeItem)
     };
     for (const CasoItem& c : casos) {
         SCOPED_TRACE(c.nome);
-        EXPECT_EQ(propostas::gravaItem(d, teste::kAdministrador, kChave, c.item, kHoje), propostas::Gravacao::Inserido);
+        EXPECT_EQ(propostas::gravaItem(d, teste::kAdministrador, kChave, c.item, agora(d, kChave, c.item), kHoje), propostas::Gravacao::Inserido);
         const QSqlRecord r = linha(c.item.linha);
         EXPECT_EQ(r.value("TIPO_DATASHEET").toString(), QLatin1String(c.familia));
         EXPECT_EQ(r.value("QTD_BOMBAS").toInt(), c.qtd);
@@ -165,7 +177,7 @@ TEST_P(ItensManuais, UmaLinhaExistenteGuardaComoFoiFeitaEOsModelosVarios)
     i.tamanho = propostas::kVariosTamanhos;
     i.obs9 = QStringLiteral("TMV / ZOQ");
     i.obs10 = QStringLiteral("80 a 125");
-    EXPECT_EQ(propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje), propostas::Gravacao::Alterado);
+    EXPECT_EQ(propostas::gravaItem(d, teste::kAdministrador, kChave, i, agora(d, kChave, i), kHoje), propostas::Gravacao::Alterado);
     const QSqlRecord r = linha(1);
     EXPECT_EQ(r.value("TIPO_SELECAO").toString(), QStringLiteral("A"));
     EXPECT_EQ(r.value("TIPO_DATASHEET").toString(), QStringLiteral("S")); // the line's own letter is kept
@@ -177,7 +189,7 @@ TEST_P(ItensManuais, UmaLinhaExistenteGuardaComoFoiFeitaEOsModelosVarios)
     i.modelo = QStringLiteral("TMV");
     i.tamanho = QStringLiteral("100-250");
     i.familia.clear(); // a model chosen anew: its own letter
-    propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, i, agora(d, kChave, i), kHoje);
     EXPECT_EQ(linha(1).value("OBS9").toString(), QString());
     EXPECT_EQ(linha(1).value("OBS10").toString(), QString());
     EXPECT_EQ(linha(1).value("TIPO_DATASHEET").toString(), QStringLiteral("V"));
@@ -212,13 +224,13 @@ TEST_P(ItensManuais, UmaLinhaDeOutroEditorGravadaSemMudancaFicaIgual)
     ItemManual i = *propostas::leItem(d, teste::kAdministrador, kChave, 1);
     i.obs9.clear();
     i.obs10.clear();
-    EXPECT_EQ(propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje), propostas::Gravacao::Alterado);
+    EXPECT_EQ(propostas::gravaItem(d, teste::kAdministrador, kChave, i, agora(d, kChave, i), kHoje), propostas::Gravacao::Alterado);
     EXPECT_EQ(inteira(linha(1)), antes);
 
     // What the form shows and the user changes is written, the rest kept.
     i.quantidade = 4;
     i.total = Decimal::deTexto(QStringLiteral("4000"));
-    propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, i, agora(d, kChave, i), kHoje);
     const QSqlRecord r = linha(1);
     EXPECT_EQ(r.value("QTD_BOMBAS").toInt(), 4);
     EXPECT_DOUBLE_EQ(r.value("VALOR_UNITARIO").toDouble(), 4000);
@@ -243,13 +255,13 @@ TEST_P(ItensManuais, UmItemComVariosModelosGravadoSemMudancaFicaIgual)
     i.tamanho = propostas::kVariosTamanhos;
     i.obs9 = QStringLiteral("TMV 100 / ZOQ 80 / X");  // 20 characters
     i.obs10 = QStringLiteral("80-125 A 150-31"); // 15 characters
-    propostas::gravaItem(d, teste::kAdministrador, kChave, i, kHoje);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, i, agora(d, kChave, i), kHoje);
     const QString antes = inteira(linha(1));
     const ItemManual lido = *propostas::leItem(d, teste::kAdministrador, kChave, 1);
     EXPECT_EQ(lido.obs9, i.obs9);
     EXPECT_EQ(lido.obs10, i.obs10);
     EXPECT_EQ(lido.total, i.total);
-    propostas::gravaItem(d, teste::kAdministrador, kChave, lido, QDate(2025, 1, 2));
+    propostas::gravaItem(d, teste::kAdministrador, kChave, lido, agora(d, kChave, lido), QDate(2025, 1, 2));
     EXPECT_EQ(inteira(linha(1)), antes);
 }
 
@@ -277,14 +289,14 @@ TEST_P(ItensManuais, OsTotaisGuardamADivisaoDoStatus)
     for (const CasoStatus& c : casos) {
         SCOPED_TRACE(c.status);
         db::exec(d, "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kChave.numero});
-        propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 1, "20250"), kHoje);
+        propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 1, "20250"), agora(d, kChave, bombas(1, 1, "20250")), kHoje);
         db::exec(d,
                  "UPDATE PROPOSTA SET STATUS = ?, VALOR_ABERTO = 0, VALOR_GANHO = ?, VALOR_PERDIDO = ?, VALOR_CANCELADO = ?, "
                  "QTD_BOMBAS_ABERTO = 0, QTD_BOMBAS_GANHO = 0, QTD_BOMBAS_PERDIDO = 0, QTD_BOMBAS_CANCELADO = 0 "
                  "WHERE NUM_PROPOSTA = ?",
                  {QLatin1String(c.status), c.ganhoGuardado, c.perdidoGuardado,
                   QLatin1String(c.status) == QLatin1String("CA") ? 20250.0 : 0.0, kChave.numero});
-        propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "1000"), kHoje);
+        propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "1000"), agora(d, kChave, bombas(2, 1, "1000")), kHoje);
         EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 21250);
         EXPECT_DOUBLE_EQ(totalProposta("VALOR_ABERTO"), c.aberto);
         EXPECT_DOUBLE_EQ(totalProposta("VALOR_GANHO"), c.ganho);
@@ -355,7 +367,7 @@ TEST_P(ItensManuais, UmItemIncompletoNaoGravaNada)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         try {
-            propostas::gravaItem(d, teste::kAdministrador, kChave, c.item, kHoje);
+            propostas::gravaItem(d, teste::kAdministrador, kChave, c.item, agora(d, kChave, c.item), kHoje);
             ADD_FAILURE() << "saved";
         } catch (const propostas::ItemRecusado& e) {
             EXPECT_EQ(e.falha, c.falha);
@@ -370,8 +382,8 @@ TEST_P(ItensManuais, AExclusaoLimpaTodasAsTabelasDaLinhaERecalculaOsTotais)
 {
     if (!d.isOpen())
         return;
-    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 4, "10000"), kHoje);
-    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "700"), kHoje);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 4, "10000"), agora(d, kChave, bombas(1, 4, "10000")), kHoje);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "700"), agora(d, kChave, bombas(2, 1, "700")), kHoje);
     for (const char* t : {"HORIZONTAL", "VERTICAIS", "POLPA", "SUBMERSA", "SUBMERSIVEL"})
         db::exec(d, QStringLiteral("INSERT INTO %1 (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET) "
                                    "VALUES (?, ?, ?, ?)")
@@ -383,7 +395,7 @@ TEST_P(ItensManuais, AExclusaoLimpaTodasAsTabelasDaLinhaERecalculaOsTotais)
              {kChave.numero, kChave.versao, 1});
     EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 10700.0);
 
-    propostas::excluiItemManual(d, teste::kAdministrador, kChave, 1);
+    propostas::excluiItemManual(d, teste::kAdministrador, kChave, 1, agoraLinha(d, kChave, 1));
     for (const char* t : {"LINHA_PROPOSTA", "HORIZONTAL", "VERTICAIS", "POLPA", "SUBMERSA", "SUBMERSIVEL", "SIMPLES_PCQ",
                           "PERDA_CARGA"})
         EXPECT_EQ(teste::conta(d,
@@ -401,14 +413,52 @@ TEST_P(ItensManuais, UmaGravacaoRecusadaPeloBancoNaoMudaNada)
 {
     if (!d.isOpen())
         return;
-    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 4, "10000"), kHoje);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 4, "10000"), agora(d, kChave, bombas(1, 4, "10000")), kHoje);
     teste::recusa(banco, QStringLiteral("PROPOSTA"), QStringLiteral("UPDATE"));
     // The line is written, the totals are refused: the line goes back too.
-    EXPECT_THROW(propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "500"), kHoje), db::DbError);
+    EXPECT_THROW(propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "500"), agora(d, kChave, bombas(2, 1, "500")), kHoje), db::DbError);
     EXPECT_FALSE(linha(2).value("LINHA_PROPOSTA").isValid());
-    EXPECT_THROW(propostas::excluiItemManual(d, teste::kAdministrador, kChave, 1), db::DbError);
+    EXPECT_THROW(propostas::excluiItemManual(d, teste::kAdministrador, kChave, 1, agoraLinha(d, kChave, 1)), db::DbError);
     EXPECT_TRUE(linha(1).value("LINHA_PROPOSTA").isValid());
     EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 10000.0);
+}
+
+// Two workstations on one item, each with the form it read: B's save, then every action of A's older
+// form is refused (nothing written, B's value and the totals kept); a new item B added meanwhile is
+// not replaced by A's; A's own actions in a row, each after reading again, go through.
+TEST_P(ItensManuais, DuasEstacoesNaoDesfazemAGravacaoUmaDaOutra)
+{
+    if (!d.isOpen())
+        return;
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 4, "10000"), agoraLinha(d, kChave, 1), kHoje);
+    const propostas::ItemLido a = propostas::leItemLido(d, teste::kAdministrador, kChave, 1);
+    const propostas::ItemLido b = propostas::leItemLido(d, teste::kAdministrador, kChave, 1);
+    const db::RegistroLido novoA = propostas::leItemLido(d, teste::kAdministrador, kChave, 2).lido;
+    ASSERT_TRUE(a.item && a.lido.existe());
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 4, "12000"), b.lido, kHoje);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 1, "700"), propostas::itemNaoLido(kChave, 2), kHoje);
+    const QString guardada = db::textoDoRegistro(linha(1));
+    const std::pair<const char*, std::function<void()>> acoes[] = {
+        {"save", [&] { propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 5, "10000"), a.lido, kHoje); }},
+        {"delete", [&] { propostas::excluiItemManual(d, teste::kAdministrador, kChave, 1, a.lido); }},
+        {"new item", [&] { propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(2, 2, "900"), novoA, kHoje); }},
+    };
+    for (const auto& [nome, acao] : acoes) {
+        SCOPED_TRACE(nome);
+        try {
+            acao();
+            ADD_FAILURE() << "A's older form was written";
+        } catch (const db::RegistroDesatualizado& e) {
+            EXPECT_TRUE(e.aviso().texto().startsWith(QStringLiteral("Nada foi gravado: outra gravação "))) << e.aviso().texto().toStdString();
+        }
+        EXPECT_EQ(db::textoDoRegistro(linha(1)), guardada);
+        EXPECT_DOUBLE_EQ(linha(2).value("VALOR_UNITARIO").toDouble(), 700.0);
+        EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 12700.0);
+    }
+    // A reads again: its save, then its delete, each from what the one before left.
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 5, "15000"), agoraLinha(d, kChave, 1), kHoje);
+    propostas::excluiItemManual(d, teste::kAdministrador, kChave, 1, agoraLinha(d, kChave, 1));
+    EXPECT_DOUBLE_EQ(totalProposta("VALOR_TOTAL_PROPOSTA"), 700.0);
 }
 
 // The demo's proposal won in part ("GP": 10 pumps for 100 000, 4 pumps and 30 000 won): an item
@@ -467,7 +517,7 @@ TEST_P(ItensManuais, UmaParteDoStatusNuncaFicaNegativa)
         mudado.quantidade = c.bombas;
         mudado.total = Decimal::deTexto(QString::fromLatin1(c.total));
         if (!c.recusa) {
-            propostas::gravaItem(d, teste::kAdministrador, gp, mudado, kHoje);
+            propostas::gravaItem(d, teste::kAdministrador, gp, mudado, agora(d, gp, mudado), kHoje);
             EXPECT_DOUBLE_EQ(proposta("VALOR_TOTAL_PROPOSTA"), 48000.0);
             EXPECT_DOUBLE_EQ(proposta("VALOR_GANHO"), 30000.0);
             EXPECT_DOUBLE_EQ(proposta("VALOR_PERDIDO"), 18000.0);
@@ -476,7 +526,7 @@ TEST_P(ItensManuais, UmaParteDoStatusNuncaFicaNegativa)
             continue;
         }
         try {
-            propostas::gravaItem(d, teste::kAdministrador, gp, mudado, kHoje);
+            propostas::gravaItem(d, teste::kAdministrador, gp, mudado, agora(d, gp, mudado), kHoje);
             ADD_FAILURE() << "saved";
         } catch (const StatusDesatualizado& e) {
             EXPECT_EQ(e.parte, *c.recusa);
@@ -492,7 +542,7 @@ TEST_P(ItensManuais, UmaParteDoStatusNuncaFicaNegativa)
     // Deleting the only item would lose the won part: refused too.
     const std::string antes = fotografia();
     try {
-        propostas::excluiItemManual(d, teste::kAdministrador, gp, 1);
+        propostas::excluiItemManual(d, teste::kAdministrador, gp, 1, agoraLinha(d, gp, 1));
         ADD_FAILURE() << "deleted";
     } catch (const StatusDesatualizado& e) {
         EXPECT_EQ(e.parte, ParteProposta::ValorPerdido);
@@ -531,14 +581,14 @@ TEST_P(ItensManuais, OCargoDecideQuemVeEQuemGrava)
 
     // Every status takes items; a role that does not reach the proposal writes nothing.
     const Chave emitida{QStringLiteral("T1181"), QStringLiteral("0")};
-    EXPECT_NO_THROW(propostas::gravaItem(d, gerenteNE, emitida, bombas(1, 1, "100"), kHoje));
+    EXPECT_NO_THROW(propostas::gravaItem(d, gerenteNE, emitida, bombas(1, 1, "100"), agora(d, emitida, bombas(1, 1, "100")), kHoje));
     try {
-        propostas::gravaItem(d, coordenador, emitida, bombas(2, 1, "100"), kHoje);
+        propostas::gravaItem(d, coordenador, emitida, bombas(2, 1, "100"), agora(d, emitida, bombas(2, 1, "100")), kHoje);
         ADD_FAILURE() << "saved";
     } catch (const propostas::AlteracaoRecusada& e) {
         EXPECT_EQ(e.motivo, propostas::MotivoRecusa::SemAcesso);
     }
-    EXPECT_THROW(propostas::excluiItemManual(d, coordenador, emitida, 1), propostas::AlteracaoRecusada);
+    EXPECT_THROW(propostas::excluiItemManual(d, coordenador, emitida, 1, agoraLinha(d, emitida, 1)), propostas::AlteracaoRecusada);
     EXPECT_THROW(propostas::leCabecalhoItens(d, coordenador, emitida), propostas::AlteracaoRecusada);
     EXPECT_THROW(propostas::leItem(d, coordenador, emitida, 1), propostas::AlteracaoRecusada);
     EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'T1181'"), 1);
@@ -557,7 +607,7 @@ TEST_P(ItensManuais, ModelosTamanhosEFamiliaDoCatalogo)
     EXPECT_EQ(propostas::familiaDoModelo(d, QStringLiteral("TMV")), QStringLiteral("V"));
     EXPECT_EQ(propostas::familiaDoModelo(d, propostas::kVariosModelos), QStringLiteral("H"));
 
-    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 2, "10"), kHoje);
+    propostas::gravaItem(d, teste::kAdministrador, kChave, bombas(1, 2, "10"), agora(d, kChave, bombas(1, 2, "10")), kHoje);
     const auto mt = propostas::modeloTamanhoDoItem(d, kChave, 1);
     ASSERT_TRUE(mt);
     EXPECT_EQ(mt->modelo, QStringLiteral("TMV"));

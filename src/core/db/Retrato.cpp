@@ -130,6 +130,11 @@ bool mesmoPedido(const Pedido& a, const Pedido& b)
 
 } // namespace
 
+RegistroLido lidoOuNovo(const std::optional<RegistroLido>& lido, RegistroLido naoLido)
+{
+    return lido && mesmoPedido(lido->leitura, naoLido.leitura) ? *lido : std::move(naoLido);
+}
+
 RetratoLinhas exigeRegistro(const QSqlDatabase& db, const RegistroLido& lido, const Pedido& leitura,
                             const Mensagem& nome)
 {

@@ -68,6 +68,9 @@ struct RegistroLido {
 // Reads it (one round trip), or takes the rows of its statement sent with others (execJuntos).
 RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave);
 RegistroLido registroLido(const Pedido& leitura, const QStringList& chave, QSqlQuery& q);
+// What a form gives its save: `lido` when it is a reading of `naoLido`'s statement (the form read
+// that record), else `naoLido` (a record the form did not read, which is new to it).
+RegistroLido lidoOuNovo(const std::optional<RegistroLido>& lido, RegistroLido naoLido);
 
 // Another save changed the record between the form's reading and its save: nothing was written.
 class RegistroDesatualizado : public DbError {

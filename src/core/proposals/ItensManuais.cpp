@@ -130,21 +130,29 @@ std::optional<Decimal> valorUnitarioItem(const ItemManual& item)
     return *item.total / Decimal::deInteiro(item.quantidade);
 }
 
-std::optional<ItemManual> leItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
+namespace {
+
+const QStringList kChaveItem{QStringLiteral("LINHA_PROPOSTA")};
+
+db::Pedido pedidoItem(const Chave& chave, int linha)
 {
-    exigeVisivel(db, autor, chave.numero, chave.versao);
-    const auto r = db::first(db,
-                             QStringLiteral("SELECT QTD_BOMBAS, VALOR_UNITARIO, MODELO, OBS9, TIPO_DATASHEET, TAMANHO, OBS10, "
-                                            "TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN, LINHA_VINCULO FROM LINHA_PROPOSTA "
-                                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                             {chave.numero, chave.versao, linha});
-    if (!r)
-        return std::nullopt;
+    return {QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                           "LINHA_PROPOSTA = ?"),
+            {chave.numero, chave.versao, linha}};
+}
+
+Mensagem nomeDoItem(const Chave& chave, int linha)
+{
+    return Mensagem("o item %1 da proposta %2 revisão %3").arg(linha).arg(chave.numero).arg(chave.versao);
+}
+
+ItemManual itemDaLinha(const QSqlRecord& r, const Chave& chave, int linha)
+{
     const QString onde = QStringLiteral("%1 / %2").arg(textoChave(chave)).arg(linha);
     ItemManual item;
     item.linha = linha;
-    item.quantidade = inteiroDaLinha(*r, "QTD_BOMBAS", onde);
-    const QVariant total = r->value(QStringLiteral("VALOR_UNITARIO"));
+    item.quantidade = inteiroDaLinha(r, "QTD_BOMBAS", onde);
+    const QVariant total = r.value(QStringLiteral("VALOR_UNITARIO"));
     if (!total.isNull()) {
         const std::optional<double> d =
             db::finiteNumber(total, kTabelaLinha, QStringLiteral("VALOR_UNITARIO"), onde);
@@ -153,16 +161,42 @@ std::optional<ItemManual> leItem(const QSqlDatabase& db, const Autor& autor, con
             throw db::DataError::badValue(kTabelaLinha, QStringLiteral("VALOR_UNITARIO"), total.toString(), onde);
         item.total = v;
     }
-    item.modelo = db::text(*r, QStringLiteral("MODELO"));
-    item.obs9 = db::text(*r, QStringLiteral("OBS9"));
-    item.familia = db::text(*r, QStringLiteral("TIPO_DATASHEET"));
-    item.tamanho = db::text(*r, QStringLiteral("TAMANHO"));
-    item.obs10 = db::text(*r, QStringLiteral("OBS10"));
-    item.alternativa = db::text(*r, QStringLiteral("TIPO_LINHA_PROPOSTA")) != QLatin1String("B");
-    item.referencia = inteiroDaLinha(*r, "LINHA_REF_ALTERN", onde);
-    item.vinculo = inteiroDaLinha(*r, "LINHA_VINCULO", onde);
+    item.modelo = db::text(r, QStringLiteral("MODELO"));
+    item.obs9 = db::text(r, QStringLiteral("OBS9"));
+    item.familia = db::text(r, QStringLiteral("TIPO_DATASHEET"));
+    item.tamanho = db::text(r, QStringLiteral("TAMANHO"));
+    item.obs10 = db::text(r, QStringLiteral("OBS10"));
+    item.alternativa = db::text(r, QStringLiteral("TIPO_LINHA_PROPOSTA")) != QLatin1String("B");
+    item.referencia = inteiroDaLinha(r, "LINHA_REF_ALTERN", onde);
+    item.vinculo = inteiroDaLinha(r, "LINHA_VINCULO", onde);
     item.sobressalentes = item.familia == QLatin1String("P");
     return item;
+}
+
+} // namespace
+
+ItemLido leItemLido(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
+{
+    exigeVisivel(db, autor, chave.numero, chave.versao);
+    const db::Pedido p = pedidoItem(chave, linha);
+    ItemLido l{std::nullopt, {p, kChaveItem, {}}};
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        l.lido.linhas[db::chaveDoRegistro(r, kChaveItem)] = db::textoDoRegistro(r);
+        l.item = itemDaLinha(r, chave, linha);
+    }
+    return l;
+}
+
+db::RegistroLido itemNaoLido(const Chave& chave, int linha)
+{
+    return {pedidoItem(chave, linha), kChaveItem, {}};
+}
+
+std::optional<ItemManual> leItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
+{
+    return leItemLido(db, autor, chave, linha).item;
 }
 
 std::optional<ModeloTamanho> modeloTamanhoDoItem(const QSqlDatabase& db, const Chave& chave, int linha)
@@ -225,7 +259,7 @@ Mensagem mensagemFalha(FalhaItem f)
 }
 
 Gravacao gravaItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const ItemManual& item,
-                   const QDate& hoje)
+                   const db::RegistroLido& lido, const QDate& hoje)
 {
     if (const std::optional<FalhaItem> f = confereItem(item))
         throw ItemRecusado(*f, mensagemFalha(*f));
@@ -234,6 +268,7 @@ Gravacao gravaItem(const QSqlDatabase& db, const Autor& autor, const Chave& chav
 
     db::Transaction t(db);
     exigeVisivel(db, autor, chave.numero, chave.versao);
+    db::exigeRegistro(db, lido, pedidoItem(chave, item.linha), nomeDoItem(chave, item.linha));
     QString familia = item.familia.trimmed();
     if (item.sobressalentes)
         familia = QStringLiteral("P");
@@ -329,10 +364,12 @@ Gravacao gravaItem(const QSqlDatabase& db, const Autor& autor, const Chave& chav
     return existe ? Gravacao::Alterado : Gravacao::Inserido;
 }
 
-void excluiItemManual(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
+void excluiItemManual(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha,
+                      const db::RegistroLido& lido)
 {
     db::Transaction t(db);
     exigeVisivel(db, autor, chave.numero, chave.versao);
+    db::exigeRegistro(db, lido, pedidoItem(chave, linha), nomeDoItem(chave, linha));
     Exclui_Linha_Proposta(db, chave.numero, chave.versao, linha);
     t.commit();
 }

@@ -9,6 +9,7 @@
 //
 // Every read of a proposal here checks that the user's role reaches it; every save and delete
 // runs in one transaction that checks it again, writes, and recomputes the proposal's totals.
+#include "db/Retrato.h"
 #include "pricing/Decimal.h"
 #include "proposals/Lista.h"
 #include "session/Relogio.h"
@@ -81,6 +82,15 @@ std::optional<Decimal> valorUnitarioItem(const ItemManual& item);
 // AlteracaoRecusada when the user's role does not reach the proposal, db::DataError for a damaged
 // value (naming the line) and db::DbError when it cannot be read.
 std::optional<ItemManual> leItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha);
+// The same, with the line's row as read (every column), which the form keeps for its save and
+// delete (gravaItem, excluiItemManual): an item with no line is read as none.
+struct ItemLido {
+    std::optional<ItemManual> item;
+    db::RegistroLido lido;
+};
+ItemLido leItemLido(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha);
+// The reading of an item the form did not read: no line (a new item).
+db::RegistroLido itemNaoLido(const Chave& chave, int linha);
 
 // Model and size of another item of the version (a spare-parts item's pump); nothing when there
 // is no such line.
@@ -119,15 +129,19 @@ enum class Gravacao { Inserido, Alterado };
 
 // Saves the item in one transaction: the user's role must reach the proposal (any status), the
 // line is updated when it exists (its TIPO_SELECAO kept) or inserted with TIPO_SELECAO "F" and
-// COMB_MATLS "99", dated `hoje`, and the proposal's totals are recomputed. Throws ItemRecusado for
-// a fault of the item, AlteracaoRecusada when the user may not, db::DbError when a statement fails;
-// nothing is changed then.
+// COMB_MATLS "99", dated `hoje`, and the proposal's totals are recomputed. `lido`: the line's row
+// as the form read it (leItemLido, itemNaoLido); another save's change, delete or insert of it
+// meanwhile refuses the save (db::RegistroDesatualizado). Throws ItemRecusado for a fault of the
+// item, AlteracaoRecusada when the user may not, db::DbError when a statement fails; nothing is
+// changed then.
 Gravacao gravaItem(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const ItemManual& item,
-                   const QDate& hoje = relogio::hoje());
+                   const db::RegistroLido& lido, const QDate& hoje = relogio::hoje());
 
 // Deletes the item from every line table and recomputes the totals, in one transaction that first
-// checks that the user's role reaches the proposal. Throws AlteracaoRecusada or db::DbError;
-// nothing is changed then.
-void excluiItemManual(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha);
+// checks that the user's role reaches the proposal and compares the line's row with `lido` as
+// gravaItem does. Throws AlteracaoRecusada, db::RegistroDesatualizado or db::DbError; nothing is
+// changed then.
+void excluiItemManual(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha,
+                      const db::RegistroLido& lido);
 
 } // namespace vortiga::propostas
