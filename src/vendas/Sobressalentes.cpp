@@ -760,11 +760,13 @@ void TfSobressalentes::Button2Click()
     p.quantidade = Edit4->text();
     p.valor = Edit5->text();
     p.lida = lida_;
+    PecaAdicionada adicionada;
     try {
-        lida_ = adicionaPeca(db::database(), autorDaSessao(), p, [this] {
+        adicionada = adicionaPeca(db::database(), autorDaSessao(), p, [this] {
             return ui::confirma(this, Mensagem("Você alterou a Descrição ou o Material da Peça. Deseja manter o mesmo "
                                                "Código Symix?"));
-        }).lida;
+        });
+        lida_ = adicionada.lida;
     } catch (const PecaRecusada& e) {
         // A quantity or value refused (its total beyond the largest amount) names its field.
         if (e.motivo == RecusaPeca::Quantidade || e.motivo == RecusaPeca::Valor)
@@ -787,6 +789,8 @@ void TfSobressalentes::Button2Click()
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }
+    // The line's price changed: the part and the item's price before and after are named.
+    ui::informa(this, avisoPecaAdicionada(p, adicionada, moeda_));
     // The materials are emptied: the part is chosen again for the next one.
     limpaEntradaPeca();
     desmarcaPeca();
@@ -813,7 +817,7 @@ void TfSobressalentes::BitBtn7Click()
         ui::informa(this, Mensagem("O item %1 não tem peças sobressalentes.").arg(item_));
         return;
     }
-    if (ui::confirma(this, Mensagem("Confirma a Exclusão?"))) {
+    if (ui::confirma(this, perguntaExclusaoSobressalentes(item_, DBGrid1->rowCount(), lida_.value_or(db::RetratoLinhas{}), moeda_))) {
         try {
             excluiLinhaSobressalentes(db::database(), autorDaSessao(), *chave_, item_, lida_.value_or(db::RetratoLinhas{}));
         } catch (const db::DbError& e) {

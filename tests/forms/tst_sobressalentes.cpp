@@ -103,6 +103,17 @@ class TstSobressalentes : public QObject {
 private slots:
     void initTestCase() { teste::iniciaFormas(mensagens); }
     void init() { mensagens.clear(); }
+
+    // The one box an added part shows (the part, the item's price before and after), and no other:
+    // read and cleared.
+    bool soPecaAcrescentada()
+    {
+        const bool so = mensagens.size() == 1 && mensagens[0].first == ui::TipoMensagem::Informacao &&
+                        mensagens[0].second.contains(QStringLiteral("acrescentada ao item"));
+        if (so)
+            mensagens.clear();
+        return so;
+    }
     void cleanup()
     {
         teste::gravaMensagens(mensagens);
@@ -155,7 +166,11 @@ private slots:
         f.Edit4->setText("2");
         f.Edit6->setText(QString::fromUtf8("Peças para dois anos"));
         f.Button2Click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        // The line's new price is said: the part, and the item before and after with its charges.
+        QVERIFY2(mensagens.value(0).second.contains(QString::fromUtf8("Peça \"ROTOR\" acrescentada ao item 3: 2 × 1.480,00.")) &&
+                     mensagens.value(0).second.contains(QStringLiteral("de R$ 0,00 a R$ 3.122,00 (+3.122,00), com os encargos.")),
+                 qPrintable(mensagens.value(0).second));
+        QVERIFY2(soPecaAcrescentada(), qPrintable(mensagens.value(0).second));
         QCOMPARE(f.DBGrid1->rowCount(), 1);
         QCOMPARE(f.DBGrid1->item(0, 1)->text(), codigo);
         QCOMPARE(f.DBGrid1->item(0, 5)->text(), "1480,00");
@@ -208,6 +223,9 @@ private slots:
         f.BitBtn7Click();
         QCOMPARE(mensagens.size(), 1);
         QCOMPARE(mensagens.first().first, ui::TipoMensagem::Confirmacao);
+        // The question names the item, its parts and the price the proposal loses with it.
+        QVERIFY2(mensagens.first().second.startsWith(QString::fromUtf8("Excluir as peças sobressalentes do item 3 (2 peças, ")),
+                 qPrintable(mensagens.first().second));
         QVERIFY(!linha(3, "TIPO_DATASHEET").isValid());
         QCOMPARE(linha(2, "LINHA_VINCULO").toString(), "");
         QCOMPARE(pecas(), 0);
@@ -255,7 +273,7 @@ private slots:
         escolhe(f.ComboBox5, kTamanho);
         escolhePeca(f, "ZN0401", "PTFE");
         f.Button2Click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QVERIFY2(soPecaAcrescentada(), qPrintable(mensagens.value(0).second));
         QCOMPARE(linha(4, "TIPO_LINHA_PROPOSTA").toString(), "A");
         QCOMPARE(linha(4, "LINHA_REF_ALTERN").toInt(), 4);
         QCOMPARE(linha(4, "LINHA_VINCULO").toString(), "");
@@ -292,7 +310,7 @@ private slots:
         QCOMPARE(f.RadioGroup2->itemIndex(), 0);
         escolhePeca(f, "ZN0401", "PTFE");
         f.Button2Click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QVERIFY2(soPecaAcrescentada(), qPrintable(mensagens.value(0).second));
         QCOMPARE(pecas(), 1);
         QCOMPARE(linha(3, "LINHA_REF_ALTERN").toInt(), 0);
         QCOMPARE(linha(3, "TIPO_LINHA_PROPOSTA").toString(), "B");
@@ -300,7 +318,7 @@ private slots:
         // A second part: compared with what the first left.
         escolhePeca(f, "ZN0401", "GRAFITE");
         f.Button2Click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QVERIFY2(soPecaAcrescentada(), qPrintable(mensagens.value(0).second));
         QCOMPARE(pecas(), 2);
 
         teste::OutraConexao outra(*banco);
@@ -321,7 +339,7 @@ private slots:
         QCOMPARE(f.Edit6->text(), "DE OUTRO USUARIO");
         escolhePeca(f, "ZN0401", "PTFE");
         f.Button2Click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QVERIFY2(soPecaAcrescentada(), qPrintable(mensagens.value(0).second));
         QCOMPARE(pecas(), 3);
     }
 
@@ -363,7 +381,7 @@ private slots:
         f.Edit5->setText("1.200,5");
         mensagens.clear();
         f.Button2Click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.value(0).second));
+        QVERIFY2(soPecaAcrescentada(), qPrintable(mensagens.value(0).second));
         QCOMPARE(pecas(), 1);
         QCOMPARE(db::scalar(db::database(), "SELECT QUANTIDADE FROM SOBRESSALENTES WHERE NUM_PROPOSTA = ?", {kNum})
                      .toInt(),

@@ -397,6 +397,9 @@ PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const No
     if (existente && !ehPecas(*existente))
         throw PecaRecusada(RecusaPeca::LinhaOutraFamilia, outraFamilia(peca.linha));
     if (existente) {
+        if (const auto v = db::finiteNumber(existente->value(QStringLiteral("VALOR_UNITARIO")), kLinhas,
+                                            QStringLiteral("VALOR_UNITARIO"), nomeLinha(peca.chave, peca.linha)))
+            r.valorAntes = Decimal::deDouble(*v).value_or(Decimal());
         bomba = vinculoDe(existente->value(QStringLiteral("LINHA_VINCULO")));
         if (!peca.referencia)
             referencia = inteiroGuardado(existente->value(QStringLiteral("LINHA_REF_ALTERN")), kLinhas,
@@ -512,6 +515,42 @@ void excluiLinhaSobressalentes(const QSqlDatabase& db, const Autor& autor, const
     }
     Exclui_Linha_Proposta(db, chave.numero, chave.versao, linha);
     t.commit();
+}
+
+namespace {
+
+QString comMoeda(const QString& moeda, const Decimal& v)
+{
+    return moeda.trimmed().isEmpty() ? numero::quantiaExata(v) : moeda.trimmed() + QLatin1Char(' ') + numero::quantiaExata(v);
+}
+
+} // namespace
+
+Mensagem avisoPecaAdicionada(const NovaPeca& peca, const PecaAdicionada& r, const QString& moeda)
+{
+    const numero::Leitura q = numero::le(peca.quantidade, campoQuantidadePeca());
+    const numero::Leitura v = numero::le(peca.valor, campoValorPeca());
+    const Decimal diferenca = r.valorLinha - r.valorAntes;
+    return Mensagem("Peça \"%1\" acrescentada ao item %2: %3 × %4. O item passa de %5 a %6 (%7), com os encargos.")
+        .arg(peca.descricao.trimmed())
+        .arg(peca.linha)
+        .arg(numero::mostra(q.valor.value_or(0), 0))
+        .arg(numero::quantiaExata(v.decimal.value_or(Decimal())))
+        .arg(comMoeda(moeda, r.valorAntes))
+        .arg(comMoeda(moeda, r.valorLinha))
+        .arg(diferenca > Decimal() ? QStringLiteral("+") + numero::quantiaExata(diferenca) : numero::quantiaExata(diferenca));
+}
+
+Mensagem perguntaExclusaoSobressalentes(int linha, int pecas, const db::RetratoLinhas& lida, const QString& moeda)
+{
+    Decimal valor;
+    if (!lida.empty())
+        if (const auto d = Decimal::deTexto(db::valorRetratado(lida.begin()->second, QStringLiteral("VALOR_UNITARIO"))))
+            valor = *d;
+    return Mensagem("Excluir as peças sobressalentes do item %1 (%2 peças, %3)? O total da proposta perde esse valor.")
+        .arg(linha)
+        .arg(pecas)
+        .arg(comMoeda(moeda, valor));
 }
 
 } // namespace vortiga::propostas

@@ -183,6 +183,7 @@ struct PecaAdicionada {
     int sequencia = 0;
     bool linhaCriada = false;
     Decimal valorLinha; // the line's price after the add: its parts with the charges (precos::precoDasLinhasGuardadas)
+    Decimal valorAntes; // the line's price stored before the add (0 for a line the add created)
     db::RetratoLinhas lida; // the item's row as the part left it (for the next NovaPeca::lida)
 };
 
@@ -197,6 +198,16 @@ struct PecaAdicionada {
 // Throws PecaRecusada or AlteracaoRecusada (nothing written), db::DbError naming the failure.
 PecaAdicionada adicionaPeca(const QSqlDatabase& db, const Autor& autor, const NovaPeca& peca,
                             const std::function<bool()>& manterCodigo = {});
+
+// What the form tells once a part was added: the part, its quantity and unit value, and the
+// item's price before and after (with the charges), in the proposal's currency (`moeda`, may be
+// empty).
+Mensagem avisoPecaAdicionada(const NovaPeca& peca, const PecaAdicionada& r, const QString& moeda);
+
+// The question before the spare-parts line of item `linha` is deleted: it names the item, how many
+// parts it holds and its stored price (read from `lida`, the item's row as the form read it),
+// which leaves the proposal with the line.
+Mensagem perguntaExclusaoSobressalentes(int linha, int pecas, const db::RetratoLinhas& lida, const QString& moeda);
 
 // Deletes the spare-parts line in one transaction, after the user's rights and the proposal's
 // status: every line table of the line (Exclui_Linha_Proposta, which also recomputes the totals),
