@@ -209,7 +209,8 @@ int main(int argc, char* argv[])
     using T = documentos::TextoProposta;
     for (T t : {T::ComplCom, T::EscopoFor, T::TermoGar, T::Notas1, T::Notas2, T::ComplTec, T::PlanoPinHV1,
                 T::PlanoPinHV2, T::PlanoPinB, T::PlanoPinS})
-        documentos::gravaTexto(db, pasta, t, kChave, textoLongo(documentos::subpastaTexto(t)));
+        documentos::gravaTexto(db, pasta, t, kChave, textoLongo(documentos::subpastaTexto(t)),
+                               documentos::leTexto(db, pasta, t, kChave).proprio);
 
     documentos::PartesProposta& p = entrada.ctx.partes;
     p = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};

@@ -151,8 +151,10 @@ void CadeiaCompleta::proximo(JanelaEditor* de)
 void CadeiaCompleta::completaTextos(EntradaParte& e) const
 {
     auto daVersao = [&e](JanelaEditor* ed) { return ed && mesmaChave(ed->alvo().chave, e.ctx.chave); };
-    if (auto* escopo = qobject_cast<TfEditorTexto*>(editor(Editor::EscopoForn)); daVersao(escopo))
+    if (auto* escopo = qobject_cast<TfEditorTexto*>(editor(Editor::EscopoForn)); daVersao(escopo)) {
         e.escopo = escopo->documento();
+        e.escopoLido = escopo->lido();
+    }
     if (auto* anexos = qobject_cast<TfRelAnexCom*>(editor(Editor::RelAnexCom)); daVersao(anexos))
         e.anexosCom = anexos->linhas();
     else

@@ -373,6 +373,7 @@ TfEditorTexto::TfEditorTexto(const DescritorEditor& d) : JanelaEditor(d.editor, 
     for (const DescritorEditor::Texto& t : d_.textos) {
         QTextEdit* edit = novoTexto(this, t.controle);
         textos_.push_back(edit);
+        lidos_.emplace_back();
         connect(edit, &QTextEdit::currentCharFormatChanged, this, [this, edit] {
             if (edit == ativo())
                 mostraFormato();
@@ -596,7 +597,13 @@ void TfEditorTexto::carrega()
         padroes->setItemIndex(alvo_.idioma == 2 ? d_.padraoIngles : 0);
     if (recusado())
         return;
+    // A texts folder this workstation does not reach is told: nothing is read, the texts stay.
+    if (const auto semAcesso = pastaInacessivel(sessao().Pasta_Rtf, false)) {
+        ui::erro(this, *semAcesso);
+        return;
+    }
     std::vector<std::optional<rtf::Documento>> lidos;
+    std::vector<ArquivoLido> proprios;
     try {
         const QSqlDatabase banco = db::database();
         for (const DescritorEditor::Texto& t : d_.textos) {
@@ -607,11 +614,13 @@ void TfEditorTexto::carrega()
                 return;
             }
             lidos.push_back(std::move(lido.texto));
+            proprios.push_back(std::move(lido.proprio));
         }
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;
     }
+    lidos_ = std::move(proprios);
     // A version without a file (nor an earlier one) keeps what the control holds, unless that is
     // the text of another proposal number.
     const bool outroNumero = !numeroDoTexto_.isEmpty() && numeroDoTexto_ != alvo_.chave.numero;
@@ -631,10 +640,18 @@ bool TfEditorTexto::grava()
         return true;
     if (recusado())
         return false;
+    // A texts folder this workstation does not reach (or may not write) is told: the text stays.
+    if (const auto semAcesso = pastaInacessivel(sessao().Pasta_Rtf, true)) {
+        ui::erro(this, *semAcesso);
+        return false;
+    }
     try {
         const QSqlDatabase banco = db::database();
         for (size_t i = 0; i < d_.textos.size(); ++i) {
-            const FalhaTexto f = gravaTexto(banco, sessao().Pasta_Rtf, d_.textos[i].arquivo, alvo_.chave, documento(int(i)));
+            // Each file is compared with the one this editor read: another save's text is not
+            // written over, and this editor keeps its text. A saved file is this editor's reading.
+            const FalhaTexto f = gravaTexto(banco, sessao().Pasta_Rtf, d_.textos[i].arquivo, alvo_.chave,
+                                            documento(int(i)), lidos_.at(i), &lidos_.at(i));
             if (f != FalhaTexto::Nenhuma) {
                 ui::erro(this, mensagemFalhaTexto(f, d_.textos[i].arquivo, alvo_.chave));
                 return false;

@@ -120,6 +120,8 @@ public:
     int quantosTextos() const { return int(textos_.size()); }
     // The text of a control as the rich-text files keep it.
     rtf::Documento documento(int i = 0) const;
+    // The version's own file of a text as this editor last read or saved it (its save is given it).
+    const ArquivoLido& lido(int i = 0) const { return lidos_.at(size_t(i)); }
 
     void btnCargaClick();
 
@@ -148,6 +150,7 @@ private:
     std::vector<QTextEdit*> textos_;
     QTextEdit* ultimo_ = nullptr;
     QString numeroDoTexto_;           // the proposal number whose texts the controls hold
+    std::vector<ArquivoLido> lidos_;  // each text's own file as read or saved last
     // Why the user may not read or save this proposal's texts (told to him); false when he may.
     bool recusado();
 };

@@ -227,6 +227,7 @@ void TfCopiaProp::mostraDestino()
     for (QLabel* l : {lblRev_Dest, lblCliente_Dest, lblRef_Dest, lblQtd_Dest, lblAtencao})
         l->clear();
     linhasDestino_ = 0;
+    linhasLidas_.clear();
     const std::optional<propostas::Chave> destino = propostaEscolhida(cbNum_Proposta_Dest);
     if (!destino)
         return;
@@ -237,7 +238,8 @@ void TfCopiaProp::mostraDestino()
         lblCliente_Dest->setText(v.nomeFantasia);
         lblRef_Dest->setText(v.numSolicitacaoCliente);
         lblQtd_Dest->setText(textoQuantidade(v.quantidadeItens));
-        linhasDestino_ = propostas::linhasDaVersao(d, *destino);
+        linhasLidas_ = propostas::linhasLidas(d, *destino);
+        linhasDestino_ = int(linhasLidas_.size());
         if (linhasDestino_ > 0)
             mostraAtencao(Mensagem("ATENÇÃO: EXISTEM %1 LINHAS NA PROPOSTA!").arg(linhasDestino_), true);
     } catch (const db::DbError& e) {
@@ -313,10 +315,19 @@ void TfCopiaProp::btnCopiaClick()
     repaint();
     propostas::CopiaFeita feita;
     try {
-        feita = propostas::copiaItens(db::database(), propostas::autorDaSessao(), origem, destino, [this](int feitas, int total) {
-            Tempo->setValue(total > 0 ? feitas * 100 / total : 100);
-            Tempo->repaint();
-        });
+        feita = propostas::copiaItens(db::database(), propostas::autorDaSessao(), origem, destino, linhasLidas_,
+                                      [this](int feitas, int total) {
+                                          Tempo->setValue(total > 0 ? feitas * 100 / total : 100);
+                                          Tempo->repaint();
+                                      });
+    } catch (const db::RegistroDesatualizado& e) {
+        // Another save changed the destination's lines after they were shown: nothing was copied,
+        // and the form shows the lines it has now.
+        Tempo->hide();
+        ui::erro(this, e);
+        mostraDestino();
+        habilitaCopia();
+        return;
     } catch (const db::DbError& e) {
         Tempo->hide();
         ui::erro(this, e);

@@ -57,6 +57,9 @@ private:
     void mostraAtencao(const Mensagem& m, bool aviso);
     void habilitaCopia();
     int linhasDestino_ = 0;
+    // The destination's lines as read when it was chosen (what the question speaks of): the copy
+    // is given them and refuses when another save changed them since.
+    db::RetratoLinhas linhasLidas_;
     bool mostrou_ = false;
 };
 

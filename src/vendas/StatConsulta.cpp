@@ -343,6 +343,7 @@ void TfStatConsulta::limpaDetalhe()
     dbmComentarios->clear();
     dbgTec->setRowCount(0);
     dbgCom->setRowCount(0);
+    lida_.reset();
 }
 
 void TfStatConsulta::dbeNum_PropostaChange()
@@ -366,6 +367,7 @@ void TfStatConsulta::dbeNum_PropostaChange()
 
 void TfStatConsulta::mostraDetalhe(const propostas::DetalheConsulta& d)
 {
+    lida_.emplace(d.chave, d.lida);
     ui::defineValor(dbtNome_Fantasia, d.cliente);
     ui::defineValor(dbtContato, d.contato);
     ui::defineValor(dbtCargo_Contato, d.cargo.isEmpty() ? d.cargoCadastro : d.cargo);
@@ -415,8 +417,13 @@ void TfStatConsulta::btnExcPropClick()
     if (!ui::confirmaPadraoNao(this, Mensagem("Confirma Exclusão da proposta %1 revisão %2 ?").arg(c->numero).arg(c->versao),
                                QStringLiteral("Atenção")))
         return;
+    // The delete is given the version's row as this form showed it: another save's change since
+    // refuses it. A version whose detail could not be read is given no row, and is refused too.
+    const db::RetratoLinhas lida = lida_ && lida_->first.numero == c->numero && lida_->first.versao == c->versao
+                                       ? lida_->second
+                                       : db::RetratoLinhas{};
     try {
-        propostas::excluiVersao(db::database(), propostas::autorDaSessao(), *c);
+        propostas::excluiVersao(db::database(), propostas::autorDaSessao(), *c, lida);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

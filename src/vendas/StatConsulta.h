@@ -74,6 +74,8 @@ private:
     void mostraDetalhe(const propostas::DetalheConsulta& d);
 
     std::vector<propostas::ResultadoPesquisa> resultados_;
+    // The version shown and its PROPOSTA row as read: the delete is given it.
+    std::optional<std::pair<propostas::Chave, db::RetratoLinhas>> lida_;
     bool mostrado_ = false;
     bool carregando_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QSqlRecord>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 using namespace vortiga;
@@ -89,6 +90,12 @@ std::map<QString, int> contagens(const QSqlDatabase& d)
     return m;
 }
 
+// The version's PROPOSTA row as the status form reads it before it asks for the delete.
+db::RetratoLinhas lida(const QSqlDatabase& d, const char* versao)
+{
+    return retrataProposta(d, kNumero, QString::fromLatin1(versao), false);
+}
+
 } // namespace
 
 class ExclusaoVersao : public teste::TesteBanco {
@@ -111,7 +118,7 @@ TEST_P(ExclusaoVersao, ApagaAsQuinzeTabelasDaVersaoSo)
     for (const auto& [k, n] : antes)
         ASSERT_EQ(n, 1) << k.toStdString();
     std::vector<int> passos;
-    excluiVersao(d, autor(b), {kNumero, "0"}, [&passos](int feitas, int total) {
+    excluiVersao(d, autor(b), {kNumero, "0"}, lida(d, "0"), [&passos](int feitas, int total) {
         EXPECT_EQ(total, 15);
         passos.push_back(feitas);
     });
@@ -132,7 +139,7 @@ TEST_P(ExclusaoVersao, RecusaEmQualquerTabelaNaoApagaNada)
         teste::recusa(b, tabela, "DELETE");
         const auto antes = contagens(d);
         try {
-            excluiVersao(d, autor(b), {kNumero, "0"});
+            excluiVersao(d, autor(b), {kNumero, "0"}, lida(d, "0"));
             ADD_FAILURE() << "deleted in spite of the refusal";
         } catch (const AlteracaoRecusada&) {
             ADD_FAILURE() << "refused as a right";
@@ -161,7 +168,7 @@ TEST_P(ExclusaoVersao, SemODireitoNaHoraNadaEApagado)
         if (QLatin1String(tipo) == QLatin1String("T"))
             db::exec(d, "DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ?", {semDireito.login});
         try {
-            excluiVersao(d, semDireito, {kNumero, "0"});
+            excluiVersao(d, semDireito, {kNumero, "0"}, lida(d, "0"));
             ADD_FAILURE() << "deleted without the right";
         } catch (const ExclusaoRecusada& e) {
             EXPECT_EQ(e.motivo, MotivoExclusao::SemDireito);
@@ -180,16 +187,69 @@ TEST_P(ExclusaoVersao, CargoQueNaoAlcancaNaoApaga)
     // The login holds the right, but as coordinator 102 his role does not reach a proposal of 101.
     const Autor lucia{b.login(), QStringLiteral("C"), QStringLiteral("102")};
     try {
-        excluiVersao(d, lucia, {kNumero, "0"});
+        excluiVersao(d, lucia, {kNumero, "0"}, lida(d, "0"));
         ADD_FAILURE() << "deleted by a role that does not reach it";
     } catch (const AlteracaoRecusada& e) {
         EXPECT_EQ(e.motivo, MotivoRecusa::SemAcesso);
     }
-    EXPECT_THROW(excluiVersao(d, autor(b), {kNumero, "7"}), AlteracaoRecusada);
+    EXPECT_THROW(excluiVersao(d, autor(b), {kNumero, "7"}, lida(d, "7")), AlteracaoRecusada);
     EXPECT_EQ(contagens(d), antes);
     // As coordinator 101 he may.
-    excluiVersao(d, {b.login(), QStringLiteral("C"), QStringLiteral("101")}, {kNumero, "0"});
+    excluiVersao(d, {b.login(), QStringLiteral("C"), QStringLiteral("101")}, {kNumero, "0"}, lida(d, "0"));
     EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNumero}), 1);
+}
+
+// Two workstations show the same version; B changes it (or deletes it) after A read it: A's delete
+// is refused naming the version, and nothing is deleted. Read again, the delete goes through.
+TEST_P(ExclusaoVersao, UmaVersaoQueOutraGravacaoAlterouDepoisDaLeituraNaoEExcluida)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(const QSqlDatabase&)> gravaB;
+        db::Mudanca mudanca;
+        const char* aviso;
+    };
+    const Caso casos[] = {
+        {"changed",
+         [](const QSqlDatabase& d) {
+             db::exec(d, "UPDATE PROPOSTA SET COMENTARIOS_PROPOSTA = 'Cliente pediu prazo' WHERE NUM_PROPOSTA = ? AND "
+                         "VERSAO_PROPOSTA = '0'",
+                      {kNumero});
+         },
+         db::Mudanca::Alterada, "Nada foi excluído: outra gravação alterou a proposta %1 revisão 0 depois que esta tela a leu. "
+                                "Escolha a proposta de novo na lista para ver o que está gravado."},
+        {"deleted", [](const QSqlDatabase& d) { apagaVersao(d, {kNumero, QStringLiteral("0")}); }, db::Mudanca::Excluida,
+         "Nada foi excluído: outra gravação excluiu a proposta %1 revisão 0 depois que esta tela a leu. "
+         "Escolha a proposta de novo na lista para ver o que está gravado."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        BancoTeste b{BancoTeste::Adiado{}};
+        ASSERT_TRUE(abre(b));
+        const QSqlDatabase d = b.db();
+        const db::RetratoLinhas lidaA = lida(d, "0");
+        const db::RetratoLinhas lidaB = lida(d, "0");
+        ASSERT_EQ(lidaA, lidaB);
+        c.gravaB(d);
+        const auto antes = contagens(d);
+        try {
+            excluiVersao(d, autor(b), {kNumero, "0"}, lidaA);
+            ADD_FAILURE() << "deleted a version changed since it was read";
+        } catch (const db::RegistroDesatualizado& e) {
+            EXPECT_EQ(e.mudanca, c.mudanca);
+            EXPECT_EQ(e.aviso().texto(), QString::fromUtf8(c.aviso).arg(kNumero));
+        }
+        EXPECT_EQ(contagens(d), antes) << "nothing deleted";
+    }
+    // Read again after B's change, the delete goes through.
+    BancoTeste b{BancoTeste::Adiado{}};
+    ASSERT_TRUE(abre(b));
+    const QSqlDatabase d = b.db();
+    const db::RetratoLinhas lidaA = lida(d, "0");
+    casos[0].gravaB(d);
+    EXPECT_THROW(excluiVersao(d, autor(b), {kNumero, "0"}, lidaA), db::RegistroDesatualizado);
+    excluiVersao(d, autor(b), {kNumero, "0"}, lida(d, "0"));
+    EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {kNumero}), 0);
 }
 
 // A table this database lacks holds no rows: it is skipped.

@@ -811,7 +811,8 @@ TEST_P(ParteComercial, EscopoGravadoAoImprimir)
 {
     QTemporaryDir pasta;
     const rtf::Documento escopo = rtf::dePlano(QStringLiteral("Bomba, motor e base."));
-    if (gravaTexto(banco.db(), pasta.path(), TextoProposta::EscopoFor, kV0, escopo) != FalhaTexto::Nenhuma)
+    if (gravaTexto(banco.db(), pasta.path(), TextoProposta::EscopoFor, kV0, escopo,
+                   leTexto(banco.db(), pasta.path(), TextoProposta::EscopoFor, kV0).proprio) != FalhaTexto::Nenhuma)
         GTEST_SKIP() << "text files cannot be written here";
     EntradaParte e = entrada(kV1);
     e.pasta = pasta.path();

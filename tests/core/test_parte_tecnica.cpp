@@ -487,7 +487,8 @@ TEST_P(ParteTecnica, OrdemDoComposto)
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
     for (TextoProposta t : {TextoProposta::ComplTec, TextoProposta::PlanoPinHV1, TextoProposta::PlanoPinB})
-        ASSERT_EQ(gravaTexto(banco.db(), pasta.path(), t, kVersao1, rtf::dePlano(QStringLiteral("Texto da seção."))),
+        ASSERT_EQ(gravaTexto(banco.db(), pasta.path(), t, kVersao1, rtf::dePlano(QStringLiteral("Texto da seção.")),
+                             leTexto(banco.db(), pasta.path(), t, kVersao1).proprio),
                   FalhaTexto::Nenhuma);
     EntradaParte e = entrada();
     e.pasta = pasta.path();

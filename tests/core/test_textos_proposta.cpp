@@ -9,6 +9,7 @@
 #include "support/DadosFolhas.h"
 #include "support/TesteBanco.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <functional>
+#include <optional>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -39,6 +43,13 @@ bool gravaBytes(const QString& caminho, const QByteArray& bytes)
     QDir().mkpath(QFileInfo(caminho).path());
     QFile f(caminho);
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// A save from a fresh reading of the version's file: one workstation alone.
+FalhaTexto grava(const QSqlDatabase& d, const QString& pasta, TextoProposta t, const ChaveProposta& chave,
+                 const rtf::Documento& texto)
+{
+    return gravaTexto(d, pasta, t, chave, texto, leTexto(d, pasta, t, chave).proprio);
 }
 
 // A hand-written RTF file holding `texto`.
@@ -254,7 +265,8 @@ TEST(TextosPropostaMensagens, NomeiamOTextoEAChave)
     const ChaveProposta chave{kNumero, QStringLiteral("2")};
     EXPECT_TRUE(mensagemFalhaTexto(FalhaTexto::Nenhuma, TextoProposta::ComplCom, chave).vazia());
     for (FalhaTexto f : {FalhaTexto::ChaveInvalida, FalhaTexto::PropostaInexistente, FalhaTexto::ForaDaPasta,
-                         FalhaTexto::SemPasta, FalhaTexto::Leitura, FalhaTexto::Gravacao}) {
+                         FalhaTexto::SemPasta, FalhaTexto::Leitura, FalhaTexto::Gravacao, FalhaTexto::Alterado,
+                         FalhaTexto::Criado, FalhaTexto::Excluido}) {
         const QString t = mensagemFalhaTexto(f, TextoProposta::TermoGar, chave).texto();
         EXPECT_TRUE(t.contains("Termo de Garantia")) << t.toStdString();
         EXPECT_TRUE(t.contains(kNumero)) << t.toStdString();
@@ -319,7 +331,7 @@ TEST_P(TextosProposta, CaminhoDeCadaTexto)
     for (const auto& [t, relativo] : casos) {
         SCOPED_TRACE(relativo);
         const rtf::Documento doc = rtf::dePlano(QStringLiteral("Texto de %1").arg(QString::fromLatin1(relativo)));
-        ASSERT_EQ(gravaTexto(db(), pasta, t, chave, doc), FalhaTexto::Nenhuma);
+        ASSERT_EQ(grava(db(), pasta, t, chave, doc), FalhaTexto::Nenhuma);
         EXPECT_EQ(leBytes(caminho(relativo)), rtf::escreve(doc));
         const TextoLido l = leTexto(db(), pasta, t, chave);
         EXPECT_EQ(l.falha, FalhaTexto::Nenhuma);
@@ -345,14 +357,14 @@ TEST_P(TextosProposta, NomesEmQualquerCaixa)
 
     // Saving uses the file that is there: no second folder, no second file.
     const rtf::Documento novo = rtf::dePlano(QStringLiteral("Revisado"));
-    ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::ComplCom, chave, novo), FalhaTexto::Nenhuma);
+    ASSERT_EQ(grava(db(), pasta, TextoProposta::ComplCom, chave, novo), FalhaTexto::Nenhuma);
     EXPECT_EQ(arquivosSob(pasta), QStringList{"Complcom/complcom_7l05sp00001_0.RTF"});
     EXPECT_EQ(leBytes(caminho("Complcom/complcom_7l05sp00001_0.RTF")), rtf::escreve(novo));
 
     // A new text goes into the existing folder with the canonical file name.
-    ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::Notas1, chave, novo), FalhaTexto::Nenhuma);
+    ASSERT_EQ(grava(db(), pasta, TextoProposta::Notas1, chave, novo), FalhaTexto::Nenhuma);
     ASSERT_TRUE(QDir(pasta).rename("Notas", "NOTAS"));
-    ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::Notas2, chave, novo), FalhaTexto::Nenhuma);
+    ASSERT_EQ(grava(db(), pasta, TextoProposta::Notas2, chave, novo), FalhaTexto::Nenhuma);
     EXPECT_EQ(arquivosSob(pasta), (QStringList{"Complcom/complcom_7l05sp00001_0.RTF", "NOTAS/Notas1_7L05SP00001_0.rtf",
                                                "NOTAS/Notas2_7L05SP00001_0.rtf"}));
 }
@@ -362,7 +374,7 @@ TEST_P(TextosProposta, VersoesZeroEUmSeparadas)
     versoes(kNumero, {"0", "1"});
     const rtf::Documento v0 = rtf::dePlano(QStringLiteral("Emitido na versão 0"));
     const rtf::Documento v1 = rtf::dePlano(QStringLiteral("Revisado na versão 1"));
-    ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::TermoGar, {kNumero, "0"}, v0), FalhaTexto::Nenhuma);
+    ASSERT_EQ(grava(db(), pasta, TextoProposta::TermoGar, {kNumero, "0"}, v0), FalhaTexto::Nenhuma);
     const QByteArray emitido = leBytes(caminho("TermoGar/TermoGar_7L05SP00001_0.rtf"));
 
     // Version 1 starts from version 0's text …
@@ -372,7 +384,7 @@ TEST_P(TextosProposta, VersoesZeroEUmSeparadas)
     EXPECT_EQ(l.arquivo, caminho("TermoGar/TermoGar_7L05SP00001_0.rtf"));
 
     // … and saving it writes its own file, leaving the issued one as it was.
-    ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::TermoGar, {kNumero, "1"}, v1), FalhaTexto::Nenhuma);
+    ASSERT_EQ(grava(db(), pasta, TextoProposta::TermoGar, {kNumero, "1"}, v1), FalhaTexto::Nenhuma);
     EXPECT_EQ(leBytes(caminho("TermoGar/TermoGar_7L05SP00001_0.rtf")), emitido);
     l = leTexto(db(), pasta, TextoProposta::TermoGar, {kNumero, "0"});
     ASSERT_TRUE(l.texto.has_value());
@@ -455,7 +467,7 @@ TEST_P(TextosProposta, ChavesQueNaoFormamNome)
     for (const auto& [numero, versao] : chaves) {
         SCOPED_TRACE((numero + " / " + versao).toStdString());
         const ChaveProposta chave{numero, versao};
-        EXPECT_EQ(gravaTexto(db(), pasta, TextoProposta::ComplCom, chave, doc), FalhaTexto::ChaveInvalida);
+        EXPECT_EQ(grava(db(), pasta, TextoProposta::ComplCom, chave, doc), FalhaTexto::ChaveInvalida);
         const TextoLido l = leTexto(db(), pasta, TextoProposta::ComplCom, chave);
         EXPECT_EQ(l.falha, FalhaTexto::ChaveInvalida);
         EXPECT_FALSE(l.texto.has_value());
@@ -478,7 +490,7 @@ TEST_P(TextosProposta, PropostaQueNaoExiste)
     const std::vector<ChaveProposta> chaves{{kNumero, "1"}, {"7L05SP00002", "0"}, {"7l05sp00001", "0"}};
     for (const ChaveProposta& chave : chaves) {
         SCOPED_TRACE((chave.numero + " / " + chave.versao).toStdString());
-        EXPECT_EQ(gravaTexto(db(), pasta, TextoProposta::ComplCom, chave, rtf::dePlano("x")),
+        EXPECT_EQ(grava(db(), pasta, TextoProposta::ComplCom, chave, rtf::dePlano("x")),
                   FalhaTexto::PropostaInexistente);
         const TextoLido l = leTexto(db(), pasta, TextoProposta::ComplCom, chave);
         EXPECT_EQ(l.falha, FalhaTexto::PropostaInexistente);
@@ -498,7 +510,7 @@ TEST_P(TextosProposta, SubpastaQueLevaParaFora)
     const TextoLido l = leTexto(db(), pasta, TextoProposta::TermoGar, {kNumero, "0"});
     EXPECT_EQ(l.falha, FalhaTexto::ForaDaPasta);
     EXPECT_FALSE(l.texto.has_value());
-    EXPECT_EQ(gravaTexto(db(), pasta, TextoProposta::TermoGar, {kNumero, "0"}, rtf::dePlano("x")),
+    EXPECT_EQ(grava(db(), pasta, TextoProposta::TermoGar, {kNumero, "0"}, rtf::dePlano("x")),
               FalhaTexto::ForaDaPasta);
     EXPECT_EQ(leBytes(QDir(fora.path()).filePath("TermoGar_7L05SP00001_0.rtf")), rtfCom("de fora"));
     EXPECT_EQ(QDir(fora.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
@@ -508,13 +520,13 @@ TEST_P(TextosProposta, SubpastaQueLevaParaFora)
     ASSERT_TRUE(QFile::link(QDir(fora.path()).filePath("TermoGar_7L05SP00001_0.rtf"),
                             caminho("ComplCom/ComplCom_7L05SP00001_0.rtf")));
     EXPECT_EQ(leTexto(db(), pasta, TextoProposta::ComplCom, {kNumero, "0"}).falha, FalhaTexto::ForaDaPasta);
-    EXPECT_EQ(gravaTexto(db(), pasta, TextoProposta::ComplCom, {kNumero, "0"}, rtf::dePlano("x")),
+    EXPECT_EQ(grava(db(), pasta, TextoProposta::ComplCom, {kNumero, "0"}, rtf::dePlano("x")),
               FalhaTexto::ForaDaPasta);
     EXPECT_EQ(leBytes(QDir(fora.path()).filePath("TermoGar_7L05SP00001_0.rtf")), rtfCom("de fora"));
 
     ASSERT_TRUE(QDir(pasta).mkpath("arquivo/ComplTec"));
     ASSERT_TRUE(QFile::link(caminho("arquivo/ComplTec"), caminho("ComplTec")));
-    EXPECT_EQ(gravaTexto(db(), pasta, TextoProposta::ComplTec, {kNumero, "0"}, rtf::dePlano("dentro")),
+    EXPECT_EQ(grava(db(), pasta, TextoProposta::ComplTec, {kNumero, "0"}, rtf::dePlano("dentro")),
               FalhaTexto::Nenhuma);
     EXPECT_TRUE(QFileInfo::exists(caminho("arquivo/ComplTec/ComplTec_7L05SP00001_0.rtf")));
 }
@@ -523,7 +535,7 @@ TEST_P(TextosProposta, SemPastaDeTextos)
 {
     versoes(kNumero, {"0"});
     const ChaveProposta chave{kNumero, "0"};
-    EXPECT_EQ(gravaTexto(db(), QString(), TextoProposta::ComplCom, chave, rtf::dePlano("x")), FalhaTexto::SemPasta);
+    EXPECT_EQ(grava(db(), QString(), TextoProposta::ComplCom, chave, rtf::dePlano("x")), FalhaTexto::SemPasta);
     // Without a folder there is no text to read (an empty section prints), but nothing fails.
     const TextoLido semPasta = leTexto(db(), QString(), TextoProposta::ComplCom, chave);
     EXPECT_EQ(semPasta.falha, FalhaTexto::Nenhuma);
@@ -531,12 +543,12 @@ TEST_P(TextosProposta, SemPastaDeTextos)
     // A file where the folder should be: it cannot be made.
     const QString arquivo = QDir(dir.path()).filePath("ocupado");
     ASSERT_TRUE(gravaBytes(arquivo, "x"));
-    EXPECT_EQ(gravaTexto(db(), arquivo, TextoProposta::ComplCom, chave, rtf::dePlano("x")), FalhaTexto::SemPasta);
+    EXPECT_EQ(grava(db(), arquivo, TextoProposta::ComplCom, chave, rtf::dePlano("x")), FalhaTexto::SemPasta);
     ASSERT_TRUE(gravaBytes(caminho("Notas"), "x"));
-    EXPECT_EQ(gravaTexto(db(), pasta, TextoProposta::Notas1, chave, rtf::dePlano("x")), FalhaTexto::SemPasta);
+    EXPECT_EQ(grava(db(), pasta, TextoProposta::Notas1, chave, rtf::dePlano("x")), FalhaTexto::SemPasta);
     // A folder that does not exist yet is created with the sub-folder.
     const QString nova = QDir(dir.path()).filePath("nova/rtf");
-    EXPECT_EQ(gravaTexto(db(), nova, TextoProposta::ComplTec, chave, rtf::dePlano("x")), FalhaTexto::Nenhuma);
+    EXPECT_EQ(grava(db(), nova, TextoProposta::ComplTec, chave, rtf::dePlano("x")), FalhaTexto::Nenhuma);
     EXPECT_TRUE(QFileInfo::exists(QDir(nova).filePath("ComplTec/ComplTec_7L05SP00001_0.rtf")));
 }
 
@@ -557,7 +569,7 @@ TEST_P(TextosProposta, FalhaDeGravacaoDeixaOArquivoAnterior)
     versoes(kNumero, {"0"});
     const ChaveProposta chave{kNumero, "0"};
     const rtf::Documento antigo = rtf::dePlano(QStringLiteral("Texto emitido"));
-    ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::EscopoFor, chave, antigo), FalhaTexto::Nenhuma);
+    ASSERT_EQ(grava(db(), pasta, TextoProposta::EscopoFor, chave, antigo), FalhaTexto::Nenhuma);
     const QString arquivo = caminho("EscopoFor/EscopoFor_7L05SP00001_0.rtf");
     const QByteArray emitido = leBytes(arquivo);
 
@@ -569,7 +581,7 @@ TEST_P(TextosProposta, FalhaDeGravacaoDeixaOArquivoAnterior)
     rlimit limite = antes;
     limite.rlim_cur = 4096;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const FalhaTexto f = gravaTexto(db(), pasta, TextoProposta::EscopoFor, chave, longo);
+    const FalhaTexto f = grava(db(), pasta, TextoProposta::EscopoFor, chave, longo);
     setrlimit(RLIMIT_FSIZE, &antes);
     std::signal(SIGXFSZ, tratador);
     EXPECT_EQ(f, FalhaTexto::Gravacao);
@@ -580,10 +592,143 @@ TEST_P(TextosProposta, FalhaDeGravacaoDeixaOArquivoAnterior)
     if (geteuid() != 0) {
         const QString sub = caminho("EscopoFor");
         ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        EXPECT_EQ(gravaTexto(db(), pasta, TextoProposta::EscopoFor, chave, rtf::dePlano("novo")), FalhaTexto::Gravacao);
+        EXPECT_EQ(grava(db(), pasta, TextoProposta::EscopoFor, chave, rtf::dePlano("novo")), FalhaTexto::Gravacao);
         QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         EXPECT_EQ(leBytes(arquivo), emitido);
         EXPECT_EQ(arquivosSob(pasta), QStringList{"EscopoFor/EscopoFor_7L05SP00001_0.rtf"});
+    }
+}
+
+// Two workstations' editors read the same text; B saves, then A saves from its older reading: A's
+// save is refused naming the text, and B's file stays as B wrote it. The same when B created the
+// version's file (A read an earlier version's) or deleted it. Read again, A's save goes through; a
+// save of what the file already holds writes nothing.
+TEST_P(TextosProposta, DuasEstacoesNaoDesfazemOTextoUmaDaOutra)
+{
+    versoes(kNumero, {"0", "1"});
+    const ChaveProposta chave{kNumero, "1"};
+    const QString arquivo = caminho("TermoGar/TermoGar_7L05SP00001_1.rtf");
+    struct Caso {
+        const char* nome;
+        bool existe;  // the version's own file exists when both read
+        std::function<void(const ArquivoLido&)> gravaB;
+        FalhaTexto falha;
+        const char* verbo;
+    };
+    const rtf::Documento deB = rtf::dePlano(QStringLiteral("Garantia de 18 meses (B)."));
+    const Caso casos[] = {
+        {"B changed it", true,
+         [&](const ArquivoLido& lido) {
+             ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::TermoGar, chave, deB, lido), FalhaTexto::Nenhuma);
+         },
+         FalhaTexto::Alterado, "alterou"},
+        {"B created it", false,
+         [&](const ArquivoLido& lido) {
+             ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::TermoGar, chave, deB, lido), FalhaTexto::Nenhuma);
+         },
+         FalhaTexto::Criado, "criou"},
+        {"B deleted it", true, [&](const ArquivoLido&) { ASSERT_TRUE(QFile::remove(arquivo)); }, FalhaTexto::Excluido,
+         "excluiu"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(arquivo);
+        ASSERT_EQ(grava(db(), pasta, TextoProposta::TermoGar, {kNumero, "0"}, rtf::dePlano("Garantia da versão 0.")),
+                  FalhaTexto::Nenhuma);
+        if (c.existe)
+            ASSERT_EQ(grava(db(), pasta, TextoProposta::TermoGar, chave, rtf::dePlano("Garantia de 12 meses.")),
+                      FalhaTexto::Nenhuma);
+        const TextoLido lidoA = leTexto(db(), pasta, TextoProposta::TermoGar, chave);
+        const TextoLido lidoB = leTexto(db(), pasta, TextoProposta::TermoGar, chave);
+        ASSERT_EQ(lidoA.falha, FalhaTexto::Nenhuma);
+        ASSERT_TRUE(lidoA.texto.has_value());
+        EXPECT_EQ(lidoA.proprio.conteudo.has_value(), c.existe);
+        c.gravaB(lidoB.proprio);
+        const QStringList antes = arquivosSob(pasta);
+        const QByteArray bytesB = leBytes(arquivo);
+
+        const rtf::Documento deA = rtf::dePlano(QStringLiteral("Garantia de 24 meses (A)."));
+        ArquivoLido gravadoA;
+        EXPECT_EQ(gravaTexto(db(), pasta, TextoProposta::TermoGar, chave, deA, lidoA.proprio, &gravadoA), c.falha);
+        EXPECT_EQ(gravadoA, ArquivoLido{}) << "a refused save returns no reading";
+        EXPECT_EQ(leBytes(arquivo), bytesB) << "B's file is untouched";
+        EXPECT_EQ(arquivosSob(pasta), antes) << "no file added or left behind";
+        EXPECT_EQ(mensagemFalhaTexto(c.falha, TextoProposta::TermoGar, chave).texto(),
+                  QStringLiteral("Nada foi gravado: outra gravação %1 o texto \"Termo de Garantia\" da proposta "
+                                 "7L05SP00001 versão 1 depois que este editor o leu; o seu texto continua no editor, e "
+                                 "abrir o texto de novo mostra o que está gravado.")
+                      .arg(QString::fromLatin1(c.verbo)));
+
+        // A reads again and saves: through, and the reading it is given back is its next save's.
+        const TextoLido deNovo = leTexto(db(), pasta, TextoProposta::TermoGar, chave);
+        ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::TermoGar, chave, deA, deNovo.proprio, &gravadoA),
+                  FalhaTexto::Nenhuma);
+        EXPECT_EQ(gravadoA.conteudo, leBytes(arquivo));
+        EXPECT_EQ(comoLido(*leTexto(db(), pasta, TextoProposta::TermoGar, chave).texto), comoLido(deA));
+        const rtf::Documento outroDeA = rtf::dePlano(QStringLiteral("Garantia de 30 meses (A)."));
+        ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::TermoGar, chave, outroDeA, gravadoA, &gravadoA),
+                  FalhaTexto::Nenhuma);
+        // The same text again writes nothing: the file keeps its time stamp.
+        const QDateTime escrito = QFileInfo(arquivo).lastModified();
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(escrito.addSecs(-3600), QFileDevice::FileModificationTime));
+        f.close();
+        ASSERT_EQ(gravaTexto(db(), pasta, TextoProposta::TermoGar, chave, outroDeA, gravadoA, &gravadoA),
+                  FalhaTexto::Nenhuma);
+        EXPECT_EQ(QFileInfo(arquivo).lastModified(), escrito.addSecs(-3600));
+    }
+}
+
+// A texts folder this workstation does not reach: one sentence naming it, for reading and saving.
+TEST_P(TextosProposta, PastaForaDoAlcanceDaEstacao)
+{
+    const QString ausente = QDir(dir.path()).filePath("servidor/textos");
+    struct Caso {
+        QString pasta;
+        bool gravar;
+        std::optional<QString> aviso;
+    };
+    std::vector<Caso> casos{
+        {pasta, true, std::nullopt},
+        {QString(), true, std::nullopt},
+        {ausente, false,
+         QStringLiteral("A pasta de textos \"%1\" não existe ou não está ao alcance desta estação; nada foi lido nem "
+                        "gravado, e o texto continua na tela.")
+             .arg(QDir::toNativeSeparators(ausente))},
+        {ausente, true,
+         QStringLiteral("A pasta de textos \"%1\" não existe ou não está ao alcance desta estação; nada foi lido nem "
+                        "gravado, e o texto continua na tela.")
+             .arg(QDir::toNativeSeparators(ausente))},
+    };
+    // Permissions bind every account but the administrator's.
+    const QString fechada = QDir(dir.path()).filePath("fechada");
+    const QString soLeitura = QDir(dir.path()).filePath("so_leitura");
+    if (geteuid() != 0) {
+        ASSERT_TRUE(QDir().mkpath(fechada));
+        ASSERT_TRUE(QDir().mkpath(soLeitura));
+        ASSERT_TRUE(QFile::setPermissions(fechada, QFileDevice::WriteOwner));
+        ASSERT_TRUE(QFile::setPermissions(soLeitura, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        casos.push_back({fechada, false,
+                         QStringLiteral("A pasta de textos \"%1\" não pode ser lida por esta estação; nada foi lido nem "
+                                        "gravado, e o texto continua na tela.")
+                             .arg(fechada)});
+        casos.push_back({soLeitura, false, std::nullopt});
+        casos.push_back({soLeitura, true,
+                         QStringLiteral("A pasta de textos \"%1\" não pode ser gravada por esta estação; o texto não foi "
+                                        "gravado e continua na tela.")
+                             .arg(soLeitura)});
+    }
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.pasta.toStdString() + (c.gravar ? " (save)" : " (read)"));
+        const std::optional<Mensagem> m = pastaInacessivel(c.pasta, c.gravar);
+        ASSERT_EQ(m.has_value(), c.aviso.has_value());
+        if (m)
+            EXPECT_EQ(m->texto(), *c.aviso);
+    }
+    if (geteuid() != 0) {
+        QFile::setPermissions(fechada, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(soLeitura, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 }
 

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -393,7 +394,7 @@ TEST_P(Versoes, CopiaSubstituiOsItensDoDestinoERecalculaOsTotais)
     criaDestino(d, demo, kDestino);
     const std::map<QString, Linhas> origem = leTodas(d, demo, propostas::tabelasProposta());
     std::vector<std::pair<int, int>> avisos;
-    propostas::copiaItens(d, teste::kAdministrador, demo, kDestino, [&](int f, int t) { avisos.emplace_back(f, t); });
+    propostas::copiaItens(d, teste::kAdministrador, demo, kDestino, propostas::linhasLidas(d, kDestino), [&](int f, int t) { avisos.emplace_back(f, t); });
 
     // The destination holds exactly the origin's items, typed as they were.
     for (const QString& t : propostas::tabelasItens())
@@ -449,7 +450,7 @@ TEST_P(Versoes, CopiaEntrePropostasDeEncargosDiferentesPrecificaComOsDoDestino)
                   .toStdString());
     EXPECT_FALSE(propostas::avisoEncargosDaCopia(d, origem, origem).has_value());
 
-    const propostas::CopiaFeita feita = propostas::copiaItens(d, teste::kAdministrador, origem, destino);
+    const propostas::CopiaFeita feita = propostas::copiaItens(d, teste::kAdministrador, origem, destino, propostas::linhasLidas(d, destino));
     EXPECT_EQ(feita.linhas, propostas::linhasDaVersao(d, destino));
     EXPECT_FALSE(feita.reprecificadas.empty());
     precos::PlanilhaPrecos p = precos::montaPlanilha(d, teste::kAdministrador, destino.numero, destino.versao);
@@ -526,7 +527,7 @@ TEST_P(Versoes, CopiaNomeiaAsLinhasQueMantemOPrecoDaOrigem)
     EXPECT_TRUE(aviso->texto().endsWith(QStringLiteral("; uma linha de proposta manual mantém os seus percentuais. ") + porque))
         << aviso->texto().toStdString();
 
-    const propostas::CopiaFeita feita = propostas::copiaItens(d, teste::kAdministrador, origem, destino);
+    const propostas::CopiaFeita feita = propostas::copiaItens(d, teste::kAdministrador, origem, destino, propostas::linhasLidas(d, destino));
     EXPECT_EQ(feita.linhas, 3);
     EXPECT_EQ(feita.reprecificadas, std::vector<int>{1});
     ASSERT_EQ(feita.mantidos.size(), 2u);
@@ -600,7 +601,8 @@ TEST_P(Versoes, CopiaRecusadaNaoAlteraNada)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         try {
-            propostas::copiaItens(d, c.autor, c.origem, c.destino);
+            propostas::copiaItens(d, c.autor, c.origem, c.destino,
+                                  c.destino ? propostas::linhasLidas(d, *c.destino) : db::RetratoLinhas{});
             ADD_FAILURE() << "not refused";
         } catch (const propostas::VersaoRecusada& e) {
             ASSERT_TRUE(c.recusa.has_value()) << e.message().toStdString();
@@ -621,12 +623,86 @@ TEST_P(Versoes, CopiaRecusadaNaoAlteraNada)
             .trimmed();
     };
     try {
-        propostas::copiaItens(d, teste::kAdministrador, demo, outraMoeda);
+        propostas::copiaItens(d, teste::kAdministrador, demo, outraMoeda, propostas::linhasLidas(d, outraMoeda));
         ADD_FAILURE() << "not refused";
     } catch (const propostas::VersaoRecusada& e) {
         EXPECT_TRUE(e.message().contains(moeda(demo))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(moeda(outraMoeda))) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(outraMoeda.numero)) << e.message().toStdString();
+    }
+}
+
+// Two workstations choose the same destination; B copies onto it (or changes or deletes one of its
+// lines) after A's form read its lines and asked: A's copy is refused naming the line, and B's
+// lines stay. Read again, A's copy goes through.
+TEST_P(Versoes, CopiaSobreLinhasQueOutraGravacaoMudouERecusada)
+{
+    if (demo.numero.isEmpty())
+        return;
+    using Mud = db::Mudanca;
+    struct Caso {
+        const char* nome;
+        Chave destino;
+        bool semLinhas;  // the destination had no lines when both read it
+        std::function<void(const QSqlDatabase&, const Chave&, const db::RetratoLinhas&)> gravaB;
+        Mud mudanca;
+        int linha;  // the line the refusal names
+    };
+    const Caso casos[] = {
+        {"B copied first", {QStringLiteral("409SE99911"), QStringLiteral("0")}, true,
+         [this](const QSqlDatabase& db, const Chave& k, const db::RetratoLinhas& lido) {
+             propostas::copiaItens(db, teste::kAdministrador, demo, k, lido);
+         },
+         Mud::Incluida, 1},
+        {"B changed a line", {QStringLiteral("409SE99912"), QStringLiteral("0")}, false,
+         [](const QSqlDatabase& db, const Chave& k, const db::RetratoLinhas&) {
+             db::exec(db, "UPDATE LINHA_PROPOSTA SET TAG = 'DE B' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                          "LINHA_PROPOSTA = 9",
+                      {k.numero, k.versao});
+         },
+         Mud::Alterada, 9},
+        {"B deleted a line", {QStringLiteral("409SE99913"), QStringLiteral("0")}, false,
+         [](const QSqlDatabase& db, const Chave& k, const db::RetratoLinhas&) {
+             db::exec(db, "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = 9",
+                      {k.numero, k.versao});
+         },
+         Mud::Excluida, 9},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        criaDestino(d, demo, c.destino);
+        if (c.semLinhas)
+            for (const QString& t : propostas::tabelasItens())
+                db::exec(d, QStringLiteral("DELETE FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?").arg(t),
+                         {c.destino.numero, c.destino.versao});
+        const db::RetratoLinhas lidoA = propostas::linhasLidas(d, c.destino);
+        const db::RetratoLinhas lidoB = propostas::linhasLidas(d, c.destino);
+        EXPECT_EQ(lidoA.empty(), c.semLinhas);
+        c.gravaB(d, c.destino, lidoB);
+        const db::RetratoLinhas deB = propostas::linhasLidas(d, c.destino);
+        const QVariant totalB = db::scalar(d, "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?",
+                                           {c.destino.numero});
+        try {
+            propostas::copiaItens(d, teste::kAdministrador, demo, c.destino, lidoA);
+            ADD_FAILURE() << "A's copy replaced lines it did not read";
+        } catch (const db::RegistroDesatualizado& e) {
+            EXPECT_EQ(e.mudanca, c.mudanca);
+            const QString verbo = c.mudanca == Mud::Incluida ? "incluiu" : c.mudanca == Mud::Alterada ? "alterou" : "excluiu";
+            EXPECT_EQ(e.aviso().texto(),
+                      QStringLiteral("Nada foi copiado: outra gravação %1 a linha %2 da proposta %3 revisão 0 depois que "
+                                     "esta tela leu os dados. Escolha a proposta de destino de novo para ver as linhas que "
+                                     "ela tem.")
+                          .arg(verbo)
+                          .arg(c.linha)
+                          .arg(c.destino.numero));
+        }
+        EXPECT_EQ(propostas::linhasLidas(d, c.destino), deB) << "B's lines stay";
+        EXPECT_EQ(db::scalar(d, "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {c.destino.numero}),
+                  totalB);
+        // Read again, the copy goes through.
+        const propostas::CopiaFeita feita =
+            propostas::copiaItens(d, teste::kAdministrador, demo, c.destino, propostas::linhasLidas(d, c.destino));
+        EXPECT_EQ(feita.linhas, propostas::linhasDaVersao(d, c.destino));
     }
 }
 
@@ -736,7 +812,7 @@ TEST_P(VersoesFalha, NadaMudaEAMensagemNomeiaATabela)
         if (caso.operacao == Operacao::Revisao)
             propostas::revisaProposta(d, teste::kAdministrador, demo, QStringLiteral("Motivo"), kHoje);
         else
-            propostas::copiaItens(d, teste::kAdministrador, demo, kDestino);
+            propostas::copiaItens(d, teste::kAdministrador, demo, kDestino, propostas::linhasLidas(d, kDestino));
         ADD_FAILURE() << "the refused statement went through";
     } catch (const propostas::VersaoRecusada& e) {
         ADD_FAILURE() << e.message().toStdString();

@@ -298,6 +298,60 @@ private slots:
         QVERIFY(!f.Tempo->isVisible());
     }
 
+    // The form asked about a destination without lines; before "Sim" another workstation put two
+    // lines in it: the copy is refused naming the line, B's lines stay, the form shows them.
+    void linhasQueOutraEstacaoIncluiuNaoSaoSubstituidas_data() { teste::linhasBanco(); }
+    void linhasQueOutraEstacaoIncluiuNaoSaoSubstituidas()
+    {
+        QFETCH(std::string, backend);
+        EXIGE_BANCO(backend);
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        const QSqlDatabase d = banco->db();
+        const Chave demo = demoCompleta(d);
+        criaDestino(d);
+        db::exec(d,
+                 "UPDATE PROPOSTA SET MOEDA = (SELECT MOEDA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?) "
+                 "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                 {demo.numero, demo.versao, kDestino.numero, kDestino.versao});
+        db::exec(d, "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                 {kDestino.numero, kDestino.versao});
+        teste::entraComo(teste::kAdministrador);
+        TfCopiaProp f;
+        f.setAttribute(Qt::WA_DeleteOnClose, false);
+        f.show();
+        teste::escolhe(f.cbNum_Proposta_Orig, propostas::textoChave(demo));
+        teste::escolhe(f.cbNum_Proposta_Dest, propostas::textoChave(kDestino));
+        QVERIFY(f.lblAtencao->text().isEmpty());
+        // Another workstation's lines arrive while the question is on the screen.
+        ui::defineTratadorMensagem([this, d](ui::TipoMensagem t, const QString& texto) {
+            mensagens.append({t, texto});
+            if (t == ui::TipoMensagem::Confirmacao)
+                for (int linha : {1, 2})
+                    db::exec(d,
+                             "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+                             "TIPO_LINHA_PROPOSTA, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, TAG) VALUES (?, ?, ?, 'H', 'B', 1, "
+                             "100, 'DE B')",
+                             {kDestino.numero, kDestino.versao, linha});
+            return true;
+        });
+        f.btnCopia->click();
+        teste::gravaMensagens(mensagens);
+        QCOMPARE(mensagens.size(), 2);
+        QVERIFY(mensagens.at(0).second.contains(QStringLiteral("que não tem linhas")));
+        QCOMPARE(mensagens.at(1).first, ui::TipoMensagem::Erro);
+        QCOMPARE(mensagens.at(1).second,
+                 QStringLiteral("Nada foi copiado: outra gravação incluiu a linha 1 da proposta %1 revisão %2 depois que "
+                                "esta tela leu os dados. Escolha a proposta de destino de novo para ver as linhas que ela "
+                                "tem.")
+                     .arg(kDestino.numero, kDestino.versao));
+        QCOMPARE(teste::conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND TAG = 'DE B'",
+                              {kDestino.numero}),
+                 2);
+        QCOMPARE(conta(d, QStringLiteral("LINHA_PROPOSTA"), kDestino), 2);
+        QCOMPARE(f.lblAtencao->text(), QStringLiteral("ATENÇÃO: EXISTEM 2 LINHAS NA PROPOSTA!"));
+        QVERIFY(!f.Tempo->isVisible());
+    }
+
     void listasPeloCargo_data() { teste::linhasBanco(); }
     void listasPeloCargo()
     {

@@ -287,7 +287,8 @@ private slots:
         const ChaveProposta v0{QStringLiteral("T861"), QStringLiteral("0")};
         const ChaveProposta v1{QStringLiteral("T861"), QStringLiteral("1")};
         QCOMPARE(documentos::gravaTexto(banco->db(), textos->path(), TextoProposta::ComplCom, v0,
-                                        rtf::dePlano(QStringLiteral("Emitido na versão 0."))),
+                                        rtf::dePlano(QStringLiteral("Emitido na versão 0.")),
+                                        documentos::leTexto(banco->db(), textos->path(), TextoProposta::ComplCom, v0).proprio),
                  documentos::FalhaTexto::Nenhuma);
         const QString pdf = saida.filePath(QString::fromStdString(backend) + QStringLiteral("-v1.pdf"));
         int dialogos = 0;
@@ -320,7 +321,8 @@ private slots:
         for (int i = 0; i < 200; ++i)
             longo << QStringLiteral("Linha %1 do complemento emitido na versão 0.").arg(i + 1);
         QCOMPARE(documentos::gravaTexto(banco->db(), textos->path(), TextoProposta::ComplCom, v0,
-                                        rtf::dePlano(longo.join(QLatin1Char('\n')))),
+                                        rtf::dePlano(longo.join(QLatin1Char('\n'))),
+                                        documentos::leTexto(banco->db(), textos->path(), TextoProposta::ComplCom, v0).proprio),
                  documentos::FalhaTexto::Nenhuma);
         const QString pdf = saida.filePath(QString::fromStdString(backend) + QStringLiteral("-editor.pdf"));
         teste::imprimeEmPdf(pdf);
@@ -345,7 +347,10 @@ private slots:
         teste::insereLinhas(banco->db(), QStringLiteral("T862"), QStringLiteral("WQB-ETA"), {{"0", 1, "H", "A"}});
         QCOMPARE(documentos::gravaTexto(banco->db(), textos->path(), TextoProposta::ComplCom,
                                         {QStringLiteral("T861"), QStringLiteral("0")},
-                                        rtf::dePlano(QStringLiteral("Condições da T861."))),
+                                        rtf::dePlano(QStringLiteral("Condições da T861.")),
+                                        documentos::leTexto(banco->db(), textos->path(), TextoProposta::ComplCom,
+                                                            {QStringLiteral("T861"), QStringLiteral("0")})
+                                            .proprio),
                  documentos::FalhaTexto::Nenhuma);
         auto f = formNaVersao(QStringLiteral("0"));
         auto* ed = qobject_cast<TfEditorTexto*>(f->cadeia()->mostra(Editor::ComplCom));

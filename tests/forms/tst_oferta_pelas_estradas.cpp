@@ -1329,7 +1329,8 @@ class TstOfertaPelasEstradas : public QObject {
         const QString origem = numero;
         if (!propostas::avisoEncargosDaCopia(d, {origem, versao}, {destino, versao}))
             erros << QStringLiteral("copy: the question does not name the charges");
-        propostas::copiaItens(d, kAdministrador, propostas::Chave{origem, versao}, propostas::Chave{destino, versao});
+        propostas::copiaItens(d, kAdministrador, propostas::Chave{origem, versao}, propostas::Chave{destino, versao},
+                              propostas::linhasLidas(d, propostas::Chave{destino, versao}));
         numero = destino;
         precos::PlanilhaPrecos p = precos::montaPlanilha(d, kAdministrador, numero, versao);
         for (const int l : p.linhasComPrecoDiferente())
@@ -1386,7 +1387,8 @@ class TstOfertaPelasEstradas : public QObject {
             }
             q.finish();
             const std::optional<Mensagem> pergunta = propostas::avisoEncargosDaCopia(d, origem, destino);
-            const propostas::CopiaFeita feita = propostas::copiaItens(d, kAdministrador, origem, destino);
+            const propostas::CopiaFeita feita = propostas::copiaItens(d, kAdministrador, origem, destino,
+                                                                      propostas::linhasLidas(d, destino));
             const QString conclusao = propostas::conclusaoDaCopia(origem, destino, feita).texto();
             if (!feita.reprecificadas.empty() || feita.mantidos.size() != precos.size())
                 erros << QStringLiteral("copy of %1: %2 lines priced again, %3 kept of %4")

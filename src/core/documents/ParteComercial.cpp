@@ -488,7 +488,7 @@ FalhaTexto gravaEscopoImpresso(const QSqlDatabase& db, const EntradaParte& e, co
 {
     if (!e.escopo || std::find(docs.begin(), docs.end(), DocComercial::Escopo) == docs.end())
         return FalhaTexto::Nenhuma;
-    return gravaTexto(db, e.pasta, TextoProposta::EscopoFor, e.ctx.chave, *e.escopo);
+    return gravaTexto(db, e.pasta, TextoProposta::EscopoFor, e.ctx.chave, *e.escopo, e.escopoLido);
 }
 
 relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocComercial>& docs,

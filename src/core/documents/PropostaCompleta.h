@@ -33,6 +33,7 @@ struct EntradaParte {
     QDate hoje;
     // Live texts of the editors (the chain or a single editor), read when their document prints.
     std::optional<rtf::Documento> escopo;       // the scope editor: saved into its file by printing it
+    ArquivoLido escopoLido;                     // the scope's own file as that editor read it (its save compares it)
     QStringList anexosCom;                      // fifteen lines of the commercial annex list
     QStringList anexosTec;                      // fifteen lines of the technical annex list
     QString notas, desvios;                     // the comments editor, plain text
@@ -160,7 +161,8 @@ PlanilhaPrecos calculaPlanilha(const std::vector<LinhaPrecoEntrada>& linhas, con
 // document with nothing to print adds nothing). Writes nothing. Throws db::DbError when rows cannot be read.
 // After the job that printed the scope is written: the scope editor's live text saved into the
 // version's file (kept as the system always did: printing the scope saves it). Nothing to save
-// gives Nenhuma.
+// gives Nenhuma. The save is given the file as the editor read it (escopoLido): another save's
+// change since refuses it (Alterado, Criado, Excluido), nothing written.
 FalhaTexto gravaEscopoImpresso(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocComercial>& docs);
 
 relatorio::Documento parteComercial(const QSqlDatabase& db, const EntradaParte& e, const std::vector<DocComercial>& docs,

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSqlQuery>
@@ -187,19 +188,28 @@ QStringList versoesAnteriores(const QSqlDatabase& db, const ChaveProposta& chave
     return ordem;
 }
 
-TextoLido leRtf(const QString& arquivo)
+// The bytes of a file; none when it cannot be read.
+std::optional<QByteArray> leConteudo(const QString& arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        return {FalhaTexto::Leitura, std::nullopt, arquivo};
-    const QByteArray bytes = f.readAll();
+        return std::nullopt;
+    QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return {FalhaTexto::Leitura, std::nullopt, arquivo};
+        return std::nullopt;
+    return bytes;
+}
+
+TextoLido leRtf(const QString& arquivo)
+{
+    const std::optional<QByteArray> bytes = leConteudo(arquivo);
+    if (!bytes)
+        return {FalhaTexto::Leitura, std::nullopt, arquivo, {}};
     bool ok = false;
-    rtf::Documento doc = rtf::le(bytes, &ok);
+    rtf::Documento doc = rtf::le(*bytes, &ok);
     if (!ok)
-        return {FalhaTexto::Leitura, std::nullopt, arquivo};
-    return {FalhaTexto::Nenhuma, std::move(doc), arquivo};
+        return {FalhaTexto::Leitura, std::nullopt, arquivo, {}};
+    return {FalhaTexto::Nenhuma, std::move(doc), arquivo, {}};
 }
 
 // Writes `bytes` to `arquivo` through a temporary file beside it, renamed into place.
@@ -254,6 +264,21 @@ Mensagem mensagemFalhaTexto(FalhaTexto f, TextoProposta t, const ChaveProposta& 
         m = Mensagem("O texto \"%1\" da proposta %2 versão %3 não pôde ser gravado; o arquivo anterior "
                      "ficou como estava.");
         break;
+    case FalhaTexto::Alterado:
+        m = Mensagem("Nada foi gravado: outra gravação alterou o texto \"%1\" da proposta %2 versão %3 depois que "
+                     "este editor o leu; o seu texto continua no editor, e abrir o texto de novo mostra o que está "
+                     "gravado.");
+        break;
+    case FalhaTexto::Criado:
+        m = Mensagem("Nada foi gravado: outra gravação criou o texto \"%1\" da proposta %2 versão %3 depois que "
+                     "este editor o leu; o seu texto continua no editor, e abrir o texto de novo mostra o que está "
+                     "gravado.");
+        break;
+    case FalhaTexto::Excluido:
+        m = Mensagem("Nada foi gravado: outra gravação excluiu o texto \"%1\" da proposta %2 versão %3 depois que "
+                     "este editor o leu; o seu texto continua no editor, e abrir o texto de novo mostra o que está "
+                     "gravado.");
+        break;
     }
     return m.termo(nomeTexto(t)).arg(chave.numero).arg(chave.versao);
 }
@@ -278,10 +303,10 @@ QString subpastaTexto(TextoProposta t)
 TextoLido leTexto(const QSqlDatabase& db, const QString& pasta, TextoProposta t, const ChaveProposta& chave)
 {
     if (const FalhaTexto f = confereChave(db, chave); f != FalhaTexto::Nenhuma)
-        return {f, std::nullopt, {}};
+        return {f, std::nullopt, {}, {}};
     const Local l = localiza(pasta, subpastaTexto(t), false);
     if (l.falha != FalhaTexto::Nenhuma)
-        return {l.falha, std::nullopt, {}};
+        return {l.falha, std::nullopt, {}, {}};
     if (l.pasta.isEmpty())
         return {};
 
@@ -297,14 +322,25 @@ TextoLido leTexto(const QSqlDatabase& db, const QString& pasta, TextoProposta t,
             continue;
         const QString caminho = dir.filePath(achado);
         if (!dentroDe(l.base, caminho))
-            return {FalhaTexto::ForaDaPasta, std::nullopt, {}};
-        return leRtf(caminho);
+            return {FalhaTexto::ForaDaPasta, std::nullopt, {}, {}};
+        // The version's own file is kept as read (its bytes, once), for its save to compare.
+        const std::optional<QByteArray> bytes = leConteudo(caminho);
+        if (!bytes)
+            return {FalhaTexto::Leitura, std::nullopt, caminho, {}};
+        bool ok = false;
+        rtf::Documento doc = rtf::le(*bytes, &ok);
+        if (!ok)
+            return {FalhaTexto::Leitura, std::nullopt, caminho, {}};
+        TextoLido lido{FalhaTexto::Nenhuma, std::move(doc), caminho, {}};
+        if (nome == nomes.front())
+            lido.proprio.conteudo = *bytes;
+        return lido;
     }
     return {};
 }
 
 FalhaTexto gravaTexto(const QSqlDatabase& db, const QString& pasta, TextoProposta t, const ChaveProposta& chave,
-                      const rtf::Documento& texto)
+                      const rtf::Documento& texto, const ArquivoLido& lido, ArquivoLido* gravado)
 {
     if (const FalhaTexto f = confereChave(db, chave); f != FalhaTexto::Nenhuma)
         return f;
@@ -318,7 +354,55 @@ FalhaTexto gravaTexto(const QSqlDatabase& db, const QString& pasta, TextoPropost
     const QString caminho = QDir::cleanPath(dir.filePath(achado.isEmpty() ? nome : achado));
     if (!achado.isEmpty() ? !dentroDe(l.base, caminho) : !caminho.startsWith(l.base + QLatin1Char('/')))
         return FalhaTexto::ForaDaPasta;
-    return gravaBytes(caminho, rtf::escreve(texto)) ? FalhaTexto::Nenhuma : FalhaTexto::Gravacao;
+
+    // Another workstation's save of this file waits for this one (and this one for it) between the
+    // comparison and the write; a lock left by a program that ended is taken over after a while.
+    QLockFile trava(caminho + QStringLiteral(".lock"));
+    trava.setStaleLockTime(30000);
+    if (!trava.tryLock(10000))
+        return FalhaTexto::Gravacao;
+
+    // The file as it is now against the file as the editor read it.
+    ArquivoLido agora;
+    if (QFileInfo(caminho).isFile()) {
+        agora.conteudo = leConteudo(caminho);
+        if (!agora.conteudo)
+            return FalhaTexto::Gravacao;
+    } else if (!achado.isEmpty()) {
+        return FalhaTexto::Gravacao;  // a folder of that name
+    }
+    if (agora != lido) {
+        if (!lido.conteudo)
+            return FalhaTexto::Criado;
+        return agora.conteudo ? FalhaTexto::Alterado : FalhaTexto::Excluido;
+    }
+    const QByteArray bytes = rtf::escreve(texto);
+    if (agora.conteudo != bytes && !gravaBytes(caminho, bytes))
+        return FalhaTexto::Gravacao;
+    if (gravado)
+        gravado->conteudo = bytes;
+    return FalhaTexto::Nenhuma;
+}
+
+std::optional<Mensagem> pastaInacessivel(const QString& pasta, bool gravar)
+{
+    if (pasta.trimmed().isEmpty())
+        return std::nullopt;
+    const QFileInfo info(pasta);
+    const QString nome = QDir::toNativeSeparators(pasta);
+    if (!info.isDir())
+        return Mensagem("A pasta de textos \"%1\" não existe ou não está ao alcance desta estação; nada foi lido nem "
+                        "gravado, e o texto continua na tela.")
+            .arg(nome);
+    if (!info.isReadable() || !info.isExecutable())
+        return Mensagem("A pasta de textos \"%1\" não pode ser lida por esta estação; nada foi lido nem gravado, e o "
+                        "texto continua na tela.")
+            .arg(nome);
+    if (gravar && !info.isWritable())
+        return Mensagem("A pasta de textos \"%1\" não pode ser gravada por esta estação; o texto não foi gravado e "
+                        "continua na tela.")
+            .arg(nome);
+    return std::nullopt;
 }
 
 QString arquivoPadrao(const QString& pasta, TextoProposta t, int indice, quint8 idioma)
@@ -386,7 +470,7 @@ bool instalaPadroes(const QString& pasta)
 TextoLido leArquivo(const QString& arquivo)
 {
     if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
-        return {FalhaTexto::Leitura, std::nullopt, arquivo};
+        return {FalhaTexto::Leitura, std::nullopt, arquivo, {}};
     return leRtf(arquivo);
 }
 

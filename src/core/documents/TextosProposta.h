@@ -47,6 +47,9 @@ enum class FalhaTexto {
     SemPasta,             // no texts folder configured, or it cannot be created
     Leitura,              // the file exists but cannot be read, or is not RTF
     Gravacao,             // the file cannot be written
+    Alterado,             // another save changed the version's file after the editor read it
+    Criado,               // another save created it (the editor read none)
+    Excluido,             // another save deleted it
 };
 
 // The message of a failure (Portuguese, translated where shown), naming the text and the key.
@@ -55,19 +58,39 @@ Mensagem mensagemFalhaTexto(FalhaTexto f, TextoProposta t, const ChaveProposta& 
 // The sub-folder of a kind of text ("ComplCom", "EscopoFor", "TermoGar", "Notas", "ComplTec", "PlanoPin").
 QString subpastaTexto(TextoProposta t);
 
+// The version's own file of a text (the one its save writes) as an editor read it: its bytes, or
+// none when the version had no file of its own. The save compares it with the file as it is then.
+struct ArquivoLido {
+    std::optional<QByteArray> conteudo;
+    bool operator==(const ArquivoLido&) const = default;
+};
+
 struct TextoLido {
     FalhaTexto falha = FalhaTexto::Nenhuma;
     std::optional<rtf::Documento> texto;  // none: no file for this version, earlier ones or the number
     QString arquivo;                      // the file read (empty when none)
+    ArquivoLido proprio;                  // the version's own file as read (what its save is given)
 };
 
 // The text of a proposal version (its own file, else the newest earlier version's, else the
 // number's). Checks the key against PROPOSTA; throws db::DbError when it cannot be read.
 TextoLido leTexto(const QSqlDatabase& db, const QString& pasta, TextoProposta t, const ChaveProposta& chave);
 
-// Saves the text of a proposal version in its own file (folders created when missing).
+// Saves the text of a proposal version in its own file (folders created when missing), given the
+// file as the editor read it (`lido`, TextoLido::proprio). The file is compared with it first: when
+// another save changed, created or deleted it meanwhile nothing is written and Alterado, Criado or
+// Excluido is returned. A text the file already holds writes nothing. The file is replaced whole
+// (a temporary file renamed into place), never seen half written; saves of one file by several
+// workstations take turns (a lock file beside it). On success `gravado`, when given, receives the
+// file as it now stands: the editor's next save is given that.
 FalhaTexto gravaTexto(const QSqlDatabase& db, const QString& pasta, TextoProposta t, const ChaveProposta& chave,
-                      const rtf::Documento& texto);
+                      const rtf::Documento& texto, const ArquivoLido& lido, ArquivoLido* gravado = nullptr);
+
+// Why this workstation cannot use the texts folder `pasta` (the installation's "Pasta dos padrões
+// de documentos servidor"): it does not exist here, cannot be read or, with `gravar`, cannot be
+// written; one sentence naming the folder, saying that the text on the screen is kept. Nothing
+// when it can (or when no folder is configured: the read and the save say that themselves).
+std::optional<Mensagem> pastaInacessivel(const QString& pasta, bool gravar);
 
 // The file of a standard text: `indice` picks among the standards of ComplCom (0-7), EscopoFor
 // and TermoGar (0-1) and is ignored by the others; `idioma` 1 or 2 names the Spanish or English

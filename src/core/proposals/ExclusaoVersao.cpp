@@ -31,7 +31,8 @@ void apagaVersao(const QSqlDatabase& db, const Chave& chave, const Progresso& pr
     }
 }
 
-void excluiVersao(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Progresso& progresso)
+void excluiVersao(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const db::RetratoLinhas& lida,
+                  const Progresso& progresso)
 {
     db::Transaction t(db);
     // The right is read again here: it may have been revoked since the form was opened.
@@ -41,6 +42,15 @@ void excluiVersao(const QSqlDatabase& db, const Autor& autor, const Chave& chave
                                    .arg(kDireitoExcluir)
                                    .arg(chave.numero)
                                    .arg(chave.versao));
+    // The version the user confirmed is the one deleted: another save that changed (or deleted) its
+    // row since the form read it refuses the delete. The row stays locked until the delete ends.
+    if (const auto d = db::diferenca(lida, retrataProposta(db, chave.numero, chave.versao, true)))
+        throw db::RegistroDesatualizado(
+            d->mudanca, Mensagem("Nada foi excluído: %1 depois que esta tela a leu. Escolha a proposta de novo na lista "
+                                 "para ver o que está gravado.")
+                            .parte(db::mudancaDaLinha(d->mudanca, Mensagem("a proposta %1 revisão %2")
+                                                                         .arg(chave.numero)
+                                                                         .arg(chave.versao))));
     exigeVisivel(db, autor, chave.numero, chave.versao);
     apagaVersao(db, chave, progresso);
     t.commit();

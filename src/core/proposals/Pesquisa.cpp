@@ -144,6 +144,7 @@ DetalheConsulta leConsulta(const QSqlDatabase& db, const Autor& autor, const Cha
     const auto texto = [&p](const char* c) { return db::text(*p, QString::fromLatin1(c)); };
     DetalheConsulta d;
     d.chave = chave;
+    d.lida = retratoDaProposta(*p);
     d.cliente = texto("NOME_FANTASIA");
     d.contato = texto("CONTATO");
     d.cargo = texto("CARGO_CONTATO");

@@ -52,6 +52,7 @@ struct DetalheConsulta {
     QString classe;                    // "Compra", "Estimativa", "Projeto", "Concorrencia"; empty for another code
     QString cargoCadastro;             // CARGO of the proposal's contact row; empty without a row
     std::vector<ItemConsulta> itens;   // by line number
+    db::RetratoLinhas lida;            // the PROPOSTA row as read (retratoDaProposta): the delete compares it
 };
 
 // Reads a version for the inquiry. Throws AlteracaoRecusada when it does not exist or the user's role

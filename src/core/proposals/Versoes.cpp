@@ -379,12 +379,26 @@ Mensagem conclusaoDaCopia(const Chave& origem, const Chave& destino, const Copia
 }
 
 CopiaFeita copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
-                      const std::optional<Chave>& destino, const Progresso& progresso)
+                      const std::optional<Chave>& destino, const db::RetratoLinhas& linhasDestino,
+                      const Progresso& progresso)
 {
     return emTransacao(db, [&]() {
         // Checked inside the transaction: the form checked before asking, but another workstation
         // may have changed either proposal since.
         verificaCopia(db, autor, origem, destino);
+        // The user confirmed the replacement of the lines the form showed him: lines another save
+        // added, changed or deleted since are not replaced unseen. The destination's row is locked
+        // first, so that a second copy onto it waits for this one, then its lines.
+        retrataProposta(db, destino->numero, destino->versao, true);
+        if (const auto d = db::diferenca(linhasDestino, linhasLidas(db, *destino, true)))
+            throw db::RegistroDesatualizado(
+                d->mudanca,
+                Mensagem("Nada foi copiado: %1 depois que esta tela leu os dados. Escolha a proposta de destino de novo "
+                         "para ver as linhas que ela tem.")
+                    .parte(db::mudancaDaLinha(d->mudanca, Mensagem("a linha %1 da proposta %2 revisão %3")
+                                                                .arg(d->chave)
+                                                                .arg(destino->numero)
+                                                                .arg(destino->versao))));
 
         const auto falha = [&](const QString& tabela, const db::DbError& e) {
             return e.noPasso(Mensagem("Os itens da proposta %1 revisão %2 não foram copiados para a proposta %3 "
@@ -527,6 +541,16 @@ int linhasDaVersao(const QSqlDatabase& db, const Chave& chave)
                       QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
                       {chave.numero, chave.versao})
         .toInt();
+}
+
+db::RetratoLinhas linhasLidas(const QSqlDatabase& db, const Chave& chave, bool trava)
+{
+    db::RetratoLinhas r;
+    db::retrata(r, db,
+                QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                               "ORDER BY LINHA_PROPOSTA"),
+                {chave.numero, chave.versao}, {QStringLiteral("LINHA_PROPOSTA")}, {}, trava);
+    return r;
 }
 
 std::vector<Chave> listaRevisao(const QSqlDatabase& db, const Autor& autor)

@@ -28,8 +28,13 @@ void apagaVersao(const QSqlDatabase& db, const Chave& chave, const Progresso& pr
 
 // Deletes a proposal version from the fifteen tables, children first, in one transaction. The user
 // must hold the right "EXCLUIR PROPOSTAS" (read again here) and reach the proposal by his role.
-// Throws AlteracaoRecusada (nothing deleted) or db::DbError naming the table (nothing deleted).
-void excluiVersao(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const Progresso& progresso = {});
+// `lida` is the version's PROPOSTA row as the form that asks for the delete read it
+// (retratoDaProposta): compared, locked, with the row stored then, the delete is refused
+// (db::RegistroDesatualizado naming the version, nothing deleted) when another save changed or
+// deleted it meanwhile. Throws ExclusaoRecusada or AlteracaoRecusada (nothing deleted) or
+// db::DbError naming the table (nothing deleted).
+void excluiVersao(const QSqlDatabase& db, const Autor& autor, const Chave& chave, const db::RetratoLinhas& lida,
+                  const Progresso& progresso = {});
 
 // ---------------------------------------------------------------------------------------------
 // The typed row copier
@@ -132,10 +137,15 @@ Mensagem conclusaoDaCopia(const Chave& origem, const Chave& destino, const Copia
 // its header. The origin must be one the user may see (exigeVisivel), the destination one he may
 // change (exigeAlteracao: role and "RE"), and they must be different proposal numbers priced in the
 // same currency (MOEDA): a copy between currencies is refused (MoedasDiferentes). `progresso` is
-// told after every table (28 in all). Throws VersaoRecusada or AlteracaoRecusada (nothing written),
+// told after every table (28 in all). `linhasDestino` is what the form asked about: the
+// destination's LINHA_PROPOSTA rows as it read them (linhasLidas). They are compared, the
+// destination's PROPOSTA row and lines locked, with the rows stored then, and the copy is refused
+// (db::RegistroDesatualizado naming the line another save added, changed or deleted; nothing
+// written) when they differ. Throws VersaoRecusada or AlteracaoRecusada (nothing written),
 // db::DbError naming the table that failed (nothing written).
 CopiaFeita copiaItens(const QSqlDatabase& db, const Autor& autor, const std::optional<Chave>& origem,
-                      const std::optional<Chave>& destino, const Progresso& progresso = {});
+                      const std::optional<Chave>& destino, const db::RetratoLinhas& linhasDestino,
+                      const Progresso& progresso = {});
 
 // What the confirmation of a copy says of its prices when the two proposals carry different
 // charges (the defaults standing for a proposal with none set): the lines will be priced under the
@@ -185,6 +195,10 @@ DadosVersao leVersao(const QSqlDatabase& db, const Autor& autor, const Chave& ch
 
 // The number of lines of a proposal version (the lines a copy onto it replaces).
 int linhasDaVersao(const QSqlDatabase& db, const Chave& chave);
+// The LINHA_PROPOSTA rows of a proposal version, every column, each under its line number (with
+// `trava` locked until the transaction ends): what the copy form read of its destination, as
+// copiaItens compares it.
+db::RetratoLinhas linhasLidas(const QSqlDatabase& db, const Chave& chave, bool trava = false);
 
 // The lists of the forms, through the role rule: the revision lists every version the user's role
 // reaches; the copy offers every version as origin and, as destination, the registered ("RE")
