@@ -333,7 +333,13 @@ void TfAmt::FormShow()
             habilitaSegmentos(true);
 
             const std::optional<ChaveLinha> c = chave(false);
-            const std::optional<InstalacaoPerda> inst = c ? carregaInstalacao(db::database(), *c) : std::nullopt;
+            lidoInstalacao_.reset();
+            std::optional<InstalacaoPerda> inst;
+            if (c) {
+                InstalacaoLida lida = leInstalacaoLida(db::database(), *c);
+                inst = std::move(lida.instalacao);
+                lidoInstalacao_ = std::move(lida.lido);
+            }
             if (inst) {
                 temInstalacao_ = true;
                 eDesnivel_Succao->setText(geral(inst->desnivelSuccao));
@@ -572,7 +578,11 @@ void TfAmt::btnGravarClick()
     inst.desnivelRecalque = *dr;
     inst.metodo = letraMetodo(metodo);
     // With another method, the old method's rows are deleted by the same save.
-    if (!protegido([&] { gravaInstalacao(db::database(), propostas::autorDaSessao(), *c, inst); }))
+    // Refused when another save changed the row since the form read it: the fields keep what was typed.
+    if (!protegido([&] {
+            lidoInstalacao_ = gravaInstalacao(db::database(), propostas::autorDaSessao(), *c, inst,
+                                              lidoInstalacao_.value_or(db::RegistroLido{}));
+        }))
         return;
     temInstalacao_ = true;
     Metodo_Atual = metodo;

@@ -195,6 +195,8 @@ private:
     QVBoxLayout* direita_ = nullptr;       // the picture or, for method C, the coordinates panel
     QWidget* textoFormula_ = nullptr;      // the formula's label, memo, button and help (hidden for method C)
     bool temInstalacao_ = false;           // the line's PERDA_CARGA row exists
+    // The line's PERDA_CARGA row as the form read it (none before a line is shown), for its save.
+    std::optional<db::RegistroLido> lidoInstalacao_;
     bool componenteExiste_ = false;        // the component chosen in the panel exists in the segment
     bool curvaMarcada_ = false;            // the memo changed since the curve was written
     bool amtCalculada_ = false;            // eAmt holds a head the form computed for the line shown

@@ -211,16 +211,18 @@ void TfConstrVert::FormShow()
         return;
     const Sessao& s = sessao();
     existe_ = false;
+    lido_.reset();
     limpa();
     const std::optional<int> linha = lerInteiro(s.Linha_Proposta_Atual);
     if (!linha)
         return;
     try {
-        const auto c = propostas::carregaConstrucaoVertical(db::database(), s.Num_Proposta_Atual,
-                                                            s.Versao_Proposta_Atual, *linha);
-        if (c) {
+        propostas::ConstrucaoLida l = propostas::leConstrucaoVertical(db::database(), s.Num_Proposta_Atual,
+                                                                      s.Versao_Proposta_Atual, *linha);
+        lido_ = std::move(l.lido);
+        if (l.construcao) {
             existe_ = true;
-            defineEscolhas(*c);
+            defineEscolhas(*l.construcao);
         }
     } catch (const db::DbError& e) {
         ui::erro(this, e);
@@ -237,10 +239,16 @@ void TfConstrVert::btnAvancarClick()
             return;
         }
         try {
-            propostas::gravaConstrucaoVertical(db::database(), propostas::autorDaSessao(s), s.Num_Proposta_Atual,
-                                               s.Versao_Proposta_Atual, *linha, escolhas());
+            lido_ = propostas::gravaConstrucaoVertical(db::database(), propostas::autorDaSessao(s), s.Num_Proposta_Atual,
+                                                       s.Versao_Proposta_Atual, *linha, escolhas(),
+                                                       lido_.value_or(db::RegistroLido{}));
         } catch (const propostas::AlteracaoRecusada& r) {
             ui::erro(this, r.aviso());
+            return;
+        } catch (const db::RegistroDesatualizado& e) {
+            // Another save changed the options since the form read them: the form stays open with
+            // what the user chose.
+            ui::erro(this, e);
             return;
         } catch (const db::DbError& e) {
             // The form stays open: nothing was written. A failure of the database itself says so by

@@ -7,6 +7,7 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -53,6 +54,8 @@ private:
     Modo modo_;
     bool avancou_ = false;
     bool existe_ = false;
+    // The line's VERTICAIS row as the form read it (its options), for its save.
+    std::optional<db::RegistroLido> lido_;
 
     QComboBox *cbBomba_Tipo_Ver = nullptr, *cbAcionamento_Ver = nullptr, *cbRotor_Tipo_Ver = nullptr,
               *cbRotor_Fluxo_Ver = nullptr, *cbManc_Col_Lubrif_Ver = nullptr, *cbManc_Escora_Lubrif_Ver = nullptr,

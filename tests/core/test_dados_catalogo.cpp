@@ -418,7 +418,8 @@ TEST_P(DadosCatalogo, TextosNaLarguraGravamEMaisLongosSaoRecusadosComMensagem)
     EXPECT_EQ(propostas::gravaProjeto(d, b.login(), p).mensagem.texto(), "O campo \"Fone\" tem no máximo 30 caracteres.");
     propostas::ConstrucaoVertical longa;
     longa.bombaTipo = QString(61, 'B');
-    EXPECT_THROW(propostas::gravaConstrucaoVertical(d, kAdministrador, kNum, kVer, 1, longa), db::DbError);
+    EXPECT_THROW(propostas::gravaConstrucaoVertical(d, kAdministrador, kNum, kVer, 1, longa,
+                                                    propostas::leConstrucaoVertical(d, kNum, kVer, 1).lido), db::DbError);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM VERTICAIS WHERE NUM_PROPOSTA = ?", {kNum}), 0);
 }
 

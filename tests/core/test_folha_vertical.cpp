@@ -474,7 +474,8 @@ TEST_P(FolhaVerticalBanco, LinhaDaSelecaoGravadaDeNovo)
     c.dreno = true;
     c.agua = true;
     c.horario = true;
-    propostas::gravaConstrucaoVertical(d, kAdministrador, kNum, kVer, 2, c);
+    propostas::gravaConstrucaoVertical(d, kAdministrador, kNum, kVer, 2, c,
+                                       propostas::leConstrucaoVertical(d, kNum, kVer, 2).lido);
 
     Valores v = carrega(d, kAdministrador, kNum, kVer, 2);
     EXPECT_TRUE(v.alternativa);

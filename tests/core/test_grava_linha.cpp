@@ -495,7 +495,8 @@ TEST_P(GravaLinha, ConstrucaoVerticalCarregadaEGravada)
 
     // Without a row: an INSERT of the key and the options.
     ConstrucaoVertical c;
-    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, c);
+    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, c,
+                                       propostas::leConstrucaoVertical(d, kNum, kVer, 1).lido);
     auto v = linha(d, "VERTICAIS", 1);
     ASSERT_TRUE(v);
     EXPECT_EQ(txt(v, "TIPO_DATASHEET"), "V");
@@ -519,7 +520,8 @@ TEST_P(GravaLinha, ConstrucaoVerticalCarregadaEGravada)
     c.mancEscoraRefrig = "COM";
     c.manometro = c.agua = c.lubrificacao = true;
     c.horario = true;
-    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, c);
+    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, c,
+                                       propostas::leConstrucaoVertical(d, kNum, kVer, 1).lido);
     EXPECT_EQ(teste::contaForaDaDemo(d, "VERTICAIS"), 1);
     v = linha(d, "VERTICAIS", 1);
     EXPECT_EQ(txt(v, "COLUNA"), "V30");
@@ -538,6 +540,76 @@ TEST_P(GravaLinha, ConstrucaoVerticalCarregadaEGravada)
     EXPECT_TRUE(outro->dreno);
     EXPECT_FALSE(outro->agua);
     EXPECT_FALSE(propostas::carregaConstrucaoVertical(d, kNum, kVer, 2));
+}
+
+// Two workstations on one line's construction data: read A, read B, save B, save A. A's save from its
+// older reading is refused, one sentence naming the data, and writes nothing (B's options stay); a
+// column the data sheet changed meanwhile, which the form neither shows nor writes, refuses nothing
+// and is kept; a row deleted or added since A's reading refuses A's save the same way.
+TEST_P(GravaLinha, ConstrucaoVerticalDeDuasEstacoes)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    insereProposta(d, kNum, kVer);
+    ConstrucaoVertical inicial;
+    inicial.bombaTipo = "VERTICAL TIPO CAN";
+    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, inicial, propostas::leConstrucaoVertical(d, kNum, kVer, 1).lido);
+
+    const propostas::ConstrucaoLida a = propostas::leConstrucaoVertical(d, kNum, kVer, 1);
+    const propostas::ConstrucaoLida bLida = propostas::leConstrucaoVertical(d, kNum, kVer, 1);
+    ASSERT_TRUE(a.construcao);
+    EXPECT_EQ(*a.construcao, inicial);
+    ConstrucaoVertical deB = inicial;
+    deB.mancEscoraRefrig = "COM";
+    deB.dreno = true;
+    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, deB, bLida.lido);
+
+    ConstrucaoVertical deA = inicial;
+    deA.horario = true;
+    const auto recusada = [&](const db::RegistroLido& lido, db::Mudanca mudanca, const char* texto) {
+        try {
+            propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, deA, lido);
+            ADD_FAILURE() << "A's save from its older reading went through";
+        } catch (const db::RegistroDesatualizado& e) {
+            EXPECT_EQ(e.mudanca, mudanca);
+            EXPECT_EQ(e.aviso().texto(), QString::fromUtf8(texto));
+        }
+        EXPECT_FALSE(db::emTransacao(d));
+    };
+    recusada(a.lido, db::Mudanca::Alterada,
+             "Nada foi gravado: outra gravação alterou os dados construtivos do item 1 depois que esta tela leu os dados. "
+             "Escolha o registro de novo para ver o que está gravado.");
+    EXPECT_EQ(*propostas::carregaConstrucaoVertical(d, kNum, kVer, 1), deB) << "B's change is kept";
+
+    // The data sheet's columns of the row are no part of the form's reading: a change of one merges.
+    const db::RegistroLido lidoA = propostas::leConstrucaoVertical(d, kNum, kVer, 1).lido;
+    db::exec(d, "UPDATE VERTICAIS SET COLUNA = 'V30' WHERE NUM_PROPOSTA = ?", {kNum});
+    deA = deB;
+    deA.horario = true;
+    const db::RegistroLido depois = propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, deA, lidoA);
+    EXPECT_EQ(*propostas::carregaConstrucaoVertical(d, kNum, kVer, 1), deA);
+    EXPECT_EQ(txt(linha(d, "VERTICAIS", 1), "COLUNA"), "V30");
+    // The form's next save, from what the save gave back: through.
+    deA.agua = true;
+    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, deA, depois);
+    EXPECT_EQ(*propostas::carregaConstrucaoVertical(d, kNum, kVer, 1), deA);
+
+    // Deleted after A read it: refused, the row does not come back.
+    const db::RegistroLido antesDeExcluir = propostas::leConstrucaoVertical(d, kNum, kVer, 1).lido;
+    db::exec(d, "DELETE FROM VERTICAIS WHERE NUM_PROPOSTA = ?", {kNum});
+    recusada(antesDeExcluir, db::Mudanca::Excluida,
+             "Nada foi gravado: outra gravação excluiu os dados construtivos do item 1 depois que esta tela leu os dados. "
+             "Escolha o registro de novo para ver o que está gravado.");
+    EXPECT_FALSE(propostas::carregaConstrucaoVertical(d, kNum, kVer, 1));
+
+    // Added by B after A read the line without a row: refused, B's row kept.
+    const propostas::ConstrucaoLida semLinha = propostas::leConstrucaoVertical(d, kNum, kVer, 1);
+    EXPECT_FALSE(semLinha.construcao);
+    propostas::gravaConstrucaoVertical(d, kAdmin, kNum, kVer, 1, deB, propostas::leConstrucaoVertical(d, kNum, kVer, 1).lido);
+    recusada(semLinha.lido, db::Mudanca::Incluida,
+             "Nada foi gravado: outra gravação incluiu os dados construtivos do item 1 depois que esta tela leu os dados. "
+             "Escolha o registro de novo para ver o que está gravado.");
+    EXPECT_EQ(*propostas::carregaConstrucaoVertical(d, kNum, kVer, 1), deB);
 }
 
 TEST_P(GravaLinha, LinhaSubmersivelComODiametroInterpolado)
@@ -848,7 +920,8 @@ TEST_P(GravaLinha, AlteracaoRecusadaPeloCargoStatusOuDonoNaoMudaNada)
 
         // The construction data of a vertical line: refused with its reason, nothing written.
         try {
-            propostas::gravaConstrucaoVertical(d, c.autor, c.numero, c.versao, 1, ConstrucaoVertical{});
+            propostas::gravaConstrucaoVertical(d, c.autor, c.numero, c.versao, 1, ConstrucaoVertical{},
+                                               propostas::leConstrucaoVertical(d, c.numero, c.versao, 1).lido);
             ADD_FAILURE() << "the construction data should be refused";
         } catch (const propostas::AlteracaoRecusada& r) {
             EXPECT_EQ(r.motivo, *c.motivo);

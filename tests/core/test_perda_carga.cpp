@@ -492,7 +492,7 @@ TEST_P(PerdaCargaBanco, CurvaKAcimaDaTabelaSobeSempre)
     // The stored curve of a K line knows where the table ends; that of an H line does not.
     const ChaveLinha chave{"409SE00002", "0", 1};
     registrada(d, chave);
-    gravaInstalacao(d, kAdmin, chave, {0, "P", 10, "K", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {0, "P", 10, "K", std::nullopt}, leInstalacaoLida(d, chave).lido);
     gravaComponente(d, kAdmin, chave, linha.front());
     gravaCurva(d, kAdmin, chave, c);
     EXPECT_EQ(extrapolacaoCurva(d, chave, carregaCurva(d, chave)), ultima);
@@ -500,7 +500,7 @@ TEST_P(PerdaCargaBanco, CurvaKAcimaDaTabelaSobeSempre)
     gravaCurva(d, kAdmin, chave, dentro);
     EXPECT_FALSE(extrapolacaoCurva(d, chave, carregaCurva(d, chave)).has_value());
     gravaCurva(d, kAdmin, chave, c);
-    gravaInstalacao(d, kAdmin, chave, {0, "P", 10, "H", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {0, "P", 10, "H", std::nullopt}, leInstalacaoLida(d, chave).lido);
     EXPECT_FALSE(extrapolacaoCurva(d, chave, carregaCurva(d, chave)).has_value());
 }
 
@@ -515,10 +515,10 @@ TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)
 
     // Installation row: inserted, then updated in place; AMT_CALCULADA untouched.
     EXPECT_FALSE(carregaInstalacao(d, chave).has_value());
-    gravaInstalacao(d, kAdmin, chave, {5, "P", 20, "H", std::nullopt});
-    gravaInstalacao(d, kAdmin, outraVersao, {1, "N", 2, "K", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {5, "P", 20, "H", std::nullopt}, leInstalacaoLida(d, chave).lido);
+    gravaInstalacao(d, kAdmin, outraVersao, {1, "N", 2, "K", std::nullopt}, leInstalacaoLida(d, outraVersao).lido);
     db::exec(d, "UPDATE PERDA_CARGA SET AMT_CALCULADA = 18.1 WHERE NUM_PROPOSTA = '409SE00001' AND VERSAO_PROPOSTA = '0'");
-    gravaInstalacao(d, kAdmin, chave, {4.5, "N", 21, "F", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {4.5, "N", 21, "F", std::nullopt}, leInstalacaoLida(d, chave).lido);
     const auto inst = carregaInstalacao(d, chave);
     ASSERT_TRUE(inst.has_value());
     EXPECT_EQ(inst->desnivelSuccao, 4.5);
@@ -566,7 +566,7 @@ TEST_P(PerdaCargaBanco, GravacoesDasLinhasDePerda)
     gravaCurva(d, kAdmin, outraVersao, curva);
 
     // A change of method deletes components, curve and formula of the line only.
-    gravaInstalacao(d, kAdmin, chave, {4.5, "N", 21, "K", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {4.5, "N", 21, "K", std::nullopt}, leInstalacaoLida(d, chave).lido);
     EXPECT_TRUE(carregaComponentes(d, chave).empty());
     EXPECT_TRUE(carregaCurva(d, chave).empty());
     EXPECT_FALSE(carregaFormula(d, chave).has_value());
@@ -582,7 +582,7 @@ TEST_P(PerdaCargaBanco, GravacaoRecusadaNaoMudaNada)
     const ChaveLinha chave{"409SE00001", "0", 1};
     registrada(d, chave, "RE", "12");
     const CurvaSistema curva = *curvaFormula(Expressao::compila("10+0,001*q*q"), 150);
-    gravaInstalacao(d, kAdmin, chave, {5, "P", 20, "F", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {5, "P", 20, "F", std::nullopt}, leInstalacaoLida(d, chave).lido);
     gravaComponente(d, kAdmin, chave, tubo(1, "PVC", 10, 50, 150));
     gravaFormula(d, kAdmin, chave, "10+0,001*q*q", curva);
 
@@ -601,10 +601,10 @@ TEST_P(PerdaCargaBanco, GravacaoRecusadaNaoMudaNada)
     const QStringList antes = estado();
     const CurvaSistema outra = *curvaFormula(Expressao::compila("5"), 150);
     const std::vector<std::pair<const char*, std::function<void(const propostas::Autor&)>>> escritas = {
-        {"instalação", [&](const propostas::Autor& a) { gravaInstalacao(d, a, chave, {1, "N", 2, "K", std::nullopt}); }},
+        {"instalação", [&](const propostas::Autor& a) { gravaInstalacao(d, a, chave, {1, "N", 2, "K", std::nullopt}, leInstalacaoLida(d, chave).lido); }},
         {"componente", [&](const propostas::Autor& a) { gravaComponente(d, a, chave, tubo(1, "PVC", 99, 50, 150)); }},
         {"exclusão", [&](const propostas::Autor& a) { excluiComponente(d, a, chave, 1, "PVC"); }},
-        {"método", [&](const propostas::Autor& a) { gravaInstalacao(d, a, chave, {1, "N", 2, "H", std::nullopt}); }},
+        {"método", [&](const propostas::Autor& a) { gravaInstalacao(d, a, chave, {1, "N", 2, "H", std::nullopt}, leInstalacaoLida(d, chave).lido); }},
         {"fórmula", [&](const propostas::Autor& a) { gravaFormula(d, a, chave, "5", outra); }},
         {"curva", [&](const propostas::Autor& a) { gravaCurva(d, a, chave, outra); }},
     };
@@ -635,7 +635,7 @@ TEST_P(PerdaCargaBanco, GravacaoRecusadaNaoMudaNada)
         }
     }
     // A line of a proposal that does not exist takes no head-loss rows.
-    EXPECT_THROW(gravaInstalacao(d, kAdmin, {"409SE09999", "0", 1}, {1, "N", 2, "K", std::nullopt}),
+    EXPECT_THROW(gravaInstalacao(d, kAdmin, {"409SE09999", "0", 1}, {1, "N", 2, "K", std::nullopt}, leInstalacaoLida(d, {"409SE09999", "0", 1}).lido),
                  propostas::AlteracaoRecusada);
     EXPECT_EQ(teste::contaForaDaDemo(d, "PERDA_CARGA"), 1);
     // Registered again, the coordinator's branch may write.
@@ -685,11 +685,11 @@ TEST_P(PerdaCargaBanco, FalhaNaGravacaoNaoDeixaNada)
     EXPECT_EQ(carregaCurva(d, chave).front().altura, 5);
 
     // A change of method deletes three tables' rows together: the last one failing keeps the others.
-    gravaInstalacao(d, kAdmin, chave, {1, "N", 2, "K", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {1, "N", 2, "K", std::nullopt}, leInstalacaoLida(d, chave).lido);
     gravaComponente(d, kAdmin, chave, tubo(1, "PVC", 10, 50, 150));
     db::exec(d, "DROP TABLE PERDA_CARGA_FORMULA");
     try {
-        gravaInstalacao(d, kAdmin, chave, {1, "N", 2, "F", std::nullopt});
+        gravaInstalacao(d, kAdmin, chave, {1, "N", 2, "F", std::nullopt}, leInstalacaoLida(d, chave).lido);
         FAIL() << "the delete should fail";
     } catch (const FalhaGravacao& e) {
         EXPECT_TRUE(e.message().startsWith("Não foi possível gravar os dados da instalação; nada foi gravado."))
@@ -724,7 +724,7 @@ TEST_P(PerdaCargaBanco, MudancaDeMetodoNaGravacao)
                                      carregaFormula(d, c).has_value() ? 1u : 0u};
     };
     for (const ChaveLinha& c : {chave, outra}) {
-        gravaInstalacao(d, kAdmin, c, {5, "P", 20, "K", std::nullopt});
+        gravaInstalacao(d, kAdmin, c, {5, "P", 20, "K", std::nullopt}, leInstalacaoLida(d, c).lido);
         gravaComponente(d, kAdmin, c, tubo(1, "TUBULAÇÃO", 10, 100, 0.03));
         gravaFormula(d, kAdmin, c, "10+0,001*q*q", curva);
     }
@@ -732,15 +732,15 @@ TEST_P(PerdaCargaBanco, MudancaDeMetodoNaGravacao)
     ASSERT_EQ(linhas(chave), tudo);
 
     // The same method with other levels keeps the rows; so does a row whose letter is unknown.
-    gravaInstalacao(d, kAdmin, chave, {2, "N", 30, "K", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {2, "N", 30, "K", std::nullopt}, leInstalacaoLida(d, chave).lido);
     EXPECT_EQ(linhas(chave), tudo);
     EXPECT_EQ(carregaInstalacao(d, chave)->desnivelRecalque, 30);
     db::exec(d, "UPDATE PERDA_CARGA SET METODO_CALCULO = 'X' WHERE LINHA_PROPOSTA = 2");
-    gravaInstalacao(d, kAdmin, outra, {5, "P", 20, "H", std::nullopt});
+    gravaInstalacao(d, kAdmin, outra, {5, "P", 20, "H", std::nullopt}, leInstalacaoLida(d, outra).lido);
     EXPECT_EQ(linhas(outra), tudo);
 
     // Another method: the line's rows go, the other line's stay.
-    gravaInstalacao(d, kAdmin, chave, {2, "N", 30, "H", std::nullopt});
+    gravaInstalacao(d, kAdmin, chave, {2, "N", 30, "H", std::nullopt}, leInstalacaoLida(d, chave).lido);
     EXPECT_EQ(carregaInstalacao(d, chave)->metodo, "H");
     EXPECT_EQ(linhas(chave), nada);
     EXPECT_EQ(linhas(outra), tudo);
@@ -756,7 +756,7 @@ TEST_P(PerdaCargaBanco, MudancaDeMetodoNaGravacao)
         db::exec(d, "CREATE TRIGGER RECUSA_PERDA BEFORE UPDATE ON PERDA_CARGA BEGIN SELECT RAISE(ABORT, 'instalação recusada'); END");
     }
     try {
-        gravaInstalacao(d, kAdmin, chave, {2, "N", 30, "F", std::nullopt});
+        gravaInstalacao(d, kAdmin, chave, {2, "N", 30, "F", std::nullopt}, leInstalacaoLida(d, chave).lido);
         FAIL() << "the save should fail";
     } catch (const FalhaGravacao& e) {
         EXPECT_EQ(e.modelo, "Não foi possível gravar os dados da instalação; nada foi gravado.");
@@ -765,6 +765,70 @@ TEST_P(PerdaCargaBanco, MudancaDeMetodoNaGravacao)
     EXPECT_EQ(carregaInstalacao(d, chave)->metodo, "H");
     EXPECT_EQ(carregaComponentes(d, chave).size(), 1u);
     EXPECT_EQ(carregaCurva(d, chave).size(), 6u);
+}
+
+// Two workstations on one line's installation data: read A, read B, save B, save A. A's save from
+// its older reading is refused, one sentence naming the data, and writes nothing (B's levels and
+// the rows of B's method stay); a row deleted or added since A's reading refuses it the same way;
+// A reads again and saves: through.
+TEST_P(PerdaCargaBanco, DuasEstacoesNaInstalacaoDaLinha)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    const ChaveLinha chave{"409SE00001", "0", 2};
+    registrada(d, chave);
+    gravaInstalacao(d, kAdmin, chave, {3, "P", 25, "K", std::nullopt}, leInstalacaoLida(d, chave).lido);
+    gravaComponente(d, kAdmin, chave, tubo(1, "TUBULAÇÃO", 12, 100, 0.03));
+
+    const InstalacaoLida a = leInstalacaoLida(d, chave);
+    const InstalacaoLida bLida = leInstalacaoLida(d, chave);
+    ASSERT_TRUE(a.instalacao.has_value());
+    EXPECT_EQ(a.instalacao->desnivelRecalque, 25);
+    gravaInstalacao(d, kAdmin, chave, {3, "P", 41, "K", std::nullopt}, bLida.lido);
+
+    const auto recusada = [&](const db::RegistroLido& lido, db::Mudanca mudanca, const char* texto) {
+        try {
+            gravaInstalacao(d, kAdmin, chave, {7.5, "N", 25, "H", std::nullopt}, lido);
+            ADD_FAILURE() << "A's save from its older reading went through";
+        } catch (const db::RegistroDesatualizado& e) {
+            EXPECT_EQ(e.mudanca, mudanca);
+            EXPECT_EQ(e.aviso().texto(), QString::fromUtf8(texto));
+        }
+    };
+    recusada(a.lido, db::Mudanca::Alterada,
+             "Nada foi gravado: outra gravação alterou os dados da instalação do item 2 depois que esta tela leu os "
+             "dados. Escolha o registro de novo para ver o que está gravado.");
+    ASSERT_TRUE(carregaInstalacao(d, chave).has_value());
+    EXPECT_EQ(carregaInstalacao(d, chave)->desnivelRecalque, 41) << "B's change is kept";
+    EXPECT_EQ(carregaInstalacao(d, chave)->metodo, "K");
+    EXPECT_EQ(carregaComponentes(d, chave).size(), 1u) << "the rows of B's method are not deleted";
+
+    // The value the total head writes is no change of the data the form read.
+    const db::RegistroLido lidoA = leInstalacaoLida(d, chave).lido;
+    db::exec(d, "UPDATE PERDA_CARGA SET AMT_CALCULADA = 31.5 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                "AND LINHA_PROPOSTA = ?", {chave.numero, chave.versao, chave.linha});
+    // A reads again and saves: through; its next save from what the save gave back: through too.
+    const db::RegistroLido depois = gravaInstalacao(d, kAdmin, chave, {7.5, "N", 25, "K", std::nullopt}, lidoA);
+    EXPECT_EQ(carregaInstalacao(d, chave)->desnivelSuccao, 7.5);
+    gravaInstalacao(d, kAdmin, chave, {7.5, "N", 26, "K", std::nullopt}, depois);
+    EXPECT_EQ(carregaInstalacao(d, chave)->desnivelRecalque, 26);
+
+    // Deleted after A read it: refused, the row does not come back.
+    const db::RegistroLido antesDeExcluir = leInstalacaoLida(d, chave).lido;
+    db::exec(d, "DELETE FROM PERDA_CARGA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+             {chave.numero, chave.versao, chave.linha});
+    recusada(antesDeExcluir, db::Mudanca::Excluida,
+             "Nada foi gravado: outra gravação excluiu os dados da instalação do item 2 depois que esta tela leu os "
+             "dados. Escolha o registro de novo para ver o que está gravado.");
+    EXPECT_FALSE(carregaInstalacao(d, chave).has_value());
+
+    // Added by B after A read the line without a row: refused, B's row kept.
+    const db::RegistroLido semLinha = leInstalacaoLida(d, chave).lido;
+    gravaInstalacao(d, kAdmin, chave, {1, "P", 9, "K", std::nullopt}, leInstalacaoLida(d, chave).lido);
+    recusada(semLinha, db::Mudanca::Incluida,
+             "Nada foi gravado: outra gravação incluiu os dados da instalação do item 2 depois que esta tela leu os "
+             "dados. Escolha o registro de novo para ver o que está gravado.");
+    EXPECT_EQ(carregaInstalacao(d, chave)->desnivelRecalque, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, PerdaCargaBanco, ::testing::ValuesIn(teste::backends()),

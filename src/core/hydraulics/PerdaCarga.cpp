@@ -75,6 +75,8 @@ void emTransacao(const QSqlDatabase& db, const propostas::Autor& autor, const Ch
         throw;
     } catch (const propostas::AlteracaoRecusada&) {
         throw;
+    } catch (const db::RegistroDesatualizado&) {
+        throw;
     } catch (const db::DbError& e) {
         if (e.falhaDoBanco())
             throw;
@@ -390,10 +392,55 @@ std::optional<InstalacaoPerda> carregaInstalacao(const QSqlDatabase& db, const C
     return i;
 }
 
-void gravaInstalacao(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                     const InstalacaoPerda& i)
+namespace {
+
+// The statement of the line's installation row as its form reads it: the key and the columns the
+// save writes (AMT_CALCULADA, which the selection and the total head write, stays out of it).
+db::Pedido leituraInstalacao(const QSqlDatabase& db, const ChaveLinha& chave, bool trava = false)
+{
+    return db::pedidoRetrato(db,
+                             QStringLiteral("SELECT NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, DESNIVEL_SUCCAO, "
+                                            "TIPO_DESNIVEL_SUCCAO, DESNIVEL_RECALQUE, METODO_CALCULO FROM PERDA_CARGA") +
+                                 kChave,
+                             chaveValores(chave), trava);
+}
+
+const QStringList& chaveInstalacao()
+{
+    static const QStringList c{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
+                               QStringLiteral("LINHA_PROPOSTA")};
+    return c;
+}
+
+} // namespace
+
+InstalacaoLida leInstalacaoLida(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    InstalacaoLida r;
+    const db::Pedido p = leituraInstalacao(db, chave);
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord rec = q.record();
+        r.lido = db::RegistroLido{p, chaveInstalacao(), {{db::chaveDoRegistro(rec, chaveInstalacao()), db::textoDoRegistro(rec)}}};
+        InstalacaoPerda i;
+        i.desnivelSuccao = numeroOuZero(rec.value(QStringLiteral("DESNIVEL_SUCCAO")));
+        i.tipoDesnivelSuccao = rec.value(QStringLiteral("TIPO_DESNIVEL_SUCCAO")).toString().trimmed();
+        i.desnivelRecalque = numeroOuZero(rec.value(QStringLiteral("DESNIVEL_RECALQUE")));
+        i.metodo = rec.value(QStringLiteral("METODO_CALCULO")).toString().trimmed();
+        r.instalacao = i;
+    } else {
+        r.lido = db::RegistroLido{p, chaveInstalacao(), {}};
+    }
+    return r;
+}
+
+db::RegistroLido gravaInstalacao(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                                 const InstalacaoPerda& i, const db::RegistroLido& lido)
 {
     emTransacao(db, autor, chave, QStringLiteral("Não foi possível gravar os dados da instalação; nada foi gravado."), {}, [&] {
+        // The row as the form read it, unless another save changed it since (locked until the end).
+        db::exigeRegistro(db, lido, leituraInstalacao(db, chave),
+                          Mensagem("os dados da instalação do item %1").arg(chave.linha));
         // Another method: the rows of the one stored go with the same save.
         const int anterior = indiceMetodo(
             db::scalar(db, QStringLiteral("SELECT METODO_CALCULO FROM PERDA_CARGA") + kChave, chaveValores(chave)).toString());
@@ -411,6 +458,7 @@ void gravaInstalacao(const QSqlDatabase& db, const propostas::Autor& autor, cons
                                     "TIPO_DESNIVEL_SUCCAO, DESNIVEL_RECALQUE, METODO_CALCULO) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                      chaveValores(chave) + valores);
     });
+    return leInstalacaoLida(db, chave).lido;
 }
 
 std::vector<ComponentePerda> carregaComponentes(const QSqlDatabase& db, const ChaveLinha& chave, std::optional<int> segmento)

@@ -10,6 +10,7 @@
 // Working values follow single precision (32-bit floats) where the original arithmetic kept them:
 // the static head, the segment losses and their sum, the catalogue coefficient of a band, C, L and
 // D of a Hazen-Williams segment and the flow in m³/s.
+#include "db/Retrato.h"
 #include "db/Sql.h"
 #include "hydraulics/Expressao.h"
 #include "proposals/Alteracao.h"
@@ -166,11 +167,22 @@ public:
 // writes nothing.
 
 std::optional<InstalacaoPerda> carregaInstalacao(const QSqlDatabase& db, const ChaveLinha& chave);
+// The line's installation data as the head-loss form read them: the values, and the PERDA_CARGA
+// row they came from (its key and the four columns the save writes; none when the line had no row),
+// which the form keeps for its save.
+struct InstalacaoLida {
+    std::optional<InstalacaoPerda> instalacao;
+    db::RegistroLido lido;
+};
+InstalacaoLida leInstalacaoLida(const QSqlDatabase& db, const ChaveLinha& chave);
 // Inserts or updates the line's PERDA_CARGA row (AMT_CALCULADA is left as it is), in one transaction.
 // When the row held another method, that method's rows (components, curve points, formula) are
 // deleted in the same transaction: the stored rows always belong to the stored method.
-void gravaInstalacao(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
-                     const InstalacaoPerda& instalacao);
+// `lido` is the row as the form read it (leInstalacaoLida): when another save changed, deleted or
+// added the row since, db::RegistroDesatualizado is thrown and nothing is written. Returns the row as
+// the save left it, the reading of the form's next save.
+db::RegistroLido gravaInstalacao(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                                 const InstalacaoPerda& instalacao, const db::RegistroLido& lido);
 
 // The line's components, by segment and name; only those of `segmento` when given.
 std::vector<ComponentePerda> carregaComponentes(const QSqlDatabase& db, const ChaveLinha& chave,

@@ -113,6 +113,8 @@ QVariantList valoresConstrucao(const ConstrucaoVertical& c)
 // The VERTICAIS row of the options, inside the caller's transaction (the caller has checked the user).
 void escreveConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
                                const ConstrucaoVertical& c);
+// The options a VERTICAIS row holds.
+ConstrucaoVertical construcaoDe(const QSqlRecord& r);
 
 // The numbers typed on the forms, with the caption the user knows them by.
 std::vector<std::pair<QString, QString>> numerosDigitados(const LinhaSelecao& l)
@@ -557,8 +559,15 @@ std::optional<ConstrucaoVertical> carregaConstrucaoVertical(const QSqlDatabase& 
                                                             const QString& versao, int linha)
 {
     const auto r = db::first(db, QStringLiteral("SELECT * FROM VERTICAIS") + kChaveVerticais, {numero, versao, linha});
-    if (db::text(r, QStringLiteral("NUM_PROPOSTA")).isEmpty())
+    if (!r || db::text(*r, QStringLiteral("NUM_PROPOSTA")).isEmpty())
         return std::nullopt;
+    return construcaoDe(*r);
+}
+
+namespace {
+
+ConstrucaoVertical construcaoDe(const QSqlRecord& r)
+{
     auto t = [&r](const char* nome) { return db::text(r, QLatin1String(nome)); };
     ConstrucaoVertical c;
     c.bombaTipo = t("BOMBA_TIPO_VER");
@@ -583,13 +592,57 @@ std::optional<ConstrucaoVertical> carregaConstrucaoVertical(const QSqlDatabase& 
     return c;
 }
 
-void gravaConstrucaoVertical(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
-                             int linha, const ConstrucaoVertical& c)
+} // namespace
+
+namespace {
+
+// The statement of the line's VERTICAIS row as the construction form reads it: the key and the
+// option columns it shows and writes.
+db::Pedido leituraConstrucao(const QString& numero, const QString& versao, int linha)
+{
+    QStringList colunas{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"), QStringLiteral("LINHA_PROPOSTA")};
+    for (const char* col : kColunasConstrucao)
+        colunas << QString::fromLatin1(col);
+    return {QStringLiteral("SELECT ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" FROM VERTICAIS") +
+                kChaveVerticais,
+            {numero, versao, linha}};
+}
+
+const QStringList& chaveConstrucao()
+{
+    static const QStringList c{QStringLiteral("NUM_PROPOSTA"), QStringLiteral("VERSAO_PROPOSTA"),
+                               QStringLiteral("LINHA_PROPOSTA")};
+    return c;
+}
+
+} // namespace
+
+ConstrucaoLida leConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha)
+{
+    const db::Pedido p = leituraConstrucao(numero, versao, linha);
+    ConstrucaoLida r{std::nullopt, db::RegistroLido{p, chaveConstrucao(), {}}};
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord rec = q.record();
+        r.lido.linhas[db::chaveDoRegistro(rec, chaveConstrucao())] = db::textoDoRegistro(rec);
+        r.construcao = construcaoDe(rec);
+    }
+    return r;
+}
+
+db::RegistroLido gravaConstrucaoVertical(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                                         const QString& versao, int linha, const ConstrucaoVertical& c,
+                                         const db::RegistroLido& lido)
 {
     db::Transaction t(db);
     exigeAlteracao(db, autor, numero, versao);
+    // The row as the form read it, unless another save changed it since (locked until the end).
+    const db::Pedido leitura = leituraConstrucao(numero, versao, linha);
+    db::exigeRegistro(db, lido, leitura, Mensagem("os dados construtivos do item %1").arg(linha));
     escreveConstrucaoVertical(db, numero, versao, linha, c);
+    db::RegistroLido gravado = db::leRegistro(db, leitura, chaveConstrucao());
     t.commit();
+    return gravado;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // with its first values, the construction options of a vertical pump, the calculated total head
 // of the line's head-loss row and the proposal totals, all in one transaction.
 #include "hydraulics/Selecao.h"
+#include "db/Retrato.h"
 #include "proposals/Alteracao.h"
 
 #include <QSqlDatabase>
@@ -41,13 +42,25 @@ struct ConstrucaoVertical {
 std::optional<ConstrucaoVertical> carregaConstrucaoVertical(const QSqlDatabase& db, const QString& numero,
                                                             const QString& versao, int linha);
 
+// The options as the construction form read them, and the VERTICAIS row they came from (its key and
+// the option columns; none when the line had no row), which the form keeps for its save.
+struct ConstrucaoLida {
+    std::optional<ConstrucaoVertical> construcao;
+    db::RegistroLido lido;
+};
+ConstrucaoLida leConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha);
+
 // Writes the options into the line's VERTICAIS row, in one transaction: an UPDATE when the row
 // exists, otherwise an INSERT of the key with the options. The user must be allowed to change the
 // proposal (propostas::exigeAlteracao): otherwise AlteracaoRecusada is thrown and nothing is written.
+// `lido` is the row as the form read it (leConstrucaoVertical): when another save changed an option,
+// deleted the row or added it since, db::RegistroDesatualizado is thrown and nothing is written (the
+// row's other columns, which the data sheet writes, are no part of it and are kept as stored).
 // Throws db::DbError when an option is longer than its column or the database refuses it; nothing
-// is written then either.
-void gravaConstrucaoVertical(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
-                             int linha, const ConstrucaoVertical& c);
+// is written then either. Returns the row as the save left it, the reading of the form's next save.
+db::RegistroLido gravaConstrucaoVertical(const QSqlDatabase& db, const Autor& autor, const QString& numero,
+                                         const QString& versao, int linha, const ConstrucaoVertical& c,
+                                         const db::RegistroLido& lido);
 
 // ---------------------------------------------------------------------------------------------
 // The line save
