@@ -74,8 +74,10 @@ void TfConfiguracao::FormShow()
         cbPadrao_Unitario->clear();
         cbPadrao_Unitario->addItems(nomesPadroesUnitarios(banco));
         cbPadrao_Unitario->setCurrentIndex(-1);
-        const Instalacao inst = carregaInstalacao(banco, nomeInstalacao());
+        InstalacaoLida l = leInstalacaoLida(banco, nomeInstalacao());
+        const Instalacao inst = l.instalacao;
         antes_ = inst;
+        lido_ = std::move(l.lido);
         if (!inst.existe)
             return;
         rgIdioma->setItemIndex(inst.idioma);
@@ -92,9 +94,15 @@ void TfConfiguracao::btnSalvarClick()
         ui::erro(this, ui::tr_(QStringLiteral("Os dados não foram Gravados.")) + QStringLiteral("\n\n") + motivo);
     };
     ResultadoConfiguracao r = ResultadoConfiguracao::SemInstalacao;
+    const int idioma = qMax(0, rgIdioma->itemIndex());
     try {
-        r = gravaConfiguracao(db::database(), qMax(0, rgIdioma->itemIndex()), cbPadrao_Unitario->currentText(),
-                              nomeInstalacao());
+        // Only what this form changed is written; a field another workstation changed too refuses
+        // the save with one sentence, and the form keeps what was chosen.
+        r = gravaConfiguracao(db::database(), idioma, cbPadrao_Unitario->currentText(),
+                              lido_ ? *lido_ : instalacaoNaoLida(nomeInstalacao()));
+    } catch (const db::RegistroDesatualizado& e) {
+        ui::erro(this, e);
+        return;
     } catch (const db::DbError& e) {
         // A failure of the database itself says by its sentence that nothing was saved.
         if (e.falhaDoBanco())
@@ -114,9 +122,21 @@ void TfConfiguracao::btnSalvarClick()
     case ResultadoConfiguracao::Gravada:
         break;
     }
-    // The next start speaks it also before it reads the database.
-    gravaIdiomaLocal(qMax(0, rgIdioma->itemIndex()));
-    ui::informa(this, avisoConfiguracaoGravada(antes_, qMax(0, rgIdioma->itemIndex()), cbPadrao_Unitario->currentText()));
+    const Mensagem aviso = avisoConfiguracaoGravada(antes_, idioma, cbPadrao_Unitario->currentText());
+    // The row as stored now (another workstation's language kept where this form left it as read):
+    // the next start speaks that language also before it reads the database. When it cannot be
+    // read again, the language chosen here.
+    int idiomaGravado = idioma;
+    try {
+        InstalacaoLida l = leInstalacaoLida(db::database(), nomeInstalacao());
+        if (l.instalacao.existe)
+            idiomaGravado = l.instalacao.idioma;
+        antes_ = l.instalacao;
+        lido_ = std::move(l.lido);
+    } catch (const db::DbError&) {
+    }
+    gravaIdiomaLocal(idiomaGravado);
+    ui::informa(this, aviso);
     ui::encerraPrograma();
 }
 

@@ -3,6 +3,7 @@
 #include "install/Instalacao.h"
 
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -31,6 +32,7 @@ protected:
 private:
     bool carregado_ = false;
     Instalacao antes_; // the row as the form showed it: a save says what it changed
+    std::optional<db::RegistroLido> lido_; // that row as read, compared by the save
 };
 
 } // namespace vortiga::app

@@ -143,6 +143,7 @@ void TfAcessorios::LimparCampos()
                          ePreco_Unitario_Acessorio, ePreco_Unitario_Uss, ePreco_Unitario_Fpk})
         e->clear();
     carregado_.clear();
+    lido_.reset();
     habilitaBotoes();
     cbCod_Symix->setFocus();
 }
@@ -154,19 +155,22 @@ void TfAcessorios::btnPesquisaClick()
                          ePreco_Unitario_Acessorio, ePreco_Unitario_Uss, ePreco_Unitario_Fpk})
         e->clear();
     carregado_.clear();
+    lido_.reset();
     habilitaBotoes();
     if (codigo.isEmpty())
         return;
-    std::optional<cadastros::ItemCatalogo> item;
+    cadastros::ItemCatalogoLido l;
     try {
-        item = cadastros::leItemCatalogo(db::database(), codigo);
+        l = cadastros::leItemCatalogoLido(db::database(), codigo);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;
     }
+    const std::optional<cadastros::ItemCatalogo>& item = l.item;
     if (!item)
         return;
     carregado_ = item->codigo;
+    lido_ = std::move(l.lido);
     ui::mostraTextoInteiro(eDescricao_Acessorio, item->descricao);
     ui::mostraTextoInteiro(eNorma_Acessorio, item->norma);
     ui::mostraTextoInteiro(eAcessorio_Peso, cadastros::textoPeso(item->peso));
@@ -179,7 +183,7 @@ void TfAcessorios::btnPesquisaClick()
 
 void TfAcessorios::btnGravarClick()
 {
-    if (carregado_.isEmpty())
+    if (carregado_.isEmpty() || !lido_)
         return;
     cadastros::EdicaoItemCatalogo e;
     e.codigo = carregado_;
@@ -188,7 +192,9 @@ void TfAcessorios::btnGravarClick()
     e.peso = eAcessorio_Peso->text();
     e.material = eDesc_Matl_Ace->text();
     try {
-        cadastros::gravaItemCatalogo(db::database(), e);
+        // The item as the form read it, compared by the save: another workstation's change
+        // meanwhile refuses it with one sentence, and what was typed stays on the form.
+        cadastros::gravaItemCatalogo(db::database(), e, *lido_);
     } catch (const cadastros::CadastroRecusado& r) {
         if (r.coluna == QLatin1String("ACESSORIO_PESO")) {
             ui::recusaCampo(eAcessorio_Peso, r.aviso());

@@ -2,7 +2,10 @@
 // The accessory catalogue register "Cadastro de Acessórios": choosing a code shows the item with its
 // prices; the descriptive columns are saved; an item is deleted after a confirmation. Prices are
 // shown, never typed; items are not created here.
+#include "db/Retrato.h"
+
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -50,6 +53,7 @@ private:
 
     bool mostrado_ = false;
     QString carregado_;
+    std::optional<db::RegistroLido> lido_; // the item loaded, as read
 };
 
 } // namespace vortiga::vendas

@@ -222,10 +222,14 @@ void TfCoordenador::cbCod_CoordenadorClick()
 void TfCoordenador::Pesquisa()
 {
     existe_ = false;
+    lido_.reset();
     std::optional<cadastros::Pessoa> p;
     try {
-        if (!codigo_.isEmpty())
-            p = cadastros::lePessoa(db::database(), codigo_);
+        if (!codigo_.isEmpty()) {
+            cadastros::PessoaLida l = cadastros::lePessoaLida(db::database(), codigo_);
+            p = std::move(l.pessoa);
+            lido_ = std::move(l.lido);
+        }
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;
@@ -264,6 +268,7 @@ void TfCoordenador::btnNovoClick()
         cbCod_Coordenador->setCurrentIndex(-1);
     }
     codigo_.clear();
+    lido_.reset();
     LimparCampos();
     cbCod_Div_Vendas->setFocus();
     existe_ = false;
@@ -292,6 +297,7 @@ void TfCoordenador::fimDaGravacao()
         cbCod_Coordenador->setCurrentIndex(-1);
     }
     codigo_.clear();
+    lido_.reset();
     existe_ = false;
     cbCod_Coordenador->setEnabled(true);
     cbCod_Div_Vendas->setEnabled(true);
@@ -314,7 +320,10 @@ void TfCoordenador::btnGravarClick()
 
     cadastros::ResultadoPessoa r;
     try {
-        r = existe_ ? cadastros::alteraPessoa(db::database(), p) : cadastros::inserePessoa(db::database(), p);
+        // The person's row as the form read it, compared by the save: another workstation's change
+        // meanwhile refuses it with one sentence, and what was typed stays on the form.
+        r = existe_ ? cadastros::alteraPessoa(db::database(), p, lido_ ? *lido_ : cadastros::pessoaNaoLida(codigo_))
+                    : cadastros::inserePessoa(db::database(), p);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -2,8 +2,11 @@
 // "Cadastro de Coordenadores": the sales staff (managers, coordinators, cost estimators). A person
 // chosen by code is shown with kind and division fixed; "Novo" starts a new person, who receives
 // his code on "&Gravar".
+#include "db/Retrato.h"
+
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -63,6 +66,7 @@ private:
     bool mostrado_ = false;
     bool existe_ = false;
     QString codigo_;
+    std::optional<db::RegistroLido> lido_; // the person's row as read when his code was chosen
 };
 
 } // namespace vortiga::vendas

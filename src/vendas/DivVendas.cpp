@@ -20,6 +20,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vortiga::vendas {
 
 namespace {
@@ -177,11 +179,15 @@ void TfDiv_Vendas::cbCod_Div_VendasChange()
     const int ano = anoDigitado(eAno);
     std::optional<cadastros::Responsavel> gerente;
     std::optional<cadastros::Divisao> divisao;
+    lido_.reset();
     try {
         if (!codigo.isEmpty()) {
             gerente = cadastros::gerenteDaDivisao(db::database(), codigo);
-            if (ano > 0)
-                divisao = cadastros::leDivisao(db::database(), ano, codigo);
+            if (ano > 0) {
+                cadastros::DivisaoLida l = cadastros::leDivisaoLida(db::database(), ano, codigo);
+                divisao = std::move(l.divisao);
+                lido_ = std::move(l.lido);
+            }
         }
     } catch (const db::DbError& e) {
         ui::erro(this, e);
@@ -212,7 +218,15 @@ void TfDiv_Vendas::btnGravarClick()
                                 eEmail->text()};
     cadastros::ResultadoDivisao r;
     try {
-        r = cadastros::gravaDivisao(db::database(), e);
+        // What the form read of this year and division, compared by the save; a row it did not
+        // read is a new one to it.
+        const int ano = anoDigitado(eAno);
+        const db::RegistroLido naoLido = cadastros::divisaoNaoLida(ano, e.codigo);
+        const bool leu = lido_ && lido_->leitura.valores.size() == naoLido.leitura.valores.size() &&
+                         std::equal(naoLido.leitura.valores.begin(), naoLido.leitura.valores.end(),
+                                    lido_->leitura.valores.begin(),
+                                    [](const QVariant& a, const QVariant& b) { return a.toString() == b.toString(); });
+        r = cadastros::gravaDivisao(db::database(), e, leu ? *lido_ : naoLido);
     } catch (const db::DbError& falha) {
         ui::erro(this, falha);
         return;
@@ -278,6 +292,7 @@ void TfDiv_Vendas::LimparCampos()
         cbCod_Div_Vendas->setEditText(QString());
     }
     existe_ = false;
+    lido_.reset();
     eAno->setFocus();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // "Cadastro de Divisões de Vendas": a sales division's row of one year, with its person in charge
 // and the proposal counter of that year.
+#include "db/Retrato.h"
+
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLineEdit;
@@ -47,6 +50,7 @@ private:
     QWidget* principal_;
     bool mostrado_ = false;
     bool existe_ = false;
+    std::optional<db::RegistroLido> lido_; // the row of year and division as read when the division was chosen
 };
 
 } // namespace vortiga::vendas

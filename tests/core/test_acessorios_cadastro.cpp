@@ -102,7 +102,7 @@ TEST_P(CadastroAcessorios, GravaColunasDescritivasNuncaPrecos)
         return;
     const QString d45 = QStringLiteral("VALVULA DE RETENCAO PORTINHOLA DN 150 PN 16 X");
     ASSERT_EQ(d45.size(), 45);
-    gravaItemCatalogo(d, {"TST-001", d45, "ASME B16", "ACO INOX", "12,5"});
+    gravaItemCatalogo(d, {"TST-001", d45, "ASME B16", "ACO INOX", "12,5"}, leItemCatalogoLido(d, "TST-001").lido);
     auto r = linha("TST-001");
     ASSERT_TRUE(r);
     EXPECT_EQ(r->value("DESCRICAO_ACESSORIO").toString(), d45);
@@ -117,7 +117,7 @@ TEST_P(CadastroAcessorios, GravaColunasDescritivasNuncaPrecos)
     EXPECT_EQ(textoPeso(leItemCatalogo(d, "TST-001")->peso), "12,50");
 
     // A short description leaves TXT_ACES empty; a weight with a point is read too.
-    gravaItemCatalogo(d, {"TST-001", "VALVULA 10", "", "", "7,25"});
+    gravaItemCatalogo(d, {"TST-001", "VALVULA 10", "", "", "7,25"}, leItemCatalogoLido(d, "TST-001").lido);
     r = linha("TST-001");
     EXPECT_EQ(r->value("DESC_ACES").toString(), "VALVULA 10");
     EXPECT_EQ(r->value("TXT_ACES").toString(), "");
@@ -145,7 +145,7 @@ TEST_P(CadastroAcessorios, RecusasNaoGravamNada)
     };
     for (const Caso& c : casos) {
         try {
-            gravaItemCatalogo(d, c.e);
+            gravaItemCatalogo(d, c.e, leItemCatalogoLido(d, c.e.codigo).lido);
             ADD_FAILURE() << c.coluna << ": saved";
         } catch (const CadastroRecusado& e) {
             EXPECT_EQ(e.motivo, c.motivo) << c.coluna;
@@ -156,7 +156,7 @@ TEST_P(CadastroAcessorios, RecusasNaoGravamNada)
     EXPECT_DOUBLE_EQ(linha("TST-001")->value("ACESSORIO_PESO").toDouble(), 3.25);
     EXPECT_FALSE(linha("NAO-EXISTE"));
     try {
-        gravaItemCatalogo(d, {"TST-001", "X", "", "", "doze"});
+        gravaItemCatalogo(d, {"TST-001", "X", "", "", "doze"}, leItemCatalogoLido(d, "TST-001").lido);
     } catch (const CadastroRecusado& e) {
         EXPECT_EQ(e.message(), QString::fromUtf8("O valor de \"Peso\" não é um número: \"doze\"."));
     }

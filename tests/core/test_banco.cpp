@@ -193,16 +193,16 @@ TEST_P(Banco, ConfiguracaoGravaIdiomaEPadrao)
 {
     BancoTeste b(GetParam());
     const QSqlDatabase d = b.db();
-    EXPECT_EQ(gravaConfiguracao(d, 2, "US"), ResultadoConfiguracao::Gravada);
+    EXPECT_EQ(gravaConfiguracao(d, 2, "US", leInstalacaoLida(d).lido), ResultadoConfiguracao::Gravada);
     Instalacao inst = carregaInstalacao(d, "WQB");
     EXPECT_EQ(inst.idioma, 2);
     EXPECT_EQ(inst.padraoUnitario, "US");
-    EXPECT_EQ(gravaConfiguracao(d, 1, "Nome's com apóstrofo"), ResultadoConfiguracao::Gravada);
+    EXPECT_EQ(gravaConfiguracao(d, 1, "Nome's com apóstrofo", leInstalacaoLida(d).lido), ResultadoConfiguracao::Gravada);
     EXPECT_EQ(carregaInstalacao(d, "WQB").padraoUnitario, "Nome's com apóstrofo");
     // A user's installation row that does not exist falls back to the maker's.
     EXPECT_EQ(carregaInstalacao(d, "FILIAL").nomeFantasia, "WQB");
     db::exec(d, "DELETE FROM INSTALACAO");
-    EXPECT_EQ(gravaConfiguracao(d, 1, "SI"), ResultadoConfiguracao::SemInstalacao);
+    EXPECT_EQ(gravaConfiguracao(d, 1, "SI", leInstalacaoLida(d).lido), ResultadoConfiguracao::SemInstalacao);
     EXPECT_FALSE(carregaInstalacao(d, "WQB").existe);
     EXPECT_EQ(carregaInstalacao(d, "WQB").idioma, 0);
 }
@@ -222,7 +222,7 @@ TEST_P(Banco, ConfiguracaoGravaALinhaQueASessaoLe)
         SCOPED_TRACE(c.sessao);
         EXPECT_EQ(linhaInstalacao(d, c.sessao), c.linha);
         const QString antes = db::scalar(d, "SELECT PADRAO_UNITARIO FROM INSTALACAO WHERE NOME_FANTASIA <> ?", {c.linha}).toString();
-        ASSERT_EQ(gravaConfiguracao(d, idioma, "US", c.sessao), ResultadoConfiguracao::Gravada);
+        ASSERT_EQ(gravaConfiguracao(d, idioma, "US", leInstalacaoLida(d, c.sessao).lido), ResultadoConfiguracao::Gravada);
         const Instalacao lida = carregaInstalacao(d, c.sessao);
         EXPECT_EQ(lida.nomeFantasia, c.linha);
         EXPECT_EQ(lida.idioma, idioma);
@@ -234,8 +234,8 @@ TEST_P(Banco, ConfiguracaoGravaALinhaQueASessaoLe)
     // Only the maker's row missing: a session of the branch still writes its own row.
     db::exec(d, "DELETE FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'");
     EXPECT_EQ(linhaInstalacao(d, "OUTRA"), "");
-    EXPECT_EQ(gravaConfiguracao(d, 1, "US", "OUTRA"), ResultadoConfiguracao::SemInstalacao);
-    EXPECT_EQ(gravaConfiguracao(d, 1, "US", "FILIAL"), ResultadoConfiguracao::Gravada);
+    EXPECT_EQ(gravaConfiguracao(d, 1, "US", leInstalacaoLida(d, "OUTRA").lido), ResultadoConfiguracao::SemInstalacao);
+    EXPECT_EQ(gravaConfiguracao(d, 1, "US", leInstalacaoLida(d, "FILIAL").lido), ResultadoConfiguracao::Gravada);
 }
 
 TEST_P(Banco, ConfiguracaoRecusadaNaoGravaNada)
@@ -248,7 +248,7 @@ TEST_P(Banco, ConfiguracaoRecusadaNaoGravaNada)
     };
     const QString antes = linha();
     for (const char* vazio : {"", "   "}) {
-        EXPECT_EQ(gravaConfiguracao(d, 2, vazio), ResultadoConfiguracao::PadraoVazio);
+        EXPECT_EQ(gravaConfiguracao(d, 2, vazio, leInstalacaoLida(d).lido), ResultadoConfiguracao::PadraoVazio);
         EXPECT_EQ(linha(), antes);
     }
     // The database refuses the write: the error reaches the caller and the row is unchanged.
@@ -262,7 +262,7 @@ TEST_P(Banco, ConfiguracaoRecusadaNaoGravaNada)
                     "BEGIN SELECT RAISE(ABORT, 'instalação somente leitura'); END");
     }
     try {
-        gravaConfiguracao(d, 2, "US");
+        gravaConfiguracao(d, 2, "US", leInstalacaoLida(d).lido);
         FAIL() << "the save should fail";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(teste::recusaDoGatilho(e, QString::fromUtf8("instalação somente leitura"))) << e.message().toStdString() << " / " << e.detalhe().toStdString();

@@ -5,12 +5,17 @@
 //   nothing: the record is stored as B left it;
 // - a record B deleted (or added) after A read it refuses A's save the same way;
 // - one workstation's saves in a row, each after reading again, go through.
+#include "cadastros/AcessoriosCadastro.h"
 #include "cadastros/Clientes.h"
+#include "cadastros/Equipe.h"
 #include "db/Retrato.h"
 #include "db/Sql.h"
+#include "install/Instalacao.h"
+#include "session/Relogio.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -53,6 +58,49 @@ cadastros::EdicaoContato contatoDemo(const QSqlDatabase& d)
     return {c.nomeFantasia, c.contato, c.depto, c.cargo, c.fone, c.fax, c.email, c.coordenador1};
 }
 
+// The demo coordinator "101" as the form shows him, or what it still shows once he is gone.
+cadastros::Pessoa pessoaDemo(const QSqlDatabase& d)
+{
+    if (auto p = cadastros::lePessoa(d, QStringLiteral("101")))
+        return *p;
+    cadastros::Pessoa p;
+    p.codigo = QStringLiteral("101");
+    p.nome = QStringLiteral("Coordenador");
+    p.tipo = cadastros::TipoPessoa::Coordenador;
+    p.divisao = QStringLiteral("SE");
+    return p;
+}
+
+// The demo division "SU" of this year as the form shows it (the counter as read), or what it still
+// shows once the row is gone.
+int anoDemo()
+{
+    return relogio::hoje().year();
+}
+
+cadastros::EntradaDivisao divisaoDemo(const QSqlDatabase& d)
+{
+    const cadastros::Divisao v = cadastros::leDivisao(d, anoDemo(), QStringLiteral("SU"))
+                                     .value_or(cadastros::Divisao{anoDemo(), QStringLiteral("SU"), QStringLiteral("SUL"), 7,
+                                                                  {}, {}, {}});
+    return {QString::number(v.ano), v.codigo, v.nome, QString::number(v.contador), v.gerente, v.cargo, v.email};
+}
+
+const QString kAcessorioDemo = QStringLiteral("SUP0101");
+
+cadastros::EdicaoItemCatalogo acessorioDemo(const QSqlDatabase& d)
+{
+    if (const auto i = cadastros::leItemCatalogo(d, kAcessorioDemo))
+        return {i->codigo, i->descricao, i->norma, i->material, cadastros::textoPeso(i->peso)};
+    return {kAcessorioDemo, QStringLiteral("SUPERVISAO"), {}, {}, QStringLiteral("0")};
+}
+
+// The language of the installation row a reading holds (what the settings form shows).
+int idiomaLido(const db::RegistroLido& lido)
+{
+    return lido.existe() ? db::valorRetratado(lido.linhas.begin()->second, QStringLiteral("IDIOMA")).toInt() : 0;
+}
+
 std::vector<CasoRegistro> casos()
 {
     std::vector<CasoRegistro> l;
@@ -93,6 +141,67 @@ std::vector<CasoRegistro> casos()
                      db::exec(d, "DELETE FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?",
                               {QStringLiteral("AGUAS DO VALE"), QStringLiteral("Paulo Rezende"), QStringLiteral("ENGENHARIA")});
                  }});
+    l.push_back({"Cadastro de Coordenadores",
+                 [](const QSqlDatabase& d) { return cadastros::lePessoaLida(d, QStringLiteral("101")).lido; },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::Pessoa p = pessoaDemo(d);
+                     p.fone = QStringLiteral("+55 11 4000-0101");
+                     ASSERT_EQ(cadastros::alteraPessoa(d, p, lido).situacao, cadastros::ResultadoPessoa::Situacao::Gravada);
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::Pessoa p = pessoaDemo(d);
+                     p.cargo = QStringLiteral("Coordenador Sênior");
+                     cadastros::alteraPessoa(d, p, lido);
+                 },
+                 [](const QSqlDatabase& d) { return pessoaDemo(d).fone == QLatin1String("+55 11 4000-0101"); },
+                 [](const QSqlDatabase& d) {
+                     db::exec(d, "DELETE FROM COORDENADOR WHERE COD_COORDENADOR = ?", {QStringLiteral("101")});
+                 }});
+    l.push_back({"Divisões de Vendas",
+                 [](const QSqlDatabase& d) { return cadastros::leDivisaoLida(d, anoDemo(), QStringLiteral("SU")).lido; },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::EntradaDivisao e = divisaoDemo(d);
+                     e.email = QStringLiteral("b@wqb.example");
+                     ASSERT_EQ(cadastros::gravaDivisao(d, e, lido).situacao, cadastros::ResultadoDivisao::Situacao::Gravada);
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::EntradaDivisao e = divisaoDemo(d);
+                     e.cargo = QStringLiteral("Diretor");
+                     cadastros::gravaDivisao(d, e, lido);
+                 },
+                 [](const QSqlDatabase& d) { return divisaoDemo(d).email == QLatin1String("b@wqb.example"); },
+                 [](const QSqlDatabase& d) {
+                     db::exec(d, "DELETE FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?", {anoDemo(), QStringLiteral("SU")});
+                 }});
+    l.push_back({"Acessórios",
+                 [](const QSqlDatabase& d) { return cadastros::leItemCatalogoLido(d, kAcessorioDemo).lido; },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::EdicaoItemCatalogo e = acessorioDemo(d);
+                     e.norma = QStringLiteral("NR-12");
+                     cadastros::gravaItemCatalogo(d, e, lido);
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::EdicaoItemCatalogo e = acessorioDemo(d);
+                     e.material = QStringLiteral("BRONZE");
+                     cadastros::gravaItemCatalogo(d, e, lido);
+                 },
+                 [](const QSqlDatabase& d) { return acessorioDemo(d).norma == QLatin1String("NR-12"); },
+                 [](const QSqlDatabase& d) {
+                     db::exec(d, "DELETE FROM ACESSORIOS WHERE COD_SYMIX = ?", {kAcessorioDemo});
+                 }});
+    // B sets the language to Spanish and another standard; A, from its reading, changes the standard
+    // too: the field both changed refuses A's save (a field only one changed is merged: see
+    // ConfiguracaoJuntaOQueCadaEstacaoMudou).
+    l.push_back({"Configuração",
+                 [](const QSqlDatabase& d) { return leInstalacaoLida(d).lido; },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     ASSERT_EQ(gravaConfiguracao(d, 1, QStringLiteral("US"), lido), ResultadoConfiguracao::Gravada);
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     gravaConfiguracao(d, idiomaLido(lido), QStringLiteral("SI l/s"), lido);
+                 },
+                 [](const QSqlDatabase& d) { return carregaInstalacao(d, QStringLiteral("WQB")).idioma == 1; },
+                 [](const QSqlDatabase& d) { db::exec(d, "DELETE FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'"); }});
     return l;
 }
 
@@ -174,6 +283,78 @@ TEST_P(DuasEstacoesCadastros, UmClienteNovoQueOutraEstacaoIncluiuERecusado)
                                  "dados. Escolha o registro de novo para ver o que está gravado."));
     }
     EXPECT_EQ(cadastros::leCliente(d(), b.nomeFantasia)->razaoSocial, b.razaoSocial);
+}
+
+// The registration of an enquiry advances the division's counter while the division form is open:
+// the form's save of the other columns, the counter typed as read, goes through and leaves the
+// advanced counter; a counter typed over another one than the stored is refused, never set back.
+TEST_P(DuasEstacoesCadastros, OContadorQueUmaConsultaAvancouNaoVolta)
+{
+    if (!d().isOpen())
+        return;
+    const auto contador = [this] { return cadastros::leDivisao(d(), anoDemo(), QStringLiteral("SU"))->contador; };
+    const auto consulta = [this] {
+        db::exec(d(), "UPDATE DIV_VENDAS SET ULTIMO_NUM_PROPOSTA = ULTIMO_NUM_PROPOSTA + 1 WHERE ANO = ? AND COD_DIV_VENDAS = ?",
+                 {anoDemo(), QStringLiteral("SU")});
+    };
+    cadastros::DivisaoLida a = cadastros::leDivisaoLida(d(), anoDemo(), QStringLiteral("SU"));
+    ASSERT_TRUE(a.divisao);
+    const int lido = a.divisao->contador;
+    consulta();
+    cadastros::EntradaDivisao e{QString::number(anoDemo()), QStringLiteral("SU"), a.divisao->nome, QString::number(lido),
+                                a.divisao->gerente, QStringLiteral("Diretor Regional"), a.divisao->email};
+    const cadastros::ResultadoDivisao r = cadastros::gravaDivisao(d(), e, a.lido);
+    ASSERT_EQ(r.situacao, cadastros::ResultadoDivisao::Situacao::Gravada);
+    EXPECT_EQ(r.contador, lido + 1);
+    EXPECT_EQ(contador(), lido + 1) << "the counter the enquiry advanced stays";
+    EXPECT_EQ(cadastros::leDivisao(d(), anoDemo(), QStringLiteral("SU"))->cargo, "Diretor Regional");
+
+    // A counter typed on a form that read an older one.
+    a = cadastros::leDivisaoLida(d(), anoDemo(), QStringLiteral("SU"));
+    consulta();
+    consulta();
+    e.contador = QString::number(lido + 200);
+    e.cargo = QStringLiteral("Gerente");
+    try {
+        cadastros::gravaDivisao(d(), e, a.lido);
+        ADD_FAILURE() << "a counter typed over an older reading was written";
+    } catch (const db::RegistroDesatualizado& f) {
+        EXPECT_EQ(f.aviso().texto(),
+                  QStringLiteral("Nada foi gravado: outra gravação alterou a divisão de vendas SU de %1 depois que esta tela "
+                                 "leu os dados. Escolha o registro de novo para ver o que está gravado.")
+                      .arg(anoDemo()));
+    }
+    EXPECT_EQ(contador(), lido + 3);
+    EXPECT_EQ(cadastros::leDivisao(d(), anoDemo(), QStringLiteral("SU"))->cargo, "Diretor Regional");
+    // Read again, the typed counter is written.
+    EXPECT_EQ(cadastros::gravaDivisao(d(), e, cadastros::leDivisaoLida(d(), anoDemo(), QStringLiteral("SU")).lido).situacao,
+              cadastros::ResultadoDivisao::Situacao::Gravada);
+    EXPECT_EQ(contador(), lido + 200);
+}
+
+// The settings: B sets the language to Spanish; A, from its older form, changes the unit standard:
+// A's save writes only the standard and B's language stays. A save that changed nothing writes
+// nothing.
+TEST_P(DuasEstacoesCadastros, ConfiguracaoJuntaOQueCadaEstacaoMudou)
+{
+    if (!d().isOpen())
+        return;
+    const InstalacaoLida a = leInstalacaoLida(d());
+    const InstalacaoLida b = leInstalacaoLida(d());
+    ASSERT_TRUE(a.instalacao.existe);
+    ASSERT_NE(a.instalacao.idioma, 1);
+    ASSERT_NE(a.instalacao.padraoUnitario, "US");
+    ASSERT_EQ(gravaConfiguracao(d(), 1, b.instalacao.padraoUnitario, b.lido), ResultadoConfiguracao::Gravada);
+    ASSERT_EQ(gravaConfiguracao(d(), a.instalacao.idioma, QStringLiteral("US"), a.lido), ResultadoConfiguracao::Gravada);
+    Instalacao agora = carregaInstalacao(d(), QStringLiteral("WQB"));
+    EXPECT_EQ(agora.idioma, 1) << "B's language stays";
+    EXPECT_EQ(agora.padraoUnitario, "US");
+    // A form that changed nothing of what it read leaves both as stored.
+    ASSERT_EQ(gravaConfiguracao(d(), a.instalacao.idioma, a.instalacao.padraoUnitario, a.lido),
+              ResultadoConfiguracao::Gravada);
+    agora = carregaInstalacao(d(), QStringLiteral("WQB"));
+    EXPECT_EQ(agora.idioma, 1);
+    EXPECT_EQ(agora.padraoUnitario, "US");
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, DuasEstacoesCadastros, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

@@ -259,7 +259,7 @@ TEST_P(Equipe, AlteracaoMantemTipoEDivisao)
     Pessoa p = pessoa(C, QStringLiteral("ZZ"), QStringLiteral("Bruno"));
     p.codigo = QStringLiteral("10");
     p.cargo = QStringLiteral("Diretor");
-    const ResultadoPessoa r = cadastros::alteraPessoa(d(), p);
+    const ResultadoPessoa r = cadastros::alteraPessoa(d(), p, cadastros::lePessoaLida(d(), p.codigo).lido);
     ASSERT_EQ(r.situacao, ResultadoPessoa::Situacao::Gravada);
     const std::optional<Pessoa> lida = cadastros::lePessoa(d(), QStringLiteral("10"));
     ASSERT_TRUE(lida);
@@ -269,10 +269,10 @@ TEST_P(Equipe, AlteracaoMantemTipoEDivisao)
     EXPECT_EQ(lida->divisao, "AA");
 
     p.codigo = QStringLiteral("19");
-    EXPECT_EQ(cadastros::alteraPessoa(d(), p).situacao, ResultadoPessoa::Situacao::Inexistente);
+    EXPECT_EQ(cadastros::alteraPessoa(d(), p, cadastros::lePessoaLida(d(), p.codigo).lido).situacao, ResultadoPessoa::Situacao::Inexistente);
     // The administrator's row is no staff row of this register.
     p.codigo = QStringLiteral("1");
-    EXPECT_EQ(cadastros::alteraPessoa(d(), p).situacao, ResultadoPessoa::Situacao::Inexistente);
+    EXPECT_EQ(cadastros::alteraPessoa(d(), p, cadastros::lePessoaLida(d(), p.codigo).lido).situacao, ResultadoPessoa::Situacao::Inexistente);
     EXPECT_FALSE(cadastros::lePessoa(d(), QStringLiteral("1")));
     EXPECT_FALSE(cadastros::excluiPessoa(d(), QStringLiteral("1")));
     EXPECT_EQ(teste::conta(d(), "SELECT COUNT(*) FROM COORDENADOR WHERE COD_COORDENADOR = '1' AND NOME = 'Vortiga'"), 1);

@@ -39,6 +39,12 @@ protected:
                  {QString::fromUtf8(numero)});
     }
 
+    // Saved from a reading of that year and division taken just before, as the form does.
+    ResultadoDivisao grava(const EntradaDivisao& e)
+    {
+        return cadastros::gravaDivisao(d(), e, cadastros::leDivisaoLida(d(), e.ano.toInt(), e.codigo).lido);
+    }
+
     static EntradaDivisao entrada(const char* ano, const char* codigo, const char* nome, const char* contador)
     {
         return {QString::fromUtf8(ano), QString::fromUtf8(codigo), QString::fromUtf8(nome), QString::fromUtf8(contador),
@@ -82,7 +88,7 @@ TEST_P(Divisoes, ConferenciasEContador)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.e.ano.toStdString() + " " + c.e.codigo.toStdString() + " " + c.e.contador.toStdString());
         const int antes = teste::conta(d(), "SELECT COUNT(*) FROM DIV_VENDAS");
-        const ResultadoDivisao r = cadastros::gravaDivisao(d(), c.e);
+        const ResultadoDivisao r = grava(c.e);
         EXPECT_EQ(r.situacao, c.situacao);
         EXPECT_EQ(r.campo, c.campo);
         EXPECT_EQ(r.mensagem().texto(), QString::fromUtf8(c.mensagem));
@@ -105,8 +111,8 @@ TEST_P(Divisoes, DoisAnosIndependentes)
 {
     if (!bancoDisponivel())
         return;
-    ASSERT_EQ(cadastros::gravaDivisao(d(), entrada("2031", "xy", "divisão x", "50")).situacao, S::Gravada);
-    ASSERT_EQ(cadastros::gravaDivisao(d(), entrada("2032", "XY", "DIVISÃO X", "3")).situacao, S::Gravada);
+    ASSERT_EQ(grava(entrada("2031", "xy", "divisão x", "50")).situacao, S::Gravada);
+    ASSERT_EQ(grava(entrada("2032", "XY", "DIVISÃO X", "3")).situacao, S::Gravada);
     const auto a = cadastros::leDivisao(d(), 2031, QStringLiteral("XY"));
     ASSERT_TRUE(a);
     EXPECT_EQ(a->codigo, "XY");
@@ -114,7 +120,7 @@ TEST_P(Divisoes, DoisAnosIndependentes)
     EXPECT_EQ(a->contador, 50);
     EXPECT_EQ(a->gerente, "Ana Teste");
 
-    const ResultadoDivisao r = cadastros::gravaDivisao(d(), entrada("2032", "XY", "OUTRA", "8"));
+    const ResultadoDivisao r = grava(entrada("2032", "XY", "OUTRA", "8"));
     ASSERT_EQ(r.situacao, S::Gravada);
     EXPECT_FALSE(r.inserida);
     EXPECT_EQ(cadastros::leDivisao(d(), 2032, QStringLiteral("XY"))->contador, 8);
@@ -144,7 +150,7 @@ TEST_P(Divisoes, ContadorJaUsadoRecusado)
     EXPECT_EQ(cadastros::maiorContadorUsado(d(), 2041, QStringLiteral("XY")), 41);
 
     for (const char* contador : {"1", "", "0", "41"}) {
-        const ResultadoDivisao r = cadastros::gravaDivisao(d(), entrada("2031", "XY", "X", contador));
+        const ResultadoDivisao r = grava(entrada("2031", "XY", "X", contador));
         EXPECT_EQ(r.situacao, S::ContadorUsado) << contador;
         EXPECT_EQ(r.campo, CampoDivisao::Contador);
         EXPECT_EQ(r.minimo, 42);
@@ -153,13 +159,13 @@ TEST_P(Divisoes, ContadorJaUsadoRecusado)
                                  "inicial deve ser 42 ou maior."));
     }
     EXPECT_FALSE(cadastros::leDivisao(d(), 2031, QStringLiteral("XY")));
-    ASSERT_EQ(cadastros::gravaDivisao(d(), entrada("2031", "XY", "X", "42")).situacao, S::Gravada);
+    ASSERT_EQ(grava(entrada("2031", "XY", "X", "42")).situacao, S::Gravada);
     // An existing row may not be set back either; the other year is free.
-    EXPECT_EQ(cadastros::gravaDivisao(d(), entrada("2031", "XY", "X", "30")).situacao, S::ContadorUsado);
+    EXPECT_EQ(grava(entrada("2031", "XY", "X", "30")).situacao, S::ContadorUsado);
     EXPECT_EQ(cadastros::leDivisao(d(), 2031, QStringLiteral("XY"))->contador, 42);
-    EXPECT_EQ(cadastros::gravaDivisao(d(), entrada("2033", "XY", "X", "")).situacao, S::Gravada);
-    EXPECT_EQ(cadastros::gravaDivisao(d(), entrada("2032", "XY", "X", "500")).situacao, S::ContadorUsado);
-    EXPECT_EQ(cadastros::gravaDivisao(d(), entrada("2032", "XY", "X", "501")).situacao, S::Gravada);
+    EXPECT_EQ(grava(entrada("2033", "XY", "X", "")).situacao, S::Gravada);
+    EXPECT_EQ(grava(entrada("2032", "XY", "X", "500")).situacao, S::ContadorUsado);
+    EXPECT_EQ(grava(entrada("2032", "XY", "X", "501")).situacao, S::Gravada);
 }
 
 TEST_P(Divisoes, GerentePropostoComoResponsavel)

@@ -95,7 +95,7 @@ Caso pessoa(const char* coluna, const char* legenda, QString Pessoa::*valor)
     return {"COORDENADOR", coluna, legenda, QString::fromUtf8(legenda), [valor](const QSqlDatabase& d, const QString&, const QString& t) {
                 Pessoa p = *lePessoa(d, QStringLiteral("101"));
                 p.*valor = t;
-                const ResultadoPessoa r = alteraPessoa(d, p);
+                const ResultadoPessoa r = alteraPessoa(d, p, lePessoaLida(d, p.codigo).lido);
                 return Resposta{r.mensagem().texto(), r.campoLongo};
             }};
 }
@@ -108,7 +108,7 @@ Caso divisao(const char* coluna, const char* legenda, CampoDivisao campo, QStrin
                                  QString(),          QString(),          QString(),
                                  QString()};
                 e.*valor = t;
-                const ResultadoDivisao r = gravaDivisao(d, e);
+                const ResultadoDivisao r = gravaDivisao(d, e, leDivisaoLida(d, 2031, e.codigo).lido);
                 return Resposta{r.mensagem().texto(), r.campo ? numero(*r.campo) : QString()};
             }};
 }
@@ -156,7 +156,7 @@ Caso acessorio(const char* coluna, const char* legenda, QString EdicaoItemCatalo
                 EdicaoItemCatalogo e{codigosCatalogo(d).value(0), QStringLiteral("Descricao"), QString(), QString(),
                                      QStringLiteral("1")};
                 e.*valor = t;
-                return recusaDe([&] { gravaItemCatalogo(d, e); }, {});
+                return recusaDe([&] { gravaItemCatalogo(d, e, leItemCatalogoLido(d, e.codigo).lido); }, {});
             }};
 }
 

@@ -54,7 +54,7 @@ std::vector<CampoNumero> campos(const QString& ator)
     return {
         {"peso",
          [](const QSqlDatabase& d, const QString& t) {
-             return recusa<CadastroRecusado>([&] { gravaItemCatalogo(d, {"TST-001", "VALVULA", "DIN", "FOFO", t}); });
+             return recusa<CadastroRecusado>([&] { gravaItemCatalogo(d, {"TST-001", "VALVULA", "DIN", "FOFO", t}, leItemCatalogoLido(d, "TST-001").lido); });
          },
          [](const QSqlDatabase& d) { return db::scalar(d, "SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = 'TST-001'"); },
          [](const QSqlDatabase& d, const QVariant& v) {
@@ -74,7 +74,8 @@ std::vector<CampoNumero> campos(const QString& ator)
          -7.254}, // shown "-7,25"
         {"contador",
          [](const QSqlDatabase& d, const QString& t) {
-             const ResultadoDivisao r = gravaDivisao(d, {"2031", "XY", "NORTE", t, "Ana", "Gerente", "ana@teste.example"});
+             const ResultadoDivisao r = gravaDivisao(d, {"2031", "XY", "NORTE", t, "Ana", "Gerente", "ana@teste.example"},
+                                                       leDivisaoLida(d, 2031, "XY").lido);
              return r.situacao == ResultadoDivisao::Situacao::Gravada ? QString() : r.mensagem().texto();
          },
          [](const QSqlDatabase& d) {
@@ -116,7 +117,9 @@ protected:
     {
         db::exec(d(), "INSERT INTO ACESSORIOS (COD_SYMIX, DESCRICAO_ACESSORIO, ACESSORIO_PESO) VALUES ('TST-001', "
                       "'VALVULA', 3.25)");
-        ASSERT_EQ(gravaDivisao(d(), {"2031", "XY", "NORTE", "5", "Ana", "Gerente", "ana@teste.example"}).situacao,
+        ASSERT_EQ(gravaDivisao(d(), {"2031", "XY", "NORTE", "5", "Ana", "Gerente", "ana@teste.example"},
+                               leDivisaoLida(d(), 2031, "XY").lido)
+                      .situacao,
                   ResultadoDivisao::Situacao::Gravada);
         ASSERT_EQ(gravaUsuario(d(), banco.login(), {"Novato da Silva", kLogin, "WQB", "12,5", "101", "C", QString()}, {}),
                   GravacaoUsuario::Inserida);

@@ -908,7 +908,7 @@ private slots:
         const QSqlDatabase d = banco->db();
         const teste::Dicionario dic = teste::dicionario(d);
         teste::entraComo(teste::kAdministrador);
-        QCOMPARE(gravaConfiguracao(d, idioma, QStringLiteral("SI")), ResultadoConfiguracao::Gravada);
+        QCOMPARE(gravaConfiguracao(d, idioma, QStringLiteral("SI"), leInstalacaoLida(d).lido), ResultadoConfiguracao::Gravada);
         app::TTela_Inicio w;
         QVERIFY(w.FormShow());
         w.FormActivate();
@@ -916,7 +916,7 @@ private slots:
         QCOMPARE(carregaConfiguracaoLocal().idioma, idioma);
         // Another workstation's Configuração saves another language for the installation.
         const int outro = (idioma + 1) % 3;
-        QCOMPARE(gravaConfiguracao(d, outro, QStringLiteral("SI")), ResultadoConfiguracao::Gravada);
+        QCOMPARE(gravaConfiguracao(d, outro, QStringLiteral("SI"), leInstalacaoLida(d).lido), ResultadoConfiguracao::Gravada);
         // A work form closes: the main window is active again.
         w.FormActivate();
         QCOMPARE(int(sessao().Idioma_Sistema), idioma);

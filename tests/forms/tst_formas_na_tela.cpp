@@ -155,7 +155,7 @@ private slots:
     {
         QFETCH(propostas::Autor, autor);
         QFETCH(int, idioma);
-        gravaConfiguracao(banco->db(), idioma, QStringLiteral("SI"));
+        gravaConfiguracao(banco->db(), idioma, QStringLiteral("SI"), leInstalacaoLida(banco->db()).lido);
         const teste::Tela1366 tela;
         const QList<QWidget*> existentes = QApplication::topLevelWidgets();
         const QSet<QWidget*> antes(existentes.begin(), existentes.end());

@@ -402,7 +402,7 @@ private slots:
 
     void idiomaInglesTraduzAJanelaEVolta()
     {
-        gravaConfiguracao(banco->db(), 2, "SI");
+        gravaConfiguracao(banco->db(), 2, "SI", leInstalacaoLida(banco->db()).lido);
         {
             app::TTela_Inicio w;
             QVERIFY(w.FormShow());
@@ -419,14 +419,14 @@ private slots:
             QCOMPARE(w.item("Seleo1")->text(), QString("&Selección"));
         }
         // The language saved in Configuração is spoken from the next start on.
-        gravaConfiguracao(banco->db(), 1, "SI");
+        gravaConfiguracao(banco->db(), 1, "SI", leInstalacaoLida(banco->db()).lido);
         {
             app::TTela_Inicio w;
             QVERIFY(w.FormShow());
             w.FormActivate();
             QCOMPARE(w.item("Seleo1")->text(), QString("&Selección"));
         }
-        gravaConfiguracao(banco->db(), 0, "SI");
+        gravaConfiguracao(banco->db(), 0, "SI", leInstalacaoLida(banco->db()).lido);
         app::TTela_Inicio w;
         QVERIFY(w.FormShow());
         w.FormActivate();
@@ -447,7 +447,7 @@ private slots:
         };
         const Caso casos[] = {{1, "Cancelar", "Imprimir"}, {0, "Cancelar", "Imprimir"}, {2, "Cancel", "Print"}};
         for (const Caso& c : casos) {
-            gravaConfiguracao(banco->db(), c.idioma, "SI");
+            gravaConfiguracao(banco->db(), c.idioma, "SI", leInstalacaoLida(banco->db()).lido);
             app::TTela_Inicio w;
             QVERIFY(w.FormShow());
             w.FormActivate();
@@ -482,7 +482,7 @@ private slots:
 
     void configuracaoMostraEGrava()
     {
-        gravaConfiguracao(banco->db(), 1, "SI l/s");
+        gravaConfiguracao(banco->db(), 1, "SI l/s", leInstalacaoLida(banco->db()).lido);
         app::TfConfiguracao f;
         f.FormShow();
         QCOMPARE(f.rgIdioma->itemIndex(), 1);
@@ -521,7 +521,7 @@ private slots:
         QFETCH(int, idioma);
         QFETCH(QString, padrao);
         QFETCH(QString, aviso);
-        gravaConfiguracao(banco->db(), 1, "SI l/s");
+        gravaConfiguracao(banco->db(), 1, "SI l/s", leInstalacaoLida(banco->db()).lido);
         sessao().Idioma_Sistema = 1;
         app::TfConfiguracao f;
         f.FormShow();

@@ -58,6 +58,28 @@ std::optional<ItemCatalogo> leItemCatalogo(const QSqlDatabase& db, const QString
     return i;
 }
 
+namespace {
+
+const QStringList kChaveItem{QStringLiteral("COD_SYMIX")};
+
+// The columns of an item the register writes.
+db::Pedido pedidoItem(const QString& codigo)
+{
+    return {QStringLiteral("SELECT COD_SYMIX, DESCRICAO_ACESSORIO, NORMA_ACESSORIO, ACESSORIO_PESO, DESC_MATL_ACE, "
+                           "DESC_ACES, TXT_ACES FROM ACESSORIOS WHERE COD_SYMIX = ?"),
+            {codigo}};
+}
+
+} // namespace
+
+ItemCatalogoLido leItemCatalogoLido(const QSqlDatabase& db, const QString& codigo)
+{
+    // What is compared is read first: the item shown is never older than it.
+    ItemCatalogoLido l{std::nullopt, db::leRegistro(db, pedidoItem(codigo), kChaveItem)};
+    l.item = leItemCatalogo(db, codigo);
+    return l;
+}
+
 QString textoPeso(const std::optional<double>& peso)
 {
     if (!peso)
@@ -92,8 +114,10 @@ PartesDescricao partesDescricao(const QString& descricao)
     return {descricao.left(19), descricao.mid(19, 21)};
 }
 
-void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e)
+void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e, const db::RegistroLido& lido)
 {
+    db::Transaction t(db);
+    db::exigeRegistro(db, lido, pedidoItem(e.codigo), Mensagem("o acessório %1").arg(e.codigo));
     // The weight as the register shows it is the stored one, written back as it is stored.
     const auto guardado =
         db::first(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {e.codigo});
@@ -126,6 +150,8 @@ void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e)
     if (q.numRowsAffected() == 0)
         throw CadastroRecusado(MotivoCadastro::Inexistente, QStringLiteral("COD_SYMIX"),
                                Mensagem("O item %1 não está no cadastro de acessórios.").arg(e.codigo));
+    q.finish();
+    t.commit();
 }
 
 void excluiItemCatalogo(const QSqlDatabase& db, const QString& codigo)

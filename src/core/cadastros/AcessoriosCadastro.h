@@ -2,6 +2,7 @@
 // The accessory catalogue (ACESSORIOS) as its register edits it: one item with its prices read,
 // its descriptive columns written. Prices are never written here, and no item is created here.
 #include "cadastros/Clientes.h"
+#include "db/Retrato.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -33,6 +34,15 @@ QStringList codigosCatalogo(const QSqlDatabase& db);
 // (not a finite number), db::DbError when the database fails.
 std::optional<ItemCatalogo> leItemCatalogo(const QSqlDatabase& db, const QString& codigo);
 
+// The item as the register reads it to change it: the item (nothing when there is none) and the
+// columns the register writes as read, which the save compares (gravaItemCatalogo). The prices,
+// shown and never written here, are not compared. Throws as leItemCatalogo.
+struct ItemCatalogoLido {
+    std::optional<ItemCatalogo> item;
+    db::RegistroLido lido;
+};
+ItemCatalogoLido leItemCatalogoLido(const QSqlDatabase& db, const QString& codigo);
+
 // The weight as the register shows it: two decimals in the interface language's number format
 // (12.5 -> "12,50", in English "12.50"); empty for none.
 QString textoPeso(const std::optional<double>& peso);
@@ -51,8 +61,10 @@ PartesDescricao partesDescricao(const QString& descricao);
 // prices stay. A weight that reads as the register shows the stored one (textoPeso) is written back
 // as stored; a typed one must be a number from 0 to 99999 kg. Refused (CadastroRecusado, nothing
 // written) when the weight is not a number or not such a weight, a text is longer than its column or
-// the item is no longer stored. Throws db::DbError when the database fails.
-void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e);
+// the item is no longer stored. `lido`: the item as the form read it (leItemCatalogoLido): another
+// save's change or delete of it meanwhile refuses the save (db::RegistroDesatualizado, one sentence
+// naming the item), nothing written. In one transaction. Throws db::DbError when the database fails.
+void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e, const db::RegistroLido& lido);
 
 // Deletes the item of that code (nothing happens when there is none). Throws db::DbError.
 void excluiItemCatalogo(const QSqlDatabase& db, const QString& codigo);

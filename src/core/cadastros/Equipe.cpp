@@ -197,6 +197,37 @@ std::optional<Pessoa> lePessoa(const QSqlDatabase& db, const QString& codigo)
     return p;
 }
 
+namespace {
+
+const QStringList kChavePessoa{QStringLiteral("COD_COORDENADOR")};
+
+// The row of a person this register keeps (never one of kind "A").
+db::Pedido pedidoPessoa(const QString& codigo)
+{
+    return {QStringLiteral("SELECT * FROM COORDENADOR WHERE COD_COORDENADOR = ? AND COORDEN_ORCAMEN IN ('G', 'C', 'O')"),
+            {codigo.trimmed()}};
+}
+
+} // namespace
+
+PessoaLida lePessoaLida(const QSqlDatabase& db, const QString& codigo)
+{
+    const db::Pedido p = pedidoPessoa(codigo);
+    PessoaLida l{std::nullopt, {p, kChavePessoa, {}}};
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        l.lido.linhas[db::chaveDoRegistro(r, kChavePessoa)] = db::textoDoRegistro(r);
+        l.pessoa = pessoa(r);
+    }
+    return l;
+}
+
+db::RegistroLido pessoaNaoLida(const QString& codigo)
+{
+    return {pedidoPessoa(codigo), kChavePessoa, {}};
+}
+
 CodigoNovo proximoCodigo(const QSqlDatabase& db, TipoPessoa tipo, const QString& divisao)
 {
     const QString div = divisao.trimmed().toUpper();
@@ -307,20 +338,26 @@ ResultadoPessoa inserePessoa(const QSqlDatabase& db, Pessoa p)
     return r;
 }
 
-ResultadoPessoa alteraPessoa(const QSqlDatabase& db, Pessoa p)
+ResultadoPessoa alteraPessoa(const QSqlDatabase& db, Pessoa p, const db::RegistroLido& lido)
 {
     normaliza(p);
     if (auto falha = confere(db, p))
         return *falha;
     ResultadoPessoa r;
     r.codigo = p.codigo;
+    db::Transaction tr(db);
+    db::exigeRegistro(db, lido, pedidoPessoa(p.codigo), Mensagem("a pessoa de código %1 da equipe de vendas").arg(p.codigo));
     QSqlQuery q = db::exec(db,
                            QStringLiteral("UPDATE COORDENADOR SET NOME = ?, SOBRENOME = ?, CARGO = ?, FONE = ?, EMAIL = ? "
                                           "WHERE COD_COORDENADOR = ? AND COORDEN_ORCAMEN IN ('G', 'C', 'O')"),
                            {db::textNotNull(p.nome), db::textNotNull(p.sobrenome), db::textNotNull(p.cargo),
                             db::textNotNull(p.fone), db::textNotNull(p.email), p.codigo});
-    if (q.numRowsAffected() <= 0)
+    if (q.numRowsAffected() <= 0) {
         r.situacao = ResultadoPessoa::Situacao::Inexistente;
+        return r;
+    }
+    q.finish();
+    tr.commit();
     return r;
 }
 
@@ -376,21 +413,82 @@ const FaixaCampo kFaixaContador{"Num. de proposta inicial", 1, kMaiorContador};
 
 } // namespace
 
+namespace {
+
+Divisao divisao(const QSqlRecord& r, int ano)
+{
+    Divisao d;
+    d.ano = ano;
+    d.codigo = t(r, "COD_DIV_VENDAS");
+    d.nome = t(r, "DIV_VENDAS");
+    d.contador = r.value(QStringLiteral("ULTIMO_NUM_PROPOSTA")).toInt();
+    d.gerente = t(r, "GERENTE");
+    d.cargo = t(r, "CARGO");
+    d.email = t(r, "EMAIL");
+    return d;
+}
+
+const QStringList kChaveDivisao{QStringLiteral("ANO"), QStringLiteral("COD_DIV_VENDAS")};
+const QString kColunaContador = QStringLiteral("ULTIMO_NUM_PROPOSTA");
+
+// What the register edits of a division's row; with the counter, always the last column.
+db::Pedido pedidoDivisao(int ano, const QString& codigo, bool comContador)
+{
+    return {QStringLiteral("SELECT ANO, COD_DIV_VENDAS, DIV_VENDAS, GERENTE, CARGO, EMAIL%1 FROM DIV_VENDAS WHERE ANO = ? "
+                           "AND COD_DIV_VENDAS = ?")
+                .arg(comContador ? QStringLiteral(", ") + kColunaContador : QString()),
+            {ano, codigo.trimmed().toUpper()}};
+}
+
+// The reading of the division without its counter: the rows of pedidoDivisao without their last
+// column. A reading of another statement stays as it is (exigeRegistro refuses it).
+db::RegistroLido semContador(const db::RegistroLido& lido)
+{
+    if (lido.leitura.sql != pedidoDivisao(0, {}, true).sql)
+        return lido;
+    db::RegistroLido l{{pedidoDivisao(0, {}, false).sql, lido.leitura.valores}, lido.chave, {}};
+    for (const auto& [chave, texto] : lido.linhas) {
+        const qsizetype i = texto.lastIndexOf(kColunaContador + QLatin1Char('='));
+        l.linhas[chave] = i < 0 ? texto : texto.left(i);
+    }
+    return l;
+}
+
+// The counter as the form read it (its text as stored); nothing when it read no row.
+std::optional<QString> contadorLido(const db::RegistroLido& lido)
+{
+    if (lido.linhas.empty())
+        return std::nullopt;
+    return db::valorRetratado(lido.linhas.begin()->second, kColunaContador);
+}
+
+} // namespace
+
 std::optional<Divisao> leDivisao(const QSqlDatabase& db, int ano, const QString& codigo)
 {
     const auto r = db::first(db, QStringLiteral("SELECT * FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"),
                              {ano, codigo.trimmed().toUpper()});
     if (!r)
         return std::nullopt;
-    Divisao d;
-    d.ano = ano;
-    d.codigo = t(*r, "COD_DIV_VENDAS");
-    d.nome = t(*r, "DIV_VENDAS");
-    d.contador = r->value(QStringLiteral("ULTIMO_NUM_PROPOSTA")).toInt();
-    d.gerente = t(*r, "GERENTE");
-    d.cargo = t(*r, "CARGO");
-    d.email = t(*r, "EMAIL");
-    return d;
+    return divisao(*r, ano);
+}
+
+DivisaoLida leDivisaoLida(const QSqlDatabase& db, int ano, const QString& codigo)
+{
+    const db::Pedido p = pedidoDivisao(ano, codigo, true);
+    DivisaoLida l{std::nullopt, {p, kChaveDivisao, {}}};
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        l.lido.linhas[db::chaveDoRegistro(r, kChaveDivisao)] = db::textoDoRegistro(r);
+        l.divisao = divisao(r, ano);
+    }
+    return l;
+}
+
+db::RegistroLido divisaoNaoLida(int ano, const QString& codigo)
+{
+    return {pedidoDivisao(ano, codigo, true), kChaveDivisao, {}};
 }
 
 std::optional<Responsavel> gerenteDaDivisao(const QSqlDatabase& db, const QString& codigo)
@@ -476,7 +574,7 @@ Mensagem ResultadoDivisao::mensagem() const
     return mensagemLargura(QString::fromUtf8(legenda), largura);
 }
 
-ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
+ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e, const db::RegistroLido& lido)
 {
     ResultadoDivisao r;
     const QString anoTexto = e.ano.trimmed();
@@ -496,6 +594,9 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
     }
     const QString contadorTexto = e.contador.trimmed();
     qint64 contador = 1;
+    // The counter as the form read it, typed back unchanged: not the form's to write.
+    const std::optional<QString> lidoContador = contadorLido(lido);
+    bool comoLido = lidoContador && contadorTexto.isEmpty() && lidoContador->isEmpty();
     if (!contadorTexto.isEmpty()) {
         // Read by the one reader of typed numbers: "1.500" is 1500 in Portuguese, "1.5" is refused.
         const FaixaCampo::Lido lido = kFaixaContador.le(contadorTexto, true);
@@ -509,6 +610,9 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
         const double v = lido.valor.value_or(1.0);
         contador = v >= 9e18 ? std::numeric_limits<qint64>::max() : v <= -9e18 ? std::numeric_limits<qint64>::min()
                                                                              : static_cast<qint64>(v);
+        bool ok = false;
+        const qint64 lidoValor = lidoContador ? lidoContador->toLongLong(&ok) : 0;
+        comoLido = ok && lidoValor == contador;
         if (contador == 0)
             contador = 1;
     }
@@ -526,6 +630,22 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e)
     }
 
     db::Transaction tr(db);
+    const Mensagem nomeDivisao = Mensagem("a divisão de vendas %1 de %2").arg(codigo).arg(ano);
+    if (comoLido) {
+        // The other columns compared; the counter stays as stored, advanced meanwhile or not.
+        db::exigeRegistro(db, semContador(lido), pedidoDivisao(ano, codigo, false), nomeDivisao);
+        const auto guardado = db::first(
+            db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"),
+            {ano, codigo});
+        r.contador = guardado ? guardado->value(0).toInt() : 0;
+        db::exec(db,
+                 QStringLiteral("UPDATE DIV_VENDAS SET DIV_VENDAS = ?, GERENTE = ?, CARGO = ?, EMAIL = ? WHERE ANO = ? AND "
+                                "COD_DIV_VENDAS = ?"),
+                 {nome, db::textNotNull(gerente), db::textNotNull(cargo), db::textNotNull(email), ano, codigo});
+        tr.commit();
+        return r;
+    }
+    db::exigeRegistro(db, lido, pedidoDivisao(ano, codigo, true), nomeDivisao);
     const auto guardada = db::first(
         db, QStringLiteral("SELECT ULTIMO_NUM_PROPOSTA FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"), {ano, codigo});
     // The counter the row stores (one the registration ran up to the end of the numbers, say) is

@@ -11,6 +11,7 @@
 // holds it or a code that begins with it: the user lists compare codes as prefixes, so a code
 // handed out again would reach the proposals of its former holder's people.
 // Codes longer than the proposal columns (4 characters) are never given.
+#include "db/Retrato.h"
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
@@ -51,6 +52,15 @@ std::vector<Pessoa> equipe(const QSqlDatabase& db);
 // The person of that code; nothing when there is none or the row is of kind "A" (or another letter
 // this register does not keep).
 std::optional<Pessoa> lePessoa(const QSqlDatabase& db, const QString& codigo);
+// The person as the register reads him to change him: the person (nothing, as lePessoa) and his
+// row as read, which the save compares (alteraPessoa).
+struct PessoaLida {
+    std::optional<Pessoa> pessoa;
+    db::RegistroLido lido;
+};
+PessoaLida lePessoaLida(const QSqlDatabase& db, const QString& codigo);
+// The reading of a person the form did not read: none stored.
+db::RegistroLido pessoaNaoLida(const QString& codigo);
 
 // Why no code can be given.
 enum class RecusaCodigo {
@@ -98,8 +108,11 @@ struct ResultadoPessoa {
 // Inserts a new person with the next code of his kind and division (one transaction).
 ResultadoPessoa inserePessoa(const QSqlDatabase& db, Pessoa p);
 // Updates the person of p.codigo: names, title, telephone and e-mail. Kind and division are fixed
-// once the person exists: the stored ones stay. Throws db::DbError.
-ResultadoPessoa alteraPessoa(const QSqlDatabase& db, Pessoa p);
+// once the person exists: the stored ones stay. `lido`: his row as the form read it (lePessoaLida):
+// another save's change or delete of it meanwhile refuses the save, nothing written
+// (db::RegistroDesatualizado, one sentence naming the person's code). In one transaction. Throws
+// db::DbError.
+ResultadoPessoa alteraPessoa(const QSqlDatabase& db, Pessoa p, const db::RegistroLido& lido);
 // How many proposals (numbers, any version) name the person of that code as their coordinator or
 // estimator.
 int propostasDaPessoa(const QSqlDatabase& db, const QString& codigo);
@@ -126,6 +139,15 @@ struct Divisao {
 
 // The division's row of that year; nothing when there is none.
 std::optional<Divisao> leDivisao(const QSqlDatabase& db, int ano, const QString& codigo);
+// The division as the register reads it to change it: the row (nothing when there is none) and the
+// columns the register edits as read, the counter last, which the save compares (gravaDivisao).
+struct DivisaoLida {
+    std::optional<Divisao> divisao;
+    db::RegistroLido lido;
+};
+DivisaoLida leDivisaoLida(const QSqlDatabase& db, int ano, const QString& codigo);
+// The reading of a division the form did not read: none stored (a new row).
+db::RegistroLido divisaoNaoLida(int ano, const QString& codigo);
 
 // The person in charge that a new row proposes: name and surname, title and e-mail of the
 // division's manager; nothing when the division has no manager.
@@ -173,8 +195,14 @@ struct ResultadoDivisao {
 // INICIO_NUM_PROPOSTA 1) in one transaction. Code and name are upper-cased; an empty counter or
 // "0" is 1; a counter beyond the five digits of the number (kMaiorContador) is refused unless it is
 // the one the row stores, and so is a counter at or below one already used by a proposal of that
-// division and year (maiorContadorUsado). Throws db::DbError.
-ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e);
+// division and year (maiorContadorUsado).
+// `lido`: the row as the form read it (leDivisaoLida, divisaoNaoLida). A counter typed as it was
+// read is the form's reading, not a change: it is not written (the registration of enquiries
+// advances it meanwhile, and that is kept), and only the other columns are compared. A typed
+// counter other than the one read is written, and the counter is compared too: a counter another
+// save moved meanwhile is never set back from an older reading. A change, delete or insert of what
+// is compared refuses the save (db::RegistroDesatualizado), nothing written. Throws db::DbError.
+ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e, const db::RegistroLido& lido);
 
 // Deletes the row of that year and division; false when there was none.
 bool excluiDivisao(const QSqlDatabase& db, int ano, const QString& codigo);

@@ -74,18 +74,81 @@ QString escolhePastaRtf(const Instalacao& inst, const QString& tipoBanco, const 
     return QFileInfo::exists(arquivoBaseLocal) ? inst.pastaRtf : inst.pastaRtfEst;
 }
 
+namespace {
+
+const QStringList kChaveInstalacao{QStringLiteral("NOME_FANTASIA")};
+
+db::Pedido pedidoLinhaInstalacao(const QString& linha)
+{
+    return {QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = ?"), {linha}};
+}
+
+} // namespace
+
+InstalacaoLida leInstalacaoLida(const QSqlDatabase& db, const QString& nome)
+{
+    const QString linha = linhaInstalacao(db, nome);
+    const db::Pedido p = pedidoLinhaInstalacao(linha.isEmpty() ? nome : linha);
+    InstalacaoLida l{{}, {p, kChaveInstalacao, {}}};
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        l.lido.linhas[db::chaveDoRegistro(r, kChaveInstalacao)] = db::textoDoRegistro(r);
+        l.instalacao = daLinha(r);
+    }
+    return l;
+}
+
+db::RegistroLido instalacaoNaoLida(const QString& nome)
+{
+    return {pedidoLinhaInstalacao(nome), kChaveInstalacao, {}};
+}
+
 ResultadoConfiguracao gravaConfiguracao(const QSqlDatabase& db, int idioma, const QString& padraoUnitario,
-                                        const QString& nome)
+                                        const db::RegistroLido& lido)
 {
     if (padraoUnitario.trimmed().isEmpty())
         return ResultadoConfiguracao::PadraoVazio;
-    const QString linha = linhaInstalacao(db, nome);
-    if (linha.isEmpty())
+    // The row the form read, and no other.
+    const QString linha = lido.leitura.valores.value(0).toString();
+    const db::Pedido p = pedidoLinhaInstalacao(linha);
+    const Mensagem nome = Mensagem("a configuração da instalação \"%1\"").arg(linha);
+    db::Transaction t(db);
+    db::RetratoLinhas agora;
+    db::retrata(agora, db, p.sql, p.valores, kChaveInstalacao, {}, true);
+    if (!lido.existe() && agora.empty())
         return ResultadoConfiguracao::SemInstalacao;
-    QSqlQuery q = db::exec(db, QStringLiteral("UPDATE INSTALACAO SET IDIOMA = ?, PADRAO_UNITARIO = ? WHERE NOME_FANTASIA = ?"),
-                           {idioma, padraoUnitario, linha});
-    // A row deleted meanwhile is a row that does not exist.
-    return q.numRowsAffected() > 0 ? ResultadoConfiguracao::Gravada : ResultadoConfiguracao::SemInstalacao;
+    if (!lido.existe() || agora.empty())
+        db::exigeRegistro(db, lido, p, nome); // added or deleted since the reading: refused
+    // Field by field: what the form changed is written, unless another save changed it too.
+    const QString lidoTexto = lido.linhas.begin()->second;
+    const QString agoraTexto = agora.begin()->second;
+    const auto idiomaDe = [](const QString& texto) {
+        return static_cast<quint8>(db::valorRetratado(texto, QStringLiteral("IDIOMA")).toInt());
+    };
+    const QString padraoLido = db::valorRetratado(lidoTexto, QStringLiteral("PADRAO_UNITARIO"));
+    const bool novoIdioma = static_cast<quint8>(idioma) != idiomaDe(lidoTexto);
+    const bool novoPadrao = padraoUnitario.trimmed() != padraoLido;
+    if ((novoIdioma && idiomaDe(agoraTexto) != idiomaDe(lidoTexto)) ||
+        (novoPadrao && db::valorRetratado(agoraTexto, QStringLiteral("PADRAO_UNITARIO")) != padraoLido))
+        db::exigeRegistro(db, lido, p, nome); // the row differs from the reading: refused
+    QStringList colunas;
+    QVariantList valores;
+    if (novoIdioma) {
+        colunas << QStringLiteral("IDIOMA = ?");
+        valores << idioma;
+    }
+    if (novoPadrao) {
+        colunas << QStringLiteral("PADRAO_UNITARIO = ?");
+        valores << padraoUnitario;
+    }
+    if (!colunas.isEmpty()) {
+        valores << linha;
+        db::exec(db, QStringLiteral("UPDATE INSTALACAO SET %1 WHERE NOME_FANTASIA = ?").arg(colunas.join(QStringLiteral(", "))),
+                 valores);
+    }
+    t.commit();
+    return ResultadoConfiguracao::Gravada;
 }
 
 Mensagem avisoConfiguracaoGravada(const Instalacao& antes, int idioma, const QString& padraoUnitario)

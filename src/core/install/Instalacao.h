@@ -1,5 +1,6 @@
 #pragma once
 // The installation record (INSTALACAO) as the frame reads and the settings form writes it.
+#include "db/Retrato.h"
 #include "db/Sql.h"
 #include "text/Mensagem.h"
 
@@ -40,6 +41,17 @@ QString escolhePastaRtf(const Instalacao& inst, const QString& tipoBanco, const 
 // otherwise "WQB" when the maker's row exists; empty when neither does.
 QString linhaInstalacao(const QSqlDatabase& db, const QString& nome);
 
+// The installation as the settings form reads it to change it: the row the session reads (as
+// carregaInstalacao) and that row as read, which the save compares (gravaConfiguracao); no row
+// when neither exists.
+struct InstalacaoLida {
+    Instalacao instalacao;
+    db::RegistroLido lido;
+};
+InstalacaoLida leInstalacaoLida(const QSqlDatabase& db, const QString& nome = QStringLiteral("WQB"));
+// The reading of the row of `nome` by a form that read none.
+db::RegistroLido instalacaoNaoLida(const QString& nome);
+
 // What became of a save of the settings.
 enum class ResultadoConfiguracao {
     Gravada,       // the row holds the new language and unit standard
@@ -47,10 +59,14 @@ enum class ResultadoConfiguracao {
     SemInstalacao, // the installation row does not exist: nothing was written
 };
 
-// Stores the interface language and default unit standard in the installation row the session
-// reads for `nome` (see linhaInstalacao). Throws db::DbError when the database refuses the write.
+// Stores the interface language and default unit standard in the installation row the form read
+// (`lido`, from leInstalacaoLida), in one transaction with the row locked. Only what the form
+// changed against its reading is written: a field another save changed meanwhile and the form did
+// not is kept as that save left it. A field both changed, or the row deleted (or added) after the
+// reading, refuses the save (db::RegistroDesatualizado, one sentence), nothing written. Throws
+// db::DbError when the database refuses the write.
 ResultadoConfiguracao gravaConfiguracao(const QSqlDatabase& db, int idioma, const QString& padraoUnitario,
-                                        const QString& nome = QStringLiteral("WQB"));
+                                        const db::RegistroLido& lido);
 
 // What the settings' save tells, by what it changed against the row `antes` it was shown with: the
 // program ends, and the new language, the new unit standard (named) or both apply from the next
