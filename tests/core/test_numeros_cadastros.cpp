@@ -94,7 +94,7 @@ std::vector<CampoNumero> campos(const QString& ator)
         {"desconto",
          [ator](const QSqlDatabase& d, const QString& t) {
              return recusa<UsuarioRecusado>([&] {
-                 gravaUsuario(d, ator, {"Novato da Silva", kLogin, "WQB", t, "101", "C", QString()}, [] { return true; });
+                 gravaUsuario(d, ator, {"Novato da Silva", kLogin, "WQB", t, "101", "C", QString()}, leUsuarioLido(d, kLogin).lido, [] { return true; });
              });
          },
          [](const QSqlDatabase& d) {
@@ -118,7 +118,7 @@ protected:
                       "'VALVULA', 3.25)");
         ASSERT_EQ(gravaDivisao(d(), {"2031", "XY", "NORTE", "5", "Ana", "Gerente", "ana@teste.example"}).situacao,
                   ResultadoDivisao::Situacao::Gravada);
-        ASSERT_EQ(gravaUsuario(d(), banco.login(), {"Novato da Silva", kLogin, "WQB", "12,5", "101", "C", QString()}, {}),
+        ASSERT_EQ(gravaUsuario(d(), banco.login(), {"Novato da Silva", kLogin, "WQB", "12,5", "101", "C", QString()}, leUsuarioLido(d(), kLogin).lido, {}),
                   GravacaoUsuario::Inserida);
     }
 };
