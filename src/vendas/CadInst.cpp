@@ -230,9 +230,12 @@ void TfCad_Inst::Carga_cbNome_Fantasia()
 void TfCad_Inst::cbNome_FantasiaChange()
 {
     existe_ = false;
+    lido_.reset();
     std::optional<cadastros::RegistroInstalacao> r;
     try {
-        r = cadastros::leInstalacao(db::database(), cbNome_Fantasia->currentText());
+        cadastros::InstalacaoLida l = cadastros::leInstalacaoLida(db::database(), cbNome_Fantasia->currentText());
+        r = std::move(l.instalacao);
+        lido_ = std::move(l.lido);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;
@@ -301,10 +304,17 @@ void TfCad_Inst::btnGravarClick()
     cadastros::ResultadoInstalacao res;
     try {
         const QSqlDatabase banco = db::database();
-        res = cadastros::gravaInstalacao(banco, r);
-        if (res.situacao == cadastros::ResultadoInstalacao::Situacao::Gravada)
+        // What the form read of this row, compared by the save; a name it did not read is a row it
+        // did not read.
+        const bool leu = lido_ && !lido_->leitura.valores.isEmpty() &&
+                         lido_->leitura.valores.first().toString() == r.nomeFantasia;
+        res = cadastros::gravaInstalacao(banco, r, leu ? *lido_ : cadastros::instalacaoNaoLida(r.nomeFantasia));
+        if (res.situacao == cadastros::ResultadoInstalacao::Situacao::Gravada) {
+            // The form stays on the row: its next save compares the row as this one left it.
+            lido_ = cadastros::leInstalacaoLida(banco, r.nomeFantasia).lido;
             sessao().Pasta_Rtf =
                 cadastros::pastaRtfDaInstalacao(banco, r.nomeFantasia, carregaConfiguracaoLocal().arquivoBaseLocal);
+        }
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -1,8 +1,11 @@
 #pragma once
 // "Cadastro da Instalação": the installation rows (company data, language, currency, unit
 // standard, price settings, document folders and the footer of letters).
+#include "db/Retrato.h"
+
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QKeyEvent;
@@ -68,6 +71,7 @@ private:
     bool mostrado_ = false;
     bool existe_ = false;
     QString tipoPrecoGravado_;
+    std::optional<db::RegistroLido> lido_; // the row as read when its trade name was chosen, or saved
 };
 
 } // namespace vortiga::vendas

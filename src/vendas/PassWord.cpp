@@ -141,6 +141,10 @@ TfPassWord::TfPassWord(QWidget* principal) : QWidget(nullptr, Qt::Window), princ
 
     connect(RadioGroup1, &ui::RadioGroup::itemIndexChanged, this, [this] { RadioGroup1Click(); });
     connect(cbLogin, &QComboBox::editTextChanged, this, [this] { cbLoginChange(); });
+    connect(Edit5, &QLineEdit::textChanged, this, [this] {
+        if (modo() == Programa)
+            leProgramaNaTela();
+    });
     connect(ListBox1, &QListWidget::itemClicked, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::currentItemChanged, this, [this] { ListBox1Click(); });
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { Inclui_Programa(); });
@@ -250,6 +254,32 @@ void TfPassWord::preparaModo()
     Habilita_Campos();
     if (modo() == Permissao)
         Carga_Permissoes();
+    else if (modo() == Usuario)
+        leUsuarioNaTela();
+    else
+        leProgramaNaTela();
+}
+
+// The user's row of the login on screen, kept as read for the save (the fields are left as they are).
+void TfPassWord::leUsuarioNaTela()
+{
+    usuarioLido_.reset();
+    try {
+        usuarioLido_ = cadastros::leUsuarioLido(db::database(), cbLogin->currentText()).lido;
+    } catch (const db::DbError& e) {
+        ui::erro(this, e);
+    }
+}
+
+// The program's row of the name typed, kept as read for the save.
+void TfPassWord::leProgramaNaTela()
+{
+    programaLido_.reset();
+    try {
+        programaLido_ = cadastros::leProgramaLido(db::database(), Edit5->text());
+    } catch (const db::DbError& e) {
+        ui::erro(this, e);
+    }
 }
 
 void TfPassWord::RadioGroup1Click()
@@ -266,8 +296,11 @@ void TfPassWord::cbLoginChange()
     if (modo() == Permissao) {
         Carga_Permissoes();
     } else if (modo() == Usuario) {
+        usuarioLido_.reset();
         try {
-            const auto u = cadastros::leUsuario(db::database(), login);
+            cadastros::UsuarioLido l = cadastros::leUsuarioLido(db::database(), login);
+            usuarioLido_ = std::move(l.lido);
+            const auto& u = l.usuario;
             if (!u)
                 return;
             ui::mostraTextoInteiro(Edit1, u->nome);
@@ -286,8 +319,10 @@ void TfPassWord::Carga_Permissoes()
 {
     ListBox1->clear();
     ListBox2->clear();
+    permissoesLidas_.reset();
     try {
         const cadastros::Permissoes p = cadastros::carregaPermissoes(db::database(), cbLogin->currentText());
+        permissoesLidas_ = p.lido;
         ListBox2->addItems(p.concedidos);
         ListBox1->addItems(p.naoConcedidos);
         ui::mostraTextoInteiro(Edit1, p.nomeUsuario);
@@ -320,13 +355,28 @@ void TfPassWord::Retira_Programa()
     passaPrograma(ListBox2, ListBox1);
 }
 
+namespace {
+
+// What the form read of the record of `chave`, or, when it read another one or none, the reading of
+// a record it did not read (a new one to it).
+const db::RegistroLido& lidoDa(const std::optional<db::RegistroLido>& lido, const QString& chave,
+                               const db::RegistroLido& naoLido)
+{
+    const bool leu = lido && !lido->leitura.valores.isEmpty() && lido->leitura.valores.first().toString() == chave;
+    return leu ? *lido : naoLido;
+}
+
+} // namespace
+
 bool TfPassWord::gravaPermissoes()
 {
     const auto pergunta = [this] {
         return ui::confirma(this, Mensagem("Permissão já cadastrada! Deseja sobrepor?"));
     };
-    cadastros::gravaPermissoes(db::database(), sessao().Usuario_Logado, cbLogin->currentText(), itens(ListBox1),
-                               itens(ListBox2), pergunta);
+    const QString login = cbLogin->currentText();
+    const db::RegistroLido naoLido = cadastros::permissoesNaoLidas(login);
+    cadastros::gravaPermissoes(db::database(), sessao().Usuario_Logado, login, itens(ListBox1), itens(ListBox2),
+                               lidoDa(permissoesLidas_, login, naoLido), pergunta);
     return true;
 }
 
@@ -335,7 +385,9 @@ bool TfPassWord::gravaPrograma()
     const auto pergunta = [this] {
         return ui::confirma(this, Mensagem("Programa já cadastrado! Deseja sobrepor a Descrição?"));
     };
-    cadastros::gravaPrograma(db::database(), sessao().Usuario_Logado, Edit5->text(), Edit6->text(), pergunta);
+    const db::RegistroLido naoLido = cadastros::programaNaoLido(Edit5->text());
+    cadastros::gravaPrograma(db::database(), sessao().Usuario_Logado, Edit5->text(), Edit6->text(),
+                             lidoDa(programaLido_, Edit5->text(), naoLido), pergunta);
     return true;
 }
 
@@ -353,7 +405,9 @@ bool TfPassWord::gravaUsuario()
         return ui::confirma(this, Mensagem("Usuário já cadastrado! Deseja sobrepor as informações?"));
     };
     db::ResultadoAcesso acesso;
-    cadastros::gravaUsuario(db::database(), sessao().Usuario_Logado, d, pergunta, &acesso);
+    const db::RegistroLido naoLido = cadastros::usuarioNaoLido(d.login);
+    cadastros::gravaUsuario(db::database(), sessao().Usuario_Logado, d, lidoDa(usuarioLido_, d.login, naoLido), pergunta,
+                            &acesso);
     // Saved; the server refused the database role its access: what to run there.
     if (!acesso.ok())
         ui::avisa(this, acesso.aviso);

@@ -4,8 +4,11 @@
 // program lists are held here until "&Gravar" writes them.
 #include "cadastros/Usuarios.h"
 
+#include "db/Retrato.h"
+
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -64,6 +67,8 @@ private:
     void carregaLogins();
     void limpaCampos();
     void preparaModo();
+    void leUsuarioNaTela();
+    void leProgramaNaTela();
     bool gravaPermissoes();
     bool gravaPrograma();
     bool gravaUsuario();
@@ -73,6 +78,11 @@ private:
     QPointer<QWidget> principal_;
     bool mostrado_ = false;
     bool carregando_ = false;
+    // What the form read of the record each mode saves, as read; the save compares it with the rows
+    // stored then. A key the form did not read is a new record to it.
+    std::optional<db::RegistroLido> permissoesLidas_; // the login's rights, read with the lists
+    std::optional<db::RegistroLido> usuarioLido_;     // the user's row, read when the login was typed
+    std::optional<db::RegistroLido> programaLido_;    // the program's row, read when its name was typed
 };
 
 } // namespace vortiga::vendas

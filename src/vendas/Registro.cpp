@@ -462,6 +462,8 @@ void TfRegistro::Limpa_Cliente()
     for (QLineEdit* e : {eRazao_Social, eEndereco1, eEndereco2, eMunicipio, eCep, ePais, eFone})
         e->clear();
     seleciona(cbUf, QString());
+    clienteLido_ = {};
+    contatosLidos_ = {};
 }
 
 void TfRegistro::Limpa_Contato()
@@ -604,8 +606,10 @@ void TfRegistro::cbNome_FantasiaChange()
     const QString nome = cbNome_Fantasia->currentText();
     QStringList contatos;
     try {
-        const QSqlDatabase d = db::database();
-        if (const auto c = cadastros::leCliente(d, nome)) {
+        propostas::CadastroDaConsulta k = propostas::leCadastroDaConsulta(db::database(), nome);
+        clienteLido_ = std::move(k.clienteLido);
+        contatosLidos_ = std::move(k.contatosLidos);
+        if (const auto& c = k.cliente) {
             eRazao_Social->setText(c->razaoSocial);
             eEndereco1->setText(c->endereco1);
             eEndereco2->setText(c->endereco2);
@@ -615,7 +619,7 @@ void TfRegistro::cbNome_FantasiaChange()
             eFone->setText(c->fone);
             ePais->setText(c->pais);
         }
-        contatos = propostas::nomesContatos(d, nome);
+        contatos = k.nomesContatos;
     } catch (const db::DbError& e) {
         ui::erro(this, e);
     }
@@ -628,8 +632,10 @@ void TfRegistro::cbContatoChange()
 {
     Limpa_Contato();
     try {
-        if (const auto c = cadastros::primeiroContato(db::database(), cbNome_Fantasia->currentText(),
-                                                      cbContato->currentText())) {
+        // The client's contact rows read again, kept as read; the contact's first row shown.
+        propostas::ContatosDaConsulta k = propostas::leContatosDaConsulta(db::database(), cbNome_Fantasia->currentText());
+        contatosLidos_ = std::move(k.lido);
+        if (const auto c = cadastros::contatoDaLista(k.contatos, cbContato->currentText(), QString())) {
             deptoCarregado_ = c->depto;
             eDepto->setText(c->depto);
             eCargo->setText(c->cargo);
@@ -680,6 +686,8 @@ void TfRegistro::cbNum_PropostaClick()
     Limpa_Contato();
     deptoCarregado_ = c.deptoCarregado;
     lida_ = c.lida;
+    clienteLido_ = c.clienteLido;
+    contatosLidos_ = c.contatosLidos;
     eDepto->setText(c.depto);
     eCargo->setText(c.cargo);
     eFone_Contato->setText(c.foneContato);
@@ -733,6 +741,8 @@ propostas::Consulta TfRegistro::consultaDaTela() const
     c.email = eEmail->text();
     c.deptoCarregado = deptoCarregado_;
     c.lida = lida_;
+    c.clienteLido = clienteLido_;
+    c.contatosLidos = contatosLidos_;
     c.nomeProjeto = eNome_Projeto->text();
     c.cidadeProjeto = eCidade_Projeto->text();
     c.ufProjeto = cbUf_Projeto->currentText();

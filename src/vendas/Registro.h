@@ -130,6 +130,8 @@ private:
     std::optional<propostas::Chave> chave_;
     QString codCoordenador_, codOrcamentista_, deptoCarregado_;
     std::optional<db::RetratoLinhas> lida_; // the proposal's row as read for a change
+    // The client's row and its contact rows as the look-ups read them (Consulta::clienteLido).
+    db::RegistroLido clienteLido_, contatosLidos_;
 };
 
 } // namespace vortiga::vendas

@@ -116,7 +116,7 @@ TEST_P(AcessoServidor, SegundoUsuarioEntraTrabalhaESaiComOCadastro)
     confereFrase(r.mensagem, segundo.nome(), concessao(grupo, segundo.nome()));
 
     db::ResultadoAcesso acesso;
-    EXPECT_EQ(cadastros::gravaUsuario(d, admin, dados(segundo.nome()), {}, &acesso), cadastros::GravacaoUsuario::Inserida);
+    EXPECT_EQ(cadastros::gravaUsuario(d, admin, dados(segundo.nome()), cadastros::leUsuarioLido(d, (dados(segundo.nome())).login).lido, {}, &acesso), cadastros::GravacaoUsuario::Inserida);
     EXPECT_EQ(acesso.estado, db::EstadoAcesso::Feito) << acesso.aviso.texto().toStdString();
 
     r = segundo.inicia(b);
@@ -166,7 +166,7 @@ TEST_P(AcessoServidor, SessaoDoUsuarioExcluidoLeAFraseEmCadaServico)
     const QString grupo = db::grupoUsuarios(d);
     const Papel segundo(d, QStringLiteral("exc"));
     db::ResultadoAcesso acesso;
-    cadastros::gravaUsuario(d, b.login(), dados(segundo.nome()), {}, &acesso);
+    cadastros::gravaUsuario(d, b.login(), dados(segundo.nome()), cadastros::leUsuarioLido(d, (dados(segundo.nome())).login).lido, {}, &acesso);
     ASSERT_EQ(acesso.estado, db::EstadoAcesso::Feito) << acesso.aviso.texto().toStdString();
     ASSERT_TRUE(segundo.inicia(b).ok);
     const QSqlDatabase d2 = segundo.db();
@@ -198,7 +198,7 @@ TEST_P(AcessoServidor, SessaoDoUsuarioExcluidoLeAFraseEmCadaServico)
         {"lista de propostas", [&] { propostas::consultasRegistradas(d2, autor); }},
         {"alteração da consulta", [&] { propostas::alteraConsulta(d2, autor, chave, carregada.consulta); }},
         {"candidatos da seleção", [&] { hidraulica::gravaTemporal(d2, u.login, {}); }},
-        {"cadastro de usuários", [&] { cadastros::gravaUsuario(d2, u.login, dados(QStringLiteral("outro")), {}); }},
+        {"cadastro de usuários", [&] { cadastros::gravaUsuario(d2, u.login, dados(QStringLiteral("outro")), cadastros::leUsuarioLido(d2, (dados(QStringLiteral("outro"))).login).lido, {}); }},
     };
     std::vector<std::pair<const char*, QString>> lidas;
     for (const auto& caso : casos) {
@@ -312,14 +312,14 @@ TEST_P(AcessoServidor, PassosDoLeiameComoEscritos)
     // 3. Her role; 4. the first user adds her, with the right of the enquiry register.
     db::exec(d, comandos[2]);
     db::ResultadoAcesso acesso;
-    EXPECT_EQ(cadastros::gravaUsuario(dp, pedro, dados(maria, QStringLiteral("C")), {}, &acesso),
+    EXPECT_EQ(cadastros::gravaUsuario(dp, pedro, dados(maria, QStringLiteral("C")), cadastros::leUsuarioLido(dp, (dados(maria, QStringLiteral("C"))).login).lido, {}, &acesso),
               cadastros::GravacaoUsuario::Inserida);
     EXPECT_EQ(acesso.estado, db::EstadoAcesso::Feito) << acesso.aviso.texto().toStdString();
     const Comando* registro = comando(QStringLiteral("Registro1"));
     ASSERT_NE(registro, nullptr);
     QStringList outros = cadastros::nomesProgramas(dp);
     outros.removeAll(registro->programa);
-    cadastros::gravaPermissoes(dp, pedro, maria, outros, {registro->programa}, {});
+    cadastros::gravaPermissoes(dp, pedro, maria, outros, {registro->programa}, cadastros::carregaPermissoes(dp, maria).lido, {});
     // 5. Her start.
     r = db::abreBanco(configuracao(maria, banco), b.opcoes());
     ASSERT_TRUE(r.ok) << r.mensagem.toStdString();
@@ -343,7 +343,7 @@ TEST_P(AcessoServidor, RecusaDoServidorNomeiaOPapelEOComando)
     const QString semPapel = QStringLiteral("sem") + QString::number(QCoreApplication::applicationPid());
 
     db::ResultadoAcesso acesso;
-    cadastros::gravaUsuario(d, admin, dados(semPapel), {}, &acesso);
+    cadastros::gravaUsuario(d, admin, dados(semPapel), cadastros::leUsuarioLido(d, (dados(semPapel)).login).lido, {}, &acesso);
     EXPECT_EQ(acesso.estado, db::EstadoAcesso::SemPapel);
     confereFrase(acesso.aviso.texto(), semPapel, concessao(grupo, semPapel));
     EXPECT_TRUE(acesso.aviso.texto().contains(QStringLiteral("CREATE ROLE \"%1\" LOGIN").arg(semPapel)));
@@ -352,7 +352,7 @@ TEST_P(AcessoServidor, RecusaDoServidorNomeiaOPapelEOComando)
     // A second administrator of the program, member of the group without the right to grant it.
     const Papel segundo(d, QStringLiteral("seg"));
     const Papel terceiro(d, QStringLiteral("ter"));
-    cadastros::gravaUsuario(d, admin, dados(segundo.nome()), {}, &acesso);
+    cadastros::gravaUsuario(d, admin, dados(segundo.nome()), cadastros::leUsuarioLido(d, (dados(segundo.nome())).login).lido, {}, &acesso);
     ASSERT_EQ(acesso.estado, db::EstadoAcesso::Feito);
     for (const Comando& c : comandos())
         db::exec(d, "INSERT INTO PERMISSAO (LOGIN_USUARIO, NOME_PROGRAMA, TIPO_PERMISSAO, ORDEM_TAG) VALUES (?, ?, 'T', ?)",
@@ -360,7 +360,7 @@ TEST_P(AcessoServidor, RecusaDoServidorNomeiaOPapelEOComando)
     ASSERT_TRUE(segundo.inicia(b).ok);
     const QSqlDatabase d2 = segundo.db(); // closed by the role's end, after this handle goes
 
-    cadastros::gravaUsuario(d2, segundo.nome(), dados(terceiro.nome(), QStringLiteral("C")), {}, &acesso);
+    cadastros::gravaUsuario(d2, segundo.nome(), dados(terceiro.nome(), QStringLiteral("C")), cadastros::leUsuarioLido(d2, (dados(terceiro.nome(), QStringLiteral("C"))).login).lido, {}, &acesso);
     EXPECT_EQ(acesso.estado, db::EstadoAcesso::Recusado);
     confereFrase(acesso.aviso.texto(), terceiro.nome(), concessao(grupo, terceiro.nome()));
     EXPECT_TRUE(acesso.aviso.texto().contains(QStringLiteral("\"%1\"").arg(segundo.nome())));
@@ -369,9 +369,9 @@ TEST_P(AcessoServidor, RecusaDoServidorNomeiaOPapelEOComando)
 
     // The owner grants it; the second administrator may change the member (nothing to grant) but
     // may not take the group away.
-    cadastros::gravaUsuario(d, admin, dados(terceiro.nome(), QStringLiteral("C")), [] { return true; }, &acesso);
+    cadastros::gravaUsuario(d, admin, dados(terceiro.nome(), QStringLiteral("C")), cadastros::leUsuarioLido(d, (dados(terceiro.nome(), QStringLiteral("C"))).login).lido, [] { return true; }, &acesso);
     ASSERT_EQ(acesso.estado, db::EstadoAcesso::Feito);
-    cadastros::gravaUsuario(d2, segundo.nome(), dados(terceiro.nome(), QStringLiteral("O")), [] { return true; }, &acesso);
+    cadastros::gravaUsuario(d2, segundo.nome(), dados(terceiro.nome(), QStringLiteral("O")), cadastros::leUsuarioLido(d2, (dados(terceiro.nome(), QStringLiteral("O"))).login).lido, [] { return true; }, &acesso);
     EXPECT_EQ(acesso.estado, db::EstadoAcesso::Feito) << acesso.aviso.texto().toStdString();
     EXPECT_EQ(cadastros::leUsuario(d, terceiro.nome())->cargo, "O");
     cadastros::excluiUsuario(d2, segundo.nome(), terceiro.nome(), &acesso);
@@ -461,7 +461,7 @@ TEST(AcessoEmbutido, NadaADarNemATirar)
     BancoTeste b("sqlite");
     db::ResultadoAcesso acesso;
     acesso.estado = db::EstadoAcesso::Recusado;
-    cadastros::gravaUsuario(b.db(), b.login(), dados(QStringLiteral("novato")), {}, &acesso);
+    cadastros::gravaUsuario(b.db(), b.login(), dados(QStringLiteral("novato")), cadastros::leUsuarioLido(b.db(), (dados(QStringLiteral("novato"))).login).lido, {}, &acesso);
     EXPECT_EQ(acesso.estado, db::EstadoAcesso::NaoSeAplica);
     EXPECT_TRUE(acesso.ok());
     EXPECT_TRUE(db::grupoUsuarios(b.db()).isEmpty());

@@ -5,13 +5,18 @@
 //   nothing: the record is stored as B left it;
 // - a record B deleted (or added) after A read it refuses A's save the same way;
 // - one workstation's saves in a row, each after reading again, go through.
+#include "auth/Login.h"
 #include "cadastros/AcessoriosCadastro.h"
 #include "cadastros/Clientes.h"
 #include "cadastros/Equipe.h"
+#include "cadastros/Instalacoes.h"
+#include "cadastros/Usuarios.h"
 #include "db/Retrato.h"
 #include "db/Sql.h"
 #include "install/Instalacao.h"
+#include "proposals/Registro.h"
 #include "session/Relogio.h"
+#include "support/Consulta.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
@@ -99,6 +104,51 @@ cadastros::EdicaoItemCatalogo acessorioDemo(const QSqlDatabase& d)
 int idiomaLido(const db::RegistroLido& lido)
 {
     return lido.existe() ? db::valorRetratado(lido.linhas.begin()->second, QStringLiteral("IDIOMA")).toInt() : 0;
+}
+
+// The demo administrator, who holds the right of the administration of users and rights.
+const QString kAdministrador = QStringLiteral("admin");
+
+// The demo user "otavio" as stored, as the form sends him back.
+cadastros::DadosUsuario usuarioDemo(const QSqlDatabase& d)
+{
+    const cadastros::Usuario u = cadastros::leUsuario(d, QStringLiteral("otavio")).value_or(cadastros::Usuario{
+        QStringLiteral("otavio"), QStringLiteral("Otávio Mendes"), QStringLiteral("WQB"), QStringLiteral("0"),
+        QStringLiteral("101"), QStringLiteral("C"), false});
+    return {u.nome, u.login, u.depto, u.desconto.isEmpty() ? QStringLiteral("0") : u.desconto, u.codigo, u.cargo, QString()};
+}
+
+// The rights of "caio" as a form that read them shows them, with `programa` moved to `concede`.
+void gravaDireitos(const QSqlDatabase& d, const db::RegistroLido& lido, const QString& programa, bool concede)
+{
+    QStringList concedidos, naoConcedidos;
+    for (const auto& [chave, texto] : lido.linhas)
+        (db::valorRetratado(texto, QStringLiteral("TIPO_PERMISSAO")) == QLatin1String("T") ? concedidos : naoConcedidos)
+            << db::valorRetratado(texto, QStringLiteral("NOME_PROGRAMA"));
+    concedidos.removeAll(programa);
+    naoConcedidos.removeAll(programa);
+    (concede ? concedidos : naoConcedidos) << programa;
+    cadastros::gravaPermissoes(d, kAdministrador, QStringLiteral("caio"), naoConcedidos, concedidos, lido, [] { return true; });
+}
+
+// The installation "WQB" as stored, or what the form still shows once it is gone.
+cadastros::RegistroInstalacao instalacaoDemo(const QSqlDatabase& d)
+{
+    if (auto i = cadastros::leInstalacao(d, QStringLiteral("WQB")))
+        return *i;
+    cadastros::RegistroInstalacao i;
+    i.nomeFantasia = QStringLiteral("WQB");
+    i.razaoSocial = QStringLiteral("WQB Bombas Ltda.");
+    i.rodapeCarta = QStringLiteral("Atenciosamente");
+    i.moedaPadrao = i.tipoPreco = QStringLiteral("R$");
+    i.fator = QStringLiteral("1");
+    i.padraoUnitario = QStringLiteral("SI");
+    return i;
+}
+
+void gravaDaInstalacao(const QSqlDatabase& d, const cadastros::RegistroInstalacao& i, const db::RegistroLido& lido)
+{
+    EXPECT_EQ(cadastros::gravaInstalacao(d, i, lido).situacao, cadastros::ResultadoInstalacao::Situacao::Gravada);
 }
 
 std::vector<CasoRegistro> casos()
@@ -202,6 +252,77 @@ std::vector<CasoRegistro> casos()
                  },
                  [](const QSqlDatabase& d) { return carregaInstalacao(d, QStringLiteral("WQB")).idioma == 1; },
                  [](const QSqlDatabase& d) { db::exec(d, "DELETE FROM INSTALACAO WHERE NOME_FANTASIA = 'WQB'"); }});
+    // Two administrators: B changes the user's department, A his discount.
+    l.push_back({"Usuários",
+                 [](const QSqlDatabase& d) { return cadastros::leUsuarioLido(d, QStringLiteral("otavio")).lido; },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::DadosUsuario u = usuarioDemo(d);
+                     u.depto = QStringLiteral("ENG");
+                     cadastros::gravaUsuario(d, kAdministrador, u, lido, [] { return true; });
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::DadosUsuario u = usuarioDemo(d);
+                     u.desconto = QStringLiteral("7,5");
+                     cadastros::gravaUsuario(d, kAdministrador, u, lido, [] { return true; });
+                 },
+                 [](const QSqlDatabase& d) { return usuarioDemo(d).depto == QLatin1String("ENG"); },
+                 [](const QSqlDatabase& d) {
+                     db::exec(d, "DELETE FROM USUARIO WHERE LOGIN_USUARIO = ?", {QStringLiteral("otavio")});
+                 }});
+    // B takes a right away from "caio"; A, from the rights it read, grants another (and would give
+    // the taken one back).
+    l.push_back({"Permissões",
+                 [](const QSqlDatabase& d) { return cadastros::carregaPermissoes(d, QStringLiteral("caio")).lido; },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     gravaDireitos(d, lido, QStringLiteral("ACESSORIOS POLPA"), false);
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     gravaDireitos(d, lido, QStringLiteral("CADASTRO CLIENTES"), true);
+                 },
+                 [](const QSqlDatabase& d) {
+                     return !auth::temDireito(d, QStringLiteral("caio"), QStringLiteral("ACESSORIOS POLPA"));
+                 },
+                 [](const QSqlDatabase& d) {
+                     db::exec(d, "DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ?", {QStringLiteral("caio")});
+                 }});
+    // B changes the program's description; A saves the description its form shows.
+    l.push_back({"Programas",
+                 [](const QSqlDatabase& d) { return cadastros::leProgramaLido(d, QStringLiteral("LISTAGEM")); },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::gravaPrograma(d, kAdministrador, QStringLiteral("LISTAGEM"), QStringLiteral("Listagem de B"),
+                                              lido, [] { return true; });
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     const QString descricao = lido.linhas.empty()
+                                                   ? QStringLiteral("Listagem")
+                                                   : db::valorRetratado(lido.linhas.begin()->second,
+                                                                        QStringLiteral("DESCRICAO_PROGRAMA"));
+                     cadastros::gravaPrograma(d, kAdministrador, QStringLiteral("LISTAGEM"), descricao, lido,
+                                              [] { return true; });
+                 },
+                 [](const QSqlDatabase& d) {
+                     const auto p = cadastros::lePrograma(d, QStringLiteral("LISTAGEM"));
+                     return p && p->descricao == QLatin1String("Listagem de B");
+                 },
+                 [](const QSqlDatabase& d) {
+                     db::exec(d, "DELETE FROM PROGRAMAS WHERE NOME_PROGRAMA = ?", {QStringLiteral("LISTAGEM")});
+                 }});
+    l.push_back({"Instalação",
+                 [](const QSqlDatabase& d) { return cadastros::leInstalacaoLida(d, QStringLiteral("WQB")).lido; },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::RegistroInstalacao i = instalacaoDemo(d);
+                     i.fone = QStringLiteral("+55 11 5000-0002");
+                     gravaDaInstalacao(d, i, lido);
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::RegistroInstalacao i = instalacaoDemo(d);
+                     i.municipio = QStringLiteral("Campinas");
+                     gravaDaInstalacao(d, i, lido);
+                 },
+                 [](const QSqlDatabase& d) { return instalacaoDemo(d).fone == QLatin1String("+55 11 5000-0002"); },
+                 [](const QSqlDatabase& d) {
+                     db::exec(d, "DELETE FROM INSTALACAO WHERE NOME_FANTASIA = ?", {QStringLiteral("WQB")});
+                 }});
     return l;
 }
 
@@ -355,6 +476,93 @@ TEST_P(DuasEstacoesCadastros, ConfiguracaoJuntaOQueCadaEstacaoMudou)
     agora = carregaInstalacao(d(), QStringLiteral("WQB"));
     EXPECT_EQ(agora.idioma, 1);
     EXPECT_EQ(agora.padraoUnitario, "US");
+}
+
+// The registration of an enquiry writes the client's and the contact's rows from the form's look-up:
+// a value the form changed that another save changed meanwhile refuses it (nothing written, no
+// number taken), a value the form did not change keeps the other save's.
+TEST_P(DuasEstacoesCadastros, ORegistroDeUmaConsultaNaoDesfazOCadastroDeOutraEstacao)
+{
+    if (!d().isOpen())
+        return;
+    const QString cliente = QStringLiteral("AGUAS DO VALE");
+    // A's form: the client and its contact as looked up, the contact registered under a new department.
+    const auto formA = [&](const propostas::CadastroDaConsulta& k) {
+        propostas::Consulta c = teste::consultaOutroDepartamento();
+        c.razaoSocial = k.cliente->razaoSocial;
+        c.endereco1 = k.cliente->endereco1;
+        c.endereco2 = k.cliente->endereco2;
+        c.municipio = k.cliente->municipio;
+        c.cep = k.cliente->cep;
+        c.uf = k.cliente->uf.trimmed();
+        c.pais = k.cliente->pais;
+        const auto ct = cadastros::contatoDaLista(k.contatos, c.contato, QString());
+        c.deptoCarregado = ct->depto;
+        c.depto = ct->depto;
+        c.cargo = ct->cargo;
+        c.foneContato = ct->fone;
+        c.faxContato = ct->fax;
+        c.email = ct->email;
+        c.clienteLido = k.clienteLido;
+        c.contatosLidos = k.contatosLidos;
+        return c;
+    };
+    const auto contagem = [&] {
+        return db::scalar(d(), "SELECT COUNT(*) FROM PROPOSTA").toLongLong() * 1000000 +
+               db::scalar(d(), "SELECT SUM(ULTIMO_NUM_PROPOSTA) FROM DIV_VENDAS").toLongLong();
+    };
+    const auto salvaB = [&](auto muda) {
+        cadastros::ClienteLido l = cadastros::leClienteLido(d(), cliente);
+        cadastros::Cliente c = *l.cliente;
+        muda(c);
+        cadastros::salvaCliente(d(), c, l.lido);
+    };
+
+    // B changes the address after A's look-up; A typed another address: refused, B's kept.
+    propostas::Consulta a = formA(propostas::leCadastroDaConsulta(d(), cliente));
+    salvaB([](cadastros::Cliente& c) { c.endereco1 = QStringLiteral("Av. de B, 200"); });
+    a.endereco1 = QStringLiteral("Rua de A, 10");
+    const long long antes = contagem();
+    try {
+        propostas::registraConsulta(d(), a);
+        ADD_FAILURE() << "A's registration wrote its older client over B's";
+    } catch (const db::RegistroDesatualizado& e) {
+        EXPECT_EQ(e.mudanca, db::Mudanca::Alterada);
+        EXPECT_EQ(e.aviso().texto(),
+                  QStringLiteral("A consulta não foi gravada: outra gravação alterou o cliente \"AGUAS DO VALE\" depois "
+                                 "que o formulário o leu. Escolha o cliente de novo para ver o que está gravado."));
+    }
+    EXPECT_EQ(cadastros::leCliente(d(), cliente)->endereco1, "Av. de B, 200");
+    EXPECT_EQ(contagem(), antes) << "no proposal written, no number taken";
+
+    // A changed the city only: registered; B's address kept, A's city written.
+    a = formA(propostas::leCadastroDaConsulta(d(), cliente));
+    salvaB([](cadastros::Cliente& c) { c.endereco1 = QStringLiteral("Av. de B, 300"); });
+    a.municipio = QStringLiteral("Taubaté");
+    propostas::registraConsulta(d(), a);
+    EXPECT_EQ(cadastros::leCliente(d(), cliente)->endereco1, "Av. de B, 300");
+    EXPECT_EQ(cadastros::leCliente(d(), cliente)->municipio, "Taubaté");
+
+    // B changes the contact's e-mail; A typed another: refused, naming the contact.
+    a = formA(propostas::leCadastroDaConsulta(d(), cliente));
+    {
+        cadastros::ContatoLido l = cadastros::leContatoLido(d(), cliente, a.contato, a.depto);
+        cadastros::EdicaoContato e{l.contato->nomeFantasia, l.contato->contato, l.contato->depto, l.contato->cargo,
+                                   l.contato->fone, l.contato->fax, QStringLiteral("b@vale.example"),
+                                   l.contato->coordenador1};
+        cadastros::salvaContato(d(), e, l.lido);
+    }
+    a.email = QStringLiteral("a@vale.example");
+    const long long antesContato = contagem();
+    try {
+        propostas::registraConsulta(d(), a);
+        ADD_FAILURE() << "A's registration wrote its older contact over B's";
+    } catch (const db::RegistroDesatualizado& e) {
+        EXPECT_TRUE(e.aviso().texto().contains(QStringLiteral("outra gravação alterou o contato \"Paulo Rezende\" do cliente")))
+            << e.aviso().texto().toStdString();
+    }
+    EXPECT_EQ(cadastros::leContato(d(), cliente, a.contato, a.depto)->email, "b@vale.example");
+    EXPECT_EQ(contagem(), antesContato);
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, DuasEstacoesCadastros, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

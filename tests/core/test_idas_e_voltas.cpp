@@ -555,6 +555,7 @@ TEST_P(IdasEVoltas, ConsultaDoRegistroCarregadaEGravadaEmPoucasIdas)
     existente.contato = QStringLiteral("Paulo Rezende");
     existente.deptoCarregado = QStringLiteral("ENGENHARIA");
     existente.depto = QStringLiteral("PROJETOS");
+    existente = teste::lidaDoCadastro(d(), existente); // as the form looked the client up
     for (const propostas::Consulta& nova : {teste::consultaNova(), existente}) {
         SCOPED_TRACE(nova.nomeFantasia.toStdString());
         const qint64 antes = contador();

@@ -122,7 +122,7 @@ TEST_P(Instalacoes, GravaTodasAsColunas)
     if (!bancoDisponivel())
         return;
     const RegistroInstalacao r = novo();
-    ASSERT_EQ(cadastros::gravaInstalacao(d(), r).situacao, S::Gravada);
+    ASSERT_EQ(cadastros::gravaInstalacao(d(), r, cadastros::leInstalacaoLida(d(), r.nomeFantasia).lido).situacao, S::Gravada);
     const auto lido = cadastros::leInstalacao(d(), QStringLiteral("SE"));
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->razaoSocial, r.razaoSocial);
@@ -148,7 +148,7 @@ TEST_P(Instalacoes, GravaTodasAsColunas)
 
     RegistroInstalacao outro = r;
     outro.nomeFantasia = QStringLiteral("NINGUEM");
-    EXPECT_EQ(cadastros::gravaInstalacao(d(), outro).situacao, S::Inexistente);
+    EXPECT_EQ(cadastros::gravaInstalacao(d(), outro, cadastros::leInstalacaoLida(d(), outro.nomeFantasia).lido).situacao, S::Inexistente);
 }
 
 // The required fields stop the save in their order; a bad factor or a long text too; nothing is
@@ -189,7 +189,7 @@ TEST_P(Instalacoes, CamposObrigatoriosNaOrdem)
     for (const Caso& c : casos) {
         RegistroInstalacao r = novo();
         c.apaga(r);
-        const ResultadoInstalacao res = cadastros::gravaInstalacao(d(), r);
+        const ResultadoInstalacao res = cadastros::gravaInstalacao(d(), r, cadastros::leInstalacaoLida(d(), r.nomeFantasia).lido);
         EXPECT_EQ(res.situacao, c.situacao) << c.mensagem;
         EXPECT_EQ(res.campo, c.campo) << c.mensagem;
         EXPECT_EQ(res.mensagem().texto(), QString::fromUtf8(c.mensagem));
@@ -204,7 +204,7 @@ TEST_P(Instalacoes, GravacaoRecusadaNadaMuda)
         return;
     const QString antes = linha(QStringLiteral("SE"));
     teste::recusa(banco, QStringLiteral("INSTALACAO"), QStringLiteral("UPDATE"));
-    EXPECT_THROW(cadastros::gravaInstalacao(d(), novo()), db::DbError);
+    EXPECT_THROW(cadastros::gravaInstalacao(d(), novo(), cadastros::leInstalacaoLida(d(), novo().nomeFantasia).lido), db::DbError);
     EXPECT_EQ(linha(QStringLiteral("SE")), antes);
 }
 
@@ -214,7 +214,7 @@ TEST_P(Instalacoes, PastaDosDocumentos)
 {
     if (!bancoDisponivel())
         return;
-    ASSERT_EQ(cadastros::gravaInstalacao(d(), novo()).situacao, S::Gravada);
+    ASSERT_EQ(cadastros::gravaInstalacao(d(), novo(), cadastros::leInstalacaoLida(d(), novo().nomeFantasia).lido).situacao, S::Gravada);
     QTemporaryDir dir;
     const QString existe = dir.filePath(QStringLiteral("Vortiga.mdb"));
     QFile f(existe);

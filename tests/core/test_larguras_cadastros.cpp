@@ -120,7 +120,7 @@ Caso instalacao(const char* coluna, const char* legenda, QString RegistroInstala
             [valor](const QSqlDatabase& d, const QString&, const QString& t) {
                 RegistroInstalacao r = *leInstalacao(d, QStringLiteral("WQB"));
                 r.*valor = t;
-                const ResultadoInstalacao g = gravaInstalacao(d, r);
+                const ResultadoInstalacao g = gravaInstalacao(d, r, cadastros::leInstalacaoLida(d, r.nomeFantasia).lido);
                 return Resposta{g.mensagem().texto(), g.legenda};
             }};
 }
@@ -133,7 +133,7 @@ Caso usuario(const char* coluna, const char* legenda, CampoUsuario campo, QStrin
                 DadosUsuario e{u.nome, u.login, u.depto, u.desconto.isEmpty() ? QStringLiteral("0") : u.desconto,
                                u.codigo, u.cargo, QString()};
                 e.*valor = t;
-                return recusaDe([&] { gravaUsuario(d, ator, e, [] { return true; }); }, {});
+                return recusaDe([&] { gravaUsuario(d, ator, e, leUsuarioLido(d, e.login).lido, [] { return true; }); }, {});
             }};
 }
 
@@ -143,7 +143,7 @@ Caso programa(const char* coluna, const char* legenda, CampoUsuario campo, bool 
                 return recusaDe(
                     [&] {
                         gravaPrograma(d, ator, nome ? t : QStringLiteral("CONSULTA EXTRA"),
-                                      nome ? QStringLiteral("Consulta extra") : t, [] { return true; });
+                                      nome ? QStringLiteral("Consulta extra") : t, leProgramaLido(d, nome ? t : QStringLiteral("CONSULTA EXTRA")), [] { return true; });
                     },
                     {});
             }};

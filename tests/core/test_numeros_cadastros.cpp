@@ -95,7 +95,7 @@ std::vector<CampoNumero> campos(const QString& ator)
         {"desconto",
          [ator](const QSqlDatabase& d, const QString& t) {
              return recusa<UsuarioRecusado>([&] {
-                 gravaUsuario(d, ator, {"Novato da Silva", kLogin, "WQB", t, "101", "C", QString()}, [] { return true; });
+                 gravaUsuario(d, ator, {"Novato da Silva", kLogin, "WQB", t, "101", "C", QString()}, leUsuarioLido(d, kLogin).lido, [] { return true; });
              });
          },
          [](const QSqlDatabase& d) {
@@ -121,7 +121,7 @@ protected:
                                leDivisaoLida(d(), 2031, "XY").lido)
                       .situacao,
                   ResultadoDivisao::Situacao::Gravada);
-        ASSERT_EQ(gravaUsuario(d(), banco.login(), {"Novato da Silva", kLogin, "WQB", "12,5", "101", "C", QString()}, {}),
+        ASSERT_EQ(gravaUsuario(d(), banco.login(), {"Novato da Silva", kLogin, "WQB", "12,5", "101", "C", QString()}, leUsuarioLido(d(), kLogin).lido, {}),
                   GravacaoUsuario::Inserida);
     }
 };

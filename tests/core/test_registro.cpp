@@ -390,7 +390,8 @@ TEST_P(RegistroBanco, ClienteExistenteGuardaTelefoneEContatoGanhaDepartamentoNov
     const auto contatoAntes = cadastros::leContato(d, "AGUAS DO VALE", "Paulo Rezende", "ENGENHARIA");
     ASSERT_TRUE(contatoAntes.has_value());
 
-    Consulta c = teste::consultaOutroDepartamento();
+    // Typed on the client the form looked up.
+    Consulta c = teste::lidaDoCadastro(d, teste::consultaOutroDepartamento());
     const QString numero = registraConsulta(d, c);
 
     const auto cli = cadastros::leCliente(d, "AGUAS DO VALE");
@@ -416,8 +417,9 @@ TEST_P(RegistroBanco, ClienteExistenteGuardaTelefoneEContatoGanhaDepartamentoNov
                     {numero}),
               1);
 
-    // The same department again: the row is updated, none added.
+    // The same department again, the client looked up again: the row is updated, none added.
     const int contatos = linhas(d, "CONTATO");
+    c = teste::lidaDoCadastro(d, c);
     c.deptoCarregado = QStringLiteral("PROJETOS");
     c.email = QStringLiteral("paulo@projetos.example");
     registraConsulta(d, c);
@@ -782,7 +784,7 @@ TEST_P(RegistroBanco, RegistroGravaAsLinhasDeCadaCaminho)
 
     Consulta nova = consultaNova();
     nova.codCoordenador = QStringLiteral("102");
-    Consulta existente = teste::consultaOutroDepartamento();
+    Consulta existente = teste::lidaDoCadastro(d, teste::consultaOutroDepartamento());
     existente.classe = QStringLiteral("E");
     existente.quantidadeSobressalentes = QString();
 

@@ -635,9 +635,10 @@ TEST_P(TextosProposta, DuasEstacoesNaoDesfazemOTextoUmaDaOutra)
         QFile::remove(arquivo);
         ASSERT_EQ(grava(db(), pasta, TextoProposta::TermoGar, {kNumero, "0"}, rtf::dePlano("Garantia da versão 0.")),
                   FalhaTexto::Nenhuma);
-        if (c.existe)
+        if (c.existe) {
             ASSERT_EQ(grava(db(), pasta, TextoProposta::TermoGar, chave, rtf::dePlano("Garantia de 12 meses.")),
                       FalhaTexto::Nenhuma);
+        }
         const TextoLido lidoA = leTexto(db(), pasta, TextoProposta::TermoGar, chave);
         const TextoLido lidoB = leTexto(db(), pasta, TextoProposta::TermoGar, chave);
         ASSERT_EQ(lidoA.falha, FalhaTexto::Nenhuma);
@@ -723,8 +724,9 @@ TEST_P(TextosProposta, PastaForaDoAlcanceDaEstacao)
         SCOPED_TRACE(c.pasta.toStdString() + (c.gravar ? " (save)" : " (read)"));
         const std::optional<Mensagem> m = pastaInacessivel(c.pasta, c.gravar);
         ASSERT_EQ(m.has_value(), c.aviso.has_value());
-        if (m)
+        if (m) {
             EXPECT_EQ(m->texto(), *c.aviso);
+        }
     }
     if (geteuid() != 0) {
         QFile::setPermissions(fechada, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);

@@ -140,7 +140,8 @@ TEST_P(UsuariosBanco, LoginSemLinhasGravaTodasSemPergunta)
     ASSERT_TRUE(p.naoConcedidos.removeOne("PERMISSOES"));
 
     Respostas r;
-    const ResultadoPermissoes g = gravaPermissoes(d, ator, kNovo, p.naoConcedidos, {"SELECAO", "PERMISSOES"}, r.pergunta());
+    const ResultadoPermissoes g = gravaPermissoes(d, ator, kNovo, p.naoConcedidos, {"SELECAO", "PERMISSOES"}, p.lido,
+                                                  r.pergunta());
     EXPECT_EQ(r.perguntas, 0);
     EXPECT_EQ(g.inseridas, nomesProgramas(d).size());
     EXPECT_EQ(g.sobrepostas + g.mantidas, 0);
@@ -184,7 +185,7 @@ TEST_P(UsuariosBanco, PerguntaSobreporAteOPrimeiroSim)
         inserePermissao(d, kNovo, "SELECAO", "F", 997);
         Respostas r{c.respostas};
         const ResultadoPermissoes g =
-            gravaPermissoes(d, ator, kNovo, {}, {"LISTAGEM", "SAIR", "SELECAO", "AJUDA"}, r.pergunta());
+            gravaPermissoes(d, ator, kNovo, {}, {"LISTAGEM", "SAIR", "SELECAO", "AJUDA"}, carregaPermissoes(d, kNovo).lido, r.pergunta());
         EXPECT_EQ(r.perguntas, c.perguntas);
         const auto l = linhas(d, kNovo);
         EXPECT_EQ(l.at("LISTAGEM"), c.esperado[0]);
@@ -204,7 +205,7 @@ TEST_P(UsuariosBanco, GravacaoRecusadaNaoMudaNada)
     inserePermissao(d, kNovo, "LISTAGEM", "F", 74);
     teste::recusa(banco, "PERMISSAO", "INSERT");
     Respostas r{{true}};
-    EXPECT_THROW(gravaPermissoes(d, ator, kNovo, {}, {"LISTAGEM", "SELECAO"}, r.pergunta()), db::DbError);
+    EXPECT_THROW(gravaPermissoes(d, ator, kNovo, {}, {"LISTAGEM", "SELECAO"}, carregaPermissoes(d, kNovo).lido, r.pergunta()), db::DbError);
     EXPECT_EQ(r.perguntas, 1);
     EXPECT_EQ(linhas(d, kNovo), (std::map<QString, QString>{{"LISTAGEM", "F/74"}}));
 }
@@ -213,11 +214,11 @@ TEST_P(UsuariosBanco, PermissoesExigemLoginEDireito)
 {
     if (!d.isValid())
         return;
-    EXPECT_EQ(motivo([&] { gravaPermissoes(d, ator, " ", {}, {"SELECAO"}, {}); }), MotivoUsuario::DadosInsuficientes);
-    EXPECT_EQ(motivo([&] { gravaPermissoes(d, ator, "um-login-longo-demais", {}, {"SELECAO"}, {}); }),
+    EXPECT_EQ(motivo([&] { gravaPermissoes(d, ator, " ", {}, {"SELECAO"}, carregaPermissoes(d, " ").lido, {}); }), MotivoUsuario::DadosInsuficientes);
+    EXPECT_EQ(motivo([&] { gravaPermissoes(d, ator, "um-login-longo-demais", {}, {"SELECAO"}, carregaPermissoes(d, "um-login-longo-demais").lido, {}); }),
               MotivoUsuario::TextoLongo);
     // The demo estimator holds no right on the administration.
-    EXPECT_EQ(motivo([&] { gravaPermissoes(d, "caio", kNovo, {}, {"SELECAO"}, {}); }), MotivoUsuario::SemDireito);
+    EXPECT_EQ(motivo([&] { gravaPermissoes(d, "caio", kNovo, {}, {"SELECAO"}, carregaPermissoes(d, kNovo).lido, {}); }), MotivoUsuario::SemDireito);
     EXPECT_EQ(motivo([&] { excluiPermissoes(d, "caio", ator); }), MotivoUsuario::SemDireito);
     EXPECT_TRUE(linhas(d, kNovo).empty());
     EXPECT_FALSE(linhas(d, ator).empty());
@@ -229,26 +230,26 @@ TEST_P(UsuariosBanco, ProgramaNovoSemTagNaoHabilitaComando)
     if (!d.isValid())
         return;
     const QHash<int, bool> antes = auth::direitos(d, ator);
-    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Consulta extra", {}), GravacaoUsuario::Inserida);
+    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Consulta extra", leProgramaLido(d, "CONSULTA EXTRA"), {}), GravacaoUsuario::Inserida);
     const auto p = lePrograma(d, "CONSULTA EXTRA");
     ASSERT_TRUE(p.has_value());
     EXPECT_FALSE(p->numeroItem.has_value());
     Respostas r{{true}};
-    gravaPermissoes(d, ator, ator, {}, {"CONSULTA EXTRA"}, r.pergunta());
+    gravaPermissoes(d, ator, ator, {}, {"CONSULTA EXTRA"}, carregaPermissoes(d, ator).lido, r.pergunta());
     EXPECT_EQ(linhas(d, ator).at("CONSULTA EXTRA"), "T/-");
     EXPECT_EQ(auth::direitos(d, ator), antes);
     EXPECT_TRUE(auth::temDireito(d, ator, "CONSULTA EXTRA")) << "an action may still test it by name";
 
     // The description is replaced only on Yes.
     Respostas nao{{false}};
-    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Outra", nao.pergunta()), GravacaoUsuario::Mantida);
+    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Outra", leProgramaLido(d, "CONSULTA EXTRA"), nao.pergunta()), GravacaoUsuario::Mantida);
     EXPECT_EQ(lePrograma(d, "CONSULTA EXTRA")->descricao, "Consulta extra");
     Respostas sim{{true}};
-    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Outra", sim.pergunta()), GravacaoUsuario::Sobreposta);
+    EXPECT_EQ(gravaPrograma(d, ator, "CONSULTA EXTRA", "Outra", leProgramaLido(d, "CONSULTA EXTRA"), sim.pergunta()), GravacaoUsuario::Sobreposta);
     EXPECT_EQ(lePrograma(d, "CONSULTA EXTRA")->descricao, "Outra");
     EXPECT_FALSE(lePrograma(d, "CONSULTA EXTRA")->numeroItem.has_value());
-    EXPECT_EQ(motivo([&] { gravaPrograma(d, ator, "X", "", {}); }), MotivoUsuario::DadosInsuficientes);
-    EXPECT_EQ(motivo([&] { gravaPrograma(d, ator, "", "X", {}); }), MotivoUsuario::DadosInsuficientes);
+    EXPECT_EQ(motivo([&] { gravaPrograma(d, ator, "X", "", leProgramaLido(d, "X"), {}); }), MotivoUsuario::DadosInsuficientes);
+    EXPECT_EQ(motivo([&] { gravaPrograma(d, ator, "", "X", leProgramaLido(d, ""), {}); }), MotivoUsuario::DadosInsuficientes);
 }
 
 // Deleting a program removes its rights for every login, in one transaction.
@@ -256,7 +257,7 @@ TEST_P(UsuariosBanco, ExcluiProgramaComSeusDireitos)
 {
     if (!d.isValid())
         return;
-    gravaPrograma(d, ator, "CONSULTA EXTRA", "Consulta extra", {});
+    gravaPrograma(d, ator, "CONSULTA EXTRA", "Consulta extra", leProgramaLido(d, "CONSULTA EXTRA"), {});
     inserePermissao(d, ator, "CONSULTA EXTRA", "T", QVariant());
     inserePermissao(d, kNovo, "CONSULTA EXTRA", "F", QVariant());
     const auto contaDireitos = [&] {
@@ -281,7 +282,7 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
 {
     if (!d.isValid())
         return;
-    EXPECT_EQ(gravaUsuario(d, ator, dadosNovato(), {}), GravacaoUsuario::Inserida);
+    EXPECT_EQ(gravaUsuario(d, ator, dadosNovato(), leUsuarioLido(d, (dadosNovato()).login).lido, {}), GravacaoUsuario::Inserida);
     const QString hash = senhaGuardada(d, kNovo);
     EXPECT_TRUE(auth::ehHash(hash));
     EXPECT_FALSE(hash.contains("s3gr3d0"));
@@ -302,7 +303,7 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
     outro.cargo = "O";
     outro.codigo = "1011";
     Respostas sim{{true}};
-    EXPECT_EQ(gravaUsuario(d, ator, outro, sim.pergunta()), GravacaoUsuario::Sobreposta);
+    EXPECT_EQ(gravaUsuario(d, ator, outro, leUsuarioLido(d, outro.login).lido, sim.pergunta()), GravacaoUsuario::Sobreposta);
     EXPECT_EQ(sim.perguntas, 1);
     EXPECT_EQ(senhaGuardada(d, kNovo), hash);
     EXPECT_EQ(leUsuario(d, kNovo)->nome, "Novato Souza");
@@ -314,13 +315,13 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
     Respostas nao{{false}};
     outro.nome = "Ninguém";
     outro.senha = "nova";
-    EXPECT_EQ(gravaUsuario(d, ator, outro, nao.pergunta()), GravacaoUsuario::Mantida);
+    EXPECT_EQ(gravaUsuario(d, ator, outro, leUsuarioLido(d, outro.login).lido, nao.pergunta()), GravacaoUsuario::Mantida);
     EXPECT_EQ(leUsuario(d, kNovo)->nome, "Novato Souza");
     EXPECT_EQ(senhaGuardada(d, kNovo), hash);
 
     // A new password typed: a new hash.
     Respostas sim2{{true}};
-    EXPECT_EQ(gravaUsuario(d, ator, outro, sim2.pergunta()), GravacaoUsuario::Sobreposta);
+    EXPECT_EQ(gravaUsuario(d, ator, outro, leUsuarioLido(d, outro.login).lido, sim2.pergunta()), GravacaoUsuario::Sobreposta);
     EXPECT_NE(senhaGuardada(d, kNovo), hash);
     EXPECT_TRUE(auth::loginLocal(d, kNovo, "nova").ok);
     EXPECT_FALSE(auth::loginLocal(d, kNovo, "s3gr3d0").ok);
@@ -328,7 +329,7 @@ TEST_P(UsuariosBanco, SenhaGuardadaComoHash)
     // A new user without a password gets none, and cannot log in with an empty one.
     DadosUsuario semSenha = dadosNovato(QString());
     semSenha.login = "semsenha";
-    EXPECT_EQ(gravaUsuario(d, ator, semSenha, {}), GravacaoUsuario::Inserida);
+    EXPECT_EQ(gravaUsuario(d, ator, semSenha, leUsuarioLido(d, semSenha.login).lido, {}), GravacaoUsuario::Inserida);
     EXPECT_TRUE(db::scalar(d, "SELECT SENHA_USUARIO FROM USUARIO WHERE LOGIN_USUARIO = 'semsenha'").isNull());
     EXPECT_FALSE(leUsuario(d, "semsenha")->temSenha);
     EXPECT_FALSE(auth::loginLocal(d, "semsenha", "").ok);
@@ -370,14 +371,14 @@ TEST_P(UsuariosBanco, UsuarioIncompletoOuInvalidoNaoGrava)
         DadosUsuario u = dadosNovato();
         c.muda(u);
         try {
-            gravaUsuario(d, ator, u, {});
+            gravaUsuario(d, ator, u, leUsuarioLido(d, u.login).lido, {});
             ADD_FAILURE() << c.nome;
         } catch (const UsuarioRecusado& e) {
             EXPECT_EQ(e.motivo, c.motivo) << c.nome;
             EXPECT_EQ(e.campo, c.campo) << c.nome;
         }
     }
-    EXPECT_EQ(motivo([&] { gravaUsuario(d, "caio", dadosNovato(), {}); }), MotivoUsuario::SemDireito);
+    EXPECT_EQ(motivo([&] { gravaUsuario(d, "caio", dadosNovato(), leUsuarioLido(d, (dadosNovato()).login).lido, {}); }), MotivoUsuario::SemDireito);
     EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM USUARIO"), antes);
 }
 
@@ -391,8 +392,8 @@ TEST_P(UsuariosBanco, ExclusaoDeUsuario)
     EXPECT_TRUE(leUsuario(d, ator).has_value());
     EXPECT_EQ(linhas(d, ator), meus);
 
-    gravaUsuario(d, ator, dadosNovato(), {});
-    gravaPermissoes(d, ator, kNovo, {"LISTAGEM"}, {"SELECAO"}, {});
+    gravaUsuario(d, ator, dadosNovato(), leUsuarioLido(d, (dadosNovato()).login).lido, {});
+    gravaPermissoes(d, ator, kNovo, {"LISTAGEM"}, {"SELECAO"}, carregaPermissoes(d, kNovo).lido, {});
     teste::recusa(banco, "USUARIO", "DELETE");
     EXPECT_THROW(excluiUsuario(d, ator, kNovo), db::DbError);
     EXPECT_EQ(linhas(d, kNovo).size(), 2u) << "the rights stay when the user cannot go";
@@ -412,7 +413,7 @@ TEST_P(UsuariosBanco, CargoSEntraSemListaDePropostas)
     DadosUsuario u = dadosNovato("consulta!");
     u.cargo = "S";
     u.codigo = "1";
-    gravaUsuario(d, ator, u, {});
+    gravaUsuario(d, ator, u, leUsuarioLido(d, u.login).lido, {});
     const auth::Usuario logado = auth::loginLocal(d, kNovo, "consulta!");
     ASSERT_TRUE(logado.ok);
     EXPECT_EQ(logado.cargo, "S");

@@ -288,10 +288,10 @@ private slots:
         db::ResultadoAcesso acesso;
         cadastros::gravaUsuario(admin, banco->login(),
                                 {QStringLiteral("Maria"), papel, QStringLiteral("WQB"), QStringLiteral("0"),
-                                 QStringLiteral("1"), QStringLiteral("A"), QString()},
+                                 QStringLiteral("1"), QStringLiteral("A"), QString()}, cadastros::leUsuarioLido(admin, papel).lido, 
                                 {}, &acesso);
         QCOMPARE(acesso.estado, db::EstadoAcesso::Feito);
-        cadastros::gravaPermissoes(admin, banco->login(), papel, {}, cadastros::nomesProgramas(admin), {});
+        cadastros::gravaPermissoes(admin, banco->login(), papel, {}, cadastros::nomesProgramas(admin), cadastros::carregaPermissoes(admin, papel).lido, {});
         // Her program's start, on her own connection.
         db::AliasConfig cfg = banco->config();
         cfg.alias = db::kAliasVortiga;

@@ -2,7 +2,10 @@
 // An enquiry as the registration form is filled, for the tests that register one.
 #include "proposals/Registro.h"
 
+#include <QSqlDatabase>
 #include <QString>
+
+#include <utility>
 
 namespace vortiga::teste {
 
@@ -51,6 +54,16 @@ inline propostas::Consulta consultaOutroDepartamento()
     c.deptoCarregado = QStringLiteral("ENGENHARIA");
     c.depto = QStringLiteral("PROJETOS");
     c.codCoordenador = QStringLiteral("102");
+    return c;
+}
+
+// The enquiry with the readings the form's look-up of its client takes now (Consulta::clienteLido,
+// contatosLidos), the values typed kept.
+inline propostas::Consulta lidaDoCadastro(const QSqlDatabase& d, propostas::Consulta c)
+{
+    propostas::CadastroDaConsulta k = propostas::leCadastroDaConsulta(d, c.nomeFantasia);
+    c.clienteLido = std::move(k.clienteLido);
+    c.contatosLidos = std::move(k.contatosLidos);
     return c;
 }
 

@@ -184,9 +184,33 @@ std::vector<Contato> contatosDoCliente(const QSqlDatabase& db, const QString& no
 
 std::vector<Contato> contatosLidos(QSqlQuery& q)
 {
+    db::RegistroLido lido;
+    return contatosLidos(q, lido);
+}
+
+db::RegistroLido contatosNaoLidos(const QString& nomeFantasia)
+{
+    return {pedidoContatosDoCliente(nomeFantasia), {QStringLiteral("CONTATO"), QStringLiteral("DEPTO")}, {}};
+}
+
+std::optional<Cliente> clienteLido(QSqlQuery& q, db::RegistroLido& lido)
+{
+    if (!q.next())
+        return std::nullopt;
+    const QSqlRecord r = q.record();
+    lido.linhas[db::chaveDoRegistro(r, lido.chave)] = db::textoDoRegistro(r);
+    return cliente(r);
+}
+
+std::vector<Contato> contatosLidos(QSqlQuery& q, db::RegistroLido& lido)
+{
     std::vector<Contato> lista;
-    while (q.next())
-        lista.push_back(contato(q.record()));
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        if (!lido.chave.isEmpty())
+            lido.linhas[db::chaveDoRegistro(r, lido.chave)] = db::textoDoRegistro(r);
+        lista.push_back(contato(r));
+    }
     std::sort(lista.begin(), lista.end(), [](const Contato& a, const Contato& b) {
         if (a.contato != b.contato)
             return menorBytes(a.contato, b.contato);

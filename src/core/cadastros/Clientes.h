@@ -56,6 +56,13 @@ std::vector<Contato> contatosDoCliente(const QSqlDatabase& db, const QString& no
 // Its statement, to be sent with others (db::execJuntos), and its rows in that order.
 db::Pedido pedidoContatosDoCliente(const QString& nomeFantasia);
 std::vector<Contato> contatosLidos(QSqlQuery& q);
+// The same, keeping in `lido` the rows as read (for a save that compares them): `lido` holds the
+// reading of the statement (clienteNaoLido, contatosNaoLidos) and gets the rows it gave.
+std::optional<Cliente> clienteLido(QSqlQuery& q, db::RegistroLido& lido);
+std::vector<Contato> contatosLidos(QSqlQuery& q, db::RegistroLido& lido);
+// The reading of a client's contact rows (pedidoContatosDoCliente), none read yet; its rows are told
+// apart by contact name and department.
+db::RegistroLido contatosNaoLidos(const QString& nomeFantasia);
 // Of a client's contact rows (contatosDoCliente), the row of that name and department, else the
 // first of that name (as leContato, then primeiroContato): nothing when the contact has none.
 std::optional<Contato> contatoDaLista(const std::vector<Contato>& contatos, const QString& contato,

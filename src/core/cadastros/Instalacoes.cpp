@@ -25,6 +25,16 @@ bool menorBytes(const QString& a, const QString& b)
     return a.toUtf8() < b.toUtf8();
 }
 
+// The row a form reads, whole: the save compares it with the row stored then.
+const QStringList kChaveInstalacao{QStringLiteral("NOME_FANTASIA")};
+
+db::Pedido pedidoInstalacao(const QString& nome)
+{
+    return {QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = ?"), {nome}};
+}
+
+RegistroInstalacao instalacaoDoRegistro(const QSqlRecord& rec, const QString& nome);
+
 } // namespace
 
 QStringList nomesInstalacoes(const QSqlDatabase& db)
@@ -39,39 +49,67 @@ QStringList nomesInstalacoes(const QSqlDatabase& db)
 
 std::optional<RegistroInstalacao> leInstalacao(const QSqlDatabase& db, const QString& nome)
 {
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM INSTALACAO WHERE NOME_FANTASIA = ?"), {nome});
+    const db::Pedido p = pedidoInstalacao(nome);
+    const auto r = db::first(db, p.sql, p.valores);
     if (!r)
         return std::nullopt;
+    return instalacaoDoRegistro(*r, nome);
+}
+
+InstalacaoLida leInstalacaoLida(const QSqlDatabase& db, const QString& nome)
+{
+    const db::Pedido p = pedidoInstalacao(nome);
+    InstalacaoLida l{std::nullopt, {p, kChaveInstalacao, {}}};
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        l.lido.linhas[db::chaveDoRegistro(r, kChaveInstalacao)] = db::textoDoRegistro(r);
+        l.instalacao = instalacaoDoRegistro(r, nome);
+    }
+    return l;
+}
+
+db::RegistroLido instalacaoNaoLida(const QString& nome)
+{
+    return {pedidoInstalacao(nome), kChaveInstalacao, {}};
+}
+
+namespace {
+
+RegistroInstalacao instalacaoDoRegistro(const QSqlRecord& r, const QString& nome)
+{
     RegistroInstalacao i;
-    i.nomeFantasia = t(*r, "NOME_FANTASIA");
-    i.razaoSocial = t(*r, "RAZAO_SOCIAL");
-    i.endereco1 = t(*r, "ENDERECO1");
-    i.endereco2 = t(*r, "ENDERECO2");
-    i.cep = t(*r, "CEP");
-    i.municipio = t(*r, "MUNICIPIO");
-    i.uf = t(*r, "UF").trimmed();
-    i.pais = t(*r, "PAIS");
-    i.fone = t(*r, "FONE");
-    i.fax = t(*r, "FAX");
-    i.homePage = t(*r, "HOME_PAGE");
-    i.email = t(*r, "EMAIL");
-    const int idioma = r->value(QStringLiteral("IDIOMA")).toInt();
+    i.nomeFantasia = t(r, "NOME_FANTASIA");
+    i.razaoSocial = t(r, "RAZAO_SOCIAL");
+    i.endereco1 = t(r, "ENDERECO1");
+    i.endereco2 = t(r, "ENDERECO2");
+    i.cep = t(r, "CEP");
+    i.municipio = t(r, "MUNICIPIO");
+    i.uf = t(r, "UF").trimmed();
+    i.pais = t(r, "PAIS");
+    i.fone = t(r, "FONE");
+    i.fax = t(r, "FAX");
+    i.homePage = t(r, "HOME_PAGE");
+    i.email = t(r, "EMAIL");
+    const int idioma = r.value(QStringLiteral("IDIOMA")).toInt();
     i.idioma = idioma >= 0 && idioma <= 2 ? idioma : 0;
-    i.moedaPadrao = t(*r, "MOEDA_PADRAO").trimmed();
-    i.padraoUnitario = t(*r, "PADRAO_UNITARIO");
-    i.tipoPreco = t(*r, "TIPO_PRECO").trimmed();
-    const QVariant fator = r->value(QStringLiteral("FATOR"));
+    i.moedaPadrao = t(r, "MOEDA_PADRAO").trimmed();
+    i.padraoUnitario = t(r, "PADRAO_UNITARIO");
+    i.tipoPreco = t(r, "TIPO_PRECO").trimmed();
+    const QVariant fator = r.value(QStringLiteral("FATOR"));
     if (!fator.isNull()) {
         const std::optional<double> v = db::finiteNumber(fator, QStringLiteral("INSTALACAO"), QStringLiteral("FATOR"), nome);
         const std::optional<Decimal> d = v ? Decimal::deDouble(*v) : std::nullopt;
         if (d)
             i.fator = numero::mostra(*d, -1);
     }
-    i.pastaRtf = t(*r, "PASTA_RTF");
-    i.pastaRtfEst = t(*r, "PASTA_RTF_EST");
-    i.rodapeCarta = t(*r, "RODAPE_CARTA");
+    i.pastaRtf = t(r, "PASTA_RTF");
+    i.pastaRtfEst = t(r, "PASTA_RTF_EST");
+    i.rodapeCarta = t(r, "RODAPE_CARTA");
     return i;
 }
+
+} // namespace
 
 QStringList estados(const QSqlDatabase& db)
 {
@@ -146,7 +184,7 @@ Mensagem ResultadoInstalacao::mensagem() const
     return Mensagem("A instalação não está mais cadastrada.");
 }
 
-ResultadoInstalacao gravaInstalacao(const QSqlDatabase& db, const RegistroInstalacao& entrada)
+ResultadoInstalacao gravaInstalacao(const QSqlDatabase& db, const RegistroInstalacao& entrada, const db::RegistroLido& lido)
 {
     RegistroInstalacao r = entrada;
     for (QString* s : {&r.nomeFantasia, &r.razaoSocial, &r.endereco1, &r.endereco2, &r.cep, &r.municipio, &r.uf,
@@ -200,6 +238,9 @@ ResultadoInstalacao gravaInstalacao(const QSqlDatabase& db, const RegistroInstal
     }
 
     const int idioma = r.idioma >= 0 && r.idioma <= 2 ? r.idioma : 0;
+    db::Transaction tr(db);
+    // The row as the form read it, or nothing is written: another save's change is kept.
+    db::exigeRegistro(db, lido, pedidoInstalacao(r.nomeFantasia), Mensagem("a instalação \"%1\"").arg(r.nomeFantasia));
     QSqlQuery q = db::exec(
         db,
         QStringLiteral("UPDATE INSTALACAO SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, CEP = ?, MUNICIPIO = ?, "
@@ -213,6 +254,7 @@ ResultadoInstalacao gravaInstalacao(const QSqlDatabase& db, const RegistroInstal
          db::textNotNull(r.pastaRtfEst), r.rodapeCarta, r.nomeFantasia});
     if (q.numRowsAffected() <= 0)
         res.situacao = ResultadoInstalacao::Situacao::Inexistente;
+    tr.commit();
     return res;
 }
 

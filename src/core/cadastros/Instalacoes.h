@@ -2,6 +2,7 @@
 // The installation rows (INSTALACAO) as the installation register reads and writes them: every
 // column, the states and price types it offers, the price factor as it is typed, and the document
 // folder of the running program.
+#include "db/Retrato.h"
 #include "pricing/Decimal.h"
 #include "text/Numero.h"
 #include "text/Mensagem.h"
@@ -29,6 +30,15 @@ QStringList nomesInstalacoes(const QSqlDatabase& db);
 // The row of that trade name, every column (the factor shown with a decimal comma); nothing when
 // there is none. Throws db::DbError.
 std::optional<RegistroInstalacao> leInstalacao(const QSqlDatabase& db, const QString& nome);
+// The row as the register reads it to change it: the installation (nothing when there is none) and
+// its row as read, which the save compares (gravaInstalacao).
+struct InstalacaoLida {
+    std::optional<RegistroInstalacao> instalacao;
+    db::RegistroLido lido;
+};
+InstalacaoLida leInstalacaoLida(const QSqlDatabase& db, const QString& nome);
+// The reading of a trade name the form did not read: none stored.
+db::RegistroLido instalacaoNaoLida(const QString& nome);
 // The state codes of ESTADO, in byte order.
 QStringList estados(const QSqlDatabase& db);
 
@@ -63,9 +73,11 @@ struct ResultadoInstalacao {
     Mensagem mensagem() const;
 };
 
-// Writes every column of the row of r.nomeFantasia, the footer included, in one statement. Throws
-// db::DbError.
-ResultadoInstalacao gravaInstalacao(const QSqlDatabase& db, const RegistroInstalacao& r);
+// Writes every column of the row of r.nomeFantasia, the footer included, in one statement, inside a
+// transaction that first compares `lido` (the row as the form read it: leInstalacaoLida,
+// instalacaoNaoLida) with the row stored then: another save's change, delete or insert of it
+// meanwhile refuses the save (db::RegistroDesatualizado), nothing written. Throws db::DbError.
+ResultadoInstalacao gravaInstalacao(const QSqlDatabase& db, const RegistroInstalacao& r, const db::RegistroLido& lido);
 
 // The folder of the standard document texts of the running program, by the installation row of
 // `nome` (the maker's row when there is none): PASTA_RTF on the server kind or when the local

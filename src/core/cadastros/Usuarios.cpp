@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <algorithm>
 #include <cmath>
@@ -94,6 +95,40 @@ QString textoDesconto(const QVariant& v)
     return numero::mostra(d);
 }
 
+// The rows a form reads of a user, a program and a login's rights, whole, and the columns that tell
+// them apart: the saves compare them with the rows stored then (db::exigeRegistro).
+const QStringList kChaveUsuario{QStringLiteral("LOGIN_USUARIO")};
+const QStringList kChavePrograma{QStringLiteral("NOME_PROGRAMA")};
+const QStringList kChavePermissao{QStringLiteral("NOME_PROGRAMA"), QStringLiteral("ORDEM_TAG")};
+
+db::Pedido pedidoUsuario(const QString& login)
+{
+    return {QStringLiteral("SELECT * FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login}};
+}
+
+db::Pedido pedidoPrograma(const QString& nome)
+{
+    return {QStringLiteral("SELECT * FROM PROGRAMAS WHERE NOME_PROGRAMA = ?"), {nome}};
+}
+
+db::Pedido pedidoPermissoes(const QString& login)
+{
+    return {QStringLiteral("SELECT * FROM PERMISSAO WHERE LOGIN_USUARIO = ?"), {login}};
+}
+
+Usuario usuarioDoRegistro(const QSqlRecord& r)
+{
+    Usuario u;
+    u.login = db::text(r, QStringLiteral("LOGIN_USUARIO"));
+    u.nome = db::text(r, QStringLiteral("NOME_USUARIO"));
+    u.depto = db::text(r, QStringLiteral("DEPTO_USUARIO"));
+    u.desconto = textoDesconto(r.value(QStringLiteral("DESCONTO_AUTORIZADO")));
+    u.codigo = db::text(r, QStringLiteral("COD_USUARIO"));
+    u.cargo = db::text(r, QStringLiteral("CARGO_USUARIO"));
+    u.temSenha = !db::text(r, QStringLiteral("SENHA_USUARIO")).isEmpty();
+    return u;
+}
+
 } // namespace
 
 QString legendaCampo(CampoUsuario campo)
@@ -138,15 +173,25 @@ std::optional<Usuario> leUsuario(const QSqlDatabase& db, const QString& login)
                              {login});
     if (!r)
         return std::nullopt;
-    Usuario u;
-    u.login = db::text(*r, QStringLiteral("LOGIN_USUARIO"));
-    u.nome = db::text(*r, QStringLiteral("NOME_USUARIO"));
-    u.depto = db::text(*r, QStringLiteral("DEPTO_USUARIO"));
-    u.desconto = textoDesconto(r->value(QStringLiteral("DESCONTO_AUTORIZADO")));
-    u.codigo = db::text(*r, QStringLiteral("COD_USUARIO"));
-    u.cargo = db::text(*r, QStringLiteral("CARGO_USUARIO"));
-    u.temSenha = !db::text(*r, QStringLiteral("SENHA_USUARIO")).isEmpty();
-    return u;
+    return usuarioDoRegistro(*r);
+}
+
+UsuarioLido leUsuarioLido(const QSqlDatabase& db, const QString& login)
+{
+    const db::Pedido p = pedidoUsuario(login);
+    UsuarioLido l{std::nullopt, {p, kChaveUsuario, {}}};
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        l.lido.linhas[db::chaveDoRegistro(r, kChaveUsuario)] = db::textoDoRegistro(r);
+        l.usuario = usuarioDoRegistro(r);
+    }
+    return l;
+}
+
+db::RegistroLido usuarioNaoLido(const QString& login)
+{
+    return {pedidoUsuario(login), kChaveUsuario, {}};
 }
 
 QStringList nomesProgramas(const QSqlDatabase& db)
@@ -169,14 +214,37 @@ std::optional<Programa> lePrograma(const QSqlDatabase& db, const QString& nome)
     return p;
 }
 
+db::RegistroLido leProgramaLido(const QSqlDatabase& db, const QString& nome)
+{
+    return db::leRegistro(db, pedidoPrograma(nome), kChavePrograma);
+}
+
+db::RegistroLido programaNaoLido(const QString& nome)
+{
+    return {pedidoPrograma(nome), kChavePrograma, {}};
+}
+
+db::RegistroLido permissoesNaoLidas(const QString& login)
+{
+    return {pedidoPermissoes(login), kChavePermissao, {}};
+}
+
 Permissoes carregaPermissoes(const QSqlDatabase& db, const QString& login)
 {
     Permissoes p;
     p.nomeUsuario = db::text(
         db::first(db, QStringLiteral("SELECT NOME_USUARIO FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login}),
         QStringLiteral("NOME_USUARIO"));
-    const QStringList concedidos = coluna(
-        db, QStringLiteral("SELECT NOME_PROGRAMA FROM PERMISSAO WHERE LOGIN_USUARIO = ? AND TIPO_PERMISSAO = 'T'"), {login});
+    // Every row of the login, kept as read for the save; the granted programs among them.
+    p.lido = permissoesNaoLidas(login);
+    QStringList concedidos;
+    QSqlQuery q = db::exec(db, p.lido.leitura.sql, p.lido.leitura.valores);
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        p.lido.linhas[db::chaveDoRegistro(r, kChavePermissao)] = db::textoDoRegistro(r);
+        if (!r.isNull(QStringLiteral("TIPO_PERMISSAO")) && r.value(QStringLiteral("TIPO_PERMISSAO")).toString() == QLatin1String("T"))
+            concedidos << r.value(QStringLiteral("NOME_PROGRAMA")).toString();
+    }
     // A program granted under two tags is listed once.
     const QSet<QString> vistos(concedidos.cbegin(), concedidos.cend());
     p.concedidos = ordenados(QStringList(vistos.cbegin(), vistos.cend()));
@@ -188,7 +256,7 @@ Permissoes carregaPermissoes(const QSqlDatabase& db, const QString& login)
 
 ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login,
                                     const QStringList& naoConcedidos, const QStringList& concedidos,
-                                    const PerguntaSobrepor& sobrepor)
+                                    const db::RegistroLido& lido, const PerguntaSobrepor& sobrepor)
 {
     exigeCampo(login, CampoUsuario::Login);
     exigeLarguras(db, QStringLiteral("PERMISSAO"), {{login, "LOGIN_USUARIO", CampoUsuario::Login}});
@@ -225,6 +293,8 @@ ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator,
 
     ResultadoPermissoes r;
     db::Transaction t(db);
+    // The login's rows as the form read them, or nothing is written: another save's change is kept.
+    db::exigeRegistro(db, lido, pedidoPermissoes(login), Mensagem("as permissões do login \"%1\"").arg(login));
     for (const Passo& passo : passos) {
         const QVariant tag = tagDoPrograma(db, passo.programa);
         const bool existe = db::first(db,
@@ -260,23 +330,28 @@ void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString
 }
 
 GravacaoUsuario gravaPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const QString& descricao,
-                       const PerguntaSobrepor& sobrepor)
+                              const db::RegistroLido& lido, const PerguntaSobrepor& sobrepor)
 {
     exigeCampo(nome, CampoUsuario::Programa);
     exigeCampo(descricao, CampoUsuario::Descricao);
     exigeLarguras(db, QStringLiteral("PROGRAMAS"),
                   {{nome, "NOME_PROGRAMA", CampoUsuario::Programa}, {descricao, "DESCRICAO_PROGRAMA", CampoUsuario::Descricao}});
     exigeDireito(db, ator);
-    if (db::first(db, QStringLiteral("SELECT 1 FROM PROGRAMAS WHERE NOME_PROGRAMA = ?"), {nome})) {
-        if (!sobrepor || !sobrepor())
-            return GravacaoUsuario::Mantida;
+    // The question first (no dialog waits while the transaction is open), for the row the form read.
+    const bool existe = lido.existe();
+    if (existe && (!sobrepor || !sobrepor()))
+        return GravacaoUsuario::Mantida;
+    db::Transaction t(db);
+    db::exigeRegistro(db, lido, pedidoPrograma(nome), Mensagem("o programa \"%1\"").arg(nome));
+    if (existe)
         db::exec(db, QStringLiteral("UPDATE PROGRAMAS SET DESCRICAO_PROGRAMA = ? WHERE NOME_PROGRAMA = ?"),
                  {descricao, nome});
-        return GravacaoUsuario::Sobreposta;
-    }
-    db::exec(db, QStringLiteral("INSERT INTO PROGRAMAS (NOME_PROGRAMA, DESCRICAO_PROGRAMA, NUMERO_ITEM) VALUES (?, ?, ?)"),
-             {nome, descricao, QVariant(QMetaType(QMetaType::Int))});
-    return GravacaoUsuario::Inserida;
+    else
+        db::exec(db,
+                 QStringLiteral("INSERT INTO PROGRAMAS (NOME_PROGRAMA, DESCRICAO_PROGRAMA, NUMERO_ITEM) VALUES (?, ?, ?)"),
+                 {nome, descricao, QVariant(QMetaType(QMetaType::Int))});
+    t.commit();
+    return existe ? GravacaoUsuario::Sobreposta : GravacaoUsuario::Inserida;
 }
 
 void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome)
@@ -295,7 +370,8 @@ std::optional<double> leDesconto(const QString& texto)
 }
 
 GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& d,
-                      const PerguntaSobrepor& sobrepor, db::ResultadoAcesso* acesso)
+                             const db::RegistroLido& lido, const PerguntaSobrepor& sobrepor,
+                             db::ResultadoAcesso* acesso)
 {
     exigeCampo(d.nome, CampoUsuario::Nome);
     exigeCampo(d.login, CampoUsuario::Login);
@@ -313,25 +389,27 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
                    {d.codigo, "COD_USUARIO", CampoUsuario::Codigo}});
     // A discount is a percentage; the one stored is written back as it reads, whatever it is.
     static const FaixaCampo kFaixaDesconto{"Desconto Autorizado", 0, 100, "%"};
-    const FaixaCampo::Lido lido = kFaixaDesconto.le(d.desconto);
-    if (!lido.lido() || !lido.valor)
+    const FaixaCampo::Lido digitado = kFaixaDesconto.le(d.desconto);
+    if (!digitado.lido() || !digitado.valor)
         recusa(MotivoUsuario::DescontoInvalido, CampoUsuario::Desconto,
-               lido.lido() ? Mensagem("Desconto Autorizado inválido: \"%1\". Digite um número.").arg(d.desconto)
-                           : lido.recusa);
-    const std::optional<double> desconto = lido.valor;
+               digitado.lido() ? Mensagem("Desconto Autorizado inválido: \"%1\". Digite um número.").arg(d.desconto)
+                               : digitado.recusa);
+    const std::optional<double> desconto = digitado.valor;
     exigeDireito(db, ator);
 
     const auto guardado =
         db::first(db, QStringLiteral("SELECT DESCONTO_AUTORIZADO FROM USUARIO WHERE LOGIN_USUARIO = ?"), {d.login});
-    const bool existe = guardado.has_value();
-    if (!kFaixaDesconto.contem(*desconto) && !(existe && d.desconto.trimmed() == textoDesconto(guardado->value(0))))
+    if (!kFaixaDesconto.contem(*desconto) && !(guardado && d.desconto.trimmed() == textoDesconto(guardado->value(0))))
         recusa(MotivoUsuario::DescontoInvalido, CampoUsuario::Desconto, kFaixaDesconto.mensagem());
+    // The question for the row the form read; the save then compares that reading with the row.
+    const bool existe = lido.existe();
     if (existe && (!sobrepor || !sobrepor()))
         return GravacaoUsuario::Mantida;
     // The hash is made only when the row is to be written (it takes a noticeable moment).
     const QVariant senha =
         d.senha.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(auth::hashSenha(d.senha));
     db::Transaction t(db);
+    db::exigeRegistro(db, lido, pedidoUsuario(d.login), Mensagem("o usuário \"%1\"").arg(d.login));
     if (existe) {
         QString sql = QStringLiteral("UPDATE USUARIO SET NOME_USUARIO = ?, DESCONTO_AUTORIZADO = ?, DEPTO_USUARIO = ?, "
                                      "COD_USUARIO = ?, CARGO_USUARIO = ?");

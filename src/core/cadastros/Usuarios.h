@@ -5,6 +5,7 @@
 // and writes that touch more than one row run in one transaction. Passwords are stored as salted
 // hashes and never read back.
 #include "db/AcessoServidor.h"
+#include "db/Retrato.h"
 #include "db/Sql.h"
 #include "text/Mensagem.h"
 
@@ -52,6 +53,7 @@ struct Permissoes {
     QString nomeUsuario;
     QStringList concedidos;    // byte order
     QStringList naoConcedidos; // byte order
+    db::RegistroLido lido;     // every PERMISSAO row of the login, as read (gravaPermissoes compares them)
 };
 
 // Why a change was refused; nothing was written.
@@ -90,13 +92,29 @@ using PerguntaSobrepor = std::function<bool()>;
 QStringList loginsUsuarios(const QSqlDatabase& db);
 // The user of that login; nothing when there is none.
 std::optional<Usuario> leUsuario(const QSqlDatabase& db, const QString& login);
+// The user as the form reads him to change him: the user (nothing when there is none) and his row as
+// read, which the save compares (gravaUsuario).
+struct UsuarioLido {
+    std::optional<Usuario> usuario;
+    db::RegistroLido lido;
+};
+UsuarioLido leUsuarioLido(const QSqlDatabase& db, const QString& login);
+// The reading of a login the form did not read: none stored (a new user).
+db::RegistroLido usuarioNaoLido(const QString& login);
 
 // Every program name of PROGRAMAS, in byte order.
 QStringList nomesProgramas(const QSqlDatabase& db);
 std::optional<Programa> lePrograma(const QSqlDatabase& db, const QString& nome);
+// The program's row as the form reads it to change it (gravaPrograma compares it); and the reading of
+// a name the form did not read (none stored).
+db::RegistroLido leProgramaLido(const QSqlDatabase& db, const QString& nome);
+db::RegistroLido programaNaoLido(const QString& nome);
 
-// The rights of a login: the programs with a "T" row, and the programs of the catalogue without one.
+// The rights of a login: the programs with a "T" row, and the programs of the catalogue without one,
+// with the login's rows as read.
 Permissoes carregaPermissoes(const QSqlDatabase& db, const QString& login);
+// The reading of a login's rights the form did not read: no row stored.
+db::RegistroLido permissoesNaoLidas(const QString& login);
 
 // What a rights save wrote.
 struct ResultadoPermissoes {
@@ -110,18 +128,22 @@ struct ResultadoPermissoes {
 // without one). A row that does not exist is inserted; before an existing row is overwritten
 // `sobrepor` is asked, until it answers Yes once: that Yes holds for every later row of this save,
 // a No leaves that row as it was. The questions come first; the rows are then written in one
-// transaction, so a failure writes nothing. `ator` is the acting login.
+// transaction, so a failure writes nothing. `ator` is the acting login. `lido`: every row of the
+// login as the form read them (carregaPermissoes, permissoesNaoLidas): another save's change, insert
+// or delete of one of them meanwhile refuses the save (db::RegistroDesatualizado), nothing written.
 // Throws UsuarioRecusado (no login, a login too long, no right) or db::DbError.
 ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login,
                                     const QStringList& naoConcedidos, const QStringList& concedidos,
-                                    const PerguntaSobrepor& sobrepor);
+                                    const db::RegistroLido& lido, const PerguntaSobrepor& sobrepor);
 // Deletes every PERMISSAO row of the login.
 void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login);
 
 // Creates the program (NUMERO_ITEM empty) or, when it exists and `sobrepor` answers Yes, replaces
-// its description. Name and description are required.
+// its description. Name and description are required. `lido`: the program's row as the form read it
+// (leProgramaLido, programaNaoLido), compared in the save's transaction as gravaPermissoes does; the
+// question is asked when the form read a row.
 GravacaoUsuario gravaPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const QString& descricao,
-                       const PerguntaSobrepor& sobrepor);
+                              const db::RegistroLido& lido, const PerguntaSobrepor& sobrepor);
 // Deletes the rights of every login on the program, then the program, in one transaction.
 void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome);
 
@@ -136,8 +158,12 @@ std::optional<double> leDesconto(const QString& texto);
 // On the server kind the same transaction makes the login's database role a member of the group
 // that reaches the program's tables (db/AcessoServidor.h); where the server refuses, the user is
 // saved all the same and `acesso` (when given) tells why and the statement to run on the server.
+// `lido`: the user's row as the form read it (leUsuarioLido, usuarioNaoLido), compared in the save's
+// transaction: another save's change, insert or delete of it meanwhile refuses the save
+// (db::RegistroDesatualizado), nothing written. The question is asked when the form read a row.
 GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const DadosUsuario& dados,
-                      const PerguntaSobrepor& sobrepor, db::ResultadoAcesso* acesso = nullptr);
+                             const db::RegistroLido& lido, const PerguntaSobrepor& sobrepor,
+                             db::ResultadoAcesso* acesso = nullptr);
 // Deletes the rights of the login, then the user, in one transaction. Nobody deletes his own login.
 // On the server kind the same transaction takes the group away from the login's role, with
 // `acesso` as above.

@@ -241,16 +241,12 @@ const QString kContador = QStringLiteral("SELECT v.ULTIMO_NUM_PROPOSTA, v.COD_DI
                                          "COORDENADOR c WHERE v.ANO = ? AND c.COD_COORDENADOR = ? AND "
                                          "v.COD_DIV_VENDAS = c.COD_DIV_VENDAS");
 const QString kExiste = QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ?");
-const QString kCliente = QStringLiteral("SELECT 1 FROM CLIENTES WHERE NOME_FANTASIA = ?");
 const QString kAlteraCliente = QStringLiteral("UPDATE CLIENTES SET RAZAO_SOCIAL = ?, ENDERECO1 = ?, ENDERECO2 = ?, "
                                               "MUNICIPIO = ?, CEP = ?, PAIS = ?, UF = ? WHERE NOME_FANTASIA = ?");
 const QString kInsereCliente = QStringLiteral("INSERT INTO CLIENTES (RAZAO_SOCIAL, ENDERECO1, ENDERECO2, MUNICIPIO, "
                                               "CEP, PAIS, UF, NOME_FANTASIA, SEGMENTO_MERCADO, FONE, FAX, "
                                               "INSCRITO_NO_ESTADO, COD_CLIENTE) "
                                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, 'W-DR', ?, '0', 'S', '0')");
-const QString kContato = QStringLiteral("SELECT DATA_NASCIMENTO, TIPO_BRINDE, ULTIMA_VISITA, COORDENADOR2, "
-                                        "COORDENADOR3 FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
-                                        "DEPTO = ?");
 const QString kAlteraContato = QStringLiteral("UPDATE CONTATO SET CARGO = ?, FONE = ?, FAX = ?, EMAIL = ?, "
                                               "COORDENADOR1 = ? WHERE NOME_FANTASIA = ? AND CONTATO = ? AND "
                                               "DEPTO = ?");
@@ -283,12 +279,11 @@ std::optional<QSqlRecord> primeira(QSqlQuery& q)
     return r;
 }
 
-// What the writes of the client and the contact depend on: whether the client's row exists, the
+// What the writes of the client and the contact depend on, read locked: the client's row, the
 // contact's row under the department typed and, when another department was loaded, its row under
 // that one.
 struct Cadastro {
-    bool cliente = false;
-    std::optional<QSqlRecord> contato, carregado;
+    std::optional<QSqlRecord> cliente, contato, carregado;
 };
 
 bool outroDepartamento(const Consulta& c)
@@ -296,58 +291,153 @@ bool outroDepartamento(const Consulta& c)
     return !c.deptoCarregado.isEmpty() && c.deptoCarregado != c.depto;
 }
 
-// Their reads, to be sent with the other reads of a step (db::execJuntos).
-QList<db::Pedido> leiturasCadastro(const Consulta& c)
+// Their reads (the client's row and the client's contact rows, the statements of the form's
+// look-up, locked on the server until the transaction ends), to be sent with the other reads of a
+// step (db::execJuntos).
+QList<db::Pedido> leiturasCadastro(const QSqlDatabase& db, const Consulta& c)
 {
-    QList<db::Pedido> l{{kCliente, {c.nomeFantasia}}, {kContato, {c.nomeFantasia, c.contato, c.depto}}};
-    if (outroDepartamento(c))
-        l << db::Pedido{kContato, {c.nomeFantasia, c.contato, c.deptoCarregado}};
-    return l;
+    const db::Pedido cliente = cadastros::pedidoCliente(c.nomeFantasia);
+    const db::Pedido contatos = cadastros::pedidoContatosDoCliente(c.nomeFantasia);
+    return {db::pedidoRetrato(db, cliente.sql, cliente.valores, true),
+            db::pedidoRetrato(db, contatos.sql, contatos.valores, true)};
 }
 
 // What they gave: the queries of leiturasCadastro from place `desde` of `q` on.
 Cadastro cadastroLido(std::vector<QSqlQuery>& q, size_t desde, const Consulta& c)
 {
     Cadastro k;
-    k.cliente = q[desde].next();
-    k.contato = primeira(q[desde + 1]);
-    k.carregado = outroDepartamento(c) ? primeira(q[desde + 2]) : std::nullopt;
+    k.cliente = primeira(q[desde]);
+    QSqlQuery& contatos = q[desde + 1];
+    while (contatos.next()) {
+        const QSqlRecord r = contatos.record();
+        if (r.value(QStringLiteral("CONTATO")).toString() != c.contato)
+            continue;
+        const QString depto = r.value(QStringLiteral("DEPTO")).toString();
+        if (depto == c.depto)
+            k.contato = r;
+        else if (outroDepartamento(c) && depto == c.deptoCarregado)
+            k.carregado = r;
+    }
     return k;
 }
 
+bool mesmaLeitura(const db::Pedido& a, const db::Pedido& b)
+{
+    if (a.sql != b.sql || a.valores.size() != b.valores.size())
+        return false;
+    for (qsizetype i = 0; i < a.valores.size(); ++i)
+        if (a.valores[i].toString() != b.valores[i].toString())
+            return false;
+    return true;
+}
+
+// The row of `lido` the form read under the key of the stored row `chave` (nothing when the form read
+// no such row, or read another client).
+std::optional<QString> linhaLida(const db::RegistroLido& lido, const db::Pedido& leitura, const QString& chave)
+{
+    if (!mesmaLeitura(lido.leitura, leitura))
+        return std::nullopt;
+    const auto it = lido.linhas.find(chave);
+    if (it == lido.linhas.end())
+        return std::nullopt;
+    return it->second;
+}
+
+// One row the registration writes over: the row as read (nothing: none read), the row stored now.
+// Each column takes the form's value where the form changed it, and keeps the stored one where it
+// did not; a column the form changed that another save changed to a third value refuses the save.
+class Mescla {
+public:
+    Mescla(std::optional<QString> lida, const QSqlRecord& guardada) : lida_(std::move(lida)), guardada_(guardada) {}
+
+    QVariant valor(const QString& doForm, const char* coluna)
+    {
+        const QString nome = QLatin1String(coluna);
+        const QVariant g = guardada_.value(nome);
+        const QString guardado = g.isNull() ? QString() : g.toString().trimmed();
+        const QString form = doForm.trimmed();
+        std::optional<QString> lido;
+        if (lida_)
+            lido = db::valorRetratado(*lida_, nome);
+        if (lido && form == *lido)
+            return g; // not changed on the form: the stored value is kept
+        if (guardado != form && (!lido || guardado != *lido))
+            alterada_ = true;
+        return db::textNotNull(doForm);
+    }
+    bool alterada() const { return alterada_; }
+
+private:
+    std::optional<QString> lida_;
+    const QSqlRecord& guardada_;
+    bool alterada_ = false;
+};
+
+[[noreturn]] void recusaCadastro(db::Mudanca m, const Mensagem& nome)
+{
+    throw db::RegistroDesatualizado(m, Mensagem("A consulta não foi gravada: %1 depois que o formulário o leu. Escolha o "
+                                                "cliente de novo para ver o que está gravado.")
+                                           .parte(db::mudancaDaLinha(m, nome)));
+}
+
 // The client of the client page: a client that exists gets the page's company name, address,
-// city, postcode, country and state (its telephone, segment, fax, state registration and code
-// are kept); a new one also gets the telephone, the segment "W-DR", fax "0", "S" and code "0".
-// The contact of the contact page, under the department typed, so that the proposal names a
-// contact row that exists: that row's position, telephone, fax, e-mail and first coordinator are
-// updated when it exists; otherwise a row is inserted, whose birthday, gift kind, last visit and
-// other coordinators come from the row loaded under another department of the same contact, or
-// are those of a new contact (the coordinator in all three). Both writes, to be sent with the
-// step's other writes (db::execJuntos).
+// city, postcode, country and state where the page changed them (its telephone, segment, fax, state
+// registration and code are kept); a new one also gets the telephone, the segment "W-DR", fax "0",
+// "S" and code "0". The contact of the contact page, under the department typed, so that the
+// proposal names a contact row that exists: that row's position, telephone, fax and e-mail where the
+// page changed them, and its first coordinator, are updated when it exists; otherwise a row is
+// inserted, whose birthday, gift kind, last visit and other coordinators come from the row loaded
+// under another department of the same contact, or are those of a new contact (the coordinator in
+// all three). Another save's change of a value the page changes, or its delete of a row the page
+// read, refuses (db::RegistroDesatualizado). Both writes, to be sent with the step's other writes
+// (db::execJuntos).
 QList<db::Pedido> gravacoesCadastro(const Consulta& c, const Cadastro& k)
 {
     QList<db::Pedido> l;
-    QVariantList cliente{db::textNotNull(c.razaoSocial), db::textNotNull(c.endereco1), db::textNotNull(c.endereco2),
-                         db::textNotNull(c.municipio),   db::textNotNull(c.cep),       db::textNotNull(c.pais),
-                         db::textNotNull(c.uf),          c.nomeFantasia};
+    const Mensagem nomeCliente = Mensagem("o cliente \"%1\"").arg(c.nomeFantasia);
+    const std::optional<QString> clienteLido =
+        linhaLida(c.clienteLido, cadastros::pedidoCliente(c.nomeFantasia), c.nomeFantasia.trimmed());
     if (k.cliente) {
+        Mescla m(clienteLido, *k.cliente);
+        QVariantList cliente{m.valor(c.razaoSocial, "RAZAO_SOCIAL"), m.valor(c.endereco1, "ENDERECO1"),
+                             m.valor(c.endereco2, "ENDERECO2"),      m.valor(c.municipio, "MUNICIPIO"),
+                             m.valor(c.cep, "CEP"),                  m.valor(c.pais, "PAIS"),
+                             m.valor(c.uf, "UF"),                    c.nomeFantasia};
+        if (m.alterada())
+            recusaCadastro(db::Mudanca::Alterada, nomeCliente);
         l << db::Pedido{kAlteraCliente, cliente};
     } else {
-        cliente << db::textNotNull(c.fone);
-        l << db::Pedido{kInsereCliente, cliente};
+        if (clienteLido)
+            recusaCadastro(db::Mudanca::Excluida, nomeCliente);
+        l << db::Pedido{kInsereCliente,
+                        {db::textNotNull(c.razaoSocial), db::textNotNull(c.endereco1), db::textNotNull(c.endereco2),
+                         db::textNotNull(c.municipio), db::textNotNull(c.cep), db::textNotNull(c.pais),
+                         db::textNotNull(c.uf), c.nomeFantasia, db::textNotNull(c.fone)}};
     }
 
-    const QVariantList comuns{db::textNotNull(c.cargo), db::textNotNull(c.foneContato), db::textNotNull(c.faxContato),
-                              db::textNotNull(c.email), db::textNotNull(c.codCoordenador), c.nomeFantasia,
-                              c.contato,                c.depto};
+    const Mensagem nomeContato = Mensagem("o contato \"%1\" do cliente \"%2\"").arg(c.contato).arg(c.nomeFantasia);
+    const std::optional<QString> contatoLido =
+        linhaLida(c.contatosLidos, cadastros::pedidoContatosDoCliente(c.nomeFantasia),
+                  c.contato.trimmed() + QStringLiteral(" / ") + c.depto.trimmed());
     if (k.contato) {
-        l << db::Pedido{kAlteraContato, comuns};
+        Mescla m(contatoLido, *k.contato);
+        const QVariantList valores{m.valor(c.cargo, "CARGO"),    m.valor(c.foneContato, "FONE"),
+                                   m.valor(c.faxContato, "FAX"), m.valor(c.email, "EMAIL"),
+                                   db::textNotNull(c.codCoordenador), c.nomeFantasia,
+                                   c.contato,                    c.depto};
+        if (m.alterada())
+            recusaCadastro(db::Mudanca::Alterada, nomeContato);
+        l << db::Pedido{kAlteraContato, valores};
         return l;
     }
-    QVariantList valores = comuns;
+    if (contatoLido)
+        recusaCadastro(db::Mudanca::Excluida, nomeContato);
+    QVariantList valores{db::textNotNull(c.cargo), db::textNotNull(c.foneContato), db::textNotNull(c.faxContato),
+                         db::textNotNull(c.email), db::textNotNull(c.codCoordenador), c.nomeFantasia,
+                         c.contato,                c.depto};
     if (k.carregado) {
-        for (int i = 0; i < 5; ++i)
-            valores << k.carregado->value(i);
+        for (const char* coluna : {"DATA_NASCIMENTO", "TIPO_BRINDE", "ULTIMA_VISITA", "COORDENADOR2", "COORDENADOR3"})
+            valores << k.carregado->value(QLatin1String(coluna));
     } else {
         const cadastros::Contato novo = cadastros::contatoNovo(c.nomeFantasia, c.contato, c.depto);
         valores << QDate::fromString(novo.dataNascimento, Qt::ISODate) << novo.tipoBrinde
@@ -415,7 +505,7 @@ QString Registrador::registra(const Consulta& c, const QDate& hoje)
         numero = numeroProposta(hoje, contador->value(1).toString().trimmed(), depois - 1);
         QList<db::Pedido> leituras{{kExiste, {numero}}};
         if (!cadastro)
-            leituras << leiturasCadastro(c);
+            leituras << leiturasCadastro(db_, c);
         std::vector<QSqlQuery> l = db::execJuntos(db_, leituras);
         if (!cadastro)
             cadastro = cadastroLido(l, 1, c);
@@ -446,7 +536,7 @@ void Registrador::altera(const Autor& autor, const Chave& chave, const Consulta&
     // The proposal's row (the role and the status are checked from it) with the client and the
     // contact, with the transaction's BEGIN: one round trip on the server.
     QList<db::Pedido> leituras{db::pedidoRetrato(db_, kPropostaDaAlteracao, {chave.numero, chave.versao}, true)};
-    leituras << leiturasCadastro(c);
+    leituras << leiturasCadastro(db_, c);
     std::optional<QSqlRecord> proposta;
     Cadastro cadastro;
     {
@@ -583,8 +673,11 @@ ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, co
 
     // Its client's row with the client's contact rows, which give the contact's row (of the stored
     // department, else the first of that name) and the contact names: one round trip on the server.
+    // Both kept as read: the change compares them (Consulta::clienteLido, contatosLidos).
     q = db::execJuntos(db, {cadastros::pedidoCliente(c.nomeFantasia), cadastros::pedidoContatosDoCliente(c.nomeFantasia)});
-    if (const auto cli = cadastros::clienteLido(q[0])) {
+    c.clienteLido = cadastros::clienteNaoLido(c.nomeFantasia);
+    c.contatosLidos = cadastros::contatosNaoLidos(c.nomeFantasia);
+    if (const auto cli = cadastros::clienteLido(q[0], c.clienteLido)) {
         c.razaoSocial = cli->razaoSocial;
         c.endereco1 = cli->endereco1;
         c.endereco2 = cli->endereco2;
@@ -594,7 +687,7 @@ ConsultaCarregada carregaConsulta(const QSqlDatabase& db, const Autor& autor, co
         c.pais = cli->pais;
         c.fone = cli->fone;
     }
-    const std::vector<cadastros::Contato> contatos = cadastros::contatosLidos(q[1]);
+    const std::vector<cadastros::Contato> contatos = cadastros::contatosLidos(q[1], c.contatosLidos);
     for (const cadastros::Contato& ct : contatos)
         l.contatos << ct.contato;
     l.contatos = ordenada(l.contatos);
@@ -738,6 +831,29 @@ QStringList moedasRegistro(const QSqlDatabase& db, const QString& nomeInstalacao
     l.removeAll(QString());
     l.removeDuplicates();
     return l;
+}
+
+CadastroDaConsulta leCadastroDaConsulta(const QSqlDatabase& db, const QString& nomeFantasia)
+{
+    std::vector<QSqlQuery> q =
+        db::execJuntos(db, {cadastros::pedidoCliente(nomeFantasia), cadastros::pedidoContatosDoCliente(nomeFantasia)});
+    CadastroDaConsulta k;
+    k.clienteLido = cadastros::clienteNaoLido(nomeFantasia);
+    k.contatosLidos = cadastros::contatosNaoLidos(nomeFantasia);
+    k.cliente = cadastros::clienteLido(q[0], k.clienteLido);
+    k.contatos = cadastros::contatosLidos(q[1], k.contatosLidos);
+    for (const cadastros::Contato& ct : k.contatos)
+        k.nomesContatos << ct.contato;
+    k.nomesContatos = ordenada(k.nomesContatos);
+    return k;
+}
+
+ContatosDaConsulta leContatosDaConsulta(const QSqlDatabase& db, const QString& nomeFantasia)
+{
+    ContatosDaConsulta k{{}, cadastros::contatosNaoLidos(nomeFantasia)};
+    QSqlQuery q = db::exec(db, k.lido.leitura.sql, k.lido.leitura.valores);
+    k.contatos = cadastros::contatosLidos(q, k.lido);
+    return k;
 }
 
 QStringList nomesContatos(const QSqlDatabase& db, const QString& nomeFantasia)

@@ -37,6 +37,13 @@ struct Consulta {
     // Contact page.
     QString contato, depto, cargo, foneContato, faxContato, email;
     QString deptoCarregado; // DEPTO of the contact row found when the contact was chosen; empty: none
+    // The client's row and the client's contact rows as the form's look-up read them
+    // (leCadastroDaConsulta, leContatosDaConsulta, carregaConsulta). The registration and the change
+    // write a column of the client's row or of the contact's row only where the form's value differs
+    // from the one read, and refuse, writing nothing, where another save changed such a column to a
+    // third value meanwhile or deleted a row that was read. A reading of another client, or none,
+    // reads no row: then a stored value that differs from the form's refuses.
+    db::RegistroLido clienteLido, contatosLidos;
     // For a change: the proposal's row as the form read it (carregaConsulta). alteraConsulta compares
     // it with the row stored then and refuses when another save changed it meanwhile.
     std::optional<db::RetratoLinhas> lida;
@@ -114,12 +121,30 @@ public:
     std::optional<Pendencia> pendencia;
 };
 
+// The look-ups of the registration form, with the rows they read (Consulta::clienteLido,
+// contatosLidos): the client's row with its contact rows when a trade name is chosen (one round
+// trip), the contact rows again when a contact is chosen.
+struct CadastroDaConsulta {
+    std::optional<cadastros::Cliente> cliente;
+    std::vector<cadastros::Contato> contatos; // by contact name then department
+    QStringList nomesContatos;                // each once, in byte order
+    db::RegistroLido clienteLido, contatosLidos;
+};
+CadastroDaConsulta leCadastroDaConsulta(const QSqlDatabase& db, const QString& nomeFantasia);
+struct ContatosDaConsulta {
+    std::vector<cadastros::Contato> contatos;
+    db::RegistroLido lido;
+};
+ContatosDaConsulta leContatosDaConsulta(const QSqlDatabase& db, const QString& nomeFantasia);
+
 // Registers a new enquiry in one transaction and returns its number (version "0", status "RE"):
 // the checks first (RegistroRecusado, nothing written); then the counter of the coordinator's
 // division for the year of `hoje` is advanced (which holds the row against every other
 // registration of that division until the end), read back, the number built from the counter
 // it had, the counter moved on again while that number is stored already; then the client and the
-// contact are written and the header inserted. No division row for the year, or a counter that
+// contact are written (as Consulta::clienteLido tells: another save's change of what the form
+// changes refuses the registration with db::RegistroDesatualizado, nothing written and no number
+// consumed) and the header inserted. No division row for the year, or a counter that
 // makes no five-digit number (cadastros::kMaiorContador): RegistroRecusado, nothing written and no
 // number consumed. Throws db::DbError (nothing written) when a statement
 // fails. Four round trips on the server: the counter advanced and read back (with the BEGIN); the
