@@ -17,6 +17,7 @@
 #include "proposals/Registro.h"
 #include "session/Relogio.h"
 #include "support/Consulta.h"
+#include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 
@@ -329,17 +330,18 @@ std::vector<CasoRegistro> casos()
 class DuasEstacoesCadastros : public teste::TesteComBanco {
 protected:
     // A's save is refused with one sentence, and nothing of it is written.
-    void recusada(const CasoRegistro& c, const db::RegistroLido& lidoA)
+    void recusada(const CasoRegistro& c, const db::RegistroLido& lidoA) { recusada(c, lidoA, d()); }
+    void recusada(const CasoRegistro& c, const db::RegistroLido& lidoA, const QSqlDatabase& d)
     {
-        const db::RetratoLinhas antes = c.le(d()).linhas;
+        const db::RetratoLinhas antes = c.le(d).linhas;
         try {
-            c.gravaA(d(), lidoA);
+            c.gravaA(d, lidoA);
             ADD_FAILURE() << "A's save from its older reading went through";
         } catch (const db::RegistroDesatualizado& e) {
             const QString t = e.aviso().texto();
             EXPECT_TRUE(t.startsWith(QStringLiteral("Nada foi gravado: outra gravação"))) << t.toStdString();
         }
-        EXPECT_EQ(c.le(d()).linhas, antes) << "nothing of A's save is written";
+        EXPECT_EQ(c.le(d).linhas, antes) << "nothing of A's save is written";
     }
 };
 
@@ -373,11 +375,15 @@ TEST_P(DuasEstacoesCadastros, UmRegistroExcluidoDepoisDaLeituraNaoVolta)
         if (!c.exclui)
             continue;
         SCOPED_TRACE(c.nome);
-        const db::RegistroLido lidoA = c.le(d());
-        c.exclui(d());
-        ASSERT_FALSE(c.le(d()).existe());
-        recusada(c, lidoA);
-        EXPECT_FALSE(c.le(d()).existe()) << "the deleted record does not come back";
+        // A database of its own: some registers share a row (the settings and the installation).
+        teste::BancoTeste b(GetParam(), true, QStringLiteral("excluido"));
+        const QSqlDatabase e = b.db();
+        const db::RegistroLido lidoA = c.le(e);
+        ASSERT_TRUE(lidoA.existe());
+        c.exclui(e);
+        ASSERT_FALSE(c.le(e).existe());
+        recusada(c, lidoA, e);
+        EXPECT_FALSE(c.le(e).existe()) << "the deleted record does not come back";
     }
 }
 
