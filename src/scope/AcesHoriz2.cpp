@@ -200,10 +200,7 @@ void TfAcesHoriz2::ativada()
     TfAcesHoriz1* p1 = pagina1();
     if (!p1)
         return;
-    // What the companions deleted through their own "&Excluir" is no longer chosen.
     leTela();
-    if (conjunto_)
-        conjunto_->desmarcaExcluidos(p1->estado().p2.testes, p1->estado().p2.desenhos);
     // The header of page 1.
     Edit22->setText(p1->numero());
     Edit19->setText(p1->versao());
@@ -211,6 +208,17 @@ void TfAcesHoriz2::ativada()
     tela::copiaRotulos({lblCli, lblTag, lblQtd, lblMod, lblTam}, {p1->lblCli, p1->lblTag, p1->lblQtd, p1->lblMod, p1->lblTam});
     mostraTela();
     ui::Traduz_Form(this);
+}
+
+void TfAcesHoriz2::companheiroMudou(TipoCompanheiro tipo, bool com)
+{
+    TfAcesHoriz1* p1 = pagina1();
+    if (!p1)
+        return;
+    if (isVisible())
+        leTela();
+    (tipo == TipoCompanheiro::Testes ? p1->estado().p2.testes : p1->estado().p2.desenhos) = com;
+    mostraTela();
 }
 
 void TfAcesHoriz2::showEvent(QShowEvent* ev)

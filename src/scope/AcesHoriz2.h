@@ -55,6 +55,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void ativada() override;
+    void companheiroMudou(TipoCompanheiro tipo, bool com) override;
 
 private:
     void montaTela();

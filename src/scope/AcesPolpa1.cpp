@@ -359,11 +359,6 @@ void TfAcesPolpa1::showEvent(QShowEvent* e)
 
 void TfAcesPolpa1::ativada()
 {
-    // Deletions made by the companions before this page came back are not news for page 2.
-    if (conjunto_) {
-        conjunto_->tomaPcqExcluido();
-        conjunto_->tomaDesenhosExcluidos();
-    }
     ui::Traduz_Form(this);
 }
 

@@ -83,15 +83,23 @@ void TfAcesPolpa2::mostraTela()
     bDesenhos->setEnabled(h.botaoDesenhos);
 }
 
+void TfAcesPolpa2::companheiroMudou(TipoCompanheiro tipo, bool com)
+{
+    TfAcesPolpa1* p1 = pagina1();
+    if (!p1)
+        return;
+    if (isVisible())
+        leTela();
+    (tipo == TipoCompanheiro::Testes ? p1->estado().p2.testes : p1->estado().p2.desenhos) = com;
+    mostraTela();
+}
+
 void TfAcesPolpa2::ativada()
 {
     TfAcesPolpa1* p1 = pagina1();
     if (!p1)
         return;
-    // What the companions deleted through their own "&Excluir" is no longer chosen.
     leTela();
-    if (conjunto_)
-        conjunto_->desmarcaExcluidos(p1->estado().p2.testes, p1->estado().p2.desenhos);
     Edit22->setText(p1->numero());
     eVersao_Proposta->setText(p1->versao());
     Edit21->setText(p1->linha());

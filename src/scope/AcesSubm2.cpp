@@ -183,6 +183,17 @@ void TfAcesSubm2::mostraTela()
     }
 }
 
+void TfAcesSubm2::companheiroMudou(TipoCompanheiro tipo, bool com)
+{
+    TfAcesSubm1* p1 = pagina1();
+    if (!p1)
+        return;
+    if (isVisible())
+        leTela();
+    (tipo == TipoCompanheiro::Testes ? p1->estado().p2.testes : p1->estado().p2.desenhos) = com;
+    mostraTela();
+}
+
 void TfAcesSubm2::ativada()
 {
     TfAcesSubm1* p1 = pagina1();
@@ -190,9 +201,6 @@ void TfAcesSubm2::ativada()
         return;
     leTela();
     p1->leTela();
-    // What the companions deleted through their own "&Excluir" is no longer chosen.
-    if (conjunto_)
-        conjunto_->desmarcaExcluidos(p1->estado().p2.testes, p1->estado().p2.desenhos);
     sub::ativaPagina2(p1->estado());
     eNum_Proposta->setText(p1->numero());
     eVersao_Proposta->setText(p1->versao());

@@ -416,15 +416,16 @@ void TfAcesSubmersa1::showEvent(QShowEvent* e)
     ui::Traduz_Form(this);
 }
 
+void TfAcesSubmersa1::companheiroMudou(TipoCompanheiro tipo, bool com)
+{
+    if (isVisible())
+        leTela();
+    (tipo == TipoCompanheiro::Testes ? estado_.testes : estado_.desenhos) = com;
+    mostraTela();
+}
+
 void TfAcesSubmersa1::ativada()
 {
-    // What the companions deleted through their own "&Excluir" is no longer chosen.
-    if (conjunto_ && ((conjunto_->fPCQAX && conjunto_->fPCQAX->excluido()) ||
-                      (conjunto_->fDesenhosa && conjunto_->fDesenhosa->excluido()))) {
-        leTela();
-        conjunto_->desmarcaExcluidos(estado_.testes, estado_.desenhos);
-        mostraTela();
-    }
     ui::Traduz_Form(this);
 }
 

@@ -200,12 +200,20 @@ void TfAcesVert1::ativada()
     TfAcesVert2* t1 = tela1();
     if (!t1)
         return;
-    // What the companions deleted through their own "&Excluir" is no longer chosen.
     leTela();
-    if (conjunto_)
-        conjunto_->desmarcaExcluidos(t1->estado().t2.testes, t1->estado().t2.desenhos);
     mostraTela();
     ui::Traduz_Form(this);
+}
+
+void TfAcesVert1::companheiroMudou(TipoCompanheiro tipo, bool com)
+{
+    TfAcesVert2* t1 = tela1();
+    if (!t1)
+        return;
+    if (isVisible())
+        leTela();
+    (tipo == TipoCompanheiro::Testes ? t1->estado().t2.testes : t1->estado().t2.desenhos) = com;
+    mostraTela();
 }
 
 void TfAcesVert1::showEvent(QShowEvent* ev)

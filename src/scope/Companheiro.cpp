@@ -150,6 +150,13 @@ LidoDaLinha Companheiro::lido() const
     return lidoDoConjunto() ? *m_conjunto->lido() : lidoDaPagina(m_lido);
 }
 
+void Companheiro::avisaConjunto(bool com)
+{
+    // The set's pages show the change when they hold this window's line.
+    if (lidoDoConjunto())
+        m_conjunto->companheiroMudou(tipo(), com);
+}
+
 void Companheiro::adota(const std::optional<LidoDaLinha>& lido)
 {
     if (lidoDoConjunto())
@@ -162,6 +169,7 @@ void Companheiro::gravou(const PrecoItens& preco)
 {
     adota(preco.trocas.lido);
     avisaSemPreco(this, preco);
+    avisaConjunto(true);
     emit gravado();
     hide();
 }
@@ -175,8 +183,8 @@ void Companheiro::btnExcluirClick()
     try {
         const TrocasDaLinha trocas = exclui();
         adota(trocas.lido);
-        m_excluido = true;
         avisaTrocas(this, trocas);
+        avisaConjunto(false);
         emit excluiu();
         hide();
     } catch (const db::DbError& e) {

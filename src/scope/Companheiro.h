@@ -30,10 +30,6 @@ public:
     // The set whose line the window saves: its reading of the line goes with each save and delete.
     void defineConjunto(ConjuntoEscopo* c);
 
-    // Set when the user deleted the line's rows; the second scope page reads and clears it.
-    bool excluido() const { return m_excluido; }
-    void limpaExcluido() { m_excluido = false; }
-
     // Handlers, as the form runs them.
     void FormShow();                   // takes and loads the session's current line
     virtual void btnGravarClick() = 0; // checks, saves in place of the stored rows, hides
@@ -68,6 +64,7 @@ protected:
     LidoDaLinha lido() const;
     void adota(const std::optional<LidoDaLinha>& lido);
 
+    virtual TipoCompanheiro tipo() const = 0;           // the rows the window saves
     virtual void esvazia() = 0;                        // the entries as for a line with no rows
     virtual void carrega(const ChaveLinha& linha) = 0; // the line's stored rows shown; throws db::DbError
     // chave()'s stored rows deleted, what that did to the line's price returned; throws db::DbError
@@ -78,10 +75,11 @@ protected:
     QLineEdit* eNum_Proposta = nullptr;
     QPushButton *btnGravar = nullptr, *btnExcluir = nullptr, *btnVoltar = nullptr, *btnCancelar = nullptr,
                 *btnSair = nullptr;
-    bool m_excluido = false;
 
 private:
     void habilitaGravacao(bool sim);
+    // The set told what a save (`com`) or delete did to its line's rows.
+    void avisaConjunto(bool com);
 
     ChaveLinha m_chave;
     bool m_carregada = false;

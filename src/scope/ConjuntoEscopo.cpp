@@ -1,6 +1,7 @@
 #include "scope/ConjuntoEscopo.h"
 
 #include "scope/LidoDaLinha.h"
+#include "scope/PaginaEscopo.h"
 
 #include "scope/Companheiros.h"
 
@@ -35,6 +36,7 @@ ConjuntoEscopo* ConjuntoEscopo::cria(Conjunto familia, QWidget* principal, const
     c->fDesenhosa = new TfDesenhosa(nullptr);
     c->fPCQAX->defineConjunto(c);
     c->fDesenhosa->defineConjunto(c);
+
     c->fPCQAX->hide();
     c->fDesenhosa->hide();
     if (principal)
@@ -115,28 +117,11 @@ void ConjuntoEscopo::trazParaFrente()
         }
 }
 
-bool ConjuntoEscopo::tomaPcqExcluido()
+void ConjuntoEscopo::companheiroMudou(TipoCompanheiro tipo, bool com)
 {
-    if (!fPCQAX || !fPCQAX->excluido())
-        return false;
-    fPCQAX->limpaExcluido();
-    return true;
-}
-
-void ConjuntoEscopo::desmarcaExcluidos(bool& testes, bool& desenhos)
-{
-    if (tomaPcqExcluido())
-        testes = false;
-    if (tomaDesenhosExcluidos())
-        desenhos = false;
-}
-
-bool ConjuntoEscopo::tomaDesenhosExcluidos()
-{
-    if (!fDesenhosa || !fDesenhosa->excluido())
-        return false;
-    fDesenhosa->limpaExcluido();
-    return true;
+    for (QWidget* w : {pagina1.data(), pagina2.data()})
+        if (auto* p = qobject_cast<PaginaEscopo*>(w))
+            p->companheiroMudou(tipo, com);
 }
 
 } // namespace vortiga::escopo

@@ -17,6 +17,7 @@ namespace vortiga::escopo {
 class TfPCQAX;
 class TfDesenhosa;
 class LidoDaLinha;
+enum class TipoCompanheiro;
 
 class ConjuntoEscopo : public QObject {
     Q_OBJECT
@@ -47,12 +48,9 @@ public:
     // Brings the visible form of the set to the front.
     void trazParaFrente();
 
-    // Reads and clears the deleted flags of the companions: true when the tests programme (or the
-    // drawings list) deleted the line's rows since the last call.
-    bool tomaPcqExcluido();
-    bool tomaDesenhosExcluidos();
-    // The same, unchecking the page's tests (drawings) choice when its rows were deleted.
-    void desmarcaExcluidos(bool& testes, bool& desenhos);
+    // A companion saved (`com`) or deleted the rows of `tipo` of the set's line: every page of the
+    // set shows it at once (PaginaEscopo::companheiroMudou).
+    void companheiroMudou(TipoCompanheiro tipo, bool com);
 
     // What the set read of its line: taken by the page's load, given to every action of the set that
     // writes the line (the page's save and "Excluir", its "Sem", the companions' "Gravar" and

@@ -17,6 +17,7 @@ class TfDesenhosa : public Companheiro {
 public:
     explicit TfDesenhosa(QWidget* pai = nullptr);
     ~TfDesenhosa() override;
+    TipoCompanheiro tipo() const override { return TipoCompanheiro::Desenhos; }
 
     // The list as the entries and edits hold it, and the entries and edits set from a list.
     ListaDesenhos lista() const;

@@ -18,6 +18,7 @@ class TfPCQAX : public Companheiro {
 public:
     explicit TfPCQAX(QWidget* pai = nullptr);
     ~TfPCQAX() override;
+    TipoCompanheiro tipo() const override { return TipoCompanheiro::Testes; }
 
     // The programme as the boxes hold it, and the boxes set from a programme (each box ticked as a
     // click would tick it).

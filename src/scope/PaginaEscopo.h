@@ -7,6 +7,7 @@
 #include "proposals/Alteracao.h"
 #include "scope/ConjuntoEscopo.h"
 #include "scope/Horizontal.h"
+#include "scope/PrecoTestesDesenhos.h"
 #include "text/Mensagem.h"
 
 #include <QPointer>
@@ -38,6 +39,11 @@ class PaginaEscopo : public QWidget {
     Q_OBJECT
 public:
     ConjuntoEscopo* conjunto() const { return conjunto_; }
+
+    // A companion of the set (the tests programme, the drawings list) saved (`com`) or deleted the
+    // line's rows of `tipo`: the page that shows that choice shows it so at once, and its next save
+    // writes what it shows (nothing by default).
+    virtual void companheiroMudou(TipoCompanheiro tipo, bool com) {}
 
 protected:
     // A top-level window named `nome` with the title `titulo`, part of `conjunto`.

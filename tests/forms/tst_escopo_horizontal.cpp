@@ -83,10 +83,6 @@ const QStringList kTextosPeloNome{"Edit9",  "Edit16", "ComboBox3", "ComboBox4", 
                                   "Edit31", "Edit11", "Edit1",     "Edit4",     "Edit5",     "Edit6",  "Edit17"};
 
 // A tests programme whose own delete can be simulated.
-class PcqDeTeste : public TfPCQAX {
-public:
-    void excluiProprio() { m_excluido = true; }
-};
 
 } // namespace
 
@@ -1168,9 +1164,7 @@ private slots:
         QCOMPARE(conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);
 
         // Back on page 2 the choices stand; "&PCQ" shows the programme on the line of the header.
-        auto* pcq = new PcqDeTeste;
-        delete conjunto()->fPCQAX.data();
-        conjunto()->fPCQAX = pcq;
+        TfPCQAX* pcq = conjunto()->fPCQAX;
         botao(p1, "BitBtn2")->click();
         QCOMPARE(grupo(p2, "RadioGroup6")->itemIndex(), 0);
         QCOMPARE(grupo(p2, "RadioGroup1")->itemIndex(), 0);
@@ -1180,14 +1174,17 @@ private slots:
         QCOMPARE(sessao().Linha_Proposta_Atual, QString("1"));
         QCOMPARE(sessao().Qtd_Bombas_Atual, QString("2"));
         QCOMPARE(sessao().Tag_Atual, QString("B-1"));
-        pcq->excluiProprio();
-        pcq->hide();
+        // Its own "Excluir": page 2 shows "Sem" at once, and again after it is shown anew.
+        mensagens.clear();
+        botao(pcq, "btnExcluir")->click();
+        QVERIFY(!pcq->isVisible());
+        QCOMPARE(grupo(p2, "RadioGroup1")->itemIndex(), 1);
+        QVERIFY(!p2->bPCQ->isEnabled());
         mensagens.clear();
         p2->hide();
         p2->show();
         QCOMPARE(grupo(p2, "RadioGroup1")->itemIndex(), 1);
         QVERIFY(!p2->bPCQ->isEnabled());
-        QVERIFY(!pcq->excluido());
         QVERIFY(mensagens.isEmpty());
     }
 

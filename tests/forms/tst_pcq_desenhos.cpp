@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(mensagens[2].first, ui::TipoMensagem::Confirmacao);
         QCOMPARE(mensagens[3].first, ui::TipoMensagem::Erro);
         QVERIFY(f.isVisible());
-        QVERIFY(!f.excluido());
+        QCOMPARE(excluiu.count(), 0);
         QCOMPARE(pcq(), 2);
 
         db::exec(banco->db(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {kNum});
@@ -261,11 +261,8 @@ private slots:
                  qPrintable(mensagens[5].second));
         QVERIFY2(mensagens[5].second.endsWith("Já gravado: o \"Cancelar\" da página de acessórios não o desfaz."),
                  qPrintable(mensagens[5].second));
-        QVERIFY(f.excluido());
         QCOMPARE(excluiu.count(), 1);
         QVERIFY(!f.isVisible());
-        f.limpaExcluido();
-        QVERIFY(!f.excluido());
     }
 
     void listaGravadaEExcluida_data() { backends(); }
@@ -326,7 +323,6 @@ private slots:
         QCOMPARE(mensagens.size(), 2);
         QVERIFY2(mensagens[1].second.startsWith("Preços do item 1 mudados pela exclusão:\nDESENHOS: retirado, não incluído, 1 × "),
                  qPrintable(mensagens[1].second));
-        QVERIFY(f.excluido());
         QVERIFY(!f.isVisible());
     }
 
