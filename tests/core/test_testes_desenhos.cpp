@@ -367,8 +367,11 @@ protected:
             r.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
         return r;
     }
+    // The line's row of that kind at that price, in place of the one the line has.
     void acessorio(const QString& tipo, double valor)
     {
+        db::exec(d, "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1 AND ACESSORIO_PARA_BOMBA = ?",
+                 {kNum, tipo});
         db::exec(d,
                  "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, "
                  "ACESSORIO_PARA_BOMBA, QUANTIDADE, VALOR_UNITARIO, PERC_DESCONTO, FATOR) VALUES (?, 1, ?, 'H', ?, 1, ?, 0, 1)",
@@ -573,11 +576,14 @@ TEST_P(TestesDesenhos, GravarReprecaTestesEEnsaiosEItemSemPrecoENomeado)
     if (!d.isOpen())
         return;
     using namespace posicao;
-    // No "TESTES E ENSAIOS" row: none is made.
+    // No "TESTES E ENSAIOS" row: the line gets the one its page writes, at the programme's price,
+    // and the save names it.
     const ProgramaTestes p = com(com(ProgramaTestes{}, 11, Inspecao::Com), 9, Inspecao::Sem);
     emMoeda("FPK");
     PrecoItens r = gravaProgramaTestes(d, teste::kAdministrador, chave(), p, escopo::leLidoDaLinha(d, chave()));
-    EXPECT_FALSE(valorAcessorio("TESTES E ENSAIOS").isValid());
+    EXPECT_EQ(Decimal::deDouble(valorAcessorio("TESTES E ENSAIOS").toDouble()), r.total);
+    ASSERT_EQ(r.trocas.linhas.size(), 1u);
+    EXPECT_EQ(r.trocas.linhas[0].troca, escopo::TipoTroca::Acrescentado);
     // Noise with the inspector has no catalogue row: it adds 0 and is named.
     EXPECT_EQ(r.total, preco(codigoTeste("VIBRACAO", "STD", false), "FPK"));
     ASSERT_EQ(r.semPreco.size(), 1);

@@ -2,7 +2,8 @@
 // (horizontal, vertical, slurry, drainage, borehole), on a demo line, on SQLite and PostgreSQL: the
 // page that shows the tests choice shows "Sem" at once, its next save leaves the tests out (no
 // "TESTES E ENSAIOS" row, no programme), and the line opened again shows what is stored. Before that,
-// the page's own "Com" saved gives the line a tests row that opening the line again shows.
+// the page's own "Com" saved gives the line a tests row that opening the line again shows; after it,
+// the programme's "Gravar" on the line without a tests row adds the row at once and names it.
 #include "db/Sql.h"
 #include "scope/ConjuntoEscopo.h"
 #include "scope/PCQAX.h"
@@ -12,6 +13,7 @@
 #include "support/FormasEscopo.h"
 #include "ui/RadioGroup.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QtTest>
@@ -138,6 +140,25 @@ private slots:
             QVERIFY2(programa(f) == 0, onde);
             pagina = abre(f);
             QVERIFY2(grupo(pagina, QString::fromLatin1(f.testes))->itemIndex() == 1, onde);
+
+            // "Com" again and a test saved in the programme: the line gets its tests row at once, named
+            // in the box of the save, and the page shows "Com".
+            grupo(pagina, QString::fromLatin1(f.testes))->botao(0)->click();
+            botao(pagina, QString::fromLatin1(f.pcq))->click();
+            pcq = ConjuntoEscopo::atual(f.conjunto)->fPCQAX;
+            QVERIFY2(pcq && pcq->isVisible(), onde);
+            teste::em<QCheckBox>(pcq, QStringLiteral("CheckBox34"))->setChecked(true);
+            teste::em<QCheckBox>(pcq, QStringLiteral("CheckBox37"))->setChecked(true);
+            mensagens.clear();
+            botao(pcq, QStringLiteral("btnGravar"))->click();
+            QVERIFY2(linhasTestes(f) == 1, onde);
+            QVERIFY2(programa(f) > 0, onde);
+            QStringList textos;
+            for (const auto& m : mensagens)
+                textos << m.second;
+            QVERIFY2(textos.join(QLatin1Char('\n')).contains(QStringLiteral("TESTES E ENSAIOS: acrescentado")),
+                     qPrintable(f.nome + QStringLiteral(": ") + textos.join(QLatin1Char('|'))));
+            QVERIFY2(grupo(pagina, QString::fromLatin1(f.testes))->itemIndex() == 0, onde);
         }
     }
 };

@@ -270,23 +270,17 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoEscopo& e, const QString&
         out.regs.push_back(r);
     }
     if (q.testes) {
-        Reg_Aces r = novo("TESTES E ENSAIOS");
-        r.QUANTIDADE = Q;
+        Reg_Aces r = linhaDoCompanheiro(QStringLiteral("H"), TipoCompanheiro::Testes, Q);
         const PrecoItens& t = companheiros.testes;
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
-        r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }
     if (q.desenhos) {
-        Reg_Aces r = novo("DESENHOS");
-        r.QUANTIDADE = QStringLiteral("1");
-        r.origemQuantidade = OrigemQuantidade::Conjunto;
-        r.DESCRICAO = QStringLiteral("DESENHOS");
+        Reg_Aces r = linhaDoCompanheiro(QStringLiteral("H"), TipoCompanheiro::Desenhos, Q);
         const PrecoItens& d = companheiros.desenhos;
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
-        r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }
     if (l.modelo != kOxragolt && !serieTorvegolt(l.modelo) && motorFornecido) {

@@ -140,9 +140,9 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
                  k + QVariantList{desenhos()[static_cast<size_t>(i)].nome, *quantidadeDesenhos(item.quantidade)});
     }
     const PrecoItens preco = precoDesenhos(db, chave, linha.moeda, linha.modelo);
-    detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Desenhos, preco.total);
+    std::vector<SemPrecoDoCatalogo> semPreco = detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Desenhos, preco.total);
     PrecoItens r = preco;
-    r.trocas = precosDaLinha.conclui();
+    r.trocas = precosDaLinha.conclui(std::move(semPreco));
     r.trocas.jaGravado = true;
     t.commit();
     return r;

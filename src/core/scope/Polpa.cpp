@@ -860,24 +860,18 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
     chave.tipoDatasheet = kFamilia;
     const Companheiros companheiros = precoCompanheiros(db, chave, moeda, l.modelo, q.testes, q.desenhos);
     if (q.testes) {
-        Reg_Aces r = novo("TESTES E ENSAIOS");
-        r.QUANTIDADE = QString::number(static_cast<qint64>(std::trunc(numeroLido(Q).value_or(0))));
+        Reg_Aces r = linhaDoCompanheiro(kFamilia, TipoCompanheiro::Testes, Q);
         const PrecoItens& t = companheiros.testes;
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
-        r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }
     if (q.desenhos) {
         // Priced by the family's rule for its drawings row (unpriced on a slurry line).
-        Reg_Aces r = novo("DESENHOS");
-        r.QUANTIDADE = QStringLiteral("1");
-        r.origemQuantidade = OrigemQuantidade::Conjunto;
-        r.DESCRICAO = QStringLiteral("DESENHOS");
+        Reg_Aces r = linhaDoCompanheiro(kFamilia, TipoCompanheiro::Desenhos, Q);
         const PrecoItens& d = companheiros.desenhos;
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
-        r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }
     acrescentaOutros(out.regs, q.outros, novo);

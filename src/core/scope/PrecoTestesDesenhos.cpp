@@ -1,5 +1,7 @@
 #include "scope/PrecoTestesDesenhos.h"
 
+#include "scope/Comum.h"
+
 #include "db/Memoria.h"
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
@@ -289,6 +291,37 @@ Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, 
         r.testes = somaItens(precos, itensT);
     if (desenhos)
         r.desenhos = somaItens(precos, itensD);
+    return r;
+}
+
+Reg_Aces linhaDoCompanheiro(const QString& familia, TipoCompanheiro c, const QString& qtdBombas)
+{
+    const QString f = familia.trimmed();
+    Reg_Aces r;
+    Inic_Reg_Aces(r);
+    if (c == TipoCompanheiro::Testes) {
+        r.ACESSORIO_PARA_BOMBA = QStringLiteral("TESTES E ENSAIOS");
+        if (f == QLatin1String("V") || f == QLatin1String("B") || f == QLatin1String("S"))
+            r.DESCRICAO = r.ACESSORIO_PARA_BOMBA;
+        // The slurry page keeps whole pumps.
+        if (f == QLatin1String("L")) {
+            r.QUANTIDADE = QString::number(static_cast<qint64>(std::trunc(numeroLido(qtdBombas).value_or(0))));
+        } else {
+            r.QUANTIDADE = qtdBombas;
+        }
+        r.CA1 = QStringLiteral("COM");
+        return r;
+    }
+    r.ACESSORIO_PARA_BOMBA = QStringLiteral("DESENHOS");
+    r.QUANTIDADE = QStringLiteral("1");
+    r.origemQuantidade = OrigemQuantidade::Conjunto;
+    if (f == QLatin1String("V")) {
+        r.DESCRICAO = QStringLiteral("JOGO DE DESENHOS");
+        return r;
+    }
+    if (f != QLatin1String("S"))
+        r.DESCRICAO = QStringLiteral("DESENHOS");
+    r.CA1 = QStringLiteral("COM");
     return r;
 }
 

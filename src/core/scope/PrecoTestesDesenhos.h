@@ -48,6 +48,12 @@ enum class TipoCompanheiro { Testes, Desenhos };
 // neither. `tipoDatasheet` is the line's family letter, `modelo` its series as stored.
 bool companheiroComPreco(const QString& tipoDatasheet, const QString& modelo, TipoCompanheiro c);
 
+// The companion row ("TESTES E ENSAIOS", "DESENHOS") as the scope page of the line's family
+// (`familia`, its letter) writes it, without its price: its description, quantity (the tests one
+// per pump, `qtdBombas` as stored; the drawings one set) and supplier mark. Every road that adds the
+// row (the family's save, the programme's or list's save on a line that has none) writes this one.
+Reg_Aces linhaDoCompanheiro(const QString& familia, TipoCompanheiro c, const QString& qtdBombas);
+
 // The unit price of the line's companion row: the stored programme's (list's) total when the
 // line's family (chave.tipoDatasheet and `modelo`) prices the row, with the items the catalogue
 // has no price for; otherwise 0 and no item named. Throws as precoTestes.

@@ -1,11 +1,13 @@
 #include "scope/ProgramaTestes.h"
 
 #include "pricing/PrecoLinha.h"
+#include "scope/Comum.h"
 #include "text/Texto.h"
 
 #include <QSqlQuery>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace vortiga::escopo {
@@ -145,7 +147,7 @@ std::optional<RecusaTestes> verificaMetodos(const ProgramaTestes& p)
     // The method boxes alone decide this one, the test ticked or not.
     if (algum(i[StripTest], {Parcial, Total}) && !algum(i[StripTest], {PtoContratual, Preservacao}))
         return RecusaTestes::DetalheStripTest;
-    if (marcado(i[Pintura]) && !algum(i[Pintura], {0, 1, 2}))
+    if (marcado(i[posicao::Pintura]) && !algum(i[posicao::Pintura], {0, 1, 2}))
         return RecusaTestes::MetodoPintura;
     if (marcado(i[InspecaoFinal]) && !algum(i[InspecaoFinal], {0, 1, 2}))
         return RecusaTestes::MetodoInspecaoFinal;
@@ -289,7 +291,7 @@ void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const C
 DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave)
 {
     const auto linha = db::first(db,
-                                 QStringLiteral("SELECT MODELO, TAMANHO, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                 QStringLiteral("SELECT MODELO, TAMANHO, TIPO_DATASHEET, QTD_BOMBAS FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
                                                 "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
                                  {chave.numero, chave.versao, chave.linha});
     if (!linha)
@@ -298,17 +300,40 @@ DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave)
                               .arg(chave.versao)
                               .arg(chave.linha));
     return {db::text(*linha, QStringLiteral("MODELO")), db::text(*linha, QStringLiteral("TAMANHO")),
-            moedaProposta(db, chave.numero, chave.versao), db::text(*linha, QStringLiteral("TIPO_DATASHEET")).trimmed()};
+            moedaProposta(db, chave.numero, chave.versao), db::text(*linha, QStringLiteral("TIPO_DATASHEET")).trimmed(),
+            textoNumero(linha->value(QStringLiteral("QTD_BOMBAS")))};
 }
 
-void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha, TipoCompanheiro c, Decimal preco)
+std::vector<SemPrecoDoCatalogo> reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha,
+                                             TipoCompanheiro c, Decimal preco)
 {
     const QString tipo = c == TipoCompanheiro::Testes ? QStringLiteral("TESTES E ENSAIOS") : QStringLiteral("DESENHOS");
     const Decimal valor = companheiroComPreco(linha.tipoDatasheet, linha.modelo, c) ? preco : Decimal();
-    db::exec(db,
-             QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
-                            "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
-             {valor.paraDouble(), chave.numero, chave.versao, chave.linha, tipo});
+    const QVariantList chaveDaLinha{chave.numero, chave.versao, chave.linha, tipo};
+    if (db::first(db,
+                  QStringLiteral("SELECT 1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                 "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
+                  chaveDaLinha)) {
+        db::exec(db,
+                 QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
+                                "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
+                 QVariantList{valor.paraDouble()} + chaveDaLinha);
+        return {};
+    }
+    // No row yet (a line whose page chose "Sem", or never saved it): the one its page writes.
+    Reg_Aces r = linhaDoCompanheiro(linha.tipoDatasheet, c, linha.qtdBombas);
+    r.VALOR_UNITARIO = valor.textoCurto();
+    ChaveLinha k = chave;
+    k.tipoDatasheet = linha.tipoDatasheet;
+    Insere_Reg_Aces(db, r, k);
+    if (!valor.ehZero())
+        return {};
+    SemPrecoDoCatalogo s;
+    s.chave = r.ACESSORIO_PARA_BOMBA;
+    s.item = precos::nomeDoItem(r.ACESSORIO_PARA_BOMBA, r.DESCRICAO, linha.tipoDatasheet);
+    s.quantidade = static_cast<qint64>(std::llround(numeroLido(r.QUANTIDADE).value_or(0)));
+    s.naPlanilha = true;
+    return {s};
 }
 
 } // namespace detalhe
@@ -394,9 +419,9 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
                                 "TIPO_INSPECAO, DETALHE_INSPECAO) VALUES (?, ?, ?, ?, ?, ?)"),
                  k + QVariantList{l.tipo, l.inspecao, l.detalhe});
     const PrecoItens preco = precoTestes(db, chave, linha.moeda);
-    detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Testes, preco.total);
+    std::vector<SemPrecoDoCatalogo> semPreco = detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Testes, preco.total);
     PrecoItens r = preco;
-    r.trocas = precosDaLinha.conclui();
+    r.trocas = precosDaLinha.conclui(std::move(semPreco));
     r.trocas.jaGravado = true;
     t.commit();
     return r;

@@ -166,13 +166,16 @@ void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const C
 // (PROPOSTA.MOEDA).
 struct DadosLinha {
     QString modelo, tamanho, moeda, tipoDatasheet;
+    QString qtdBombas; // as the scope pages read it (textoNumero)
 };
 // Throws db::DbError unless the line exists; returns what the prices and details of its rows need.
 DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave);
-// Sets the unit price of the line's companion row ("TESTES E ENSAIOS" or "DESENHOS") when the row
-// exists (of any family letter): `preco` when the line's family prices that row
-// (companheiroComPreco), otherwise 0.
-void reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha, TipoCompanheiro c, Decimal preco);
+// Sets the unit price of the line's companion row ("TESTES E ENSAIOS" or "DESENHOS"), of any family
+// letter: `preco` when the line's family prices that row (companheiroComPreco), otherwise 0. A line
+// without the row gets it, as its family's scope page writes it (linhaDoCompanheiro), at that price;
+// a row so added at 0 is returned, to be named as left to price on the build-up sheet.
+std::vector<SemPrecoDoCatalogo> reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha,
+                                             TipoCompanheiro c, Decimal preco);
 } // namespace detalhe
 
 } // namespace vortiga::escopo

@@ -673,23 +673,17 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
     chave.tipoDatasheet = kFamilia;
     const Companheiros companheiros = precoCompanheiros(db, chave, moeda, l.modelo, e.testes, e.desenhos);
     if (e.testes) {
-        Reg_Aces r = novo("TESTES E ENSAIOS");
-        r.QUANTIDADE = Q;
-        r.DESCRICAO = QStringLiteral("TESTES E ENSAIOS");
+        Reg_Aces r = linhaDoCompanheiro(kFamilia, TipoCompanheiro::Testes, Q);
         const PrecoItens& t = companheiros.testes;
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
-        r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }
     if (e.desenhos) {
-        Reg_Aces r = novo("DESENHOS");
-        r.QUANTIDADE = QStringLiteral("1");
-        r.origemQuantidade = OrigemQuantidade::Conjunto;
+        Reg_Aces r = linhaDoCompanheiro(kFamilia, TipoCompanheiro::Desenhos, Q);
         const PrecoItens& d = companheiros.desenhos;
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
-        r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }
     {

@@ -329,10 +329,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
     simples("CONE DE ENTRADA", q.cone, &q.tipoCone);
     simples("CRIVO DE SUCCAO", q.crivo, &q.tipoCrivo);
     if (q.desenhos) {
-        Reg_Aces r = novo("DESENHOS");
-        r.DESCRICAO = QStringLiteral("JOGO DE DESENHOS");
-        r.QUANTIDADE = QStringLiteral("1");
-        r.origemQuantidade = OrigemQuantidade::Conjunto;
+        Reg_Aces r = linhaDoCompanheiro(kFamilia, TipoCompanheiro::Desenhos, Q);
         const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
@@ -430,13 +427,10 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         out.regs.push_back(r);
     }
     if (q.testes) {
-        Reg_Aces r = novo("TESTES E ENSAIOS");
-        r.DESCRICAO = QStringLiteral("TESTES E ENSAIOS");
-        r.QUANTIDADE = Q;
+        Reg_Aces r = linhaDoCompanheiro(kFamilia, TipoCompanheiro::Testes, Q);
         const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Testes);
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
-        r.CA1 = QStringLiteral("COM");
         out.regs.push_back(r);
     }
     simples("TRILHO FUNDACAO", q.trilho, &q.tipoTrilho);
