@@ -336,7 +336,7 @@ void TfAmt::FormShow()
             lidoInstalacao_.reset();
             std::optional<InstalacaoPerda> inst;
             if (c) {
-                InstalacaoLida lida = leInstalacaoLida(db::database(), *c);
+                hidraulica::InstalacaoLida lida = leInstalacaoLida(db::database(), *c);
                 inst = std::move(lida.instalacao);
                 lidoInstalacao_ = std::move(lida.lido);
             }
