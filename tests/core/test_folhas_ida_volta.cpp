@@ -885,8 +885,19 @@ TEST_P(DuasEstacoesFolhas, ACadaFamiliaOCampoQueOutraGravacaoMudouRecusaEOOutroS
         // A reads again; B, from what its own save left (A changed only Y since), changes X: through.
         // A then changes X too: refused, naming X as the sheet labels it.
         Estacao a2 = c.abre(d(), linha);
+        const ChaveLinha chave{kNum, kVer, linha, f};
+        const LeituraDaLinha lidaPorA = leLeitura(d(), chave, familiaDe(f));
         b.muda(QStringLiteral("X"), c.b2);
         ASSERT_NO_THROW(b.grava());
+        // A's delete from its reading before B's save: refused, the line stays.
+        try {
+            excluiLinha(d(), kAdministrador, chave, familiaDe(f), lidaPorA);
+            ADD_FAILURE() << "A's delete from its older reading went through";
+        } catch (const db::RegistroDesatualizado& e) {
+            EXPECT_TRUE(e.aviso().texto().startsWith(u("Nada foi gravado: outra gravação alterou a linha ")))
+                << e.aviso().texto().toStdString();
+        }
+        EXPECT_EQ(leLeitura(d(), chave, familiaDe(f)).linhas.size(), 2U) << "the line and its family row stay";
         a2.muda(QStringLiteral("X"), c.a);
         const QString t = recusada(c, a2);
         EXPECT_TRUE(t.startsWith(u("Nada foi gravado: outra gravação alterou o campo \"") + QString::fromUtf8(c.rotuloX) + u("\" da linha ") +

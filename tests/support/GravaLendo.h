@@ -30,7 +30,7 @@ V lidos(F carrega)
 
 } // namespace detalhe
 
-// Each reads line of `v`'s key as the administrator (a sheet's load) and saves `v` as `a` with it.
+// Each reads the line of `v`'s key as the administrator (a sheet's load) and saves `v` as `a` with it.
 inline folhas::LeituraDaLinha gravaLendo(const QSqlDatabase& d, const folhas::Autor& a, const folhas::horizontal::Valores& v)
 {
     using namespace vortiga::folhas;
