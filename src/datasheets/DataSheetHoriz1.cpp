@@ -622,12 +622,15 @@ void TfDataSheetHoriz1::mostraValores(const hz::Valores& v)
     preenchendo_ = false;
 }
 
-void TfDataSheetHoriz1::limpaCampos()
+void TfDataSheetHoriz1::limpaCampos(const std::optional<LeituraDaLinha>& lida)
 {
     hz::Valores v = valores();
     hz::limpa(v);
     carregados_ = v;
+    // Nothing loaded: a save writes every column, compared with the rows of the line still chosen.
     original_ = hz::Valores{};
+    original_.lida = lida ? *lida
+                          : leituraDaEscolha(db::database(), v.numero, v.versao, numeroDoItem(v.linha), Familia::Horizontal);
     mostraValores(v);
 }
 

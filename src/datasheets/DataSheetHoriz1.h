@@ -52,8 +52,18 @@ public:
     // The values as the line was loaded (a save leaves the columns they still give as stored).
     const horizontal::Valores& carregados() const { return original_; }
     void mostraValores(const horizontal::Valores& v);
-    // The clear routine: every value of the line reset; proposal, version and line stay.
-    void limpaCampos();
+    // The clear routine: every value of the line reset; proposal, version and line stay. The next
+    // save compares with `lida`, the rows as the save before left them, else with the line's rows as
+    // they are stored now.
+    void limpaCampos(const std::optional<LeituraDaLinha>& lida = std::nullopt);
+    // After a save that leaves the pages as they are: the values saved, with the rows as the save
+    // left them, are what the next save compares with.
+    void gravada(const horizontal::Valores& v, const LeituraDaLinha& lida)
+    {
+        original_ = v;
+        original_.lida = lida;
+    }
+
     // The header the later pages repeat.
     ValoresCabecalho cabecalho() const;
 

@@ -95,15 +95,17 @@ void TfDataSheetHoriz3::bbtnGravarClick(bool acessorios)
     if (!p1 || !conjunto_)
         return;
     const horizontal::Valores v = p1->valores();
-    ChaveLinha salva;
-    if (!executa([&] { salva = horizontal::grava(db::database(), propostas::autorDaSessao(), v, &p1->carregados()); }))
+    LeituraDaLinha lida;
+    if (!executa([&] { lida = horizontal::grava(db::database(), propostas::autorDaSessao(), v, p1->carregados()); }))
         return;
     if (acessorios) {
-        passaAoEscopo(salva, v.modelo, Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."));
+        // The pages stay on the saved line when no scope opens.
+        p1->gravada(v, lida);
+        passaAoEscopo(lida.chave, v.modelo, Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."));
         return;
     }
     conjunto_->mostra(0, p1->cbLinha_Proposta);
-    p1->limpaCampos();
+    p1->limpaCampos(lida);
 }
 
 void TfDataSheetHoriz3::bbtnExcluirClick()
@@ -125,7 +127,7 @@ void TfDataSheetHoriz3::bbtnExcluirClick()
         return;
     const ChaveLinha chave{v.numero, v.versao, *numeroDoItem(v.linha), letra(Familia::Horizontal)};
     tornaAtual(chave);
-    if (!executa([&] { horizontal::exclui(db::database(), propostas::autorDaSessao(), chave); }))
+    if (!executa([&] { horizontal::exclui(db::database(), propostas::autorDaSessao(), chave, p1->carregados().lida); }))
         return;
     conjunto_->mostra(0, p1->cbLinha_Proposta);
     p1->limpaCampos();

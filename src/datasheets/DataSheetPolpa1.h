@@ -44,6 +44,14 @@ public:
     polpa::Valores valores() const;
     // The values as the line was loaded (a save leaves the columns they still give as stored).
     const polpa::Valores& original() const { return original_; }
+    // After a save that leaves the pages as they are: the values saved, with the rows as the save
+    // left them, are what the next save compares with.
+    void gravada(const polpa::Valores& v, const LeituraDaLinha& lida)
+    {
+        original_ = v;
+        original_.lida = lida;
+    }
+
     void mostra(const polpa::Valores& v);
 
     // The proposal, version and line as page 2's header shows them.

@@ -382,9 +382,12 @@ bool TfDataSheetPolpa2::bbtnGravarClick(bool acessorios)
     if (!p1 || !conjunto_)
         return false;
     const polpa::Valores v = p1->valores();
-    if (!executa([&] { polpa::grava(db::database(), propostas::autorDaSessao(), v, &p1->original()); }))
+    LeituraDaLinha lida;
+    if (!executa([&] { lida = polpa::grava(db::database(), propostas::autorDaSessao(), v, p1->original()); }))
         return false;
     if (acessorios) {
+        // The pages stay on the saved line when no scope opens.
+        p1->gravada(v, lida);
         const ChaveLinha salva{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)};
         passaAoEscopo(salva, v.modelo.trimmed(),
                       Mensagem("A linha foi gravada; a seleção de acessórios desta família não está disponível."));
@@ -402,7 +405,7 @@ void TfDataSheetPolpa2::bbtnExcluirClick()
         return;
     if (!ui::confirma(this, Mensagem("Confirma exclusão?")))
         return;
-    if (!executa([&] { polpa::exclui(db::database(), propostas::autorDaSessao(), p1->valores()); }))
+    if (!executa([&] { polpa::exclui(db::database(), propostas::autorDaSessao(), p1->valores(), p1->original().lida); }))
         return;
     p1->LimparCampos();
     conjunto_->mostra(0, p1->dblcbLinha_Proposta);

@@ -511,7 +511,10 @@ void TfDataSheetSubm1::limpa()
     f.p1.nomeFantasia = carregada_.p1.nomeFantasia;
     f.p1.padraoUnitario = carregada_.p1.padraoUnitario;
     f.p1.alternativa = RadioGroup1->itemIndex() == 1;
-    original_ = sub::Folha{}; // nothing loaded: a save writes every column
+    // Nothing loaded: a save writes every column, compared with the rows of the line still chosen.
+    original_ = sub::Folha{};
+    const ChaveLinha k = chave();
+    original_.lida = leituraDaEscolha(db::database(), k.numero, k.versao, k.linha, Familia::Submersivel);
     mostraFolha(f);
     Panel5->hide();
 }

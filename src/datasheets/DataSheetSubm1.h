@@ -34,6 +34,14 @@ public:
     submersivel::Folha leFolha() const;
     // The pages as the line was loaded (a save leaves the columns they still give as stored).
     const submersivel::Folha& original() const { return original_; }
+    // After a save that leaves the pages as they are: the values saved, with the rows as the save
+    // left them, are what the next save compares with.
+    void gravada(const submersivel::Folha& v, const LeituraDaLinha& lida)
+    {
+        original_ = v;
+        original_.lida = lida;
+    }
+
     void mostraFolha(const submersivel::Folha& f);
     // "Cancelar": the line's fields emptied; the proposal, version, item and line kind stay.
     void limpa();

@@ -249,8 +249,10 @@ bool TfDataSheetSubm3::grava(bool paraEscopo)
     if (!p1)
         return false;
     const sub::Folha f = p1->leFolha();
-    if (!executa([&] { sub::grava(db::database(), propostas::autorDaSessao(), f, &p1->original()); }))
+    LeituraDaLinha lida;
+    if (!executa([&] { lida = sub::grava(db::database(), propostas::autorDaSessao(), f, p1->original()); }))
         return false;
+    p1->gravada(f, lida);
     const ChaveLinha salva = p1->chave();
     sessao().Num_Proposta_Atual = salva.numero;
     if (!paraEscopo) {
@@ -276,7 +278,7 @@ bool TfDataSheetSubm3::exclui()
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return false;
     tornaAtual(k);
-    if (!executa([&] { sub::exclui(db::database(), propostas::autorDaSessao(), k); }))
+    if (!executa([&] { sub::exclui(db::database(), propostas::autorDaSessao(), k, p1->original().lida); }))
         return false;
     conjunto_->mostra(0);
     p1->recarregaLinhas();

@@ -251,10 +251,13 @@ void TfDataSheetSubmersas1::btnGravareAcessoriosClick(bool segue)
     if (!ui::exigeEscolha(this, cbNum_Proposta, eVersao_Proposta, cbLinha_Proposta))
         return;
     Valores v = leTela();
-    if (!executa([&] { submersa::grava(banco(), propostas::autorDaSessao(), v, &original_); }))
+    LeituraDaLinha lida;
+    if (!executa([&] { lida = submersa::grava(banco(), propostas::autorDaSessao(), v, original_); }))
         return;
-    // What the rows hold now: the values saved while the sheet stays open, none once it is cleared.
+    // What the rows hold now: the values saved while the sheet stays open, none once it is cleared;
+    // with the rows as the save left them, which the next save compares with.
     original_ = segue ? v : Valores{};
+    original_.lida = lida;
     // The list shows the saved line as one of the family from now on.
     if (!segue) {
         submersa::limpa(v);
@@ -273,11 +276,13 @@ void TfDataSheetSubmersas1::bbtnExcluirClick()
     const ChaveLinha c = chave();
     if (!ui::confirma(this, Mensagem("Confirma Exclusão?"), QStringLiteral("Atenção")))
         return;
-    if (!executa([&] { submersa::exclui(banco(), propostas::autorDaSessao(), c); }))
+    if (!executa([&] { submersa::exclui(banco(), propostas::autorDaSessao(), c, original_.lida); }))
         return;
     Valores v = leTela();
     submersa::limpa(v);
+    // Nothing loaded: a save writes every column, compared with the rows of the line still chosen.
     original_ = Valores{};
+    original_.lida = leituraDaEscolha(banco(), v.numero, v.versao, v.item, Familia::Submersa);
     mostraTela(v);
 }
 
@@ -285,7 +290,9 @@ void TfDataSheetSubmersas1::bbtnCancelarClick()
 {
     Valores v = leTela();
     submersa::limpa(v);
+    // Nothing loaded: a save writes every column, compared with the rows of the line still chosen.
     original_ = Valores{};
+    original_.lida = leituraDaEscolha(banco(), v.numero, v.versao, v.item, Familia::Submersa);
     mostraTela(v);
 }
 

@@ -60,6 +60,14 @@ public:
     void mostraTodos(const vertical::Valores& v);
     // Clears every page but the proposal.
     void limpaTodos();
+    // After a save that leaves the pages as they are: the values saved, with the rows as the save
+    // left them, are what the next save compares with.
+    void gravada(const vertical::Valores& v, const LeituraDaLinha& lida)
+    {
+        original_ = v;
+        original_.lida = lida;
+    }
+
     ValoresCabecalho valoresCabecalho() const;
     // The material combinations of the chosen model.
     QStringList combinacoes() const;

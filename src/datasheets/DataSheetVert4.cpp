@@ -206,9 +206,12 @@ void TfDataSheetVert4::BitBtn4Click(bool escopo)
     if (!p1 || !conjunto_)
         return;
     const Valores v = p1->coleta();
-    if (!executa([&] { grava(db::database(), propostas::autorDaSessao(), v, &p1->original()); }))
+    LeituraDaLinha lida;
+    if (!executa([&] { lida = grava(db::database(), propostas::autorDaSessao(), v, p1->original()); }))
         return;
     if (escopo) {
+        // The pages stay on the saved line when no scope opens.
+        p1->gravada(v, lida);
         const ChaveLinha salva{v.numero, v.versao, numeroDoItem(v.linha).value_or(0), QStringLiteral("V")};
         passaAoEscopo(salva, v.modelo, Mensagem("A linha foi gravada, mas os acessórios não puderam ser abertos."));
         return;
@@ -232,7 +235,7 @@ void TfDataSheetVert4::BitBtn6Click()
     if (!ui::confirma(this, Mensagem("Confirma exclusão?")))
         return; // the page stays as it is
     tornaAtual(ChaveLinha{v.numero, v.versao, *linha, QStringLiteral("V")});
-    if (!executa([&] { exclui(db::database(), propostas::autorDaSessao(), v.numero, v.versao, *linha); }))
+    if (!executa([&] { exclui(db::database(), propostas::autorDaSessao(), v.numero, v.versao, *linha, p1->original().lida); }))
         return;
     p1->recarregaLinhas();
     p1->limpaTodos();

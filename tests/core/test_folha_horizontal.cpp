@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
+#include "support/GravaLendo.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/DadosFolhas.h"
@@ -351,7 +352,7 @@ TEST_P(FolhaHorizontal, BocalEmPolegadasDoCatalogoGravado)
     hz::Valores v = linhaPreenchida(1, false);
     v.descarga.diametro = c.descarga.diametro;
     EXPECT_EQ(v.descarga.diametro, QStringLiteral("1 1/4\""));
-    hz::grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_EQ(horizontalGravada().value("FLANGE_DESCARGA_DIAM_HOR").toString().trimmed(), QStringLiteral("1 1/4\""));
 }
 
@@ -376,7 +377,7 @@ TEST_P(FolhaHorizontal, ValoresGravados)
 {
     if (!bancoDisponivel())
         return;
-    const ChaveLinha k = hz::grava(d(), kAdministrador, linhaPreenchida(1, false));
+    const ChaveLinha k = teste::gravaLendo(d(), kAdministrador, linhaPreenchida(1, false)).chave;
     EXPECT_EQ(k.linha, 1);
     const QSqlRecord l = linhaGravada();
     ASSERT_FALSE(l.isEmpty());
@@ -416,7 +417,7 @@ TEST_P(FolhaHorizontal, ValoresGravados)
     hz::Valores b = linhaPreenchida(2);
     b.basica = true;
     b.linhaRefAltern.clear();
-    hz::grava(d(), kAdministrador, b);
+    teste::gravaLendo(d(), kAdministrador, b);
     EXPECT_EQ(linhaGravada(2).value("TIPO_LINHA_PROPOSTA").toString(), QStringLiteral("B"));
     EXPECT_EQ(linhaGravada(2).value("LINHA_REF_ALTERN").toInt(), 0);
     EXPECT_EQ(proposta().value("QTD_BOMBAS_PROPOSTA").toInt(), 2);
@@ -428,7 +429,7 @@ TEST_P(FolhaHorizontal, IdaEVolta)
     if (!bancoDisponivel())
         return;
     const hz::Valores v = linhaPreenchida(1, false);
-    hz::grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     const hz::Valores lido = hz::carrega(d(), kAdministrador, chave());
     const std::pair<const char*, QString hz::Valores::*> textos[] = {
         {"tag", &hz::Valores::tag},
@@ -482,7 +483,7 @@ TEST_P(FolhaHorizontal, IdaEVolta)
 
     // Saved again as loaded: the same rows.
     const QSqlRecord antes = linhaGravada();
-    hz::grava(d(), kAdministrador, lido);
+    teste::gravaLendo(d(), kAdministrador, lido);
     const QSqlRecord depois = linhaGravada();
     for (int i = 0; i < antes.count(); ++i)
         EXPECT_EQ(depois.value(i), antes.value(i)) << antes.fieldName(i).toStdString();
@@ -493,7 +494,7 @@ TEST_P(FolhaHorizontal, CargaNaoLevaNadaDaLinhaAnterior)
 {
     if (!bancoDisponivel())
         return;
-    hz::grava(d(), kAdministrador, linhaPreenchida());
+    teste::gravaLendo(d(), kAdministrador, linhaPreenchida());
     const hz::Valores nova = hz::carrega(d(), kAdministrador, chave(3));
     EXPECT_EQ(nova.linha, QStringLiteral("3"));
     EXPECT_TRUE(nova.tag.isEmpty());
@@ -529,7 +530,7 @@ TEST_P(FolhaHorizontal, SentidoDeRotacao)
     EXPECT_EQ(v.sentido.indice, 0);
     v.sentido.indice = -1; // none chosen
     v.sentido.guardado = QStringLiteral("H");
-    hz::grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_EQ(linhaGravada(1).value("SENTIDO_ROTACAO").toString(), QStringLiteral("H"));
 
     // A line without one shows the catalogue's.
@@ -540,13 +541,13 @@ TEST_P(FolhaHorizontal, SentidoDeRotacao)
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET SENTIDO_ROTACAO = 'X' WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum});
     const hz::Valores x = hz::carrega(d(), kAdministrador, chave(1));
     EXPECT_EQ(x.sentido.indice, -1);
-    hz::grava(d(), kAdministrador, x);
+    teste::gravaLendo(d(), kAdministrador, x);
     EXPECT_EQ(linhaGravada(1).value("SENTIDO_ROTACAO").toString(), QStringLiteral("X"));
 
     // A new line with no sense chosen and none in the catalogue stores none (no default "A").
     hz::Valores n = linhaPreenchida(2);
     n.sentido = Escolha{};
-    hz::grava(d(), kAdministrador, n);
+    teste::gravaLendo(d(), kAdministrador, n);
     EXPECT_TRUE(linhaGravada(2).value("SENTIDO_ROTACAO").isNull());
 }
 
@@ -564,7 +565,7 @@ TEST_P(FolhaHorizontal, LinhaSemLinhaDaFamilia)
     const hz::Valores v = hz::carrega(d(), kAdministrador, chave(1));
     EXPECT_EQ(v.tag, QStringLiteral("B-7"));
     EXPECT_EQ(v.succao.diametro, QStringLiteral("50")); // the catalogue's
-    hz::grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_EQ(horizontalGravada().value("FLANGE_SUCCAO_DIAM_HOR").toString(), QStringLiteral("50"));
     EXPECT_EQ(linhaGravada().value("TIPO_DATASHEET").toString(), QStringLiteral("H"));
     EXPECT_EQ(linhaGravada().value("TIPO_SELECAO").toString(), QStringLiteral("A"));
@@ -590,14 +591,14 @@ TEST_P(FolhaHorizontal, RecusasNaoGravamNada)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->motivo, Motivo::OutraFamilia);
     EXPECT_EQ(r->mensagem.texto(), QStringLiteral("TipoDataSheet não é Horizontal."));
-    r = recusaDe([&] { hz::grava(d(), kAdministrador, linhaPreenchida(3)); });
+    r = recusaDe([&] { teste::gravaLendo(d(), kAdministrador, linhaPreenchida(3)); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->motivo, Motivo::OutraFamilia);
 
     // A lone "-" pressure is refused before anything is written.
     hz::Valores v = linhaPreenchida(1);
     v.pressaoDescarga = QStringLiteral("-");
-    r = recusaDe([&] { hz::grava(d(), kAdministrador, v); });
+    r = recusaDe([&] { teste::gravaLendo(d(), kAdministrador, v); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->motivo, Motivo::NaoNumero);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}), 0);
@@ -605,7 +606,7 @@ TEST_P(FolhaHorizontal, RecusasNaoGravamNada)
 
     // A user whose role does not reach the proposal.
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("O"), QStringLiteral("77")};
-    r = recusaDe([&] { hz::grava(d(), outro, linhaPreenchida(1)); });
+    r = recusaDe([&] { teste::gravaLendo(d(), outro, linhaPreenchida(1)); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->motivo, Motivo::SemAcesso);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1", {kNum}), 0);
@@ -616,13 +617,13 @@ TEST_P(FolhaHorizontal, RecusaDaLinhaDaFamiliaDesfazTudo)
 {
     if (!bancoDisponivel())
         return;
-    hz::grava(d(), kAdministrador, linhaPreenchida(1));
+    teste::gravaLendo(d(), kAdministrador, linhaPreenchida(1));
     const QSqlRecord totais = proposta();
     teste::recusa(banco, QStringLiteral("HORIZONTAL"), QStringLiteral("INSERT"));
     QString mensagem;
     bool doGatilho = false;
     try {
-        hz::grava(d(), kAdministrador, linhaPreenchida(2));
+        teste::gravaLendo(d(), kAdministrador, linhaPreenchida(2));
         ADD_FAILURE() << "saved without an error";
     } catch (const FolhaRecusada&) {
         ADD_FAILURE() << "refused by a check";
@@ -643,8 +644,8 @@ TEST_P(FolhaHorizontal, ExclusaoDeTodasAsTabelas)
 {
     if (!bancoDisponivel())
         return;
-    hz::grava(d(), kAdministrador, linhaPreenchida(1));
-    hz::grava(d(), kAdministrador, linhaPreenchida(2));
+    teste::gravaLendo(d(), kAdministrador, linhaPreenchida(1));
+    teste::gravaLendo(d(), kAdministrador, linhaPreenchida(2));
     // Every line table but the two the save wrote (the head-loss tables where the database has them).
     QStringList tabelas;
     for (const QString& t : tabelasExclusaoLinha())
@@ -678,7 +679,7 @@ TEST_P(FolhaHorizontal, ExclusaoDeTodasAsTabelas)
         db::exec(d(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(t, colunas.join(','), marcas.join(',')), valores);
     }
     EXPECT_EQ(proposta().value("QTD_BOMBAS_PROPOSTA").toInt(), 4);
-    hz::exclui(d(), kAdministrador, chave(1));
+    hz::exclui(d(), kAdministrador, chave(1), leLeitura(d(), chave(1), Familia::Horizontal));
     for (const QString& t : tabelas + QStringList{QStringLiteral("HORIZONTAL"), QStringLiteral("LINHA_PROPOSTA")})
         EXPECT_EQ(conta(d(),
                         QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = 1")

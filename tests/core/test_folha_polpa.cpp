@@ -7,6 +7,7 @@
 #include "db/Sql.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
+#include "support/GravaLendo.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -469,7 +470,7 @@ TEST_P(FolhaPolpa, GravaLinhaNovaEReabre)
     insereMateriais();
     const Valores v = cheia();
     ASSERT_TRUE(leProposta(d(), kAdministrador, kNum, "0", "WQB").listasLivres);
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
 
     const auto l = linha(1);
     ASSERT_TRUE(l);
@@ -528,7 +529,10 @@ TEST_P(FolhaPolpa, GravaDeNovoMantemRotacaoERolamentos)
     Valores v = cheia();
     v.d50.clear();
     v.temperatura.clear();
-    grava(d(), kAdministrador, v);
+    // Saved with no values as loaded (every column written), as a sheet cleared on the line saves.
+    Valores nada;
+    nada.lida = leLeitura(d(), ChaveLinha{kNum, QStringLiteral("0"), 1, QStringLiteral("L")}, Familia::Polpa);
+    grava(d(), kAdministrador, v, nada);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 1);
     EXPECT_EQ(conta(d(), "SELECT COUNT(*) FROM POLPA WHERE NUM_PROPOSTA = ?", {kNum}), 1);
     const auto l = linha(1);
@@ -561,7 +565,7 @@ TEST_P(FolhaPolpa, FigurasCalculadasMostradasComSeisCasas)
     EXPECT_EQ(v.potenciaAbsorvida, QStringLiteral("12,35"));
     EXPECT_EQ(v.vazao, QStringLiteral("50"));
     v.tag = QStringLiteral("P-2B");
-    grava(d(), kAdministrador, v, &carregados);
+    grava(d(), kAdministrador, v, carregados);
     EXPECT_EQ(linha(2)->value("PRESSAO_DESCARGA").toDouble(), 7.06567609361989);
     EXPECT_EQ(linha(2)->value("POTENCIA_ABSORVIDA_NOMINAL").toDouble(), 12.345678901);
 }
@@ -569,7 +573,7 @@ TEST_P(FolhaPolpa, FigurasCalculadasMostradasComSeisCasas)
 TEST_P(FolhaPolpa, NadaPassaDeUmaLinhaParaAOutra)
 {
     insereMateriais();
-    grava(d(), kAdministrador, cheia());
+    teste::gravaLendo(d(), kAdministrador, cheia());
     insereLinha(2);
     const Valores primeira = carrega(1);
     EXPECT_EQ(primeira.d50, QStringLiteral("150"));
@@ -611,11 +615,11 @@ TEST_P(FolhaPolpa, LinhaAlternativaEReferencia)
     Valores v = cheia();
     v.linha = 2;
     v.alternativa = true;
-    EXPECT_EQ(mensagemDe([&] { grava(d(), kAdministrador, v); }),
+    EXPECT_EQ(mensagemDe([&] { teste::gravaLendo(d(), kAdministrador, v); }),
               QStringLiteral("Linha de referência obrigatória para uma linha alternativa."));
     EXPECT_FALSE(linha(2));
     v.referencia = QStringLiteral("1");
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_EQ(db::text(*linha(2), "TIPO_LINHA_PROPOSTA"), QStringLiteral("A"));
     EXPECT_EQ(linha(2)->value("LINHA_REF_ALTERN").toInt(), 1);
     const Valores lido = carrega(2);
@@ -651,7 +655,7 @@ TEST_P(FolhaPolpa, AguaDasGaxetasGravadaEImpressaNoPadrao)
         v.pressaoDescarga = QString::fromLatin1(c.descarga);
         v.tipoSelo = QStringLiteral("GAXETAS");
         ASSERT_FALSE(mudaSelo(v, unidadesDoPadrao(d(), v.padraoUnitario)));
-        grava(d(), kAdministrador, v);
+        teste::gravaLendo(d(), kAdministrador, v);
         const auto p = polpa(linha);
         ASSERT_TRUE(p);
         EXPECT_NEAR(p->value("PRESSAO_AGUA_GAXETA").toDouble(), c.guardada, 1e-9);
@@ -672,19 +676,19 @@ TEST_P(FolhaPolpa, PadraoEMoedaSoSemLinhas)
 {
     Valores v = cheia();
     v.padraoUnitario = QStringLiteral("XYZ");
-    EXPECT_EQ(mensagemDe([&] { grava(d(), kAdministrador, v); }), QStringLiteral("O padrão unitário XYZ não existe."));
+    EXPECT_EQ(mensagemDe([&] { teste::gravaLendo(d(), kAdministrador, v); }), QStringLiteral("O padrão unitário XYZ não existe."));
     EXPECT_FALSE(linha(1));
 
     insereLinha(2);
     v = cheia();
-    const QString recusa = mensagemDe([&] { grava(d(), kAdministrador, v); });
+    const QString recusa = mensagemDe([&] { teste::gravaLendo(d(), kAdministrador, v); });
     EXPECT_EQ(recusa, QStringLiteral("O padrão unitário e a moeda só mudam enquanto a proposta não tem linhas."));
     EXPECT_FALSE(linha(1));
     EXPECT_EQ(db::text(*proposta(), "MOEDA"), QStringLiteral("R$"));
     // The stored ones are accepted and left as they are.
     v.padraoUnitario = QStringLiteral("SI");
     v.moeda = QStringLiteral("R$");
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_TRUE(linha(1));
     EXPECT_EQ(db::text(*proposta(), "NOME_PADRAO_UNITARIO"), QStringLiteral("SI"));
 }
@@ -708,7 +712,7 @@ TEST_P(FolhaPolpa, LinhasRecusadasNaCarga)
         EXPECT_EQ(r.recusa().motivo, Motivo::SemAcesso);
     }
     try {
-        grava(d(), outro, cheia());
+        teste::gravaLendo(d(), outro, cheia());
         ADD_FAILURE() << "saved";
     } catch (const FolhaRecusada& r) {
         EXPECT_EQ(r.recusa().motivo, Motivo::SemAcesso);
@@ -721,7 +725,7 @@ TEST_P(FolhaPolpa, LinhasRecusadasNaCarga)
 TEST_P(FolhaPolpa, RecusaDaLinhaPolpaNaoDeixaNada)
 {
     teste::recusa(banco, QStringLiteral("POLPA"), QStringLiteral("INSERT"));
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, cheia()); });
+    const QString erro = teste::mensagemDeErro([&] { teste::gravaLendo(d(), kAdministrador, cheia()); });
     EXPECT_TRUE(erro.contains(QStringLiteral("POLPA"))) << erro.toStdString();
     EXPECT_FALSE(linha(1));
     EXPECT_FALSE(polpa(1));
@@ -775,7 +779,7 @@ TEST_P(FolhaPolpa, ExcluiTodasAsLinhasDasTabelas)
     v.numero = kNum;
     v.versao = QStringLiteral("0");
     v.linha = 2;
-    exclui(d(), kAdministrador, v);
+    exclui(d(), kAdministrador, v, leLeitura(d(), ChaveLinha{v.numero, v.versao, v.linha, QStringLiteral("L")}, Familia::Polpa));
     for (const QString& tabela : tabelas)
         EXPECT_EQ(conta(d(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 2").arg(tabela),
                         {kNum}),
@@ -787,7 +791,7 @@ TEST_P(FolhaPolpa, ExcluiTodasAsLinhasDasTabelas)
     // A line of another family is not the slurry sheet's to delete.
     insereLinha(1, QStringLiteral("H"));
     v.linha = 1;
-    EXPECT_EQ(mensagemDe([&] { exclui(d(), kAdministrador, v); }), QStringLiteral("TipoDataSheet não é Polpa."));
+    EXPECT_EQ(mensagemDe([&] { exclui(d(), kAdministrador, v, leLeitura(d(), ChaveLinha{v.numero, v.versao, v.linha, QStringLiteral("L")}, Familia::Polpa)); }), QStringLiteral("TipoDataSheet não é Polpa."));
     EXPECT_TRUE(linha(1));
 }
 

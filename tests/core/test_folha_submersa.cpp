@@ -7,6 +7,7 @@
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
 #include "session/Sessao.h"
+#include "support/GravaLendo.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -356,7 +357,7 @@ TEST_P(FolhaSubmersa, IdaEVoltaComOsMesmosValores)
     EXPECT_FALSE(nova.linhaExiste);
     EXPECT_EQ(nova.valores.comprimento, QStringLiteral("0"));
     const Valores v = linhaCheia();
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
 
     const Carga c = carrega(d(), kAdministrador, chave());
     EXPECT_TRUE(c.linhaExiste);
@@ -406,7 +407,7 @@ TEST_P(FolhaSubmersa, CarregarNaoLevaValoresDeOutraLinha)
 {
     if (!bancoDisponivel())
         return;
-    grava(d(), kAdministrador, linhaCheia(1));
+    teste::gravaLendo(d(), kAdministrador, linhaCheia(1));
     const Carga c = carrega(d(), kAdministrador, chave(4));
     EXPECT_FALSE(c.linhaExiste);
     const Valores& v = c.valores;
@@ -429,7 +430,7 @@ TEST_P(FolhaSubmersa, SemCombinacaoGravaXXENumerosVaziosZero)
     for (QString* t : {&v.pesoEspecifico, &v.temperatura, &v.npshRequerido, &v.rendimento, &v.potencia, &v.rotacao,
                        &v.frequencia, &v.comprimento, &v.diamRotorInterno, &v.diamRotorExterno})
         t->clear();
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     const QSqlRecord r = linha(d());
     EXPECT_EQ(r.value("COMB_MATLS").toString(), QStringLiteral("XX"));
     for (const char* col : {"PESO_ESPECIFICO", "TEMPERATURA_OPERACAO", "NPSH_REQUERIDO", "RENDIMENTO_NOMINAL",
@@ -450,10 +451,10 @@ TEST_P(FolhaSubmersa, GravarDuasVezesAtualiza)
     if (!bancoDisponivel())
         return;
     Valores v = linhaCheia();
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     v.tag = QStringLiteral("BP-102");
     v.material(Peca::Difusor) = QStringLiteral("BRONZE");
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_EQ(linhasEm(d(), "LINHA_PROPOSTA"), 1);
     EXPECT_EQ(linhasEm(d(), "SUBMERSA"), 1);
     EXPECT_EQ(linha(d()).value("TAG").toString(), QStringLiteral("BP-102"));
@@ -473,7 +474,7 @@ TEST_P(FolhaSubmersa, LinhaSemFolhaGanhaAFolha)
     EXPECT_TRUE(c.modelos.contains(QStringLiteral("ZOQ")));
     Valores v = linhaCheia(3);
     v.comprimento.clear();
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_EQ(linhasEm(d(), "SUBMERSA", 3), 1);
     EXPECT_EQ(linhasEm(d(), "LINHA_PROPOSTA", 3), 1);
     EXPECT_EQ(linha(d(), 3).value("TIPO_SELECAO").toString(), QStringLiteral("A")); // kept
@@ -484,11 +485,11 @@ TEST_P(FolhaSubmersa, GravarDepoisDeExcluirInsereDeNovo)
     if (!bancoDisponivel())
         return;
     const Valores v = linhaCheia();
-    grava(d(), kAdministrador, v);
-    exclui(d(), kAdministrador, chave());
+    teste::gravaLendo(d(), kAdministrador, v);
+    exclui(d(), kAdministrador, chave(), leLeitura(d(), chave(), Familia::Submersa));
     EXPECT_EQ(linhasEm(d(), "LINHA_PROPOSTA"), 0);
     EXPECT_EQ(linhasEm(d(), "SUBMERSA"), 0);
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_EQ(linhasEm(d(), "LINHA_PROPOSTA"), 1);
     EXPECT_EQ(linhasEm(d(), "SUBMERSA"), 1);
     EXPECT_EQ(folha(d()).value("MATL_ROTOR_BOMBA_SUBSA").toString(), QStringLiteral("MATERIAL 2"));
@@ -512,7 +513,7 @@ TEST_P(FolhaSubmersa, SentidoDeRotacaoDoCatalogoNaGravacao)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.tamanho.toStdString());
         v.tamanho = c.tamanho;
-        grava(d(), kAdministrador, v);
+        teste::gravaLendo(d(), kAdministrador, v);
         EXPECT_EQ(linha(d()).value("SENTIDO_ROTACAO").toString(), QLatin1String(c.sentido));
         EXPECT_EQ(linha(d()).value("TAMANHO").toString(), c.tamanho);
     }
@@ -525,7 +526,7 @@ TEST_P(FolhaSubmersa, ReferenciaDaLinhaAlternativa)
     Valores v = linhaCheia(3);
     v.alternativa = true;
     v.referencia = QStringLiteral("1");
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_EQ(linha(d(), 3).value("TIPO_LINHA_PROPOSTA").toString(), QStringLiteral("A"));
     EXPECT_EQ(linha(d(), 3).value("LINHA_REF_ALTERN").toInt(), 1);
     const Carga c = carrega(d(), kAdministrador, chave(3));
@@ -535,7 +536,7 @@ TEST_P(FolhaSubmersa, ReferenciaDaLinhaAlternativa)
     // Without its reference it is refused and nothing changes.
     v.referencia.clear();
     v.tag = QStringLiteral("OUTRA");
-    const auto r = recusaDe([&] { grava(d(), kAdministrador, v); });
+    const auto r = recusaDe([&] { teste::gravaLendo(d(), kAdministrador, v); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->motivo, Motivo::SemReferencia);
     EXPECT_EQ(r->mensagem.modelo(), QStringLiteral("Linha de Referência obrigatória."));
@@ -551,7 +552,7 @@ TEST_P(FolhaSubmersa, DiametrosEmTextoGuardamONumeroLido)
     Valores v = linhaCheia();
     v.diamMinPoco = QStringLiteral("1.200");
     v.diamMaxConjunto = QStringLiteral("142,5");
-    grava(d(), kAdministrador, v);
+    teste::gravaLendo(d(), kAdministrador, v);
     EXPECT_EQ(folha(d()).value("DIAM_MIN_POCO_SUBSA").toString(), QStringLiteral("1200"));
     EXPECT_EQ(folha(d()).value("DIAM_MAX_CONJ_SUBSA").toString(), QStringLiteral("142,5"));
     Carga c = carrega(d(), kAdministrador, chave());
@@ -567,7 +568,7 @@ TEST_P(FolhaSubmersa, DiametrosEmTextoGuardamONumeroLido)
     EXPECT_EQ(c.valores.diamMinPoco, QStringLiteral("6\""));
     Valores outra = c.valores;
     outra.tag = QStringLiteral("BP-102");
-    grava(d(), kAdministrador, outra, &c.valores);
+    grava(d(), kAdministrador, outra, c.valores);
     EXPECT_EQ(folha(d()).value("DIAM_MIN_POCO_SUBSA").toString(), QStringLiteral("6\""));
 }
 
@@ -577,7 +578,7 @@ TEST_P(FolhaSubmersa, RecusadoNaoGravaNada)
         return;
     Valores v = linhaCheia();
     v.diamRotorExterno = QStringLiteral("99,5,1");
-    EXPECT_TRUE(recusaDe([&] { grava(d(), kAdministrador, v); }));
+    EXPECT_TRUE(recusaDe([&] { teste::gravaLendo(d(), kAdministrador, v); }));
     EXPECT_EQ(linhasEm(d(), "LINHA_PROPOSTA"), 0);
     EXPECT_EQ(linhasEm(d(), "SUBMERSA"), 0);
 }
@@ -591,7 +592,7 @@ TEST_P(FolhaSubmersa, OutraFamiliaEOutroCargoRecusados)
     ASSERT_TRUE(r);
     EXPECT_EQ(r->motivo, Motivo::OutraFamilia);
     EXPECT_EQ(r->mensagem.modelo(), QStringLiteral("TipoDataSheet não é Submersa."));
-    r = recusaDe([&] { grava(d(), kAdministrador, linhaCheia(2)); });
+    r = recusaDe([&] { teste::gravaLendo(d(), kAdministrador, linhaCheia(2)); });
     ASSERT_TRUE(r);
     EXPECT_EQ(r->motivo, Motivo::OutraFamilia);
     EXPECT_EQ(linha(d(), 2).value("TIPO_DATASHEET").toString(), QStringLiteral("H"));
@@ -599,8 +600,8 @@ TEST_P(FolhaSubmersa, OutraFamiliaEOutroCargoRecusados)
     // A user whose role does not reach the proposal can neither load, save nor delete.
     const propostas::Autor estranho{QStringLiteral("x"), QStringLiteral("G"), QStringLiteral("99")};
     for (const auto& f : std::vector<std::function<void()>>{[&] { carrega(d(), estranho, chave()); },
-                                                            [&] { grava(d(), estranho, linhaCheia()); },
-                                                            [&] { exclui(d(), estranho, chave()); }}) {
+                                                            [&] { teste::gravaLendo(d(), estranho, linhaCheia()); },
+                                                            [&] { exclui(d(), estranho, chave(), leLeitura(d(), chave(), Familia::Submersa)); }}) {
         r = recusaDe(f);
         ASSERT_TRUE(r);
         EXPECT_EQ(r->motivo, Motivo::SemAcesso);
@@ -615,7 +616,7 @@ TEST_P(FolhaSubmersa, FolhaRecusadaPeloBancoNaoDeixaLinhaNemMudaTotais)
     teste::recusa(banco, QStringLiteral("SUBMERSA"), QStringLiteral("INSERT"));
     const auto antes = db::first(d(), "SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = '0'", {kNum});
     ASSERT_TRUE(antes);
-    const QString erro = teste::mensagemDeErro([&] { grava(d(), kAdministrador, linhaCheia()); });
+    const QString erro = teste::mensagemDeErro([&] { teste::gravaLendo(d(), kAdministrador, linhaCheia()); });
     EXPECT_TRUE(erro.contains(QStringLiteral("SUBMERSA"))) << erro.toStdString();
     EXPECT_EQ(linhasEm(d(), "LINHA_PROPOSTA"), 0);
     EXPECT_EQ(linhasEm(d(), "SUBMERSA"), 0);
@@ -668,7 +669,7 @@ TEST_P(FolhaSubmersa, ExcluiALinhaDeTodasAsTabelas)
             db::exec(d(), QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(tabela, colunas.join(", "), marcas.join(", ")),
                      valores);
         }
-    exclui(d(), kAdministrador, chave());
+    exclui(d(), kAdministrador, chave(), leLeitura(d(), chave(), Familia::Submersa));
     for (const QString& tabela : tabelas) {
         EXPECT_EQ(linhasEm(d(), tabela), 0) << tabela.toStdString();
         EXPECT_EQ(conta(d(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = 'T5009'").arg(tabela)), 1)

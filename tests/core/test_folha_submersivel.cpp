@@ -6,6 +6,7 @@
 #include "db/Sql.h"
 #include "session/Relogio.h"
 #include "session/Sessao.h"
+#include "support/GravaLendo.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
@@ -377,7 +378,7 @@ TEST_P(FolhaSubmersivel, GravaUmaLinhaNovaComOsValoresDaFolha)
     Folha f = cheia(2);
     f.p2.vedacaoInferior.indice = -1;
     f.p2.rotorFluxo.indice = -1;
-    grava(d(), kAdministrador, f);
+    teste::gravaLendo(d(), kAdministrador, f);
 
     const QSqlRecord l = linhaGravada(2);
     EXPECT_EQ(txt(l, "TIPO_SELECAO"), "M");
@@ -447,7 +448,7 @@ TEST_P(FolhaSubmersivel, NumerosVaziosGravamZero)
                        &f.p1.potenciaAbsorvida, &f.p1.motorRecomendado, &f.p1.amtShutoff, &f.p1.vazaoMinima, &f.p2.projeto,
                        &f.p3.frequencia, &f.p3.numPolos})
         c->clear();
-    grava(d(), kAdministrador, f);
+    teste::gravaLendo(d(), kAdministrador, f);
     const QSqlRecord l = linhaGravada(1);
     for (const char* c : {"TEMPERATURA_OPERACAO", "PESO_ESPECIFICO", "VISCOSIDADE", "ROTACAO_NOMINAL", "RENDIMENTO_NOMINAL",
                           "POTENCIA_ABSORVIDA_NOMINAL", "MOTOR_RECOMENDADO", "AMT_SHUTOFF", "VAZAO_MINIMA_CONTINUA"}) {
@@ -467,7 +468,7 @@ TEST_P(FolhaSubmersivel, IdaEVolta)
     f.p1.alternativa = true;
     f.p1.referencia = QStringLiteral("1");
     f.p1.item = QStringLiteral("3 _ ");
-    grava(d(), kAdministrador, f);
+    teste::gravaLendo(d(), kAdministrador, f);
 
     const Folha g = carrega(d(), kAdministrador, chave(3), QStringLiteral("3 _ B"));
     EXPECT_EQ(g.estado, EstadoLinha::Existente);
@@ -526,7 +527,7 @@ TEST_P(FolhaSubmersivel, IdaEVolta)
     // Saved again unchanged, the rows stay as they were (but the date).
     const QSqlRecord antes = linhaGravada(3);
     const QSqlRecord subAntes = *submersivelGravada(3);
-    grava(d(), kAdministrador, g);
+    teste::gravaLendo(d(), kAdministrador, g);
     const QSqlRecord depois = linhaGravada(3);
     const QSqlRecord subDepois = *submersivelGravada(3);
     for (int i = 0; i < antes.count(); ++i)
@@ -557,7 +558,10 @@ TEST_P(FolhaSubmersivel, LinhaExistenteGuardaOQueOutrosGravaram)
 
     f.p1.vazao = QStringLiteral("90");
     f.p3.tipoPartida = QStringLiteral("DIRETA");
-    grava(d(), kAdministrador, f);
+    // Saved with no pages as loaded (every column written), as a sheet cleared on the line saves.
+    Folha nada;
+    nada.lida = f.lida;
+    grava(d(), kAdministrador, f, nada);
     const QSqlRecord l = linhaGravada(1);
     EXPECT_EQ(txt(l, "COMB_MATLS"), "FF");
     EXPECT_DOUBLE_EQ(num(l, "NPSH_DISPONIVEL"), 3.5);
@@ -622,7 +626,7 @@ TEST_P(FolhaSubmersivel, PesoEspecificoEADensidadeDaLinha)
     db::exec(d(), "UPDATE LINHA_PROPOSTA SET DENSIDADE = PESO_ESPECIFICO WHERE NUM_PROPOSTA = ?", {kNum});
     Folha f = carrega(d(), kAdministrador, chave(1), QStringLiteral("1 _ B"));
     f.p1.pesoEspecifico = QStringLiteral("1,2");
-    grava(d(), kAdministrador, f);
+    teste::gravaLendo(d(), kAdministrador, f);
     const QSqlRecord l = linhaGravada(1);
     EXPECT_DOUBLE_EQ(num(l, "PESO_ESPECIFICO"), 1.2);
     EXPECT_DOUBLE_EQ(num(l, "DENSIDADE"), 1.2);
@@ -662,7 +666,7 @@ TEST_P(FolhaSubmersivel, CodigoDoCatalogoSemItemGuardaAEscolha)
     EXPECT_EQ(f.p2.montagem.indice, 0);
     EXPECT_EQ(f.p2.rotorTipo.indice, -1);
     EXPECT_EQ(f.p1.submergencia, ""); // the row holds none
-    grava(d(), kAdministrador, f);
+    teste::gravaLendo(d(), kAdministrador, f);
     const QSqlRecord s = *submersivelGravada(1);
     EXPECT_EQ(txt(s, "CARCACA_SUBVEL"), "AXIALMENTE");
     EXPECT_EQ(txt(s, "CARCACA_MONTAGEM_SUBVEL"), "FIXA");
@@ -744,7 +748,7 @@ TEST_P(FolhaSubmersivel, ChecagemRecusadaNadaGrava)
                              std::function<void(Folha&)>([](Folha& f) { f.p1.alternativa = true; f.p1.referencia.clear(); })}) {
         Folha f = cheia(2);
         muda(f);
-        EXPECT_THROW(grava(d(), kAdministrador, f), FolhaRecusada);
+        EXPECT_THROW(teste::gravaLendo(d(), kAdministrador, f), FolhaRecusada);
         EXPECT_EQ(linhas(2), 0);
         EXPECT_FALSE(submersivelGravada(2));
     }
@@ -752,7 +756,7 @@ TEST_P(FolhaSubmersivel, ChecagemRecusadaNadaGrava)
     // Nor does a user who may not change the proposal.
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("O"), QStringLiteral("99")};
     try {
-        grava(d(), outro, cheia(2));
+        teste::gravaLendo(d(), outro, cheia(2));
         ADD_FAILURE() << "saved";
     } catch (const FolhaRecusada& e) {
         EXPECT_EQ(e.recusa().motivo, Motivo::SemAcesso);
@@ -769,7 +773,7 @@ TEST_P(FolhaSubmersivel, TabelaDaFamiliaRecusadaNaoDeixaLinha)
     const QString antes = proposta();
     teste::recusa(banco, QStringLiteral("SUBMERSIVEL"), QStringLiteral("INSERT"));
     try {
-        grava(d(), kAdministrador, cheia(2));
+        teste::gravaLendo(d(), kAdministrador, cheia(2));
         ADD_FAILURE() << "saved";
     } catch (const FolhaRecusada&) {
         ADD_FAILURE() << "refused by a check";
@@ -803,7 +807,7 @@ TEST_P(FolhaSubmersivel, ExcluiALinhaDeTodasAsTabelas)
     }
     // A drainage row of the line goes too.
     db::exec(d(), "INSERT INTO SUBMERSIVEL (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET) VALUES (?, ?, 1, 'D')", {kNum, kVer});
-    exclui(d(), kAdministrador, chave(1));
+    exclui(d(), kAdministrador, chave(1), leLeitura(d(), chave(1), Familia::Submersivel));
     for (const char* t : {"LINHA_PROPOSTA", "SUBMERSIVEL", "ACESSORIO_LIN_PROPOSTA", "SIMPLES_PCQ", "SIMPLES_DESENHO", "SOBRESSALENTES",
                           "PERDA_CARGA", "PERDA_CARGA_COMPONENTES", "PERDA_CARGA_FORMULA", "CURVA_PERDA_CARGA"}) {
         EXPECT_EQ(conta(d(), QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1").arg(t), {kNum}), 0) << t;
@@ -815,7 +819,7 @@ TEST_P(FolhaSubmersivel, ExcluiALinhaDeTodasAsTabelas)
 
     // A user who may not change the proposal deletes nothing.
     const propostas::Autor outro{QStringLiteral("outro"), QStringLiteral("O"), QStringLiteral("99")};
-    EXPECT_THROW(exclui(d(), outro, chave(2)), FolhaRecusada);
+    EXPECT_THROW(exclui(d(), outro, chave(2), leLeitura(d(), chave(2), Familia::Submersivel)), FolhaRecusada);
     EXPECT_EQ(linhas(2), 1);
 }
 

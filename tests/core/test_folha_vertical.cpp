@@ -6,6 +6,7 @@
 #include "proposals/GravaLinha.h"
 #include "proposals/Linhas.h"
 #include "session/Relogio.h"
+#include "support/GravaLendo.h"
 #include "support/Dados.h"
 #include "support/TesteBanco.h"
 #include "support/DadosFolhas.h"
@@ -348,7 +349,7 @@ TEST_P(FolhaVerticalBanco, ValoresGravados)
     v.projExterno.clear();
     v.alternativa = true;
     v.linhaRefAltern = QStringLiteral("2");
-    grava(d, kAdministrador, v);
+    teste::gravaLendo(d, kAdministrador, v);
     auto l = linha(1);
     auto f = verticais(1);
     ASSERT_TRUE(l && f);
@@ -383,7 +384,7 @@ TEST_P(FolhaVerticalBanco, ValoresGravados)
     v.projInterno.clear();
     v.projExterno.clear();
     v.sentido.indice = 0;
-    grava(d, kAdministrador, v);
+    teste::gravaLendo(d, kAdministrador, v);
     f = verticais(2);
     l = linha(2);
     EXPECT_DOUBLE_EQ(n(f, "DIA_ROTOR_PROJ_VER"), 0);
@@ -402,7 +403,7 @@ TEST_P(FolhaVerticalBanco, DiametroDoBocalGuardaONumeroLido)
     Valores v = preenchida(3);
     v.sucDiametro = QStringLiteral("1.200");
     v.descDiametro = QStringLiteral("250,5");
-    grava(d, kAdministrador, v);
+    teste::gravaLendo(d, kAdministrador, v);
     EXPECT_EQ(t(verticais(3), "FLANGE_SUC_DIA_VER"), QStringLiteral("1200"));
     EXPECT_EQ(t(verticais(3), "FLANGE_DESC_DIA_VER"), QStringLiteral("250,5"));
     const Valores lida = carrega(d, kAdministrador, kNum, kVer, 3);
@@ -418,7 +419,7 @@ TEST_P(FolhaVerticalBanco, IdaEVolta)
     if (!bancoDisponivel())
         return;
     const Valores v = preenchida(3);
-    grava(d, kAdministrador, v);
+    teste::gravaLendo(d, kAdministrador, v);
     const Valores lida = carrega(d, kAdministrador, kNum, kVer, 3);
     EXPECT_EQ(lida.tag, v.tag);
     EXPECT_EQ(lida.pesoEspecifico, QStringLiteral("1,02"));
@@ -488,7 +489,10 @@ TEST_P(FolhaVerticalBanco, LinhaDaSelecaoGravadaDeNovo)
     EXPECT_EQ(v.conexao(Conexao::Manometro).indice, 1);
 
     v.tag = QStringLiteral("SEL-2B");
-    grava(d, kAdministrador, v);
+    // Saved with no values as loaded (every column written), as a sheet cleared on the line saves.
+    Valores nada;
+    nada.lida = v.lida;
+    grava(d, kAdministrador, v, nada);
     const auto l = linha(2);
     const auto f = verticais(2);
     EXPECT_EQ(t(l, "TIPO_LINHA_PROPOSTA"), QStringLiteral("A"));
@@ -543,7 +547,7 @@ TEST_P(FolhaVerticalBanco, FigurasCalculadasMostradasComSeisCasasEGuardadasIntei
 
     v.tag = QStringLiteral("SEL-2B");
     v.potenciaTotal = QStringLiteral("23,5");
-    grava(d, kAdministrador, v, &carregados);
+    grava(d, kAdministrador, v, carregados);
     EXPECT_EQ(n(linha(2), "NPSH_REQUERIDO"), 6.5944753528205525);
     EXPECT_EQ(n(linha(2), "POTENCIA_ABSORVIDA_NOMINAL"), 22.685408593762826);
     EXPECT_EQ(n(verticais(2), "ALTURA_MANOM_NOMINAL"), 146.78037250152);
@@ -565,11 +569,11 @@ TEST_P(FolhaVerticalBanco, PerdasNaUnidadeDaAltura)
     Valores v = carrega(d, kAdministrador, kNum, kVer, 2);
     EXPECT_EQ(v.unidadePerdas.legenda, QStringLiteral("ft"));
     EXPECT_EQ(v.perdas, QStringLiteral("2,654")); // 0,8089 m
-    grava(d, kAdministrador, v);
+    teste::gravaLendo(d, kAdministrador, v);
     EXPECT_EQ(n(linha(2), "PERDA_COLUNA_CRIVO"), 0.808867269628103);
     v = carrega(d, kAdministrador, kNum, kVer, 2);
     v.perdas = QStringLiteral("3");
-    grava(d, kAdministrador, v);
+    teste::gravaLendo(d, kAdministrador, v);
     EXPECT_NEAR(n(linha(2), "PERDA_COLUNA_CRIVO"), 0.9144, 1e-12);
 }
 
@@ -583,7 +587,7 @@ TEST_P(FolhaVerticalBanco, RecusaDaFamiliaDesfazTudo)
     ASSERT_DOUBLE_EQ(antes, 2);
     teste::recusa(banco, QStringLiteral("VERTICAIS"), QStringLiteral("INSERT"));
     try {
-        grava(d, kAdministrador, preenchida(1));
+        teste::gravaLendo(d, kAdministrador, preenchida(1));
         FAIL() << "saved";
     } catch (const FolhaRecusada&) {
         FAIL() << "refused by a check";
@@ -602,7 +606,7 @@ TEST_P(FolhaVerticalBanco, NumeroInvalidoNaoGravaNada)
         return;
     Valores v = preenchida(1);
     v.comprHaste = QStringLiteral("13,5 m");
-    EXPECT_THROW(grava(d, kAdministrador, v), FolhaRecusada);
+    EXPECT_THROW(teste::gravaLendo(d, kAdministrador, v), FolhaRecusada);
     EXPECT_FALSE(linha(1));
     EXPECT_FALSE(verticais(1));
 }
@@ -612,13 +616,13 @@ TEST_P(FolhaVerticalBanco, ExcluiDeTodasAsTabelasDaLinha)
     if (!bancoDisponivel())
         return;
     linhaExistente();
-    grava(d, kAdministrador, preenchida(1));
+    teste::gravaLendo(d, kAdministrador, preenchida(1));
     db::exec(d,
              "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
              "ACESSORIO_PARA_BOMBA, QUANTIDADE) VALUES (?, ?, 1, 'V', 'ACIONADOR', 1)",
              {kNum, kVer});
     EXPECT_DOUBLE_EQ(db::scalar(d, "SELECT QTD_BOMBAS_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}).toDouble(), 5);
-    exclui(d, kAdministrador, kNum, kVer, 1);
+    exclui(d, kAdministrador, kNum, kVer, 1, leLeitura(d, ChaveLinha{kNum, kVer, 1, QStringLiteral("V")}, Familia::Vertical));
     EXPECT_FALSE(linha(1));
     EXPECT_FALSE(verticais(1));
     EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum}), 0);

@@ -32,6 +32,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -162,7 +163,7 @@ void gravaDigitada(const QSqlDatabase& d, const QString& familia, int linha)
         v.frequencia = QStringLiteral("60");
         v.combinacao = QStringLiteral("AI");
         v.sentido = Escolha{0, QString()};
-        horizontal::grava(d, a, v);
+        horizontal::grava(d, a, v, horizontal::carrega(d, a, ChaveLinha{kNum, kVer, linha, QStringLiteral("H")}));
     } else if (familia == QLatin1String("V")) {
         vertical::Valores v = vertical::valoresIniciais();
         v.numero = kNum;
@@ -176,7 +177,7 @@ void gravaDigitada(const QSqlDatabase& d, const QString& familia, int linha)
         v.alturaTotal = QStringLiteral("25");
         v.npshDisponivel = QStringLiteral("6");
         v.rotacao = QStringLiteral("1180");
-        vertical::grava(d, a, v);
+        vertical::grava(d, a, v, vertical::carrega(d, a, kNum, kVer, linha));
     } else if (familia == QLatin1String("B")) {
         submersivel::Folha f;
         f.p1.numero = kNum;
@@ -190,7 +191,7 @@ void gravaDigitada(const QSqlDatabase& d, const QString& familia, int linha)
         f.p1.rotacao = QStringLiteral("1750");
         f.p3.numPolos = QStringLiteral("4");
         f.p3.frequencia = QStringLiteral("60");
-        submersivel::grava(d, a, f);
+        submersivel::grava(d, a, f, submersivel::carrega(d, a, ChaveLinha{kNum, kVer, linha, QStringLiteral("B")}, f.p1.item));
     } else if (familia == QLatin1String("S")) {
         submersa::Valores v;
         v.numero = kNum;
@@ -204,7 +205,7 @@ void gravaDigitada(const QSqlDatabase& d, const QString& familia, int linha)
         v.npshDisponivel = QStringLiteral("9");
         v.frequencia = QStringLiteral("60");
         v.combinacao = QStringLiteral("AI");
-        submersa::grava(d, a, v);
+        submersa::grava(d, a, v, submersa::carrega(d, a, ChaveLinha{kNum, kVer, linha, QStringLiteral("S")}).valores);
     } else {
         polpa::Valores v;
         v.numero = kNum;
@@ -221,7 +222,7 @@ void gravaDigitada(const QSqlDatabase& d, const QString& familia, int linha)
         v.potenciaAbsorvida = QStringLiteral("23,34");
         v.frequencia = QStringLiteral("60");
         v.combinacao = QStringLiteral("ZZ");
-        polpa::grava(d, a, v);
+        polpa::grava(d, a, v, polpa::carregaLinha(d, a, v, linha));
     }
 }
 
@@ -314,18 +315,18 @@ void gravaTudo(const QSqlDatabase& d, const QString& numero, const QString& vers
     if (familia == QLatin1String("H")) {
         const horizontal::Valores v = horizontal::carrega(d, a, k);
         horizontal::verifica(v, &v).exige();
-        folhas::grava(d, a, horizontal::gravacao(v, unidadesDoPadrao(d, cab.padraoUnitario)));
+        folhas::grava(d, a, horizontal::gravacao(v, unidadesDoPadrao(d, cab.padraoUnitario)), v.lida);
     } else if (familia == QLatin1String("V")) {
         const vertical::Valores v = vertical::carrega(d, a, numero, versao, linha);
         vertical::verifica(v, &v).exige();
-        folhas::grava(d, a, vertical::gravacao(v));
+        folhas::grava(d, a, vertical::gravacao(v), v.lida);
     } else if (familia == QLatin1String("B")) {
         const submersivel::Folha f = submersivel::carrega(d, a, k, QStringLiteral("%1 _ B").arg(linha));
         submersivel::verifica(f, &f).exige();
-        folhas::grava(d, a, submersivel::gravacao(f));
+        folhas::grava(d, a, submersivel::gravacao(f), f.lida);
     } else if (familia == QLatin1String("S")) {
         const submersa::Valores v = submersa::carrega(d, a, k).valores;
-        folhas::grava(d, a, submersa::gravacao(d, v, &v));
+        folhas::grava(d, a, submersa::gravacao(d, v, &v), v.lida);
     } else {
         polpa::Valores atual;
         atual.numero = numero;
@@ -335,7 +336,7 @@ void gravaTudo(const QSqlDatabase& d, const QString& numero, const QString& vers
         const polpa::Valores v = polpa::carregaLinha(d, a, atual, linha);
         if (const auto r = polpa::verifica(v, &v))
             throw FolhaRecusada(*r);
-        folhas::grava(d, a, polpa::gravacao(d, v));
+        folhas::grava(d, a, polpa::gravacao(d, v), v.lida);
     }
 }
 
@@ -433,7 +434,7 @@ TEST_P(IdaEVolta, MudancaGravaSoOQueMudou)
     horizontal::Valores v = carregados;
     v.tag = QStringLiteral("P-2");
     v.materiais.eixo = QStringLiteral("ACO SAE 4140 TEMPERADO");
-    horizontal::grava(d(), kAdministrador, v, &carregados);
+    horizontal::grava(d(), kAdministrador, v, carregados);
     const QStringList dif = diferencas(antes, fotografa(d(), kNum, kVer, QStringLiteral("H")));
     ASSERT_EQ(dif.size(), 3) << dif.join(QStringLiteral("\n")).toStdString();
     EXPECT_TRUE(dif[0].startsWith(QStringLiteral("HORIZONTAL row 0 MATL_EIXO_HOR: ")));
@@ -637,7 +638,7 @@ TEST_P(IdaEVolta, NumerosDigitadosEmCadaCampoDeCadaFolha)
             o.carrega = [&](const QSqlDatabase& b, int l) { return horizontal::carrega(b, a, ChaveLinha{n, ve, l, f}); };
             o.numeros = [](const horizontal::Valores& v) { return horizontal::numeros(v); };
             o.grava = [&](const QSqlDatabase& b, const horizontal::Valores& v, const horizontal::Valores& c) {
-                horizontal::grava(b, a, v, &c);
+                horizontal::grava(b, a, v, c);
             };
             o.verifica = [](const horizontal::Valores& v, const horizontal::Valores& c) { return horizontal::verifica(v, &c).resultado(); };
             o.valores = {{QStringLiteral("Edit1"), 60}};
@@ -646,7 +647,7 @@ TEST_P(IdaEVolta, NumerosDigitadosEmCadaCampoDeCadaFolha)
             OperacoesFolha<vertical::Valores> o;
             o.carrega = [&](const QSqlDatabase& b, int l) { return vertical::carrega(b, a, n, ve, l); };
             o.numeros = [](const vertical::Valores& v) { return vertical::numeros(v); };
-            o.grava = [&](const QSqlDatabase& b, const vertical::Valores& v, const vertical::Valores& c) { vertical::grava(b, a, v, &c); };
+            o.grava = [&](const QSqlDatabase& b, const vertical::Valores& v, const vertical::Valores& c) { vertical::grava(b, a, v, c); };
             o.verifica = [](const vertical::Valores& v, const vertical::Valores& c) { return vertical::verifica(v, &c).resultado(); };
             numerosDaFolha(d(), linha, o);
         } else if (f == QLatin1String("B")) {
@@ -655,7 +656,7 @@ TEST_P(IdaEVolta, NumerosDigitadosEmCadaCampoDeCadaFolha)
             o.carrega = [&](const QSqlDatabase& b, int l) { return submersivel::carrega(b, a, ChaveLinha{n, ve, l, f}, item); };
             o.numeros = [](const submersivel::Folha& v) { return submersivel::numeros(v); };
             o.grava = [&](const QSqlDatabase& b, const submersivel::Folha& v, const submersivel::Folha& c) {
-                submersivel::grava(b, a, v, &c);
+                submersivel::grava(b, a, v, c);
             };
             o.verifica = [](const submersivel::Folha& v, const submersivel::Folha& c) { return submersivel::verifica(v, &c).resultado(); };
             o.fixos = submersivel::camposFixos();
@@ -667,7 +668,7 @@ TEST_P(IdaEVolta, NumerosDigitadosEmCadaCampoDeCadaFolha)
             OperacoesFolha<submersa::Valores> o;
             o.carrega = [&](const QSqlDatabase& b, int l) { return submersa::carrega(b, a, ChaveLinha{n, ve, l, f}).valores; };
             o.numeros = [](const submersa::Valores& v) { return submersa::numeros(v); };
-            o.grava = [&](const QSqlDatabase& b, const submersa::Valores& v, const submersa::Valores& c) { submersa::grava(b, a, v, &c); };
+            o.grava = [&](const QSqlDatabase& b, const submersa::Valores& v, const submersa::Valores& c) { submersa::grava(b, a, v, c); };
             o.verifica = [](const submersa::Valores& v, const submersa::Valores& c) {
                 return recusaDe([&] { submersa::verifica(v, &c); });
             };
@@ -685,7 +686,7 @@ TEST_P(IdaEVolta, NumerosDigitadosEmCadaCampoDeCadaFolha)
                 return polpa::carregaLinha(b, a, atual, l);
             };
             o.numeros = [](const polpa::Valores& v) { return polpa::numeros(v); };
-            o.grava = [&](const QSqlDatabase& b, const polpa::Valores& v, const polpa::Valores& c) { polpa::grava(b, a, v, &c); };
+            o.grava = [&](const QSqlDatabase& b, const polpa::Valores& v, const polpa::Valores& c) { polpa::grava(b, a, v, c); };
             o.verifica = [](const polpa::Valores& v, const polpa::Valores& c) { return polpa::verifica(v, &c); };
             o.valores = {{QStringLiteral("eFrequencia"), 60}};
             numerosDaFolha(d(), linha, o);
@@ -705,12 +706,216 @@ TEST_P(IdaEVolta, ValorGuardadoNaoBloqueiaAGravacao)
     const horizontal::Valores carregada = horizontal::carrega(d(), a, ChaveLinha{kNum, kVer, 1, QStringLiteral("H")});
     horizontal::Valores v = carregada;
     v.tag = QStringLiteral("P-2");
-    ASSERT_NO_THROW(horizontal::grava(d(), a, v, &carregada));
+    ASSERT_NO_THROW(horizontal::grava(d(), a, v, carregada));
     const Foto antes = fotografa(d(), kNum, kVer, QStringLiteral("H"));
     v.vazaoMinima = QStringLiteral("30,366"); // the sheet prints one decimal: 30,4
-    const std::optional<Recusa> r = recusaDe([&] { horizontal::grava(d(), a, v, &carregada); });
+    const std::optional<Recusa> r = recusaDe([&] { horizontal::grava(d(), a, v, carregada); });
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->campo, QStringLiteral("eVazao_Minima_Continua"));
     EXPECT_TRUE(r->mensagem.texto().contains(QStringLiteral("30,366"))) << r->mensagem.texto().toStdString();
     EXPECT_TRUE(diferencas(antes, fotografa(d(), kNum, kVer, QStringLiteral("H"))).isEmpty());
 }
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// Two workstations on one line, each with the sheet it loaded (read A, read B, save B, save A).
+
+// A workstation's sheet of one line: the values as loaded (with the rows the load read) and the
+// values on its pages; a save keeps what it left, as the sheet does when it stays on the line.
+struct Estacao {
+    std::function<void(const QString& campo, const QString& valor)> muda; // "X" or "Y"
+    std::function<void()> grava;
+};
+
+template <class V>
+Estacao estacao(std::function<V()> carrega, std::function<LeituraDaLinha(const V&, const V&)> grava,
+                std::function<QString&(V&, const QString&)> campo)
+{
+    auto s = std::make_shared<std::pair<V, V>>(); // as loaded, as typed
+    s->first = carrega();
+    s->second = s->first;
+    return Estacao{[s, campo](const QString& c, const QString& valor) { campo(s->second, c) = valor; },
+                   [s, grava] {
+                       const LeituraDaLinha lida = grava(s->second, s->first);
+                       s->first = s->second;
+                       s->first.lida = lida;
+                   }};
+}
+
+// One family: its sheet, and the field X both workstations change (its column and its caption as
+// the sheet labels it) and the field Y only A changes (its column).
+struct CasoEstacoes {
+    const char* familia;
+    std::function<Estacao(const QSqlDatabase&, int linha)> abre;
+    const char* colunaX;
+    const char* rotuloX;
+    const char* colunaY;
+    QString b, a, y; // B's and A's values of X, A's of Y
+    QString b2;      // B's later value of X
+};
+
+Familia familiaDe(const QString& letra)
+{
+    return letra == QLatin1String("H")   ? Familia::Horizontal
+           : letra == QLatin1String("V") ? Familia::Vertical
+           : letra == QLatin1String("B") ? Familia::Submersivel
+           : letra == QLatin1String("S") ? Familia::Submersa
+                                         : Familia::Polpa;
+}
+
+const std::vector<CasoEstacoes>& casosEstacoes()
+{
+    static const std::vector<CasoEstacoes> c{
+        {"H",
+         [](const QSqlDatabase& d, int l) {
+             return estacao<horizontal::Valores>(
+                 [d, l] { return horizontal::carrega(d, kAdministrador, ChaveLinha{kNum, kVer, l, QStringLiteral("H")}); },
+                 [d](const horizontal::Valores& v, const horizontal::Valores& c) { return horizontal::grava(d, kAdministrador, v, c); },
+                 [](horizontal::Valores& v, const QString& c) -> QString& { return c == QLatin1String("X") ? v.altura : v.tag; });
+         },
+         "ALTURA_MANOMETRICA_TOTAL", "Altura manométrica total", "TAG", u("47,5"), u("52,5"), u("P-A"), u("49,5")},
+        {"V",
+         [](const QSqlDatabase& d, int l) {
+             return estacao<vertical::Valores>(
+                 [d, l] { return vertical::carrega(d, kAdministrador, kNum, kVer, l); },
+                 [d](const vertical::Valores& v, const vertical::Valores& c) { return vertical::grava(d, kAdministrador, v, c); },
+                 [](vertical::Valores& v, const QString& c) -> QString& { return c == QLatin1String("X") ? v.tag : v.alturaTotal; });
+         },
+         "TAG", "Tag", "ALTURA_MANOMETRICA_TOTAL", u("V-B"), u("V-A"), u("31,5"), u("V-B2")},
+        {"B",
+         [](const QSqlDatabase& d, int l) {
+             return estacao<submersivel::Folha>(
+                 [d, l] {
+                     return submersivel::carrega(d, kAdministrador, ChaveLinha{kNum, kVer, l, QStringLiteral("B")}, QStringLiteral("%1 _ B").arg(l));
+                 },
+                 [d](const submersivel::Folha& f, const submersivel::Folha& c) { return submersivel::grava(d, kAdministrador, f, c); },
+                 [](submersivel::Folha& f, const QString& c) -> QString& { return c == QLatin1String("X") ? f.p1.altura : f.p1.tag; });
+         },
+         "ALTURA_MANOMETRICA_TOTAL", "Altura monométrica total", "TAG", u("23,5"), u("24,5"), u("B-A"), u("25,5")},
+        {"S",
+         [](const QSqlDatabase& d, int l) {
+             return estacao<submersa::Valores>(
+                 [d, l] { return submersa::carrega(d, kAdministrador, ChaveLinha{kNum, kVer, l, QStringLiteral("S")}).valores; },
+                 [d](const submersa::Valores& v, const submersa::Valores& c) { return submersa::grava(d, kAdministrador, v, c); },
+                 [](submersa::Valores& v, const QString& c) -> QString& { return c == QLatin1String("X") ? v.tag : v.altura; });
+         },
+         "TAG", "Tag", "ALTURA_MANOMETRICA_TOTAL", u("S-B"), u("S-A"), u("141,5"), u("S-B2")},
+        {"L",
+         [](const QSqlDatabase& d, int l) {
+             return estacao<polpa::Valores>(
+                 [d, l] {
+                     const Cabecalho cab = leCabecalho(d, kAdministrador, kNum, kVer);
+                     polpa::Valores atual;
+                     atual.numero = kNum;
+                     atual.versao = kVer;
+                     atual.padraoUnitario = cab.padraoUnitario;
+                     atual.moeda = cab.moeda;
+                     atual.cliente = cab.nomeFantasia;
+                     return polpa::carregaLinha(d, kAdministrador, atual, l);
+                 },
+                 [d](const polpa::Valores& v, const polpa::Valores& c) { return polpa::grava(d, kAdministrador, v, c); },
+                 [](polpa::Valores& v, const QString& c) -> QString& { return c == QLatin1String("X") ? v.altura : v.tag; });
+         },
+         "ALTURA_MANOMETRICA_TOTAL", "Altura manométrica total", "TAG", u("36,5"), u("37,5"), u("L-A"), u("38,5")},
+    };
+    return c;
+}
+
+// The columns a save changed: "TABLE COLUMN" of each difference.
+QStringList colunasMudadas(const Foto& antes, const Foto& depois)
+{
+    QStringList r;
+    for (const QString& d : diferencas(antes, depois))
+        r << d.section(QLatin1Char(' '), 0, 0) + QLatin1Char(' ') + d.section(QLatin1Char(' '), 3, 3).chopped(1);
+    return r;
+}
+
+} // namespace
+
+class DuasEstacoesFolhas : public IdaEVolta {
+protected:
+    // A's save, refused with nothing written; the refusal's text.
+    QString recusada(const CasoEstacoes& c, const Estacao& a)
+    {
+        const Foto antes = fotografa(d(), kNum, kVer, QLatin1String(c.familia));
+        QString texto;
+        try {
+            a.grava();
+            ADD_FAILURE() << "A's save from its older reading went through";
+        } catch (const db::RegistroDesatualizado& e) {
+            texto = e.aviso().texto();
+        }
+        EXPECT_TRUE(diferencas(antes, fotografa(d(), kNum, kVer, QLatin1String(c.familia))).isEmpty())
+            << "nothing of A's save is written";
+        return texto;
+    }
+};
+
+TEST_P(DuasEstacoesFolhas, ACadaFamiliaOCampoQueOutraGravacaoMudouRecusaEOOutroSeJunta)
+{
+    if (!bancoDisponivel())
+        return;
+    int linha = 0;
+    for (const CasoEstacoes& c : casosEstacoes()) {
+        SCOPED_TRACE(c.familia);
+        const QString f = QLatin1String(c.familia);
+        db::exec(d(), "DELETE FROM MODELO_BOMBAS WHERE MODELO = ?", {kSerie});
+        db::exec(d(), "DELETE FROM CONSTRUTIVOS WHERE MODELO = ?", {kSerie});
+        serie(f);
+        ++linha;
+        gravaDigitada(d(), f, linha);
+
+        // Both read; B changes X; A changes Y only: both changes stay.
+        Estacao a = c.abre(d(), linha);
+        Estacao b = c.abre(d(), linha);
+        b.muda(QStringLiteral("X"), c.b);
+        b.grava();
+        const Foto depoisDeB = fotografa(d(), kNum, kVer, f);
+        a.muda(QStringLiteral("Y"), c.y);
+        ASSERT_NO_THROW(a.grava());
+        const QStringList mudadas = colunasMudadas(depoisDeB, fotografa(d(), kNum, kVer, f));
+        EXPECT_TRUE(mudadas.contains(QStringLiteral("LINHA_PROPOSTA ") + QLatin1String(c.colunaY))) << mudadas.join(u(", ")).toStdString();
+        EXPECT_FALSE(mudadas.join(u(",")).contains(QLatin1String(c.colunaX))) << "B's change is kept";
+
+        // A's own next save, from what its save left: through.
+        a.muda(QStringLiteral("Y"), c.y + QStringLiteral("1"));
+        ASSERT_NO_THROW(a.grava());
+
+        // A reads again; B, from what its own save left (A changed only Y since), changes X: through.
+        // A then changes X too: refused, naming X as the sheet labels it.
+        Estacao a2 = c.abre(d(), linha);
+        const ChaveLinha chave{kNum, kVer, linha, f};
+        const LeituraDaLinha lidaPorA = leLeitura(d(), chave, familiaDe(f));
+        b.muda(QStringLiteral("X"), c.b2);
+        ASSERT_NO_THROW(b.grava());
+        // A's delete from its reading before B's save: refused, the line stays.
+        try {
+            excluiLinha(d(), kAdministrador, chave, familiaDe(f), lidaPorA);
+            ADD_FAILURE() << "A's delete from its older reading went through";
+        } catch (const db::RegistroDesatualizado& e) {
+            EXPECT_TRUE(e.aviso().texto().startsWith(u("Nada foi gravado: outra gravação alterou a linha ")))
+                << e.aviso().texto().toStdString();
+        }
+        EXPECT_EQ(leLeitura(d(), chave, familiaDe(f)).linhas.size(), 2U) << "the line and its family row stay";
+        a2.muda(QStringLiteral("X"), c.a);
+        const QString t = recusada(c, a2);
+        EXPECT_TRUE(t.startsWith(u("Nada foi gravado: outra gravação alterou o campo \"") + QString::fromUtf8(c.rotuloX) + u("\" da linha ") +
+                                 QString::number(linha) + u(" da proposta ") + kNum))
+            << t.toStdString();
+
+        // The line deleted after A read it: refused, and it does not come back.
+        Estacao a3 = c.abre(d(), linha);
+        excluiLinha(d(), kAdministrador, ChaveLinha{kNum, kVer, linha, f}, familiaDe(f),
+                    leLeitura(d(), ChaveLinha{kNum, kVer, linha, f}, familiaDe(f)));
+        a3.muda(QStringLiteral("Y"), c.y);
+        const QString excluida = recusada(c, a3);
+        EXPECT_TRUE(excluida.startsWith(u("Nada foi gravado: outra gravação excluiu"))) << excluida.toStdString();
+        EXPECT_FALSE(db::first(d(), QStringLiteral("SELECT 1 FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                                   "AND LINHA_PROPOSTA = ?"),
+                               {kNum, kVer, linha}))
+            << "the deleted line does not come back";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, DuasEstacoesFolhas, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

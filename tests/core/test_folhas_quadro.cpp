@@ -122,11 +122,17 @@ Gravacao gravacaoDe(const QString& numero, int item, Familia f)
     return g;
 }
 
+// The save as a sheet that just read the line makes it: with the line's rows as stored now.
+void gravaLida(const QSqlDatabase& d, const propostas::Autor& a, const Gravacao& g)
+{
+    grava(d, a, g, leLeitura(d, g.chave, g.familia));
+}
+
 TEST_P(QuadroFolhas, GravaInsereOuAtualizaEmUmaTransacao)
 {
     if (!d.isOpen())
         return;
-    grava(d, kAdministrador, gravacaoDe("F9001", 1, Familia::Horizontal));
+    gravaLida(d, kAdministrador, gravacaoDe("F9001", 1, Familia::Horizontal));
     EXPECT_EQ(db::scalar(d, "SELECT TIPO_SELECAO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'F9001' AND LINHA_PROPOSTA = 1")
                   .toString(),
               QStringLiteral("M"));
@@ -137,7 +143,7 @@ TEST_P(QuadroFolhas, GravaInsereOuAtualizaEmUmaTransacao)
     // Saved again: updated, not inserted twice; a selection-made line keeps its TIPO_SELECAO.
     Gravacao g = gravacaoDe("F9001", 1, Familia::Horizontal);
     g.linha[0].second = QStringLiteral("B-102");
-    grava(d, kAdministrador, g);
+    gravaLida(d, kAdministrador, g);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = 'F9001'"), 1);
     EXPECT_EQ(db::scalar(d, "SELECT TAG FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = 'F9001' AND LINHA_PROPOSTA = 1").toString(),
               QStringLiteral("B-102"));
@@ -149,7 +155,7 @@ TEST_P(QuadroFolhas, GravaRecusaSemMudarNada)
         return;
     auto motivo = [&](const propostas::Autor& a, const QString& numero, int item, Familia f) -> std::optional<Motivo> {
         try {
-            grava(d, a, gravacaoDe(numero, item, f));
+            gravaLida(d, a, gravacaoDe(numero, item, f));
         } catch (const FolhaRecusada& r) {
             return r.recusa().motivo;
         }
@@ -166,7 +172,7 @@ TEST_P(QuadroFolhas, GravaRecusaSemMudarNada)
     // The family row refused: no line, totals unchanged, the failing table named.
     teste::recusa(banco, "HORIZONTAL", "INSERT");
     try {
-        grava(d, kAdministrador, gravacaoDe("F9001", 1, Familia::Horizontal));
+        gravaLida(d, kAdministrador, gravacaoDe("F9001", 1, Familia::Horizontal));
         ADD_FAILURE() << "saved";
     } catch (const FolhaRecusada&) {
         ADD_FAILURE() << "refused by a check";
@@ -181,8 +187,8 @@ TEST_P(QuadroFolhas, ExcluiALinhaDeTodasAsTabelasERecalculaOsTotais)
 {
     if (!d.isOpen())
         return;
-    grava(d, kAdministrador, gravacaoDe("F9001", 1, Familia::Horizontal));
-    grava(d, kAdministrador, gravacaoDe("F9001", 2, Familia::Horizontal));
+    gravaLida(d, kAdministrador, gravacaoDe("F9001", 1, Familia::Horizontal));
+    gravaLida(d, kAdministrador, gravacaoDe("F9001", 2, Familia::Horizontal));
     const QVariantList chave{"F9001", "0", 1};
     db::exec(d, "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                 "ACESSORIO_PARA_BOMBA) VALUES (?, ?, ?, 'H', 'BASE')",
@@ -190,8 +196,11 @@ TEST_P(QuadroFolhas, ExcluiALinhaDeTodasAsTabelasERecalculaOsTotais)
     db::exec(d, "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE) VALUES (?, ?, ?, 'T1')",
              chave);
     EXPECT_EQ(db::scalar(d, "SELECT VALOR_TOTAL_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = 'F9001'").toDouble(), 40.0);
-    EXPECT_THROW(excluiLinha(d, kCoordenador, ChaveLinha{"F9003", "0", 1, {}}, Familia::Horizontal), FolhaRecusada);
-    excluiLinha(d, kAdministrador, ChaveLinha{"F9001", "0", 1, {}}, Familia::Horizontal);
+    EXPECT_THROW(excluiLinha(d, kCoordenador, ChaveLinha{"F9003", "0", 1, {}}, Familia::Horizontal,
+                             leLeitura(d, ChaveLinha{"F9003", "0", 1, {}}, Familia::Horizontal)),
+                 FolhaRecusada);
+    excluiLinha(d, kAdministrador, ChaveLinha{"F9001", "0", 1, {}}, Familia::Horizontal,
+                leLeitura(d, ChaveLinha{"F9001", "0", 1, {}}, Familia::Horizontal));
     for (const char* t : {"LINHA_PROPOSTA", "HORIZONTAL", "ACESSORIO_LIN_PROPOSTA", "SIMPLES_PCQ"})
         EXPECT_EQ(conta(d, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
                                           "LINHA_PROPOSTA = ?")

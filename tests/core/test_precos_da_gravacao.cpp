@@ -98,7 +98,7 @@ TEST_P(GravacaoNomeiaPrecos, BombaSemPrecoNoCatalogoMantemSeuPrecoENomeada)
         ASSERT_EQ(f.p3.frequencia, QStringLiteral("60"));
         f.p3.frequencia = QStringLiteral("50");
         f.p1.qtd = QStringLiteral("3");
-        folhas::submersivel::grava(d(), kAdministrador, f, &carregada);
+        folhas::submersivel::grava(d(), kAdministrador, f, carregada);
     }
     const Decimal antes = precoDaLinha(numero, 1);
     escopo::submersivel::Estado e = escopo::submersivel::carregaLinha(d(), kAdministrador, numero, kVersao, 1).estado;

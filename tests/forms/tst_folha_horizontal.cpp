@@ -151,7 +151,8 @@ private slots:
         v.rotacao = QStringLiteral("1750");
         v.frequencia = QStringLiteral("60");
         v.combinacao = QStringLiteral("AI");
-        horizontal::grava(b, teste::kAdministrador, v);
+        horizontal::grava(b, teste::kAdministrador, v,
+                          horizontal::carrega(b, teste::kAdministrador, ChaveLinha{v.numero, v.versao, 1, QStringLiteral("H")}));
         const std::pair<const char*, const char*> textos[] = {
             {"TAG", "TAG DE CAMPO 0042-A/B"}, {"SERVICO", "CAPTACAO DE AGUA BRUTA DO RIO"}, {"VISCOSIDADE_UNIDADE", "SSU"}};
         for (const auto& [c, valor] : textos)
@@ -469,7 +470,8 @@ private slots:
         v.altura = QStringLiteral("164");
         v.npshDisponivel = QStringLiteral("1312,34");
         v.combinacao = QStringLiteral("AI");
-        horizontal::grava(b, teste::kAdministrador, v);
+        horizontal::grava(b, teste::kAdministrador, v,
+                          horizontal::carrega(b, teste::kAdministrador, ChaveLinha{v.numero, v.versao, 1, QStringLiteral("H")}));
         teste::guarda(b, "LINHA_PROPOSTA", "NPSH_REQUERIDO", 1312.34, kNum, QStringLiteral("1"), 1);
         const QStringList tabelas{"PROPOSTA", "LINHA_PROPOSTA", "HORIZONTAL"};
         const QStringList antes = teste::fotografa(b, kNum, QStringLiteral("1"), tabelas);

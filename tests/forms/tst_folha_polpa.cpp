@@ -130,7 +130,7 @@ private slots:
         v.potenciaAbsorvida = QStringLiteral("23,34");
         v.frequencia = QStringLiteral("60");
         v.combinacao = QStringLiteral("A05");
-        polpa::grava(d, teste::kAdministrador, v);
+        polpa::grava(d, teste::kAdministrador, v, polpa::carregaLinha(d, teste::kAdministrador, v, v.linha));
         const std::pair<const char*, QVariant> linhaGuardada[] = {
             {"TAG", QStringLiteral("BOMBA DE POLPA MOINHO BOLAS 2")}, {"MOTOR_RECOMENDADO", 30.0},
             {"RENDIMENTO_NOMINAL", 58.7654},                          {"DATA_LINHA", QDate(2024, 3, 5)}};

@@ -10,6 +10,7 @@
 #include "scope/AcesSubmersa1.h"
 #include "scope/ConjuntoEscopo.h"
 #include "session/Sessao.h"
+#include "support/GravaLendo.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/Formas.h"
@@ -198,6 +199,37 @@ private slots:
         QVERIFY(pagina());
         QVERIFY(!w.isEnabled());
 
+        // The sheet's own next save, from what its save left: through.
+        p->eTag->setText(QStringLiteral("BP-1B"));
+        botao(p, "btnGravareVoltar")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCOMPARE(coluna("TAG").toString(), QStringLiteral("BP-1B"));
+
+        // Another workstation changes the tag after the sheet read the line: the sheet's change of the
+        // tag is refused, what the user typed stays on the page, the other's tag stays stored.
+        escolhe(p->cbLinha_Proposta, QStringLiteral("1"));
+        QCOMPARE(p->eTag->text(), QStringLiteral("BP-1B"));
+        {
+            const ChaveLinha k{kNum, QStringLiteral("1"), 1, QStringLiteral("S")};
+            submersa::Valores outra = submersa::carrega(banco->db(), teste::kAdministrador, k).valores;
+            outra.tag = QStringLiteral("OUTRA-1");
+            teste::gravaLendo(banco->db(), teste::kAdministrador, outra);
+        }
+        p->eTag->setText(QStringLiteral("BP-1C"));
+        botao(p, "btnGravareVoltar")->click();
+        QCOMPARE(mensagens.size(), 1);
+        QCOMPARE(coluna("TAG").toString(), QStringLiteral("OUTRA-1"));
+        QCOMPARE(p->eTag->text(), QStringLiteral("BP-1C"));
+        mensagens.clear();
+        // Chosen again: the stored tag, and the sheet saves again.
+        escolhe(p->cbLinha_Proposta, QStringLiteral("1"));
+        QCOMPARE(p->eTag->text(), QStringLiteral("OUTRA-1"));
+        p->eTag->setText(QStringLiteral("BP-1A"));
+        botao(p, "btnGravareAcessorios")->click();
+        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        QCOMPARE(coluna("TAG").toString(), QStringLiteral("BP-1A"));
+        teste::liberaEscopo();
+
         // "&Excluir" answered No: nothing changes.
         {
             teste::RespondeNao nao(mensagens);
@@ -249,7 +281,7 @@ private slots:
         v.npshDisponivel = QStringLiteral("9");
         v.frequencia = QStringLiteral("60");
         v.combinacao = QStringLiteral("AI");
-        submersa::grava(d, teste::kAdministrador, v);
+        teste::gravaLendo(d, teste::kAdministrador, v);
         const std::pair<const char*, QVariant> linhaGuardada[] = {
             {"TAG", QStringLiteral("POCO PROFUNDO FAZENDA B. VISTA")}, {"RENDIMENTO_NOMINAL", 21.157089},
             {"POTENCIA_ABSORVIDA_NOMINAL", 9.87654},                   {"NPSH_REQUERIDO", 9.0816624},

@@ -111,7 +111,9 @@ private slots:
         f.p1.rotacao = QStringLiteral("1750");
         f.p3.numPolos = QStringLiteral("4");
         f.p3.frequencia = QStringLiteral("60");
-        submersivel::grava(d(), teste::kAdministrador, f);
+        submersivel::grava(d(), teste::kAdministrador, f,
+                           submersivel::carrega(d(), teste::kAdministrador,
+                                                ChaveLinha{f.p1.numero, f.p1.versao, 2, QStringLiteral("B")}, f.p1.item));
         const std::pair<const char*, QVariant> linhaGuardada[] = {
             {"TAG", QStringLiteral("ELEVATORIA DE ESGOTO EE-03")}, {"RENDIMENTO_NOMINAL", 64.3219},
             {"POTENCIA_ABSORVIDA_NOMINAL", 18.7654},               {"DATA_LINHA", QDate(2024, 3, 5)},
@@ -191,7 +193,9 @@ private slots:
         f.p1.rotacao = QStringLiteral("1750");
         f.p3.numPolos = QStringLiteral("4");
         f.p3.frequencia = QStringLiteral("60");
-        submersivel::grava(d(), teste::kAdministrador, f);
+        submersivel::grava(d(), teste::kAdministrador, f,
+                           submersivel::carrega(d(), teste::kAdministrador,
+                                                ChaveLinha{f.p1.numero, f.p1.versao, 2, QStringLiteral("B")}, f.p1.item));
 
         struct Caso {
             QString linha;

@@ -12,6 +12,7 @@
 #include "scope/AcesVert2.h"
 #include "scope/ConjuntoEscopo.h"
 #include "session/Sessao.h"
+#include "support/GravaLendo.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
 #include "support/Formas.h"
@@ -125,7 +126,7 @@ private slots:
         v.alturaTotal = QStringLiteral("25");
         v.npshDisponivel = QStringLiteral("6");
         v.rotacao = QStringLiteral("1180");
-        vertical::grava(b, teste::kAdministrador, v);
+        teste::gravaLendo(b, teste::kAdministrador, v);
         const std::pair<const char*, QVariant> linhaGuardada[] = {
             {"TAG", QStringLiteral("BOMBA VERTICAL POCO SUCCAO 01")}, {"VISCOSIDADE", 500.0},
             {"VISCOSIDADE_UNIDADE", QStringLiteral("SSU")},            {"RENDIMENTO_NOMINAL", 81.2345},
@@ -206,7 +207,7 @@ private slots:
         v.alturaTotal = QStringLiteral("25");
         v.npshDisponivel = QStringLiteral("6");
         v.rotacao = QStringLiteral("1180");
-        vertical::grava(b, teste::kAdministrador, v);
+        teste::gravaLendo(b, teste::kAdministrador, v);
         teste::LinhaDeTeste{.numero = kNum, .versao = kVer, .linha = 2, .familia = QStringLiteral("H")}.insere(b);
 
         struct Caso {

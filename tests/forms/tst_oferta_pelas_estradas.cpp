@@ -71,6 +71,7 @@
 #include "session/Relogio.h"
 #include "session/Sessao.h"
 #include "text/Texto.h"
+#include "support/GravaLendo.h"
 #include "support/BancoTeste.h"
 #include "support/ColunasDaLinha.h"
 #include "support/Consulta.h"
@@ -1111,7 +1112,7 @@ class TstOfertaPelasEstradas : public QObject {
                 v.frequencia = QStringLiteral("60");
                 v.combinacao = primeiro(folhas::horizontal::combinacoes(d, modelo));
                 v.sentido = folhas::Escolha{0, QString()};
-                folhas::horizontal::grava(d, kAdministrador, v);
+                teste::gravaLendo(d, kAdministrador, v);
             } else if (l.folha == 'B') {
                 folhas::submersivel::Folha f;
                 f.p1.numero = numero;
@@ -1126,7 +1127,7 @@ class TstOfertaPelasEstradas : public QObject {
                 f.p1.rotacao = QStringLiteral("1750");
                 f.p3.numPolos = QStringLiteral("4");
                 f.p3.frequencia = QStringLiteral("60");
-                folhas::submersivel::grava(d, kAdministrador, f);
+                teste::gravaLendo(d, kAdministrador, f);
             } else {
                 folhas::submersa::Valores v;
                 v.numero = numero;
@@ -1141,7 +1142,7 @@ class TstOfertaPelasEstradas : public QObject {
                 v.npshDisponivel = QStringLiteral("9");
                 v.frequencia = QStringLiteral("60");
                 v.combinacao = primeiro(folhas::submersa::combinacoes(d, modelo));
-                folhas::submersa::grava(d, kAdministrador, v);
+                teste::gravaLendo(d, kAdministrador, v);
             }
         }
         // The scope forms' rows priced on the build-up sheet (the customer's motor has no price).

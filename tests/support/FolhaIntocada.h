@@ -23,16 +23,16 @@ inline void carregaEGravaFolha(const QSqlDatabase& d, const folhas::Autor& a, co
     const ChaveLinha k{numero, versao, linha, familia};
     if (familia == QLatin1String("H")) {
         const horizontal::Valores v = horizontal::carrega(d, a, k);
-        horizontal::grava(d, a, v, &v);
+        horizontal::grava(d, a, v, v);
     } else if (familia == QLatin1String("V")) {
         const vertical::Valores v = vertical::carrega(d, a, numero, versao, linha);
-        vertical::grava(d, a, v, &v);
+        vertical::grava(d, a, v, v);
     } else if (familia == QLatin1String("B")) {
         const submersivel::Folha f = submersivel::carrega(d, a, k, QStringLiteral("%1 _ B").arg(linha));
-        submersivel::grava(d, a, f, &f);
+        submersivel::grava(d, a, f, f);
     } else if (familia == QLatin1String("S")) {
         const submersa::Valores v = submersa::carrega(d, a, k).valores;
-        submersa::grava(d, a, v, &v);
+        submersa::grava(d, a, v, v);
     } else {
         const Cabecalho cab = leCabecalho(d, a, numero, versao);
         polpa::Valores atual;
@@ -42,7 +42,7 @@ inline void carregaEGravaFolha(const QSqlDatabase& d, const folhas::Autor& a, co
         atual.moeda = cab.moeda;
         atual.cliente = cab.nomeFantasia;
         const polpa::Valores v = polpa::carregaLinha(d, a, atual, linha);
-        polpa::grava(d, a, v, &v);
+        polpa::grava(d, a, v, v);
     }
 }
 

@@ -502,10 +502,14 @@ static QVariantList valoresChave(const ChaveLinha& c)
     return {c.numero, c.versao, c.linha};
 }
 
-// The line row (nothing when new) after the kind checks.
-static std::optional<QSqlRecord> linhaDaFolha(const QSqlDatabase& db, const ChaveLinha& chave, Familia familia)
+// The line row (nothing when new) after the kind checks; with `trava` locked on the server until the
+// transaction ends.
+static std::optional<QSqlRecord> linhaDaFolha(const QSqlDatabase& db, const ChaveLinha& chave, Familia familia,
+                                              bool trava = false)
 {
-    const auto r = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChave, valoresChave(chave));
+    const db::Pedido p =
+        db::pedidoRetrato(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChave, valoresChave(chave), trava);
+    const auto r = db::first(db, p.sql, p.valores);
     if (!r)
         return std::nullopt;
     if (db::text(*r, QStringLiteral("TIPO_SELECAO")).trimmed() == QLatin1String("F"))
@@ -514,6 +518,28 @@ static std::optional<QSqlRecord> linhaDaFolha(const QSqlDatabase& db, const Chav
     if (!tipo.isEmpty() && tipo != letra(familia))
         throw FolhaRecusada(Recusa{Motivo::OutraFamilia, mensagemOutraFamilia(familia), QString()});
     return r;
+}
+
+// The family row of the line, when stored; with `trava` locked on the server until the transaction ends.
+static std::optional<QSqlRecord> familiaDaFolha(const QSqlDatabase& db, const ChaveLinha& chave, Familia familia,
+                                                bool trava = false)
+{
+    const db::Pedido p = db::pedidoRetrato(db,
+                                           QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela(familia)) + kChave +
+                                               QStringLiteral(" AND TIPO_DATASHEET = ?"),
+                                           {chave.numero, chave.versao, chave.linha, letra(familia)}, trava);
+    return db::first(db, p.sql, p.valores);
+}
+
+static LeituraDaLinha leituraDe(const ChaveLinha& chave, Familia familia, const std::optional<QSqlRecord>& linha,
+                                const std::optional<QSqlRecord>& familiaRow)
+{
+    LeituraDaLinha l{ChaveLinha{chave.numero, chave.versao, chave.linha, letra(familia)}, {}};
+    if (linha)
+        l.linhas[QStringLiteral("LINHA_PROPOSTA")] = db::textoDoRegistro(*linha);
+    if (familiaRow)
+        l.linhas[tabela(familia)] = db::textoDoRegistro(*familiaRow);
+    return l;
 }
 
 LinhaLida leLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, Familia familia)
@@ -528,14 +554,43 @@ LinhaLida leLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& 
         l.estado = EstadoLinha::Existente;
         l.linha = *r;
     }
-    l.familia = db::first(db, QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela(familia)) + kChave +
-                                  QStringLiteral(" AND TIPO_DATASHEET = ?"),
-                          {chave.numero, chave.versao, chave.linha, letra(familia)});
+    l.familia = familiaDaFolha(db, chave, familia);
+    l.lida = leituraDe(chave, familia, l.estado == EstadoLinha::Existente ? std::optional<QSqlRecord>(l.linha) : std::nullopt,
+                       l.familia);
     return l;
+}
+
+LeituraDaLinha leLeitura(const QSqlDatabase& db, const ChaveLinha& chave, Familia familia)
+{
+    const auto linha = db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChave, valoresChave(chave));
+    return leituraDe(chave, familia, linha, familiaDaFolha(db, chave, familia));
+}
+
+LeituraDaLinha leituraDaEscolha(const QSqlDatabase& db, const QString& numero, const QString& versao,
+                                std::optional<int> linha, Familia familia)
+{
+    if (!linha || *linha <= 0 || numero.trimmed().isEmpty() || versao.trimmed().isEmpty())
+        return {};
+    try {
+        return leLeitura(db, ChaveLinha{numero.trimmed(), versao.trimmed(), *linha, letra(familia)}, familia);
+    } catch (const db::DbError&) {
+        // The pages are cleared all the same; their save asks for the line to be chosen again.
+        return {};
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
 // Save and delete
+
+std::vector<CampoRotulado> rotulados(const std::vector<CampoNumero>& numeros, std::span<const CampoTexto> textos)
+{
+    std::vector<CampoRotulado> r;
+    for (const CampoNumero& c : numeros)
+        r.push_back(CampoRotulado{c.texto, c.rotulo});
+    for (const CampoTexto& c : textos)
+        r.push_back(CampoRotulado{c.texto, c.rotulo});
+    return r;
+}
 
 static void exigeAlteracao(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
 {
@@ -586,9 +641,55 @@ bool temDataLinha(const Colunas& cs)
                        [](const std::pair<QString, QVariant>& c) { return c.first == propostas::kDataLinha; });
 }
 
+// The refusal of a save whose reading another save overtook: nothing is written.
+db::RegistroDesatualizado desatualizada(db::Mudanca m, const Mensagem& oQue)
+{
+    return db::RegistroDesatualizado(m, Mensagem("Nada foi gravado: %1 depois que esta folha leu a linha. Escolha a "
+                                                 "linha de novo para ver o que está gravado.")
+                                            .parte(db::mudancaDaLinha(m, oQue)));
+}
+
+// Compares a row of the line, as stored now (read locked), with the sheet's reading: deleted or added
+// since refuses; so does a column the save writes (`escritas`) whose stored value another save
+// changed since the reading, unless it already holds what this save writes. The columns the save
+// sets itself (`proprias`) are no user's change and are not compared.
+void confereLida(const LeituraDaLinha& lida, const QString& tabela, const std::optional<QSqlRecord>& agora,
+                 const Colunas& escritas, const QStringList& proprias, const Mensagem& nomeDaLinha, const ChaveLinha& c,
+                 const std::function<QString(const QString&)>& rotulo)
+{
+    const auto lidaLinha = lida.linhas.find(tabela);
+    const bool lidaExiste = lidaLinha != lida.linhas.end();
+    if (lidaExiste && !agora)
+        throw desatualizada(db::Mudanca::Excluida, nomeDaLinha);
+    if (!lidaExiste && agora)
+        throw desatualizada(db::Mudanca::Incluida, nomeDaLinha);
+    if (!agora)
+        return;
+    const QString textoAgora = db::textoDoRegistro(*agora);
+    for (const auto& [coluna, valor] : escritas) {
+        if (coluna == propostas::kDataLinha || proprias.contains(coluna, Qt::CaseInsensitive))
+            continue;
+        const QString nome = coluna.toUpper();
+        if (db::valorRetratado(lidaLinha->second, nome) == db::valorRetratado(textoAgora, nome))
+            continue;
+        if (propostas::mesmoGuardado(agora->value(coluna), valor))
+            continue;
+        // The field as the sheet labels it; the column for one no field of its tables fills.
+        const QString legenda = rotulo ? rotulo(nome) : QString();
+        Mensagem campo("o campo \"%1\" da linha %2 da proposta %3 versão %4");
+        if (legenda.isEmpty())
+            campo.arg(nome);
+        else
+            campo.termo(legenda);
+        throw desatualizada(db::Mudanca::Alterada, campo.arg(c.linha)
+                                                       .arg(c.numero)
+                                                       .arg(c.versao));
+    }
+}
+
 } // namespace
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& dada)
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& dada, const LeituraDaLinha& lida)
 {
     Gravacao g = dada;
     propostas::escreveDensidade(g.linha);
@@ -598,8 +699,13 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& dada)
     const QString f = letra(g.familia);
     db::Transaction t(db);
     exigeAlteracao(db, autor, c);
-    const std::optional<QSqlRecord> guardada = linhaDaFolha(db, c, g.familia);
+    // The line's rows, locked until the save ends, compared with the sheet's reading before a write.
+    const std::optional<QSqlRecord> guardada = linhaDaFolha(db, c, g.familia, true);
     const bool existe = guardada.has_value();
+    const Mensagem nomeDaLinha = Mensagem("a linha %1 da proposta %2 versão %3").arg(c.linha).arg(c.numero).arg(c.versao);
+    if (lida.chave.numero != c.numero || lida.chave.versao != c.versao || lida.chave.linha != c.linha ||
+        lida.chave.tipoDatasheet != f)
+        throw desatualizada(existe ? db::Mudanca::Alterada : db::Mudanca::Excluida, nomeDaLinha);
     if (g.confere)
         g.confere(db);
     QString passo = QStringLiteral("PROPOSTA");
@@ -610,8 +716,7 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& dada)
         const QString ondeFamilia = kChave + QStringLiteral(" AND TIPO_DATASHEET = ?");
         const QVariantList chaveFamilia{c.numero, c.versao, c.linha, f};
         passo = tab;
-        const std::optional<QSqlRecord> familiaGuardada =
-            db::first(db, QStringLiteral("SELECT * FROM %1 WHERE ").arg(tab) + ondeFamilia, chaveFamilia);
+        const std::optional<QSqlRecord> familiaGuardada = familiaDaFolha(db, c, g.familia, true);
         const bool familiaExiste = familiaGuardada.has_value();
         // What every sheet's save sets itself, whatever the sheet shows: the family letter and the
         // correction factors of a line typed by hand.
@@ -619,11 +724,18 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& dada)
         const Colunas familiaMudada =
             familiaExiste ? propostas::colunasMudadas(g.familiaRow, g.familiaCarregada, *familiaGuardada, proprias)
                           : g.familiaRow;
-        passo = QStringLiteral("LINHA_PROPOSTA");
+        Colunas cs;
         if (existe) {
             Colunas linha = g.linha;
             linha.emplace_back(QStringLiteral("TIPO_DATASHEET"), f);
-            Colunas cs = propostas::colunasMudadas(linha, g.linhaCarregada, *guardada, proprias);
+            cs = propostas::colunasMudadas(linha, g.linhaCarregada, *guardada, proprias);
+        }
+        confereLida(lida, QStringLiteral("LINHA_PROPOSTA"), guardada, cs, proprias, nomeDaLinha, c, g.rotulo);
+        confereLida(lida, tab, familiaGuardada, familiaMudada, proprias,
+                    Mensagem("os dados técnicos da linha %1 da proposta %2 versão %3").arg(c.linha).arg(c.numero).arg(c.versao),
+                    c, g.rotulo);
+        passo = QStringLiteral("LINHA_PROPOSTA");
+        if (existe) {
             // The line's date says when it was last changed: not by a save that changes nothing.
             const bool mudou = !cs.empty() || !familiaMudada.empty() || !familiaExiste;
             if (temDataLinha(g.linha) && propostas::dataDaLinhaMuda(f, mudou))
@@ -655,17 +767,31 @@ void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& dada)
         throw;
     } catch (const StatusDesatualizado&) {
         throw;
+    } catch (const db::RegistroDesatualizado&) {
+        throw;
     } catch (const db::DbError& e) {
         throw falha(c, passo, e);
     }
+    // What the sheet keeps for its next save: the rows as this save left them, read before the end.
+    LeituraDaLinha agora = leLeitura(db, c, g.familia);
     t.commit();
+    return agora;
 }
 
-void excluiLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, Familia familia)
+void excluiLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, Familia familia,
+                 const LeituraDaLinha& lida)
 {
     db::Transaction t(db);
     exigeAlteracao(db, autor, chave);
-    linhaDaFolha(db, chave, familia);
+    // The line's rows, locked until the delete ends, as the sheet read them: else nothing is deleted.
+    const std::optional<QSqlRecord> linha = linhaDaFolha(db, chave, familia, true);
+    const LeituraDaLinha agora = leituraDe(chave, familia, linha, familiaDaFolha(db, chave, familia, true));
+    const Mensagem nome = Mensagem("a linha %1 da proposta %2 versão %3").arg(chave.linha).arg(chave.numero).arg(chave.versao);
+    if (lida.chave.numero != chave.numero || lida.chave.versao != chave.versao || lida.chave.linha != chave.linha ||
+        lida.chave.tipoDatasheet != letra(familia))
+        throw desatualizada(linha ? db::Mudanca::Alterada : db::Mudanca::Excluida, nome);
+    if (const auto d = db::diferenca(lida.linhas, agora.linhas))
+        throw desatualizada(d->mudanca, nome);
     Exclui_Linha_Proposta(db, chave.numero, chave.versao, chave.linha);
     t.commit();
 }

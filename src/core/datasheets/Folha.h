@@ -5,6 +5,7 @@
 // in one transaction with the user's rights checked inside it.
 #include "datasheets/Campos.h"
 #include "datasheets/Codigos.h"
+#include "db/Retrato.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
 #include "text/Mensagem.h"
@@ -295,11 +296,27 @@ QStringList padroesUnitarios(const QSqlDatabase& db);
 // ---------------------------------------------------------------------------------------------
 // Load of a line
 
+// The line's rows as a sheet read them when it loaded the line: its LINHA_PROPOSTA row and its family
+// row (each missing when not stored), kept by the sheet with the values it loaded and given to its
+// save. Only a load makes one that names a line (leLinha, leLeitura).
+struct LeituraDaLinha {
+    ChaveLinha chave;          // number, version, line and the family letter read
+    db::RetratoLinhas linhas;  // by table: "LINHA_PROPOSTA" and the family table
+};
+// The line's rows as stored now (what a sheet that stays open after its save keeps for the next one).
+LeituraDaLinha leLeitura(const QSqlDatabase& db, const ChaveLinha& chave, Familia familia);
+// What a sheet keeps when it clears its pages while a line stays chosen (`linha`): the line's rows
+// as stored now, so that the next save of the cleared pages compares with them; none (a save is then
+// refused, asking to choose the line again) when no line is chosen or the read fails.
+LeituraDaLinha leituraDaEscolha(const QSqlDatabase& db, const QString& numero, const QString& versao,
+                                std::optional<int> linha, Familia familia);
+
 enum class EstadoLinha { Nova, Existente };
 struct LinhaLida {
     EstadoLinha estado = EstadoLinha::Nova;
     QSqlRecord linha;                   // the LINHA_PROPOSTA row (empty record when new)
     std::optional<QSqlRecord> familia;  // the family row, when it exists
+    LeituraDaLinha lida;                // both rows as read, for the save
 };
 // Reads the line and its family row. Throws FolhaRecusada: SemAcesso when the user may not see the
 // proposal, ForaDoVortiga for a "F" line, OutraFamilia for a line whose TIPO_DATASHEET is neither
@@ -330,7 +347,54 @@ struct Gravacao {
     // loaded, when it is the save of the same line; values as loaded that make no save (a check
     // refuses them) are left aside, and every column is written.
     void comCarregada(const std::function<Gravacao()>& carregada);
+    // The caption of the field that fills a column, as the sheet labels it (rotuloDaColuna), which
+    // a refusal names; empty (or unset) for a column no field of the sheet's tables fills.
+    std::function<QString(const QString& coluna)> rotulo;
 };
+
+// A field of a sheet (its value in the sheet's values) with its caption as the sheet labels it.
+struct CampoRotulado {
+    const QString* texto;
+    const char* rotulo;
+};
+// The fields of a family's number table (numeros) and text table, for rotuloDaColuna.
+std::vector<CampoRotulado> rotulados(const std::vector<CampoNumero>& numeros, std::span<const CampoTexto> textos = {});
+
+// The caption of the field of `v` whose value the save writes to column `coluna` of the line or its
+// family row: each field of `campos(v)` in turn given a value of its own, the first whose save
+// (`gravacao`) then writes something else to that column. Empty when none does.
+template <class V>
+QString rotuloDaColuna(const QString& coluna, const V& v, const std::function<std::vector<CampoRotulado>(const V&)>& campos,
+                       const std::function<Gravacao(const V&)>& gravacao)
+{
+    auto valor = [&coluna](const Gravacao& g) -> std::optional<QVariant> {
+        for (const Colunas* cs : {&g.linha, &g.familiaRow})
+            for (const auto& [nome, valor] : *cs)
+                if (nome.compare(coluna, Qt::CaseInsensitive) == 0)
+                    return valor;
+        return std::nullopt;
+    };
+    std::optional<QVariant> antes;
+    try {
+        antes = valor(gravacao(v));
+    } catch (const db::DbError&) {
+        return {};
+    }
+    const size_t n = campos(v).size();
+    for (size_t i = 0; i < n; ++i) {
+        V outro = v;
+        const CampoRotulado c = campos(outro)[i];
+        // The field lives in `outro`, which this copy owns.
+        QString& texto = *const_cast<QString*>(c.texto);
+        texto = texto == QLatin1String("7654") ? QStringLiteral("4567") : QStringLiteral("7654");
+        try {
+            if (valor(gravacao(outro)) != antes)
+                return QString::fromUtf8(c.rotulo);
+        } catch (const db::DbError&) {
+        }
+    }
+    return {};
+}
 // Writes the proposal columns, the line row (inserted or updated by its existence read inside the
 // save), the proposal totals and the family row, in one transaction, after the user's right to
 // change the proposal and the line's kind (not "F", not of another family) were checked inside it.
@@ -338,12 +402,23 @@ struct Gravacao {
 // loaded) and in those the save sets itself when the stored row holds another value: TIPO_DATASHEET
 // the family letter (over an empty one), FQ, FR and FH1 to FH4 the 1 of a line typed by hand;
 // DATA_LINHA takes today's date only when some other column of the line or its family row changes.
+// `lida` is what the sheet read of the line when it loaded it (LinhaLida::lida): a column the user
+// changed that another save changed too since that reading (its stored value is no longer the one
+// read, nor the one typed) refuses the save, naming the column; a column only the other save changed
+// is left as it stored it; a row deleted or added since the reading refuses the save as well. The
+// refusal is db::RegistroDesatualizado, and nothing is written.
 // Throws FolhaRecusada for a refusal, StatusDesatualizado when the proposal totals refuse the change
 // (Atualiza_Totais), db::DbError naming the table that failed; nothing is written then.
-void grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g);
+// The refusal names the field by its caption (Gravacao::rotulo), else by the column.
+// Returns the line's rows as stored once the save wrote them (read inside its transaction): the
+// reading a sheet that stays on the line keeps for its next save.
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Gravacao& g, const LeituraDaLinha& lida);
 
 // Deletes the line from every line table and recomputes the totals, in one transaction, after the
-// user's right and the line's kind were checked. Throws as grava.
-void excluiLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, Familia familia);
+// user's right and the line's kind were checked. `lida` is the sheet's reading of the line (as for
+// grava): when another save changed, deleted or added the line or its family row since, the delete
+// is refused (db::RegistroDesatualizado) and nothing is deleted. Throws as grava.
+void excluiLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, Familia familia,
+                 const LeituraDaLinha& lida);
 
 } // namespace vortiga::folhas

@@ -216,6 +216,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& ch
 {
     const LinhaLida lida = leLinha(db, autor, chave, Familia::Horizontal);
     Valores v;
+    v.lida = lida.lida;
     v.numero = chave.numero;
     v.versao = chave.versao;
     v.linha = QString::number(chave.linha);
@@ -320,20 +321,13 @@ std::vector<CampoNumero> numeros(const Valores& v)
     };
 }
 
-Verificacao verifica(const Valores& v, const Valores* carregados)
-{
-    Verificacao ver;
-    ver.preambulo({v.numero, v.versao, numeroDoItem(v.linha), v.modelo, v.tamanho, v.qtdBombas})
-        .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
-        .obrigatorio(v.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."))
-        .obrigatorio(v.npshDisponivel, QStringLiteral("eNpsh_Disponivel"), Mensagem("NPSH Disponível obrigatório."))
-        .obrigatorio(v.combinacao, QStringLiteral("cbComb_Matls"), Mensagem("Combinação de Materiais obrigatória."));
-    ver.numeros(numeros(v), carregados ? numeros(*carregados) : std::vector<CampoNumero>{});
+namespace {
 
-    // Texts within the widths of their columns (the same on both databases): a value stored by
-    // another writer is shown whole and saved back whole, whatever the field lets one type.
+// The text fields with their captions and the widths of their columns.
+std::vector<CampoTexto> textos(const Valores& v)
+{
     const Materiais& m = v.materiais;
-    const CampoTexto textos[] = {
+    return {
         {&v.tag, "eTag", "# Tag", 30},
         {&v.servico, "eServico", "Serviço", 60},
         {&v.liquido, "cbLiquido_Bombear", "Líquido a bombear", 60},
@@ -356,7 +350,23 @@ Verificacao verifica(const Valores& v, const Valores* carregados)
         {&m.luva, "eMatl_Luva_Protetora_Eixo_Hor", "Luva protetora do eixo", 30},
         {&m.sobreposta, "eMatl_Sobreposta_Hor", "Sobreposta", 30},
     };
-    ver.larguras(textos);
+}
+
+} // namespace
+
+Verificacao verifica(const Valores& v, const Valores* carregados)
+{
+    Verificacao ver;
+    ver.preambulo({v.numero, v.versao, numeroDoItem(v.linha), v.modelo, v.tamanho, v.qtdBombas})
+        .obrigatorio(v.vazao, QStringLiteral("eVazao_Nominal"), Mensagem("Vazão Nominal obrigatória."))
+        .obrigatorio(v.altura, QStringLiteral("eAltura_Manometrica_Total"), Mensagem("Altura Manométrica Total obrigatória."))
+        .obrigatorio(v.npshDisponivel, QStringLiteral("eNpsh_Disponivel"), Mensagem("NPSH Disponível obrigatório."))
+        .obrigatorio(v.combinacao, QStringLiteral("cbComb_Matls"), Mensagem("Combinação de Materiais obrigatória."));
+    ver.numeros(numeros(v), carregados ? numeros(*carregados) : std::vector<CampoNumero>{});
+
+    // Texts within the widths of their columns (the same on both databases): a value stored by
+    // another writer is shown whole and saved back whole, whatever the field lets one type.
+    ver.larguras(textos(v));
     return ver;
 }
 
@@ -441,23 +451,26 @@ Gravacao gravacao(const Valores& v, const Unidades& u)
     return g;
 }
 
-ChaveLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores& carregados)
 {
-    verifica(v, carregados).exige();
+    verifica(v, &carregados).exige();
     const Gravacao g0 = gravacao(v, Unidades{});
     // The flow and head in base units by the factors of the proposal's own unit standard.
     const Cabecalho cab = leCabecalho(db, autor, g0.chave.numero, g0.chave.versao);
     const Unidades u = unidadesDoPadrao(db, cab.padraoUnitario);
     Gravacao g = gravacao(v, u);
-    if (carregados)
-        g.comCarregada([&] { return gravacao(*carregados, u); });
-    folhas::grava(db, autor, g);
-    return g.chave;
+    g.comCarregada([&] { return gravacao(carregados, u); });
+    g.rotulo = [&](const QString& coluna) {
+        return rotuloDaColuna<Valores>(
+            coluna, v, [](const Valores& x) { return rotulados(numeros(x), textos(x)); },
+            [&](const Valores& x) { return gravacao(x, u); });
+    };
+    return folhas::grava(db, autor, g, carregados.lida);
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LeituraDaLinha& lida)
 {
-    excluiLinha(db, autor, chave, Familia::Horizontal);
+    excluiLinha(db, autor, chave, Familia::Horizontal, lida);
 }
 
 } // namespace vortiga::folhas::horizontal

@@ -66,6 +66,8 @@ struct Valores {
     QString combinacao;
     Materiais materiais;
     Escolha sentido;
+    // The line's rows as the load read them, which the save compares (empty: not loaded).
+    LeituraDaLinha lida;
 };
 
 // The clear routine of the pages ("Cancelar", after a save or a delete): every value of the line
@@ -130,13 +132,18 @@ Verificacao verifica(const Valores& v, const Valores* carregados = nullptr);
 // the proposal's unit standard).
 Gravacao gravacao(const Valores& v, const Unidades& unidades);
 
-// Checks, then saves the line row, the totals and the HORIZONTAL row in one transaction. Returns
-// the key saved. With `carregados`, the values as the line was loaded, an existing row keeps every
+// Checks, then saves the line row, the totals and the HORIZONTAL row in one transaction. With `carregados`, the values as the line was loaded, an existing row keeps every
 // column the user did not change (see folhas::grava). Throws FolhaRecusada (a check, no right, the
 // line's kind) or db::DbError.
-ChaveLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados = nullptr);
+// The values as the line was loaded (`carregad…`, from the load) carry the rows the load read
+// (folhas::LeituraDaLinha): a field the user changed that another save changed too since refuses the
+// save (db::RegistroDesatualizado, nothing written), naming the field by its caption; a field only
+// the other save changed is kept. Returns the line's rows as the save left them (its key in
+// `chave`), the reading a sheet that stays on the line keeps.
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores& carregados);
 
 // Deletes the line from every line table, totals recomputed. Throws as grava.
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// `lida`: the sheet's reading of the line (see folhas::excluiLinha).
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LeituraDaLinha& lida);
 
 } // namespace vortiga::folhas::horizontal

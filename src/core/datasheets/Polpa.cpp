@@ -330,6 +330,7 @@ Valores carregaLinha(const QSqlDatabase& db, const Autor& autor, const Valores& 
     limpaLinha(v);
     v.linha = linha;
     const LinhaLida lida = leLinha(db, autor, ChaveLinha{v.numero, v.versao, linha, letra(Familia::Polpa)}, Familia::Polpa);
+    v.lida = lida.lida;
     if (lida.estado == EstadoLinha::Existente)
         leLinhaProposta(lida.linha, v);
     leConstrutivos(db, v);
@@ -439,6 +440,41 @@ std::vector<CampoNumero> numeros(const Valores& v)
     };
 }
 
+// The text fields with their captions and the widths of their columns.
+static std::vector<CampoTexto> textos(const Valores& v)
+{
+    return {
+        {&v.padraoUnitario, "cbNome_Padrao_Unitario", "Padr. unit.", 10},
+        {&v.moeda, "cbMoeda", "Moeda", 7},
+        {&v.tag, "eTag", "Tag", 30},
+        {&v.liquido, "cbLiquido_Bombear", "Tipo de Polpa", 60},
+        {&v.viscosidadeUnidade, "cbViscosidade_Unidade", "Viscosidade do fluido", 3},
+        {&v.malhas[0], "eLb_Ret_Malha_20", "Malha", 10},
+        {&v.malhas[1], "eLb_Ret_Malha_35", "Malha", 10},
+        {&v.malhas[2], "eLb_Ret_Malha_48", "Malha", 10},
+        {&v.malhas[3], "eLb_Ret_Malha_100", "Malha", 10},
+        {&v.malhas[4], "eLb_Ret_Malha_200", "Malha", 10},
+        {&v.malhas[5], "eLb_Ret_Malha_M200", "Malha", 10},
+        {&v.cicloTrab, "eCiclo_Trab", "Ciclo de trabalho", 20},
+        {&v.servico, "cbServico", "Serviço", 60},
+        {&v.succaoPosicao, "cbFlange_Succao_Posicao_Polp", "Posição", 20},
+        {&v.descargaPosicao, "cbFlange_Descarga_Posicao_Polp", "Posição", 20},
+        {&v.tipoVedacao, "cbTipo_Vedacao", "Tipo", 20},
+        {&v.tipoSelo, "cbTipo_Selo", "Selo", 20},
+        {&v.combinacao, "cbComb_Matls", "Combinação", 10},
+        {&v.material(Peca::Carcaca), "eCarcaca", "Carcaça", 30},
+        {&v.material(Peca::Eixo), "eEixo", "Eixo", 30},
+        {&v.material(Peca::Revestimento), "eRevestimento", "Revestimento", 30},
+        {&v.material(Peca::Rotor), "eRotor", "Rotor", 30},
+        {&v.material(Peca::Pedestal), "ePedestal", "Pedestal", 30},
+        {&v.material(Peca::Luva), "eLuva", "Luva", 30},
+        {&v.material(Peca::Base), "eBase", "Base", 30},
+        {&v.material(Peca::Gaxetas), "eGaxetas", "Gaxetas", 30},
+        {&v.lubrificacao, "cbMancais_Lubrificacao", "Lubrificação", 20},
+        {&v.posicaoEixo, "cbPosicao_Eixo", "Posição do eixo", 20},
+    };
+}
+
 std::optional<Recusa> verifica(const Valores& v, const Valores* carregados)
 {
     Verificacao c;
@@ -470,37 +506,7 @@ std::optional<Recusa> verifica(const Valores& v, const Valores* carregados)
     c.numeros(numeros(v), carregados ? numeros(*carregados) : std::vector<CampoNumero>{});
 
     // Texts no wider than their columns, so that both databases keep them alike.
-    const CampoTexto larguras[] = {
-        {&v.padraoUnitario, "cbNome_Padrao_Unitario", "Padr. unit.", 10},
-        {&v.moeda, "cbMoeda", "Moeda", 7},
-        {&v.tag, "eTag", "Tag", 30},
-        {&v.liquido, "cbLiquido_Bombear", "Tipo de Polpa", 60},
-        {&v.viscosidadeUnidade, "cbViscosidade_Unidade", "Viscosidade do fluido", 3},
-        {&v.malhas[0], "eLb_Ret_Malha_20", "Malha", 10},
-        {&v.malhas[1], "eLb_Ret_Malha_35", "Malha", 10},
-        {&v.malhas[2], "eLb_Ret_Malha_48", "Malha", 10},
-        {&v.malhas[3], "eLb_Ret_Malha_100", "Malha", 10},
-        {&v.malhas[4], "eLb_Ret_Malha_200", "Malha", 10},
-        {&v.malhas[5], "eLb_Ret_Malha_M200", "Malha", 10},
-        {&v.cicloTrab, "eCiclo_Trab", "Ciclo de trabalho", 20},
-        {&v.servico, "cbServico", "Serviço", 60},
-        {&v.succaoPosicao, "cbFlange_Succao_Posicao_Polp", "Posição", 20},
-        {&v.descargaPosicao, "cbFlange_Descarga_Posicao_Polp", "Posição", 20},
-        {&v.tipoVedacao, "cbTipo_Vedacao", "Tipo", 20},
-        {&v.tipoSelo, "cbTipo_Selo", "Selo", 20},
-        {&v.combinacao, "cbComb_Matls", "Combinação", 10},
-        {&v.material(Peca::Carcaca), "eCarcaca", "Carcaça", 30},
-        {&v.material(Peca::Eixo), "eEixo", "Eixo", 30},
-        {&v.material(Peca::Revestimento), "eRevestimento", "Revestimento", 30},
-        {&v.material(Peca::Rotor), "eRotor", "Rotor", 30},
-        {&v.material(Peca::Pedestal), "ePedestal", "Pedestal", 30},
-        {&v.material(Peca::Luva), "eLuva", "Luva", 30},
-        {&v.material(Peca::Base), "eBase", "Base", 30},
-        {&v.material(Peca::Gaxetas), "eGaxetas", "Gaxetas", 30},
-        {&v.lubrificacao, "cbMancais_Lubrificacao", "Lubrificação", 20},
-        {&v.posicaoEixo, "cbPosicao_Eixo", "Posição do eixo", 20},
-    };
-    c.larguras(larguras);
+    c.larguras(textos(v));
     return c.resultado();
 }
 
@@ -591,17 +597,21 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v)
     return g;
 }
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores& carregados)
 {
-    if (const auto r = verifica(v, carregados))
+    if (const auto r = verifica(v, &carregados))
         throw FolhaRecusada(*r);
     Gravacao g = gravacao(db, v);
-    if (carregados)
-        g.comCarregada([&] { return gravacao(db, *carregados); });
-    folhas::grava(db, autor, g);
+    g.comCarregada([&] { return gravacao(db, carregados); });
+    g.rotulo = [&](const QString& coluna) {
+        return rotuloDaColuna<Valores>(
+            coluna, v, [](const Valores& x) { return rotulados(numeros(x), textos(x)); },
+            [&](const Valores& x) { return gravacao(db, x); });
+    };
+    return folhas::grava(db, autor, g, carregados.lida);
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const Valores& v)
+void exclui(const QSqlDatabase& db, const Autor& autor, const Valores& v, const LeituraDaLinha& lida)
 {
     const CamposPreambulo campos = camposPreambulo();
     Verificacao()
@@ -609,7 +619,8 @@ void exclui(const QSqlDatabase& db, const Autor& autor, const Valores& v)
         .obrigatorio(v.versao, campos.versao, Mensagem("Numero da Versão da Proposta obrigatória."))
         .exige(linhaEscolhida(v).has_value(), Motivo::Obrigatorio, campos.linha, Mensagem("Linha da Proposta obrigatória."))
         .exige();
-    excluiLinha(db, autor, ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)}, Familia::Polpa);
+    excluiLinha(db, autor, ChaveLinha{v.numero.trimmed(), v.versao.trimmed(), v.linha, letra(Familia::Polpa)}, Familia::Polpa,
+                lida);
 }
 
 } // namespace vortiga::folhas::polpa

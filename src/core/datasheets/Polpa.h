@@ -81,6 +81,8 @@ struct Valores {
 
     QString& material(Peca p) { return materiais[static_cast<size_t>(p)]; }
     const QString& material(Peca p) const { return materiais[static_cast<size_t>(p)]; }
+    // The line's rows as the load read them, which the save compares (empty: not loaded).
+    LeituraDaLinha lida;
 };
 
 // Every field of the line on both pages back to a new page's value; the proposal fields stay.
@@ -176,10 +178,16 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v);
 // currency in one transaction. Throws FolhaRecusada or db::DbError; nothing is written then.
 // With `carregados`, the values as the line was loaded, an existing row keeps every column the user
 // did not change (see folhas::grava).
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados = nullptr);
+// The values as the line was loaded (`carregad…`, from the load) carry the rows the load read
+// (folhas::LeituraDaLinha): a field the user changed that another save changed too since refuses the
+// save (db::RegistroDesatualizado, nothing written), naming the field by its caption; a field only
+// the other save changed is kept. Returns the line's rows as the save left them, the reading a sheet
+// that stays on the line keeps.
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores& carregados);
 
 // Deletes the line from every line table and recomputes the totals (the caller asks first).
 // Throws FolhaRecusada (proposal, version or line missing, rights, kind) or db::DbError.
-void exclui(const QSqlDatabase& db, const Autor& autor, const Valores& v);
+// `lida`: the sheet's reading of the line (see folhas::excluiLinha).
+void exclui(const QSqlDatabase& db, const Autor& autor, const Valores& v, const LeituraDaLinha& lida);
 
 } // namespace vortiga::folhas::polpa

@@ -138,6 +138,7 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
     const LinhaLida l = leLinha(db, autor, chave, Familia::Submersa);
     Carga c;
     Valores& v = c.valores;
+    v.lida = l.lida;
     v.numero = chave.numero;
     v.versao = chave.versao;
     v.item = chave.linha;
@@ -200,6 +201,17 @@ Carga carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
 
 // ---------------------------------------------------------------------------------------------
 // Save and delete
+
+// The text fields a refusal names by their captions (rotuloDaColuna), besides the numbers.
+static std::vector<CampoTexto> textos(const Valores& v)
+{
+    return {
+        {&v.tag, "eTag", "Tag", 30},
+        {&v.modelo, "cbModelo", "Modelo", 30},
+        {&v.tamanho, "cbTamanho", "Tamanho", 30},
+        {&v.liquido, "cbLiquido_Bombear", "Líquido a bombear", 60},
+    };
+}
 
 std::vector<CampoNumero> numeros(const Valores& v)
 {
@@ -297,17 +309,21 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v, const Valores* carre
     return g;
 }
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores& carregados)
 {
-    Gravacao g = gravacao(db, v, carregados);
-    if (carregados)
-        g.comCarregada([&] { return gravacao(db, *carregados, carregados); });
-    folhas::grava(db, autor, g);
+    Gravacao g = gravacao(db, v, &carregados);
+    g.comCarregada([&] { return gravacao(db, carregados, &carregados); });
+    g.rotulo = [&](const QString& coluna) {
+        return rotuloDaColuna<Valores>(
+            coluna, v, [](const Valores& x) { return rotulados(numeros(x), textos(x)); },
+            [&](const Valores& x) { return gravacao(db, x, &carregados); });
+    };
+    return folhas::grava(db, autor, g, carregados.lida);
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LeituraDaLinha& lida)
 {
-    excluiLinha(db, autor, chave, Familia::Submersa);
+    excluiLinha(db, autor, chave, Familia::Submersa, lida);
 }
 
 } // namespace vortiga::folhas::submersa

@@ -56,6 +56,8 @@ struct Valores {
 
     QString& material(Peca p) { return materiais[static_cast<size_t>(p)]; }
     const QString& material(Peca p) const { return materiais[static_cast<size_t>(p)]; }
+    // The line's rows as the load read them, which the save compares (empty: not loaded).
+    LeituraDaLinha lida;
 };
 
 // "Cancelar" and the save that goes back: the line's values emptied ("Comprimento Total do Grupo"
@@ -115,9 +117,15 @@ Gravacao gravacao(const QSqlDatabase& db, const Valores& v, const Valores* carre
 // in one transaction. Throws FolhaRecusada or db::DbError; nothing is written then.
 // With `carregados`, the values as the line was loaded, an existing row keeps every column the user
 // did not change (see folhas::grava).
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados = nullptr);
+// The values as the line was loaded (`carregad…`, from the load) carry the rows the load read
+// (folhas::LeituraDaLinha): a field the user changed that another save changed too since refuses the
+// save (db::RegistroDesatualizado, nothing written), naming the field by its caption; a field only
+// the other save changed is kept. Returns the line's rows as the save left them, the reading a sheet
+// that stays on the line keeps.
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores& carregados);
 
 // Deletes the line from every line table and recomputes the totals, in one transaction.
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// `lida`: the sheet's reading of the line (see folhas::excluiLinha).
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LeituraDaLinha& lida);
 
 } // namespace vortiga::folhas::submersa

@@ -204,6 +204,7 @@ Folha carrega(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chav
 
     const LinhaLida lida = leLinha(db, autor, chave, kFamilia);
     f.estado = lida.estado;
+    f.lida = lida.lida;
     Pagina1& p = f.p1;
     if (lida.estado == EstadoLinha::Existente) {
         const QSqlRecord& l = lida.linha;
@@ -283,6 +284,17 @@ const QStringList& camposFixos()
 {
     static const QStringList c{QStringLiteral("eLargura_Solidos"), QStringLiteral("eSubmergencia_Min")};
     return c;
+}
+
+// The text fields a refusal names by their captions (rotuloDaColuna), besides the numbers.
+static std::vector<CampoTexto> textos(const Folha& f)
+{
+    return {
+        {&f.p1.tag, "eTag", "Tag", 30},
+        {&f.p1.modelo, "cbModelo", "Modelo", 30},
+        {&f.p1.tamanho, "cbTamanho", "Tamanho", 30},
+        {&f.p1.liquido, "cbLiquido_Bombear", "Líquido a bombear", 60},
+    };
 }
 
 std::vector<CampoNumero> numeros(const Folha& f)
@@ -428,18 +440,22 @@ Gravacao gravacao(const Folha& f)
     return g;
 }
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Folha& f, const Folha* carregada)
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Folha& f, const Folha& carregada)
 {
-    verifica(f, carregada).exige();
+    verifica(f, &carregada).exige();
     Gravacao g = gravacao(f);
-    if (carregada)
-        g.comCarregada([&] { return gravacao(*carregada); });
-    folhas::grava(db, autor, g);
+    g.comCarregada([&] { return gravacao(carregada); });
+    g.rotulo = [&](const QString& coluna) {
+        return rotuloDaColuna<Folha>(
+            coluna, f, [](const Folha& x) { return rotulados(numeros(x), textos(x)); },
+            [](const Folha& x) { return gravacao(x); });
+    };
+    return folhas::grava(db, autor, g, carregada.lida);
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave)
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LeituraDaLinha& lida)
 {
-    folhas::excluiLinha(db, autor, chave, kFamilia);
+    folhas::excluiLinha(db, autor, chave, kFamilia, lida);
 }
 
 } // namespace vortiga::folhas::submersivel

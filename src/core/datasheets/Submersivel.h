@@ -92,6 +92,8 @@ struct Folha {
     Pagina3 p3;
     EstadoLinha estado = EstadoLinha::Nova; // the line row existed at load
     bool temFamilia = false;                // its SUBMERSIVEL row existed at load
+    // The line's rows as the load read them, which the save compares (empty: not loaded).
+    LeituraDaLinha lida;
 };
 
 // The driver data of line `chave` (DadosAcionador): empty without a "MOTOR" row. Numbers in the
@@ -142,10 +144,16 @@ Gravacao gravacao(const Folha& f);
 // Checks, then saves the line and its SUBMERSIVEL row in one transaction. With `carregada`, the
 // pages as the line was loaded, an existing row keeps every column the user did not change (see
 // folhas::grava). Throws FolhaRecusada (a check, the rights) or db::DbError; nothing is written then.
-void grava(const QSqlDatabase& db, const Autor& autor, const Folha& f, const Folha* carregada = nullptr);
+// The values as the line was loaded (`carregad…`, from the load) carry the rows the load read
+// (folhas::LeituraDaLinha): a field the user changed that another save changed too since refuses the
+// save (db::RegistroDesatualizado, nothing written), naming the field by its caption; a field only
+// the other save changed is kept. Returns the line's rows as the save left them, the reading a sheet
+// that stays on the line keeps.
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Folha& f, const Folha& carregada);
 
 // Deletes the line from every line table (head loss, scope rows, tests, drawings, SUBMERSIVEL, the
 // line) and recomputes the totals, in one transaction.
-void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave);
+// `lida`: the sheet's reading of the line (see folhas::excluiLinha).
+void exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LeituraDaLinha& lida);
 
 } // namespace vortiga::folhas::submersivel

@@ -264,6 +264,7 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     const LinhaLida lida = leLinha(db, autor, ChaveLinha{numero, versao, linha, QStringLiteral("V")}, Familia::Vertical);
     // Nothing of a line loaded before stays.
     Valores v = valoresIniciais();
+    v.lida = lida.lida;
     v.numero = numero;
     v.versao = versao;
     v.linha = QString::number(linha);
@@ -579,18 +580,23 @@ Gravacao gravacao(const Valores& v)
     return g;
 }
 
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados)
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores& carregados)
 {
-    verifica(v, carregados).exige();
+    verifica(v, &carregados).exige();
     Gravacao g = gravacao(v);
-    if (carregados)
-        g.comCarregada([&] { return gravacao(*carregados); });
-    folhas::grava(db, autor, g);
+    g.comCarregada([&] { return gravacao(carregados); });
+    g.rotulo = [&](const QString& coluna) {
+        return rotuloDaColuna<Valores>(
+            coluna, v, [](const Valores& x) { return rotulados(numeros(x), textos(x)); },
+            [](const Valores& x) { return gravacao(x); });
+    };
+    return folhas::grava(db, autor, g, carregados.lida);
 }
 
-void exclui(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
+void exclui(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha,
+            const LeituraDaLinha& lida)
 {
-    excluiLinha(db, autor, ChaveLinha{numero, versao, linha, QStringLiteral("V")}, Familia::Vertical);
+    excluiLinha(db, autor, ChaveLinha{numero, versao, linha, QStringLiteral("V")}, Familia::Vertical, lida);
 }
 
 } // namespace vortiga::folhas::vertical

@@ -90,6 +90,8 @@ struct Valores {
     const Escolha& opcao(Opcao o) const { return opcoes[static_cast<size_t>(o)]; }
     Escolha& conexao(Conexao c) { return conexoes[static_cast<size_t>(c)]; }
     const Escolha& conexao(Conexao c) const { return conexoes[static_cast<size_t>(c)]; }
+    // The line's rows as the load read them, which the save compares (empty: not loaded).
+    LeituraDaLinha lida;
 };
 
 // A sheet with nothing typed: every option at its first item, the connections "Não", "Horário",
@@ -146,9 +148,16 @@ Gravacao gravacao(const Valores& v);
 // `carregados`, the values as the line was loaded, an existing row keeps every column the user did
 // not change (see folhas::grava). Throws FolhaRecusada for a refused check or right, db::DbError
 // naming the failed step (nothing written).
-void grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores* carregados = nullptr);
+// The values as the line was loaded (`carregad…`, from the load) carry the rows the load read
+// (folhas::LeituraDaLinha): a field the user changed that another save changed too since refuses the
+// save (db::RegistroDesatualizado, nothing written), naming the field by its caption; a field only
+// the other save changed is kept. Returns the line's rows as the save left them, the reading a sheet
+// that stays on the line keeps.
+LeituraDaLinha grava(const QSqlDatabase& db, const Autor& autor, const Valores& v, const Valores& carregados);
 
 // Deletes the line from every line table (totals recomputed), after the rights check.
-void exclui(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha);
+// `lida`: the sheet's reading of the line (see folhas::excluiLinha).
+void exclui(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha,
+            const LeituraDaLinha& lida);
 
 } // namespace vortiga::folhas::vertical
