@@ -430,7 +430,9 @@ private slots:
         fora = teste::foraDaTela(pcq, QStringLiteral("estrada_%1_3_pcq").arg(sufixo));
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
         botao(pcq, "btnGravar")->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        // The new line has no tests row yet: the programme's save adds it, named in one box.
+        QVERIFY2(mensagens.size() == 1 && teste::caixaDePrecos(mensagens[0].second, 3), qPrintable(ultimas()));
+        mensagens.clear();
         QVERIFY(!pcq->isVisible());
         QCOMPARE(teste::conta(banco(), "SELECT COUNT(*) FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3", {numero}), 2);
 
@@ -448,7 +450,9 @@ private slots:
         fora = teste::foraDaTela(des, QStringLiteral("estrada_%1_4_desenhos").arg(sufixo));
         QVERIFY2(fora.isEmpty(), qPrintable(fora));
         botao(des, "btnGravar")->click();
-        QVERIFY2(mensagens.isEmpty(), qPrintable(ultimas()));
+        // The same for the drawings row.
+        QVERIFY2(mensagens.size() == 1 && teste::caixaDePrecos(mensagens[0].second, 3), qPrintable(ultimas()));
+        mensagens.clear();
         QVERIFY(!des->isVisible());
         QCOMPARE(teste::conta(banco(), "SELECT COUNT(*) FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 3",
                               {numero}),

@@ -7,6 +7,7 @@
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
+#include "support/Documentos.h"
 #include "support/Formas.h"
 #include "ui/Mensagens.h"
 
@@ -347,7 +348,12 @@ private slots:
         outraLinha();
         em(&p, "CheckBox21")->setChecked(true); // performance without the inspector
         botao(&p, "btnGravar")->click();
-        QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens[0].second));
+        // Line 1 had no tests row: it gets one at the programme's price, named in the one box.
+        QCOMPARE(mensagens.size(), 1);
+        QVERIFY2(teste::caixaDePrecos(mensagens[0].second, 1) &&
+                     mensagens[0].second.contains(QStringLiteral("TESTES E ENSAIOS: acrescentado")),
+                 qPrintable(mensagens[0].second));
+        mensagens.clear();
         QCOMPARE(pcq(1), 1);
         QCOMPARE(pcq(2), 1);
         // The size of line 1 (a discharge flange of 150 mm), priced in reais.
@@ -367,6 +373,10 @@ private slots:
         botao(&p, "btnExcluir")->click();
         QCOMPARE(pcq(1), 0);
         QCOMPARE(pcq(2), 1);
+        // The row the save added is priced 0 by the delete, and named.
+        QVERIFY2(teste::textosMensagens(mensagens).join(QLatin1Char('|')).contains(QStringLiteral("TESTES E ENSAIOS: sem preço")),
+                 qPrintable(teste::textosMensagens(mensagens).join(QLatin1Char('|'))));
+        mensagens.clear();
 
         linhaUm();
         TfDesenhosa l;
