@@ -1,6 +1,8 @@
 #include "ui/Dialogos.h"
 
+
 #include "ui/EsperaServidor.h"
+#include "ui/FilaEntrada.h"
 
 #include "db/Vigia.h"
 
@@ -9,6 +11,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QVariant>
 
 namespace vortiga::ui {
@@ -117,7 +120,17 @@ FimDialogo executa(QDialog& dialogo, QWidget* dono)
         const GuardaJanela guarda(dono);
         // The small window of a wait gives way to the dialog.
         escondeJanelaEspera();
+        // A dialog asks (a file, a printer, a value): what was typed or clicked while the action
+        // waited is not carried out after it, and the user is told once it is answered. A message
+        // box says it itself.
+        const int descartadas =
+            qobject_cast<QMessageBox*>(&dialogo) ? 0 : FilaEntrada::instancia().descartaAntesDaPergunta();
         const int resultado = dialogo.exec();
+        if (descartadas > 0 && vivo)
+            mensagem(dono, TipoMensagem::Aviso,
+                     Mensagem("O que foi digitado ou clicado enquanto o programa esperava (%1 ao todo) não foi levado "
+                              "adiante: a janela que se abriu precisava ser lida antes.")
+                         .arg(descartadas));
         fim.resultado = vivo ? resultado : int(QDialog::Rejected);
         fim.donoSaiu = guarda.pedido() || (dono && !janela);
     } // what was asked meanwhile is carried out here

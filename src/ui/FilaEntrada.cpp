@@ -2,9 +2,11 @@
 
 #include "db/Vigia.h"
 #include "ui/Aplicacao.h"
+#include "ui/Mensagens.h"
 #include "ui/Traducao.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
@@ -18,6 +20,7 @@
 #include <QWindow>
 
 #include <chrono>
+#include <optional>
 
 QT_BEGIN_NAMESPACE
 // The window system's input, given again to a window as it first came (exported by QtGui, as the
@@ -134,6 +137,47 @@ QWidget* widgetNoPonto(QObject* o, const QMouseEvent* m)
     return filho ? filho : janela;
 }
 
+// What a click aimed at: the widget under it and, on a list or table, the item under it, told by
+// what it shows (its row's texts), not by its place; an empty text: no item there.
+struct Alvo {
+    QPointer<QWidget> widget;
+    std::optional<QString> item;
+};
+
+Alvo alvoDoClique(QObject* o, const QMouseEvent* m)
+{
+    Alvo a;
+    QWidget* w = widgetNoPonto(o, m);
+    a.widget = w;
+    if (!w)
+        return a;
+    auto* vista = qobject_cast<QAbstractItemView*>(w->parentWidget());
+    if (!vista || vista->viewport() != w || !vista->model())
+        return a;
+    // The point in the viewport: the event's own for a widget's event, else the window's mapped.
+    QPoint p = m->position().toPoint();
+    if (!qobject_cast<QWidget*>(o))
+        p = w->mapFrom(w->window(), p);
+    const QModelIndex i = vista->indexAt(p);
+    QString t;
+    if (i.isValid()) {
+        QStringList partes;
+        for (QModelIndex pai = i.parent(); pai.isValid(); pai = pai.parent())
+            partes.prepend(pai.data().toString());
+        const QAbstractItemModel* modelo = vista->model();
+        for (int c = 0; c < modelo->columnCount(i.parent()); ++c)
+            partes << modelo->index(i.row(), c, i.parent()).data().toString();
+        t = partes.join(QChar(0x1f)) + QChar(0x1e);
+    }
+    a.item = t;
+    return a;
+}
+
+bool ehClique(QEvent::Type t)
+{
+    return t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick;
+}
+
 bool teclaDeAperto(int k)
 {
     return k == Qt::Key_Space || k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Select;
@@ -145,6 +189,9 @@ struct FilaEntrada::Entrada {
     QPointer<QObject> objeto;        // where it came: a window (daJanela) or an object
     bool daJanela = false;           // given by the window system to a window of the program
     std::unique_ptr<QEvent> evento;  // a copy of it
+    // A click: what it aimed at when it was made.
+    bool clique = false;
+    Alvo alvo;
 };
 
 FilaEntrada& FilaEntrada::instancia()
@@ -185,6 +232,7 @@ void FilaEntrada::acaoComeca()
 
 void FilaEntrada::acaoTermina()
 {
+    avisaDescartadasSemFalha();
     inicio_ = 0;
     nome_.clear();
     ocupado_ = nullptr;
@@ -220,6 +268,61 @@ void FilaEntrada::permite(QWidget* janela, std::function<void()> desiste, const 
     permitida_ = janela;
     desiste_ = std::move(desiste);
     atalhoDesistir_ = atalho;
+}
+
+int FilaEntrada::descartaAntesDaPergunta()
+{
+    const int n = int(fila_.size());
+    fila_.clear();
+    return n;
+}
+
+bool FilaEntrada::noMesmoAlvo(const Entrada& e) const
+{
+    if (!e.clique)
+        return true;
+    QWindow* j = janelaDe(e.objeto);
+    if (!e.objeto || (j && !j->isVisible()) || !e.alvo.widget)
+        return false;
+    const Alvo agora = alvoDoClique(e.objeto, static_cast<const QMouseEvent*>(e.evento.get()));
+    return agora.widget == e.alvo.widget && agora.item == e.alvo.item;
+}
+
+void FilaEntrada::descartaDesde(const char*)
+{
+    // The click and what came after it, meant for what the user saw then.
+    const int n = 1 + int(fila_.size());
+    fila_.clear();
+    if (avisoDescarte_) {
+        avisoDescarte_(n);
+        return;
+    }
+    QTimer::singleShot(0, qApp, [n] {
+        mensagem(QApplication::activeWindow(), TipoMensagem::Aviso,
+                 Mensagem("Um clique feito enquanto o programa esperava não foi levado adiante, nem o que veio depois "
+                          "dele (%1 ao todo): o que estava sob ele mudou ou saiu da tela. Confira a tela e repita o que "
+                          "ainda quiser fazer.")
+                     .arg(n));
+    });
+}
+
+void FilaEntrada::avisaDescartadasSemFalha()
+{
+    // A give-up whose wait ended without a failure (the statement answered first): the failure's box
+    // would have said it; this one does.
+    const int n = std::exchange(descartadas_, 0);
+    if (n <= 0)
+        return;
+    if (avisoDescarte_) {
+        avisoDescarte_(n);
+        return;
+    }
+    QTimer::singleShot(0, qApp, [n] {
+        mensagem(QApplication::activeWindow(), TipoMensagem::Aviso,
+                 Mensagem("O que foi digitado ou clicado enquanto o programa esperava (%1 ao todo) foi descartado com a "
+                          "desistência. Confira a tela e repita o que ainda quiser fazer.")
+                     .arg(n));
+    });
 }
 
 int FilaEntrada::descarta()
@@ -316,6 +419,10 @@ void FilaEntrada::retem(QObject* objeto, QEvent* evento)
     if (e->daJanela && evento->type() == QEvent::MouseButtonDblClick)
         return;
     e->evento.reset(evento->clone());
+    if (ehClique(evento->type())) {
+        e->clique = true;
+        e->alvo = alvoDoClique(objeto, static_cast<QMouseEvent*>(evento));
+    }
     fila_.push_back(std::move(e));
 }
 
@@ -355,6 +462,11 @@ void FilaEntrada::reproduz()
     }
     std::unique_ptr<Entrada> e = std::move(fila_.front());
     fila_.pop_front();
+    // A click lands only on what it was aimed at; otherwise it and what came after it go, said.
+    if (!noMesmoAlvo(*e)) {
+        descartaDesde("alvo");
+        return;
+    }
     ++reproduzindo_;
     try {
         entrega(*e);

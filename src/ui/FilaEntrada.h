@@ -56,11 +56,21 @@ public:
 
     // The user gave up the wait: what was held is dropped. Returns how much.
     int descarta();
+    // A question (a box that asks, a dialog the action opens) is about to show: what was held is
+    // dropped, not carried out after it, since the user has to read it first. Returns how much (not
+    // counted in descartadas()).
+    int descartaAntesDaPergunta();
     // How many inputs the last give-up dropped, forgotten once read.
     int descartadas() { return std::exchange(descartadas_, 0); }
 
     // Something is held, to be carried out.
     bool retendo() const { return !fila_.empty(); }
+
+    // What happens when a held input is not carried out because what it was aimed at changed or
+    // went (by default a box tells the user, after the events in progress): `quantas` inputs
+    // dropped, that one and those behind it.
+    using AvisoDescarte = std::function<void(int quantas)>;
+    void defineAvisoDescarte(AvisoDescarte aviso) { avisoDescarte_ = std::move(aviso); }
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -76,7 +86,13 @@ private:
     bool bloqueada(const Entrada& e) const;
     void entrega(Entrada& e);
 
+    // The held click `e` still lands on what it was aimed at (the same widget, the same item).
+    bool noMesmoAlvo(const Entrada& e) const;
+    void descartaDesde(const char* porque);
+    void avisaDescartadasSemFalha();
+
     std::deque<std::unique_ptr<Entrada>> fila_;
+    AvisoDescarte avisoDescarte_;
     int esperas_ = 0;
     int reproduzindo_ = 0;
     bool pausada_ = false;

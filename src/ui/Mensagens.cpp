@@ -146,6 +146,14 @@ bool repeteRecusa(const QString& texto)
 
 namespace {
 // What an error that came without a text reads.
+// What a question adds when it dropped input held for after the action's wait.
+Mensagem perguntaDescarta(int n)
+{
+    return Mensagem("O que foi digitado ou clicado enquanto o programa esperava (%1 ao todo) não foi levado adiante: "
+                    "leia a pergunta antes de respondê-la.")
+        .arg(n);
+}
+
 Mensagem semTexto()
 {
     return Mensagem("A operação não foi concluída, e o motivo não pôde ser lido. Repita a operação; se esta mensagem "
@@ -185,6 +193,11 @@ bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& l
     // No box says nothing.
     if (tipo == TipoMensagem::Erro && t.trimmed().isEmpty())
         t = traduzida(semTexto());
+    // A question is read before it is answered: what was typed or clicked while the action waited
+    // is not carried out after it, and the question says so.
+    if (tipo == TipoMensagem::Confirmacao)
+        if (const int n = FilaEntrada::instancia().descartaAntesDaPergunta(); n > 0)
+            t += QStringLiteral("\n\n") + traduzida(perguntaDescarta(n));
     // The small window of a wait gives way to the box.
     escondeJanelaEspera();
     if (tratador())
@@ -231,7 +244,7 @@ void erro(QWidget* pai, const db::DbError& e)
     const int descartadas = FilaEntrada::instancia().descartadas();
     if (e.falha() != db::Falha::Nenhuma && repeteRecusa(chave))
         return;
-    if (e.falha() == db::Falha::Desistencia && descartadas > 0) {
+    if (descartadas > 0) {
         mensagem(pai, TipoMensagem::Erro,
                  Mensagem("%1 O que foi digitado ou clicado enquanto ela esperava foi descartado.").parte(aviso));
         return;

@@ -283,7 +283,11 @@ class TstEntradaNaEspera : public QObject {
         trocas = rele.contagem().trocas;
         QVERIFY2(trocas > 0 && (mensagens.isEmpty() || mensagens.first().first != ui::TipoMensagem::Erro),
                  qPrintable(QStringLiteral("%1: %2 exchanges, %3").arg(a.nome).arg(trocas).arg(teste::textosMensagens(mensagens).join('|'))));
-        const QStringList aceitas{db::fraseFalha(d, db::Falha::Desistencia).texto(), db::fraseConfirmacaoPerdida().texto()};
+        // Given up before the save's commit, nothing saved; after it, the save stored; at the commit
+        // itself, not known.
+        QTRY_VERIFY(!db::gravouNaAcao());
+        const QStringList aceitas{db::fraseFalha(d, db::Falha::Desistencia).texto(),
+                                  db::fraseDesistenciaDepoisDaGravacao().texto(), db::fraseConfirmacaoPerdida().texto()};
         for (int n = 1; n <= trocas; ++n) {
             const QString onde = QStringLiteral("%1, exchange %2 of %3").arg(a.nome).arg(n).arg(trocas);
             QWidget* form = a.prepara();

@@ -154,6 +154,9 @@ Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo, 
                         "mensagem voltar, avise o suporte.")
             .arg(db.databaseName());
     case Falha::Desistencia:
+        // Given up after the action's save was committed: the save stands, what came after it not.
+        if (gravouNaAcao())
+            return fraseDesistenciaDepoisDaGravacao();
         if (!servidor && db.isValid())
             return Mensagem("A operação foi abandonada a seu pedido enquanto esperava o banco de dados, ocupado com a "
                             "gravação de outro usuário: nada dela foi gravado. Repita-a em alguns instantes.");
@@ -169,6 +172,13 @@ Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo, 
     return Mensagem("O banco de dados recusou esta operação (código %1): nada dela foi gravado. Se esta mensagem "
                     "voltar ao repeti-la, informe o código ao suporte.")
         .arg(codigo);
+}
+
+Mensagem fraseDesistenciaDepoisDaGravacao()
+{
+    return Mensagem("A operação foi abandonada a seu pedido depois de gravar: o que ela gravou está guardado, e o que "
+                    "vinha depois da gravação (como mostrar de novo o que foi gravado) não foi feito. Abra o registro de "
+                    "novo para ver o que está gravado.");
 }
 
 Mensagem fraseConfirmacaoPerdida()
@@ -918,6 +928,7 @@ void Transaction::commit()
         termina();
         if (falha)
             throw *falha;
+        marcaGravacao();
         return;
     }
     // Nothing was sent in the transaction: nothing to confirm.
@@ -936,6 +947,8 @@ void Transaction::commit()
         termina();
         throw;
     }
+    if (confirmado)
+        marcaGravacao();
     if (!confirmado) {
         const QSqlError err = db_.lastError();
         desfaz(db_);

@@ -137,6 +137,8 @@ Mensagem fraseFalha(const QSqlDatabase& db, Falha falha, const QString& codigo =
 // What a write whose confirmation the server never gave reads (a commit, or a write outside a
 // transaction, whose connection was lost without a word of the server while it waited): the server
 // may have done it all, or none of it.
+// The give-up of an action whose save was committed before it (db::gravouNaAcao): the save stands.
+Mensagem fraseDesistenciaDepoisDaGravacao();
 Mensagem fraseConfirmacaoPerdida();
 
 // On the server kind, a connection the driver found lost is opened again, with the settings it was

@@ -282,6 +282,7 @@ bool esperandoComEventos = false;
 // again after the action, not those run while it waits for a statement.
 struct Marca {
     bool marcada = false;
+    bool gravou = false; // a transaction of the action was committed
     bool fimAdiado = false;
     qint64 inicio = 0; // when the action began
     AvisoEspera aviso;
@@ -318,10 +319,22 @@ void marcaEspera()
     if (m.marcada)
         return;
     m.marcada = true;
+    m.gravou = false;
     m.inicio = agoraMs();
     m.aviso = aviso();
     m.aviso(true);
     QTimer::singleShot(0, app, [] { fimDaMarca(); });
+}
+
+void marcaGravacao()
+{
+    if (marca().marcada)
+        marca().gravou = true;
+}
+
+bool gravouNaAcao()
+{
+    return marca().marcada && marca().gravou;
 }
 
 AvisoEspera defineAvisoEspera(AvisoEspera novo)

@@ -66,6 +66,10 @@ bool cortadaPeloVigia(const QSqlDatabase& db, int dentroDeMs);
 // program waits for the database, until its events run again.
 void marcaEspera();
 using AvisoEspera = std::function<void(bool esperando)>;
+// A transaction of the action in progress was committed (told by the commit); whether one was, until
+// the action ends: a give-up after it says that what was saved is stored.
+void marcaGravacao();
+bool gravouNaAcao();
 // Sets what is told (nothing: nothing is); returns the previous one.
 AvisoEspera defineAvisoEspera(AvisoEspera aviso);
 
