@@ -217,12 +217,14 @@ void TfAcessorios::btnGravarClick()
 
 void TfAcessorios::btnExcluirClick()
 {
-    if (carregado_.isEmpty())
+    if (carregado_.isEmpty() || !lido_)
         return;
     if (!ui::confirma(this, Mensagem("Confirma Exclusão ?"), QStringLiteral("Atenção")))
         return;
     try {
-        cadastros::excluiItemCatalogo(db::database(), carregado_);
+        // The item as the form read it, compared by the delete: another workstation's change
+        // meanwhile refuses it with one sentence, and nothing is deleted.
+        cadastros::excluiItemCatalogo(db::database(), carregado_, *lido_);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -366,7 +366,10 @@ void TfCad_Clientes::btnProcessarClick()
     const QStringList contato = cbNewContato->currentData().toStringList();
     const cadastros::ChaveContato destino{cbNewCliente->currentText(), contato.value(0), contato.value(1)};
     try {
-        cadastros::excluiClienteTransferindo(db::database(), clienteCarregado_, destino);
+        // The client's row as the form read it, compared by the delete: another workstation's change
+        // meanwhile refuses it with one sentence, and nothing is changed.
+        cadastros::excluiClienteTransferindo(db::database(), clienteCarregado_, destino,
+                                             db::lidoOuNovo(lido_, cadastros::clienteNaoLido(clienteCarregado_)));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -335,8 +335,11 @@ void TfContato::btnProcessarClick()
         return;
     const QStringList destino = cbNewContato->currentData().toStringList();
     try {
+        // The row as the form read it, compared by the delete: another workstation's change
+        // meanwhile refuses it with one sentence, and nothing is changed.
         cadastros::excluiContatoTransferindo(db::database(), {cliente_, contato_, depto_},
-                                             {cliente_, destino.value(0), destino.value(1)});
+                                             {cliente_, destino.value(0), destino.value(1)},
+                                             db::lidoOuNovo(lido_, cadastros::contatoNaoLido(cliente_, contato_, depto_)));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -363,7 +363,9 @@ void TfCoordenador::btnExcluirClick()
         cadastros::exigePessoaSemPropostas(db::database(), codigo_);
         if (!ui::confirma(this, Mensagem("Confirma Exclusão ?"), QStringLiteral("Atenção")))
             return;
-        cadastros::excluiPessoa(db::database(), codigo_);
+        // The person's row as the form read it, compared by the delete: another workstation's change
+        // meanwhile refuses it with one sentence, and nothing is deleted.
+        cadastros::excluiPessoa(db::database(), codigo_, lido_ ? *lido_ : cadastros::pessoaNaoLida(codigo_));
     } catch (const cadastros::CadastroRecusado& e) {
         ui::avisa(this, e.aviso());
         return;

@@ -268,7 +268,10 @@ void TfDiv_Vendas::btnExcluirClick()
     const QString codigo = cbCod_Div_Vendas->currentText().trimmed();
     if (ui::confirma(this, Mensagem("Confirma Exclusão ?"), QStringLiteral("Atenção")) && ano > 0 && !codigo.isEmpty()) {
         try {
-            cadastros::excluiDivisao(db::database(), ano, codigo);
+            // The row as the form read it, compared by the delete; a row it did not read is a new
+            // one to it, and the delete is refused.
+            cadastros::excluiDivisao(db::database(), ano, codigo,
+                                     db::lidoOuNovo(lido_, cadastros::divisaoNaoLida(ano, codigo)));
         } catch (const db::DbError& e) {
             ui::erro(this, e);
             return;

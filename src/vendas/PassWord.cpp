@@ -482,13 +482,18 @@ void TfPassWord::BitBtn6Click()
         try {
             const QSqlDatabase banco = db::database();
             const QString ator = sessao().Usuario_Logado;
-            if (m == Permissao)
-                cadastros::excluiPermissoes(banco, ator, chave);
-            else if (m == Programa)
-                cadastros::excluiPrograma(banco, ator, chave);
-            else {
+            // What the form read of the record, compared by the delete: another workstation's change
+            // meanwhile refuses it with one sentence, and nothing is deleted.
+            if (m == Permissao) {
+                const db::RegistroLido naoLido = cadastros::permissoesNaoLidas(chave);
+                cadastros::excluiPermissoes(banco, ator, chave, lidoDa(permissoesLidas_, chave, naoLido));
+            } else if (m == Programa) {
+                const db::RegistroLido naoLido = cadastros::programaNaoLido(chave);
+                cadastros::excluiPrograma(banco, ator, chave, lidoDa(programaLido_, chave, naoLido));
+            } else {
                 db::ResultadoAcesso acesso;
-                cadastros::excluiUsuario(banco, ator, chave, &acesso);
+                const db::RegistroLido naoLido = cadastros::usuarioNaoLido(chave);
+                cadastros::excluiUsuario(banco, ator, chave, lidoDa(usuarioLido_, chave, naoLido), &acesso);
                 if (!acesso.ok())
                     ui::avisa(this, acesso.aviso);
             }

@@ -140,7 +140,7 @@ TEST_P(AcessoServidor, SegundoUsuarioEntraTrabalhaESaiComOCadastro)
                   "PROJETO DA SEGUNDA PESSOA");
     }
 
-    EXPECT_NO_THROW(cadastros::excluiUsuario(d, admin, segundo.nome(), &acesso));
+    EXPECT_NO_THROW(cadastros::excluiUsuario(d, admin, segundo.nome(), cadastros::leUsuarioLido(d, segundo.nome()).lido, &acesso));
     EXPECT_EQ(acesso.estado, db::EstadoAcesso::Feito) << acesso.aviso.texto().toStdString();
     // The open connection loses the tables at once; a new start reads the sentence.
     try {
@@ -179,7 +179,7 @@ TEST_P(AcessoServidor, SessaoDoUsuarioExcluidoLeAFraseEmCadaServico)
     QTemporaryDir pasta;
     ASSERT_TRUE(troca::exporta(d, pasta.path(), chave.numero.left(3)).ok());
 
-    cadastros::excluiUsuario(d, b.login(), segundo.nome(), &acesso);
+    cadastros::excluiUsuario(d, b.login(), segundo.nome(), cadastros::leUsuarioLido(d, segundo.nome()).lido, &acesso);
     ASSERT_EQ(acesso.estado, db::EstadoAcesso::Feito);
 
     // The first refusal inside a transaction, before any other: what the sentence names was read at
@@ -374,7 +374,7 @@ TEST_P(AcessoServidor, RecusaDoServidorNomeiaOPapelEOComando)
     cadastros::gravaUsuario(d2, segundo.nome(), dados(terceiro.nome(), QStringLiteral("O")), cadastros::leUsuarioLido(d2, (dados(terceiro.nome(), QStringLiteral("O"))).login).lido, [] { return true; }, &acesso);
     EXPECT_EQ(acesso.estado, db::EstadoAcesso::Feito) << acesso.aviso.texto().toStdString();
     EXPECT_EQ(cadastros::leUsuario(d, terceiro.nome())->cargo, "O");
-    cadastros::excluiUsuario(d2, segundo.nome(), terceiro.nome(), &acesso);
+    cadastros::excluiUsuario(d2, segundo.nome(), terceiro.nome(), cadastros::leUsuarioLido(d2, terceiro.nome()).lido, &acesso);
     EXPECT_EQ(acesso.estado, db::EstadoAcesso::Recusado);
     confereFrase(acesso.aviso.texto(), terceiro.nome(),
                  QStringLiteral("REVOKE %1 FROM %2;").arg(db::identificadorSql(grupo), db::identificadorSql(terceiro.nome())));

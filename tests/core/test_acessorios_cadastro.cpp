@@ -177,7 +177,7 @@ TEST_P(CadastroAcessorios, Exclui)
 {
     if (!d.isOpen())
         return;
-    excluiItemCatalogo(d, "TST-002");
+    excluiItemCatalogo(d, "TST-002", leItemCatalogoLido(d, "TST-002").lido);
     EXPECT_FALSE(linha("TST-002"));
     EXPECT_FALSE(codigosCatalogo(d).contains("TST-002"));
     EXPECT_TRUE(linha("TST-001"));

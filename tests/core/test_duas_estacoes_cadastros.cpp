@@ -5,11 +5,14 @@
 //   nothing: the record is stored as B left it;
 // - a record B deleted (or added) after A read it refuses A's save the same way;
 // - one workstation's saves in a row, each after reading again, go through.
+// The register's delete the same way: a delete from a reading another save overtook is refused
+// ("Nada foi excluído: …") and deletes nothing; from a fresh reading it deletes.
 #include "auth/Login.h"
 #include "cadastros/AcessoriosCadastro.h"
 #include "cadastros/Clientes.h"
 #include "cadastros/Equipe.h"
 #include "cadastros/Instalacoes.h"
+#include "cadastros/Transferencia.h"
 #include "cadastros/Usuarios.h"
 #include "db/Retrato.h"
 #include "db/Sql.h"
@@ -41,6 +44,9 @@ struct CasoRegistro {
     // Deletes the record (as another workstation's delete would); none: the register's own delete
     // needs more than a row's statement and the case is covered by a change.
     std::function<void(const QSqlDatabase&)> exclui = {};
+    // The register's own delete of the record from a form's reading; none: the register deletes
+    // no such record.
+    std::function<void(const QSqlDatabase&, const db::RegistroLido&)> excluiA = {};
 };
 
 // The demo record as stored (as the form shows it), or what the form still shows once it is gone.
@@ -62,6 +68,15 @@ cadastros::EdicaoContato contatoDemo(const QSqlDatabase& d)
             .value_or(cadastros::contatoNovo(QStringLiteral("AGUAS DO VALE"), QStringLiteral("Paulo Rezende"),
                                              QStringLiteral("ENGENHARIA")));
     return {c.nomeFantasia, c.contato, c.depto, c.cargo, c.fone, c.fax, c.email, c.coordenador1};
+}
+
+// A contact row of another client than `cliente`, to hand the deleted client's proposals to.
+cadastros::ChaveContato contatoDeOutroCliente(const QSqlDatabase& d, const QString& cliente)
+{
+    for (const QString& outro : cadastros::clientesDestino(d, cliente))
+        for (const cadastros::Contato& c : cadastros::contatosDoCliente(d, outro))
+            return {c.nomeFantasia, c.contato, c.depto};
+    return {};
 }
 
 // The demo coordinator "101" as the form shows him, or what it still shows once he is gone.
@@ -170,6 +185,10 @@ std::vector<CasoRegistro> casos()
                  [](const QSqlDatabase& d) { return clienteDemo(d).fone == QLatin1String("+55 11 4000-0002"); },
                  [](const QSqlDatabase& d) {
                      db::exec(d, "DELETE FROM CLIENTES WHERE NOME_FANTASIA = ?", {QStringLiteral("AGUAS DO VALE")});
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     const QString cliente = QStringLiteral("AGUAS DO VALE");
+                     cadastros::excluiClienteTransferindo(d, cliente, contatoDeOutroCliente(d, cliente), lido);
                  }});
     l.push_back({"Cadastro de Contatos",
                  [](const QSqlDatabase& d) {
@@ -191,6 +210,15 @@ std::vector<CasoRegistro> casos()
                  [](const QSqlDatabase& d) {
                      db::exec(d, "DELETE FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?",
                               {QStringLiteral("AGUAS DO VALE"), QStringLiteral("Paulo Rezende"), QStringLiteral("ENGENHARIA")});
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     const cadastros::ChaveContato excluido{QStringLiteral("AGUAS DO VALE"), QStringLiteral("Paulo Rezende"),
+                                                            QStringLiteral("ENGENHARIA")};
+                     const std::vector<cadastros::Contato> outros =
+                         cadastros::contatosDestino(d, excluido.nomeFantasia, excluido.contato);
+                     ASSERT_FALSE(outros.empty());
+                     cadastros::excluiContatoTransferindo(
+                         d, excluido, {outros.front().nomeFantasia, outros.front().contato, outros.front().depto}, lido);
                  }});
     l.push_back({"Cadastro de Coordenadores",
                  [](const QSqlDatabase& d) { return cadastros::lePessoaLida(d, QStringLiteral("101")).lido; },
@@ -207,6 +235,13 @@ std::vector<CasoRegistro> casos()
                  [](const QSqlDatabase& d) { return pessoaDemo(d).fone == QLatin1String("+55 11 4000-0101"); },
                  [](const QSqlDatabase& d) {
                      db::exec(d, "DELETE FROM COORDENADOR WHERE COD_COORDENADOR = ?", {QStringLiteral("101")});
+                 },
+                 // The register keeps a person whom proposals name: they are handed to another
+                 // coordinator first, as the user must.
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     db::exec(d, "UPDATE PROPOSTA SET COD_COORDENADOR = '102' WHERE TRIM(COD_COORDENADOR) = '101'");
+                     db::exec(d, "UPDATE PROPOSTA SET COD_ORCAMENTISTA = '1021' WHERE TRIM(COD_ORCAMENTISTA) = '101'");
+                     ASSERT_TRUE(cadastros::excluiPessoa(d, QStringLiteral("101"), lido));
                  }});
     l.push_back({"Divisões de Vendas",
                  [](const QSqlDatabase& d) { return cadastros::leDivisaoLida(d, anoDemo(), QStringLiteral("SU")).lido; },
@@ -223,6 +258,9 @@ std::vector<CasoRegistro> casos()
                  [](const QSqlDatabase& d) { return divisaoDemo(d).email == QLatin1String("b@wqb.example"); },
                  [](const QSqlDatabase& d) {
                      db::exec(d, "DELETE FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?", {anoDemo(), QStringLiteral("SU")});
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::excluiDivisao(d, anoDemo(), QStringLiteral("SU"), lido);
                  }});
     l.push_back({"Acessórios",
                  [](const QSqlDatabase& d) { return cadastros::leItemCatalogoLido(d, kAcessorioDemo).lido; },
@@ -239,6 +277,9 @@ std::vector<CasoRegistro> casos()
                  [](const QSqlDatabase& d) { return acessorioDemo(d).norma == QLatin1String("NR-12"); },
                  [](const QSqlDatabase& d) {
                      db::exec(d, "DELETE FROM ACESSORIOS WHERE COD_SYMIX = ?", {kAcessorioDemo});
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::excluiItemCatalogo(d, kAcessorioDemo, lido);
                  }});
     // B sets the language to Spanish and another standard; A, from its reading, changes the standard
     // too: the field both changed refuses A's save (a field only one changed is merged: see
@@ -269,6 +310,9 @@ std::vector<CasoRegistro> casos()
                  [](const QSqlDatabase& d) { return usuarioDemo(d).depto == QLatin1String("ENG"); },
                  [](const QSqlDatabase& d) {
                      db::exec(d, "DELETE FROM USUARIO WHERE LOGIN_USUARIO = ?", {QStringLiteral("otavio")});
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::excluiUsuario(d, kAdministrador, QStringLiteral("otavio"), lido);
                  }});
     // B takes a right away from "caio"; A, from the rights it read, grants another (and would give
     // the taken one back).
@@ -285,6 +329,9 @@ std::vector<CasoRegistro> casos()
                  },
                  [](const QSqlDatabase& d) {
                      db::exec(d, "DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ?", {QStringLiteral("caio")});
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::excluiPermissoes(d, kAdministrador, QStringLiteral("caio"), lido);
                  }});
     // B changes the program's description; A saves the description its form shows.
     l.push_back({"Programas",
@@ -307,6 +354,9 @@ std::vector<CasoRegistro> casos()
                  },
                  [](const QSqlDatabase& d) {
                      db::exec(d, "DELETE FROM PROGRAMAS WHERE NOME_PROGRAMA = ?", {QStringLiteral("LISTAGEM")});
+                 },
+                 [](const QSqlDatabase& d, const db::RegistroLido& lido) {
+                     cadastros::excluiPrograma(d, kAdministrador, QStringLiteral("LISTAGEM"), lido);
                  }});
     l.push_back({"Instalação",
                  [](const QSqlDatabase& d) { return cadastros::leInstalacaoLida(d, QStringLiteral("WQB")).lido; },
@@ -385,6 +435,55 @@ TEST_P(DuasEstacoesCadastros, UmRegistroExcluidoDepoisDaLeituraNaoVolta)
         recusada(c, lidoA, e);
         EXPECT_FALSE(c.le(e).existe()) << "the deleted record does not come back";
     }
+}
+
+// A deletes the record from the form it read before B saved a change: refused with one sentence,
+// nothing deleted, B's change stored. Read again, A's delete goes; B's delete from its reading of
+// the record A then deleted is refused the same way.
+TEST_P(DuasEstacoesCadastros, AExclusaoDeUmRegistroLidoAntesDaGravacaoDeOutraERecusada)
+{
+    if (!d().isOpen())
+        return;
+    int excluidos = 0;
+    for (const CasoRegistro& c : casos()) {
+        if (!c.excluiA)
+            continue;
+        SCOPED_TRACE(c.nome);
+        ++excluidos;
+        // A database of its own: each case deletes its record.
+        teste::BancoTeste b(GetParam(), true, QStringLiteral("exclusao"));
+        const QSqlDatabase e = b.db();
+        const auto recusada = [&](const db::RegistroLido& lido, const char* feito) {
+            const db::RetratoLinhas antes = c.le(e).linhas;
+            try {
+                c.excluiA(e, lido);
+                ADD_FAILURE() << "a delete from an older reading went through";
+            } catch (const db::RegistroDesatualizado& f) {
+                const QString t = f.aviso().texto();
+                EXPECT_TRUE(t.startsWith(QStringLiteral("Nada foi excluído: outra gravação %1 ").arg(QLatin1String(feito))))
+                    << t.toStdString();
+                EXPECT_TRUE(t.endsWith(QStringLiteral("Escolha o registro de novo para ver o que está gravado.")))
+                    << t.toStdString();
+            }
+            EXPECT_EQ(c.le(e).linhas, antes) << "nothing is deleted";
+        };
+        const db::RegistroLido lidoA = c.le(e);
+        const db::RegistroLido lidoB = c.le(e);
+        ASSERT_TRUE(lidoA.existe());
+        c.gravaB(e, lidoB);
+        ASSERT_TRUE(c.guardadoB(e));
+        recusada(lidoA, "alterou");
+        EXPECT_TRUE(c.le(e).existe()) << "the record stays";
+        EXPECT_TRUE(c.guardadoB(e)) << "B's change is kept";
+
+        // B reads it once more; A reads again and deletes: deleted.
+        const db::RegistroLido lidoB2 = c.le(e);
+        c.excluiA(e, c.le(e));
+        EXPECT_FALSE(c.le(e).existe()) << "deleted from a fresh reading";
+        recusada(lidoB2, "excluiu");
+        EXPECT_FALSE(c.le(e).existe());
+    }
+    EXPECT_EQ(excluidos, 8) << "every register's delete is in the table";
 }
 
 TEST_P(DuasEstacoesCadastros, UmClienteNovoQueOutraEstacaoIncluiuERecusado)

@@ -44,6 +44,12 @@ Pessoa pessoa(TipoPessoa tipo, const QString& divisao, const QString& nome = QSt
     return p;
 }
 
+// The register's delete of the person, from the reading of a form that has just read him.
+bool excluiLido(const QSqlDatabase& d, const QString& codigo)
+{
+    return cadastros::excluiPessoa(d, codigo, cadastros::lePessoaLida(d, codigo).lido);
+}
+
 // One person saved after another: what each receives.
 struct Passo {
     TipoPessoa tipo;
@@ -196,11 +202,11 @@ TEST_P(Equipe, CodigoCarregadoNaoReutilizado)
         if (cadastros::propostasDaPessoa(d(), excluido) > 0) {
             // Proposals name him: the register refuses; a row an earlier version deleted all the
             // same leaves its code carried by them.
-            EXPECT_THROW(cadastros::excluiPessoa(d(), excluido), cadastros::CadastroRecusado);
+            EXPECT_THROW(excluiLido(d(), excluido), cadastros::CadastroRecusado);
             ASSERT_TRUE(cadastros::lePessoa(d(), excluido));
             db::exec(d(), "DELETE FROM COORDENADOR WHERE COD_COORDENADOR = ?", {excluido});
         } else {
-            ASSERT_TRUE(cadastros::excluiPessoa(d(), excluido));
+            ASSERT_TRUE(excluiLido(d(), excluido));
         }
         EXPECT_EQ(insere(c.tipo, QString::fromUtf8(c.divisao)).codigo, QString::fromUtf8(c.esperado));
     }
@@ -212,7 +218,7 @@ TEST_P(Equipe, OrcamentistaSobPrimeiroCoordenador)
     if (!bancoDisponivel())
         return;
     confere({{G, "AA", "10", {}}, {C, "AA", "101", {}}, {C, "AA", "102", {}}, {O, "AA", "1011", {}}});
-    ASSERT_TRUE(cadastros::excluiPessoa(d(), QStringLiteral("101")));
+    ASSERT_TRUE(excluiLido(d(), QStringLiteral("101")));
     // "101" still has its estimator "1011": neither is handed out again; "102" is now the first.
     confere({{O, "AA", "1021", {}}, {C, "AA", "103", {}}});
 }
@@ -274,7 +280,7 @@ TEST_P(Equipe, AlteracaoMantemTipoEDivisao)
     p.codigo = QStringLiteral("1");
     EXPECT_EQ(cadastros::alteraPessoa(d(), p, cadastros::lePessoaLida(d(), p.codigo).lido).situacao, ResultadoPessoa::Situacao::Inexistente);
     EXPECT_FALSE(cadastros::lePessoa(d(), QStringLiteral("1")));
-    EXPECT_FALSE(cadastros::excluiPessoa(d(), QStringLiteral("1")));
+    EXPECT_FALSE(excluiLido(d(), QStringLiteral("1")));
     EXPECT_EQ(teste::conta(d(), "SELECT COUNT(*) FROM COORDENADOR WHERE COD_COORDENADOR = '1' AND NOME = 'Vortiga'"), 1);
 }
 
@@ -290,7 +296,7 @@ TEST_P(Equipe, ListasSemAdministrador)
     for (const Pessoa& p : cadastros::equipe(d()))
         codigos << p.codigo;
     EXPECT_EQ(codigos, (QStringList{"10", "101", "11"}));
-    EXPECT_TRUE(cadastros::excluiPessoa(d(), QStringLiteral("101")));
+    EXPECT_TRUE(excluiLido(d(), QStringLiteral("101")));
     EXPECT_FALSE(cadastros::lePessoa(d(), QStringLiteral("101")));
 }
 
@@ -351,7 +357,7 @@ TEST_P(EquipeDemo, PessoaDePropostasNaoEExcluida)
         const int antes = teste::conta(d, propostas, {codigo, codigo});
         EXPECT_EQ(cadastros::propostasDaPessoa(d, codigo), c.propostas);
         try {
-            cadastros::excluiPessoa(d, codigo);
+            excluiLido(d, codigo);
             ADD_FAILURE() << "deleted";
         } catch (const cadastros::CadastroRecusado& e) {
             EXPECT_EQ(e.motivo, cadastros::MotivoCadastro::EmUso);
@@ -363,7 +369,7 @@ TEST_P(EquipeDemo, PessoaDePropostasNaoEExcluida)
     // Handed to another estimator, the proposals name him no more: he goes.
     db::exec(d, "UPDATE PROPOSTA SET COD_ORCAMENTISTA = '1011' WHERE COD_ORCAMENTISTA = '1012'");
     EXPECT_EQ(cadastros::propostasDaPessoa(d, QStringLiteral("1012")), 0);
-    EXPECT_TRUE(cadastros::excluiPessoa(d, QStringLiteral("1012")));
+    EXPECT_TRUE(excluiLido(d, QStringLiteral("1012")));
     EXPECT_FALSE(cadastros::lePessoa(d, QStringLiteral("1012")));
 }
 

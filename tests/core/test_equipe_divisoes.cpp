@@ -128,10 +128,12 @@ TEST_P(Divisoes, DoisAnosIndependentes)
     EXPECT_EQ(cadastros::leDivisao(d(), 2031, QStringLiteral("XY"))->contador, 50);
     EXPECT_EQ(cadastros::leDivisao(d(), 2031, QStringLiteral("XY"))->nome, "DIVISÃO X");
 
-    EXPECT_TRUE(cadastros::excluiDivisao(d(), 2031, QStringLiteral("XY")));
+    EXPECT_TRUE(cadastros::excluiDivisao(d(), 2031, QStringLiteral("XY"),
+                                         cadastros::leDivisaoLida(d(), 2031, QStringLiteral("XY")).lido));
     EXPECT_FALSE(cadastros::leDivisao(d(), 2031, QStringLiteral("XY")));
     EXPECT_TRUE(cadastros::leDivisao(d(), 2032, QStringLiteral("XY")));
-    EXPECT_FALSE(cadastros::excluiDivisao(d(), 2031, QStringLiteral("XY")));
+    EXPECT_FALSE(cadastros::excluiDivisao(d(), 2031, QStringLiteral("XY"),
+                                          cadastros::leDivisaoLida(d(), 2031, QStringLiteral("XY")).lido));
 }
 
 // The counter used: numbers of the year's digit, a month, the division and at least five digits.

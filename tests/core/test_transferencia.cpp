@@ -34,6 +34,18 @@ void insereContato(const QSqlDatabase& d, const QString& cliente, const QString&
     salvaContato(d, e, contatoNaoLido(cliente, nome, depto));
 }
 
+// The deletes as a form that has just read the client (the contact's row) gives them.
+Transferencia excluiClienteLido(const QSqlDatabase& d, const QString& cliente, const ChaveContato& destino)
+{
+    return excluiClienteTransferindo(d, cliente, destino, leClienteLido(d, cliente).lido);
+}
+
+Transferencia excluiContatoLido(const QSqlDatabase& d, const ChaveContato& excluido, const ChaveContato& destino)
+{
+    return excluiContatoTransferindo(d, excluido, destino,
+                                     leContatoLido(d, excluido.nomeFantasia, excluido.contato, excluido.depto).lido);
+}
+
 void insereProposta(const QSqlDatabase& d, const QString& numero, const QString& versao, const QString& cliente,
                     const QString& contato, const QVariant& depto)
 {
@@ -113,7 +125,7 @@ TEST_P(Transferencias, ClienteExcluidoPassaAsTresPropostas)
     EXPECT_FALSE(clientesDestino(d, kVelho).contains(kVelho));
     EXPECT_TRUE(clientesDestino(d, kVelho).contains(kNovo));
 
-    const Transferencia t = excluiClienteTransferindo(d, kVelho, {kNovo, "Eva Costa", "OBRAS"});
+    const Transferencia t = excluiClienteLido(d, kVelho, {kNovo, "Eva Costa", "OBRAS"});
     EXPECT_EQ(t.propostas, 3);
     EXPECT_EQ(t.contatos, 3);
     const Endereco esperado{kNovo, "Eva Costa", "OBRAS"};
@@ -144,7 +156,7 @@ TEST_P(Transferencias, ClienteRecusado)
     };
     for (const Caso& c : casos) {
         try {
-            excluiClienteTransferindo(d, c.cliente, c.destino);
+            excluiClienteLido(d, c.cliente, c.destino);
             ADD_FAILURE() << c.nome << ": done";
         } catch (const CadastroRecusado& e) {
             EXPECT_EQ(e.motivo, c.motivo) << c.nome;
@@ -161,7 +173,7 @@ void Transferencias::falhaNoMeio(const char* tabela)
 {
     teste::recusa(banco, QString::fromLatin1(tabela), "DELETE");
     try {
-        excluiClienteTransferindo(d, kVelho, {kNovo, "Eva Costa", "VENDAS"});
+        excluiClienteLido(d, kVelho, {kNovo, "Eva Costa", "VENDAS"});
         ADD_FAILURE() << "done";
     } catch (const db::DbError& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("A tabela %1 recusou").arg(QLatin1String(tabela))))
@@ -198,7 +210,7 @@ TEST_P(Transferencias, ContatoDeUmDepartamento)
     EXPECT_EQ(alvos[0].contato, "Ana Reis");
     EXPECT_EQ(alvos[0].depto, "");
 
-    const Transferencia t = excluiContatoTransferindo(d, {kVelho, "Rui Lopes", "COMPRAS"}, {kVelho, "Ana Reis", ""});
+    const Transferencia t = excluiContatoLido(d, {kVelho, "Rui Lopes", "COMPRAS"}, {kVelho, "Ana Reis", ""});
     EXPECT_EQ(t.propostas, 2);
     EXPECT_EQ(t.contatos, 1);
     EXPECT_EQ(enderecoDa(d, "T9001", "0"), (Endereco{kVelho, "Ana Reis", ""}));
@@ -217,7 +229,7 @@ TEST_P(Transferencias, ContatoParaOutroDepartamentoDoDestino)
     // Eva of the new client in two departments: the chosen one is taken, not the first.
     insereContato(d, kNovo, "Lia Prado", "");
     insereProposta(d, "T9003", "0", kNovo, "Lia Prado", QVariant()); // no department stored
-    excluiContatoTransferindo(d, {kNovo, "Lia Prado", ""}, {kNovo, "Eva Costa", "VENDAS"});
+    excluiContatoLido(d, {kNovo, "Lia Prado", ""}, {kNovo, "Eva Costa", "VENDAS"});
     EXPECT_EQ(enderecoDa(d, "T9003", "0"), (Endereco{kNovo, "Eva Costa", "VENDAS"}));
     EXPECT_FALSE(leContato(d, kNovo, "Lia Prado", ""));
 }
@@ -239,7 +251,7 @@ TEST_P(Transferencias, ContatoRecusado)
     };
     for (const Caso& c : casos) {
         try {
-            excluiContatoTransferindo(d, c.excluido, c.destino);
+            excluiContatoLido(d, c.excluido, c.destino);
             ADD_FAILURE() << c.nome << ": done";
         } catch (const CadastroRecusado& e) {
             EXPECT_EQ(e.motivo, c.motivo) << c.nome;
@@ -254,7 +266,7 @@ TEST_P(Transferencias, ContatoFalhaNoMeioNaoMudaNada)
     if (!d.isOpen())
         return;
     teste::recusa(banco, "CONTATO", "DELETE");
-    EXPECT_THROW(excluiContatoTransferindo(d, {kVelho, "Rui Lopes", "COMPRAS"}, {kVelho, "Ana Reis", ""}),
+    EXPECT_THROW(excluiContatoLido(d, {kVelho, "Rui Lopes", "COMPRAS"}, {kVelho, "Ana Reis", ""}),
                  db::DbError);
     EXPECT_EQ(enderecoDa(d, "T9001", "0"), (Endereco{kVelho, "Rui Lopes", "COMPRAS"}));
     EXPECT_EQ(enderecoDa(d, "T9001", "1"), (Endereco{kVelho, "Rui Lopes", "COMPRAS"}));

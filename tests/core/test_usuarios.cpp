@@ -219,7 +219,7 @@ TEST_P(UsuariosBanco, PermissoesExigemLoginEDireito)
               MotivoUsuario::TextoLongo);
     // The demo estimator holds no right on the administration.
     EXPECT_EQ(motivo([&] { gravaPermissoes(d, "caio", kNovo, {}, {"SELECAO"}, carregaPermissoes(d, kNovo).lido, {}); }), MotivoUsuario::SemDireito);
-    EXPECT_EQ(motivo([&] { excluiPermissoes(d, "caio", ator); }), MotivoUsuario::SemDireito);
+    EXPECT_EQ(motivo([&] { excluiPermissoes(d, "caio", ator, carregaPermissoes(d, ator).lido); }), MotivoUsuario::SemDireito);
     EXPECT_TRUE(linhas(d, kNovo).empty());
     EXPECT_FALSE(linhas(d, ator).empty());
 }
@@ -266,11 +266,11 @@ TEST_P(UsuariosBanco, ExcluiProgramaComSeusDireitos)
     const int outros = teste::conta(d, "SELECT COUNT(*) FROM PERMISSAO") - contaDireitos();
 
     teste::recusa(banco, "PROGRAMAS", "DELETE");
-    EXPECT_THROW(excluiPrograma(d, ator, "CONSULTA EXTRA"), db::DbError);
+    EXPECT_THROW(excluiPrograma(d, ator, "CONSULTA EXTRA", leProgramaLido(d, "CONSULTA EXTRA")), db::DbError);
     EXPECT_EQ(contaDireitos(), 2) << "the rights stay when the program cannot go";
     db::exec(d, "DROP TRIGGER recusa_gravacao" + QString(banco.config().isServer() ? " ON PROGRAMAS" : ""));
 
-    excluiPrograma(d, ator, "CONSULTA EXTRA");
+    excluiPrograma(d, ator, "CONSULTA EXTRA", leProgramaLido(d, "CONSULTA EXTRA"));
     EXPECT_EQ(contaDireitos(), 0);
     EXPECT_FALSE(lePrograma(d, "CONSULTA EXTRA").has_value());
     EXPECT_EQ(teste::conta(d, "SELECT COUNT(*) FROM PERMISSAO"), outros);
@@ -388,18 +388,18 @@ TEST_P(UsuariosBanco, ExclusaoDeUsuario)
     if (!d.isValid())
         return;
     const auto meus = linhas(d, ator);
-    EXPECT_EQ(motivo([&] { excluiUsuario(d, ator, ator); }), MotivoUsuario::ProprioLogin);
+    EXPECT_EQ(motivo([&] { excluiUsuario(d, ator, ator, leUsuarioLido(d, ator).lido); }), MotivoUsuario::ProprioLogin);
     EXPECT_TRUE(leUsuario(d, ator).has_value());
     EXPECT_EQ(linhas(d, ator), meus);
 
     gravaUsuario(d, ator, dadosNovato(), leUsuarioLido(d, (dadosNovato()).login).lido, {});
     gravaPermissoes(d, ator, kNovo, {"LISTAGEM"}, {"SELECAO"}, carregaPermissoes(d, kNovo).lido, {});
     teste::recusa(banco, "USUARIO", "DELETE");
-    EXPECT_THROW(excluiUsuario(d, ator, kNovo), db::DbError);
+    EXPECT_THROW(excluiUsuario(d, ator, kNovo, leUsuarioLido(d, kNovo).lido), db::DbError);
     EXPECT_EQ(linhas(d, kNovo).size(), 2u) << "the rights stay when the user cannot go";
     db::exec(d, "DROP TRIGGER recusa_gravacao" + QString(banco.config().isServer() ? " ON USUARIO" : ""));
 
-    excluiUsuario(d, ator, kNovo);
+    excluiUsuario(d, ator, kNovo, leUsuarioLido(d, kNovo).lido);
     EXPECT_FALSE(leUsuario(d, kNovo).has_value());
     EXPECT_TRUE(linhas(d, kNovo).empty());
     EXPECT_FALSE(loginsUsuarios(d).contains(kNovo));

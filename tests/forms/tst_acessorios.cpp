@@ -1,7 +1,8 @@
 // The accessory catalogue register "Cadastro de Acessórios": choosing a code shows its item at once
 // (so no item's fields are written onto another), the weight with a decimal comma, the prices shown
-// and never written, a weight that is not a number refused, the delete after its question, captions
-// in three languages and the window on a 1366 x 768 screen.
+// and never written, a weight that is not a number refused, the delete after its question (refused
+// when another workstation changed the item after the form read it), captions in three languages
+// and the window on a 1366 x 768 screen.
 #include "db/Sql.h"
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
@@ -204,6 +205,21 @@ private slots:
         QCOMPARE(mensagens.last().second, QStringLiteral("Confirma Exclusão ?"));
         QCOMPARE(teste::conta("SELECT COUNT(*) FROM ACESSORIOS WHERE COD_SYMIX = 'TST-002'"), 1);
         teste::gravaMensagens(mensagens);
+        // Another workstation changes the item after the form read it: the delete is refused with one
+        // sentence, nothing is deleted and the form still shows the item.
+        db::exec(banco->db(), "UPDATE ACESSORIOS SET NORMA_ACESSORIO = 'ISO' WHERE COD_SYMIX = 'TST-002'");
+        mensagens.clear();
+        f->btnExcluir->click();
+        QCOMPARE(mensagens.size(), 2);
+        QCOMPARE(mensagens.last().second,
+                 QStringLiteral("Nada foi excluído: outra gravação alterou o acessório TST-002 depois que esta tela leu "
+                                "os dados. Escolha o registro de novo para ver o que está gravado."));
+        QCOMPARE(teste::conta("SELECT COUNT(*) FROM ACESSORIOS WHERE COD_SYMIX = 'TST-002'"), 1);
+        QCOMPARE(coluna("NORMA_ACESSORIO", "TST-002"), QStringLiteral("ISO"));
+        QCOMPARE(f->eDescricao_Acessorio->text(), QStringLiteral("MANOMETRO"));
+        // Chosen again, the item goes.
+        escolhe(f->cbCod_Symix, QStringLiteral("TST-002"));
+        QCOMPARE(f->eNorma_Acessorio->text(), QStringLiteral("ISO"));
         f->btnExcluir->click();
         QCOMPARE(teste::conta("SELECT COUNT(*) FROM ACESSORIOS WHERE COD_SYMIX = 'TST-002'"), 0);
         QCOMPARE(f->cbCod_Symix->findText(QStringLiteral("TST-002")), -1);

@@ -311,7 +311,7 @@ private slots:
                 comandosMenu << c.objeto;
         QVERIFY(comandosMenu.contains(QStringLiteral("Registro1")));
 
-        cadastros::excluiUsuario(admin, banco->login(), papel, &acesso);
+        cadastros::excluiUsuario(admin, banco->login(), papel, cadastros::leUsuarioLido(admin, papel).lido, &acesso);
         QCOMPARE(acesso.estado, db::EstadoAcesso::Feito);
         const QString frase = db::mensagemSemAcesso(db::database()).texto();
         QVERIFY2(frase.contains(QStringLiteral("GRANT ")), qPrintable(frase));

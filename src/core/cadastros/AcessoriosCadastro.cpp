@@ -154,9 +154,13 @@ void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e, cons
     t.commit();
 }
 
-void excluiItemCatalogo(const QSqlDatabase& db, const QString& codigo)
+void excluiItemCatalogo(const QSqlDatabase& db, const QString& codigo, const db::RegistroLido& lido)
 {
+    db::Transaction t(db);
+    // The item as the form read it, or nothing is deleted: another save's change is kept.
+    db::exigeRegistro(db, lido, pedidoItem(codigo), Mensagem("o acessório %1").arg(codigo), db::Escrita::Exclusao);
     db::exec(db, QStringLiteral("DELETE FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo});
+    t.commit();
 }
 
 } // namespace vortiga::cadastros

@@ -66,7 +66,10 @@ PartesDescricao partesDescricao(const QString& descricao);
 // naming the item), nothing written. In one transaction. Throws db::DbError when the database fails.
 void gravaItemCatalogo(const QSqlDatabase& db, const EdicaoItemCatalogo& e, const db::RegistroLido& lido);
 
-// Deletes the item of that code (nothing happens when there is none). Throws db::DbError.
-void excluiItemCatalogo(const QSqlDatabase& db, const QString& codigo);
+// Deletes the item of that code (nothing happens when there is none), in one transaction. `lido`: the
+// item as the form read it (leItemCatalogoLido): another save's change, delete or insert of it
+// meanwhile refuses the delete (db::RegistroDesatualizado, "Nada foi excluído: …", naming the item),
+// nothing deleted. Throws db::DbError.
+void excluiItemCatalogo(const QSqlDatabase& db, const QString& codigo, const db::RegistroLido& lido);
 
 } // namespace vortiga::cadastros

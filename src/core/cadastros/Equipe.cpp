@@ -389,9 +389,12 @@ void exigePessoaSemPropostas(const QSqlDatabase& db, const QString& codigo)
             .arg(n));
 }
 
-bool excluiPessoa(const QSqlDatabase& db, const QString& codigo)
+bool excluiPessoa(const QSqlDatabase& db, const QString& codigo, const db::RegistroLido& lido)
 {
     db::Transaction tr(db);
+    // The row as the form read it, or nothing is deleted: another save's change is kept.
+    db::exigeRegistro(db, lido, pedidoPessoa(codigo),
+                      Mensagem("a pessoa de código %1 da equipe de vendas").arg(codigo.trimmed()), db::Escrita::Exclusao);
     exigePessoaSemPropostas(db, codigo);
     QSqlQuery q = db::exec(db,
                            QStringLiteral("DELETE FROM COORDENADOR WHERE COD_COORDENADOR = ? AND "
@@ -680,11 +683,17 @@ ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e, c
     return r;
 }
 
-bool excluiDivisao(const QSqlDatabase& db, int ano, const QString& codigo)
+bool excluiDivisao(const QSqlDatabase& db, int ano, const QString& codigo, const db::RegistroLido& lido)
 {
-    QSqlQuery q = db::exec(db, QStringLiteral("DELETE FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"),
-                           {ano, codigo.trimmed().toUpper()});
-    return q.numRowsAffected() > 0;
+    const QString div = codigo.trimmed().toUpper();
+    db::Transaction tr(db);
+    db::exigeRegistro(db, semContador(lido), pedidoDivisao(ano, div, false),
+                      Mensagem("a divisão de vendas %1 de %2").arg(div).arg(ano), db::Escrita::Exclusao);
+    QSqlQuery q = db::exec(db, QStringLiteral("DELETE FROM DIV_VENDAS WHERE ANO = ? AND COD_DIV_VENDAS = ?"), {ano, div});
+    const bool excluida = q.numRowsAffected() > 0;
+    q.finish();
+    tr.commit();
+    return excluida;
 }
 
 } // namespace vortiga::cadastros

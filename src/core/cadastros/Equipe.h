@@ -120,8 +120,10 @@ int propostasDaPessoa(const QSqlDatabase& db, const QString& codigo);
 // him) when proposals name the person: deleting him would leave them naming nobody.
 void exigePessoaSemPropostas(const QSqlDatabase& db, const QString& codigo);
 // Deletes the person of that code (never a row of kind "A") in one transaction; false when there was
-// none. Refused as exigePessoaSemPropostas says, nothing deleted. Throws db::DbError.
-bool excluiPessoa(const QSqlDatabase& db, const QString& codigo);
+// none. Refused as exigePessoaSemPropostas says, nothing deleted. `lido`: his row as the form read it
+// (lePessoaLida, pessoaNaoLida): another save's change, delete or insert of it meanwhile refuses the
+// delete (db::RegistroDesatualizado, "Nada foi excluído: …"), nothing deleted. Throws db::DbError.
+bool excluiPessoa(const QSqlDatabase& db, const QString& codigo, const db::RegistroLido& lido);
 
 // ---------------------------------------------------------------------------------------------
 // Sales divisions
@@ -204,7 +206,12 @@ struct ResultadoDivisao {
 // is compared refuses the save (db::RegistroDesatualizado), nothing written. Throws db::DbError.
 ResultadoDivisao gravaDivisao(const QSqlDatabase& db, const EntradaDivisao& e, const db::RegistroLido& lido);
 
-// Deletes the row of that year and division; false when there was none.
-bool excluiDivisao(const QSqlDatabase& db, int ano, const QString& codigo);
+// Deletes the row of that year and division, in one transaction; false when there was none.
+// `lido`: the row as the form read it (leDivisaoLida, divisaoNaoLida). Its columns but the counter
+// are compared, as a save that leaves the counter as read compares them: another save's change,
+// delete or insert of them meanwhile refuses the delete (db::RegistroDesatualizado, "Nada foi
+// excluído: …"), nothing deleted; the counter the registration of enquiries advanced meanwhile
+// does not (the proposal numbers it gave stay used: maiorContadorUsado). Throws db::DbError.
+bool excluiDivisao(const QSqlDatabase& db, int ano, const QString& codigo, const db::RegistroLido& lido);
 
 } // namespace vortiga::cadastros

@@ -46,9 +46,12 @@ std::vector<Contato> contatosDestino(const QSqlDatabase& db, const QString& clie
     return lista;
 }
 
-Transferencia excluiClienteTransferindo(const QSqlDatabase& db, const QString& cliente, const ChaveContato& destino)
+Transferencia excluiClienteTransferindo(const QSqlDatabase& db, const QString& cliente, const ChaveContato& destino,
+                                        const db::RegistroLido& lido)
 {
     db::Transaction t(db);
+    // The client's row as the form read it, or nothing is changed: another save's change is kept.
+    db::exigeRegistro(db, lido, pedidoCliente(cliente), Mensagem("o cliente \"%1\"").arg(cliente), db::Escrita::Exclusao);
     if (!leCliente(db, cliente))
         throw CadastroRecusado(MotivoCadastro::Inexistente, QStringLiteral("NOME_FANTASIA"),
                                Mensagem("O cliente %1 não está cadastrado.").arg(cliente));
@@ -72,9 +75,12 @@ Transferencia excluiClienteTransferindo(const QSqlDatabase& db, const QString& c
 }
 
 Transferencia excluiContatoTransferindo(const QSqlDatabase& db, const ChaveContato& excluido,
-                                        const ChaveContato& destino)
+                                        const ChaveContato& destino, const db::RegistroLido& lido)
 {
     db::Transaction t(db);
+    db::exigeRegistro(db, lido, contatoNaoLido(excluido.nomeFantasia, excluido.contato, excluido.depto).leitura,
+                      Mensagem("o contato \"%1\" do cliente \"%2\"").arg(excluido.contato).arg(excluido.nomeFantasia),
+                      db::Escrita::Exclusao);
     if (!leContato(db, excluido.nomeFantasia, excluido.contato, db::textNotNull(excluido.depto)))
         throw contatoInexistente(excluido);
     if (destino.nomeFantasia != excluido.nomeFantasia || destino.contato == excluido.contato)

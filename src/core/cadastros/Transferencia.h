@@ -31,15 +31,21 @@ std::vector<Contato> contatosDestino(const QSqlDatabase& db, const QString& clie
 // Deletes the client: every version of its proposals gets the client, contact and department of
 // `destino`, then all of its contacts and its row are deleted. Refused (CadastroRecusado, nothing
 // changed) when the client is not stored, when `destino` is a contact of the client itself or is
-// not a stored contact row. Throws db::DbError when the database fails; nothing is changed then.
-Transferencia excluiClienteTransferindo(const QSqlDatabase& db, const QString& cliente, const ChaveContato& destino);
+// not a stored contact row. `lido`: the client's row as the form read it (leClienteLido,
+// clienteNaoLido): another save's change, delete or insert of it meanwhile refuses the delete
+// (db::RegistroDesatualizado, "Nada foi excluído: …"), nothing changed. Throws db::DbError when the
+// database fails; nothing is changed then.
+Transferencia excluiClienteTransferindo(const QSqlDatabase& db, const QString& cliente, const ChaveContato& destino,
+                                        const db::RegistroLido& lido);
 
 // Deletes the one contact row `excluido`: the versions of the proposals that name that client,
 // contact and department get the contact name and department of `destino`, then the row is
 // deleted; the contact's rows of other departments and their proposals stay. Refused
 // (CadastroRecusado, nothing changed) when the row is not stored, or when `destino` is not a stored
-// row of another contact name of the same client. Throws db::DbError when the database fails.
+// row of another contact name of the same client. `lido`: the row as the form read it
+// (leContatoLido, contatoNaoLido), compared as excluiClienteTransferindo compares the client's.
+// Throws db::DbError when the database fails.
 Transferencia excluiContatoTransferindo(const QSqlDatabase& db, const ChaveContato& excluido,
-                                        const ChaveContato& destino);
+                                        const ChaveContato& destino, const db::RegistroLido& lido);
 
 } // namespace vortiga::cadastros

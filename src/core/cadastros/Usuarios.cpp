@@ -322,11 +322,16 @@ ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator,
     return r;
 }
 
-void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login)
+void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login, const db::RegistroLido& lido)
 {
     exigeCampo(login, CampoUsuario::Login);
     exigeDireito(db, ator);
+    db::Transaction t(db);
+    // The rows as the form read them, or nothing is deleted: another save's change is kept.
+    db::exigeRegistro(db, lido, pedidoPermissoes(login), Mensagem("as permissões do login \"%1\"").arg(login),
+                      db::Escrita::Exclusao);
     db::exec(db, QStringLiteral("DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ?"), {login});
+    t.commit();
 }
 
 GravacaoUsuario gravaPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const QString& descricao,
@@ -354,11 +359,12 @@ GravacaoUsuario gravaPrograma(const QSqlDatabase& db, const QString& ator, const
     return existe ? GravacaoUsuario::Sobreposta : GravacaoUsuario::Inserida;
 }
 
-void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome)
+void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const db::RegistroLido& lido)
 {
     exigeCampo(nome, CampoUsuario::Programa);
     exigeDireito(db, ator);
     db::Transaction t(db);
+    db::exigeRegistro(db, lido, pedidoPrograma(nome), Mensagem("o programa \"%1\"").arg(nome), db::Escrita::Exclusao);
     db::exec(db, QStringLiteral("DELETE FROM PERMISSAO WHERE NOME_PROGRAMA = ?"), {nome});
     db::exec(db, QStringLiteral("DELETE FROM PROGRAMAS WHERE NOME_PROGRAMA = ?"), {nome});
     t.commit();
@@ -436,7 +442,8 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
     return GravacaoUsuario::Inserida;
 }
 
-void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login, db::ResultadoAcesso* acesso)
+void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login, const db::RegistroLido& lido,
+                   db::ResultadoAcesso* acesso)
 {
     exigeCampo(login, CampoUsuario::Login);
     if (login == ator)
@@ -444,6 +451,7 @@ void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& l
                Mensagem("Não é possível excluir o próprio login (\"%1\").").arg(login));
     exigeDireito(db, ator);
     db::Transaction t(db);
+    db::exigeRegistro(db, lido, pedidoUsuario(login), Mensagem("o usuário \"%1\"").arg(login), db::Escrita::Exclusao);
     db::exec(db, QStringLiteral("DELETE FROM PERMISSAO WHERE LOGIN_USUARIO = ?"), {login});
     db::exec(db, QStringLiteral("DELETE FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login});
     const db::ResultadoAcesso r = db::retiraAcesso(db, login);

@@ -135,8 +135,11 @@ struct ResultadoPermissoes {
 ResultadoPermissoes gravaPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login,
                                     const QStringList& naoConcedidos, const QStringList& concedidos,
                                     const db::RegistroLido& lido, const PerguntaSobrepor& sobrepor);
-// Deletes every PERMISSAO row of the login.
-void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login);
+// Deletes every PERMISSAO row of the login, in one transaction. `lido`: the login's rows as the form
+// read them (carregaPermissoes, permissoesNaoLidas): another save's change, insert or delete of one
+// of them meanwhile refuses the delete (db::RegistroDesatualizado, "Nada foi excluído: …"), nothing
+// deleted.
+void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString& login, const db::RegistroLido& lido);
 
 // Creates the program (NUMERO_ITEM empty) or, when it exists and `sobrepor` answers Yes, replaces
 // its description. Name and description are required. `lido`: the program's row as the form read it
@@ -144,8 +147,10 @@ void excluiPermissoes(const QSqlDatabase& db, const QString& ator, const QString
 // question is asked when the form read a row.
 GravacaoUsuario gravaPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const QString& descricao,
                               const db::RegistroLido& lido, const PerguntaSobrepor& sobrepor);
-// Deletes the rights of every login on the program, then the program, in one transaction.
-void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome);
+// Deletes the rights of every login on the program, then the program, in one transaction. `lido`:
+// the program's row as the form read it (leProgramaLido, programaNaoLido), compared first as
+// excluiPermissoes does.
+void excluiPrograma(const QSqlDatabase& db, const QString& ator, const QString& nome, const db::RegistroLido& lido);
 
 // The discount as typed, read by the one reader of typed numbers in the interface language's format
 // ("12,5" and "1.200" in Portuguese, "12.5" in English); nothing when it does not read.
@@ -166,8 +171,9 @@ GravacaoUsuario gravaUsuario(const QSqlDatabase& db, const QString& ator, const 
                              db::ResultadoAcesso* acesso = nullptr);
 // Deletes the rights of the login, then the user, in one transaction. Nobody deletes his own login.
 // On the server kind the same transaction takes the group away from the login's role, with
-// `acesso` as above.
-void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login,
+// `acesso` as above. `lido`: the user's row as the form read it (leUsuarioLido, usuarioNaoLido),
+// compared first as excluiPermissoes does.
+void excluiUsuario(const QSqlDatabase& db, const QString& ator, const QString& login, const db::RegistroLido& lido,
                    db::ResultadoAcesso* acesso = nullptr);
 
 } // namespace vortiga::cadastros

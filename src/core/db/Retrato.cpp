@@ -136,14 +136,18 @@ RegistroLido lidoOuNovo(const std::optional<RegistroLido>& lido, RegistroLido na
 }
 
 RetratoLinhas exigeRegistro(const QSqlDatabase& db, const RegistroLido& lido, const Pedido& leitura,
-                            const Mensagem& nome)
+                            const Mensagem& nome, Escrita escrita)
 {
     RetratoLinhas agora;
     retrata(agora, db, leitura.sql, leitura.valores, lido.chave, {}, true);
     const auto aviso = [&](Mudanca m) {
-        return RegistroDesatualizado(m, Mensagem("Nada foi gravado: %1 depois que esta tela leu os dados. Escolha o "
-                                                 "registro de novo para ver o que está gravado.")
-                                            .parte(mudancaDaLinha(m, nome)));
+        Mensagem frase = escrita == Escrita::Exclusao
+                             ? Mensagem("Nada foi excluído: %1 depois que esta tela leu os dados. Escolha o "
+                                        "registro de novo para ver o que está gravado.")
+                             : Mensagem("Nada foi gravado: %1 depois que esta tela leu os dados. Escolha o "
+                                        "registro de novo para ver o que está gravado.");
+        frase.parte(mudancaDaLinha(m, nome));
+        return RegistroDesatualizado(m, std::move(frase));
     };
     if (!mesmoPedido(lido.leitura, leitura))
         throw aviso(agora.empty() ? Mudanca::Excluida : Mudanca::Alterada);

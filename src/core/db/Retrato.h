@@ -79,12 +79,19 @@ public:
     Mudanca mudanca;
 };
 
-// Inside the save's transaction, before it writes: reads the record's rows again (locked on the
-// server until the transaction ends) and throws RegistroDesatualizado when they differ from
-// `lido` ("Nada foi gravado: outra gravação alterou %1 …", `nome` naming the record in the user's
-// words: "o cliente \"X\"") or when `lido` is not a reading of `leitura` (the form read another
-// record, or none). The rows as they are now are returned.
+// What the write that compares the record does with it: the refusal says what was not done.
+enum class Escrita {
+    Gravacao, // a save: "Nada foi gravado: …"
+    Exclusao, // a delete: "Nada foi excluído: …"
+};
+
+// Inside the save's (or the delete's) transaction, before it writes: reads the record's rows again
+// (locked on the server until the transaction ends) and throws RegistroDesatualizado when they
+// differ from `lido` ("Nada foi gravado: outra gravação alterou %1 …", `nome` naming the record in
+// the user's words: "o cliente \"X\""; "Nada foi excluído: …" for a delete) or when `lido` is not a
+// reading of `leitura` (the form read another record, or none). The rows as they are now are
+// returned.
 RetratoLinhas exigeRegistro(const QSqlDatabase& db, const RegistroLido& lido, const Pedido& leitura,
-                            const Mensagem& nome);
+                            const Mensagem& nome, Escrita escrita = Escrita::Gravacao);
 
 } // namespace vortiga::db
