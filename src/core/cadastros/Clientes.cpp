@@ -75,14 +75,8 @@ db::Pedido pedidoContato(const QString& nomeFantasia, const QString& nome, const
 
 ClienteLido leClienteLido(const QSqlDatabase& db, const QString& nomeFantasia)
 {
-    const db::Pedido p = pedidoCliente(nomeFantasia);
-    ClienteLido l{std::nullopt, {p, kChaveCliente, {}}};
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        l.lido.linhas[db::chaveDoRegistro(r, kChaveCliente)] = db::textoDoRegistro(r);
-        l.cliente = cliente(r);
-    }
+    ClienteLido l;
+    l.lido = db::leRegistro(db, pedidoCliente(nomeFantasia), kChaveCliente, [&](const QSqlRecord& r) { l.cliente = cliente(r); });
     return l;
 }
 
@@ -94,14 +88,8 @@ db::RegistroLido clienteNaoLido(const QString& nomeFantasia)
 ContatoLido leContatoLido(const QSqlDatabase& db, const QString& nomeFantasia, const QString& nome,
                           const QString& depto)
 {
-    const db::Pedido p = pedidoContato(nomeFantasia, nome, db::textNotNull(depto));
-    ContatoLido l{std::nullopt, {p, kChaveContato, {}}};
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        l.lido.linhas[db::chaveDoRegistro(r, kChaveContato)] = db::textoDoRegistro(r);
-        l.contato = contato(r);
-    }
+    ContatoLido l;
+    l.lido = db::leRegistro(db, pedidoContato(nomeFantasia, nome, db::textNotNull(depto)), kChaveContato, [&](const QSqlRecord& r) { l.contato = contato(r); });
     return l;
 }
 

@@ -212,14 +212,8 @@ db::Pedido pedidoPessoa(const QString& codigo)
 
 PessoaLida lePessoaLida(const QSqlDatabase& db, const QString& codigo)
 {
-    const db::Pedido p = pedidoPessoa(codigo);
-    PessoaLida l{std::nullopt, {p, kChavePessoa, {}}};
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        l.lido.linhas[db::chaveDoRegistro(r, kChavePessoa)] = db::textoDoRegistro(r);
-        l.pessoa = pessoa(r);
-    }
+    PessoaLida l;
+    l.lido = db::leRegistro(db, pedidoPessoa(codigo), kChavePessoa, [&](const QSqlRecord& r) { l.pessoa = pessoa(r); });
     return l;
 }
 
@@ -478,14 +472,8 @@ std::optional<Divisao> leDivisao(const QSqlDatabase& db, int ano, const QString&
 
 DivisaoLida leDivisaoLida(const QSqlDatabase& db, int ano, const QString& codigo)
 {
-    const db::Pedido p = pedidoDivisao(ano, codigo, true);
-    DivisaoLida l{std::nullopt, {p, kChaveDivisao, {}}};
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        l.lido.linhas[db::chaveDoRegistro(r, kChaveDivisao)] = db::textoDoRegistro(r);
-        l.divisao = divisao(r, ano);
-    }
+    DivisaoLida l;
+    l.lido = db::leRegistro(db, pedidoDivisao(ano, codigo, true), kChaveDivisao, [&](const QSqlRecord& r) { l.divisao = divisao(r, ano); });
     return l;
 }
 

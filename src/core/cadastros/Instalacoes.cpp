@@ -58,14 +58,8 @@ std::optional<RegistroInstalacao> leInstalacao(const QSqlDatabase& db, const QSt
 
 InstalacaoLida leInstalacaoLida(const QSqlDatabase& db, const QString& nome)
 {
-    const db::Pedido p = pedidoInstalacao(nome);
-    InstalacaoLida l{std::nullopt, {p, kChaveInstalacao, {}}};
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        l.lido.linhas[db::chaveDoRegistro(r, kChaveInstalacao)] = db::textoDoRegistro(r);
-        l.instalacao = instalacaoDoRegistro(r, nome);
-    }
+    InstalacaoLida l;
+    l.lido = db::leRegistro(db, pedidoInstalacao(nome), kChaveInstalacao, [&](const QSqlRecord& r) { l.instalacao = instalacaoDoRegistro(r, nome); });
     return l;
 }
 

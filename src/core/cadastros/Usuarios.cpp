@@ -178,14 +178,8 @@ std::optional<Usuario> leUsuario(const QSqlDatabase& db, const QString& login)
 
 UsuarioLido leUsuarioLido(const QSqlDatabase& db, const QString& login)
 {
-    const db::Pedido p = pedidoUsuario(login);
-    UsuarioLido l{std::nullopt, {p, kChaveUsuario, {}}};
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        l.lido.linhas[db::chaveDoRegistro(r, kChaveUsuario)] = db::textoDoRegistro(r);
-        l.usuario = usuarioDoRegistro(r);
-    }
+    UsuarioLido l;
+    l.lido = db::leRegistro(db, pedidoUsuario(login), kChaveUsuario, [&](const QSqlRecord& r) { l.usuario = usuarioDoRegistro(r); });
     return l;
 }
 

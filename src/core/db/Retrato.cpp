@@ -116,7 +116,19 @@ RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QSt
     return registroLido(leitura, chave, q);
 }
 
-namespace {
+RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave,
+                        const std::function<void(const QSqlRecord&)>& cadaLinha)
+{
+    RegistroLido r{leitura, chave, {}};
+    QSqlQuery q = exec(db, leitura.sql, leitura.valores);
+    while (q.next()) {
+        const QSqlRecord rec = q.record();
+        r.linhas[chaveDoRegistro(rec, chave)] = textoDoRegistro(rec);
+        if (cadaLinha)
+            cadaLinha(rec);
+    }
+    return r;
+}
 
 bool mesmoPedido(const Pedido& a, const Pedido& b)
 {
@@ -127,8 +139,6 @@ bool mesmoPedido(const Pedido& a, const Pedido& b)
             return false;
     return true;
 }
-
-} // namespace
 
 RegistroLido lidoOuNovo(const std::optional<RegistroLido>& lido, RegistroLido naoLido)
 {

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -68,6 +69,12 @@ struct RegistroLido {
 // Reads it (one round trip), or takes the rows of its statement sent with others (execJuntos).
 RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave);
 RegistroLido registroLido(const Pedido& leitura, const QStringList& chave, QSqlQuery& q);
+// The same read, each row also given to `cadaLinha` (what the form shows is made of the rows the
+// reading keeps, in the one round trip).
+RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave,
+                        const std::function<void(const QSqlRecord&)>& cadaLinha);
+// Whether two statements are the same read: the same text and the same values.
+bool mesmoPedido(const Pedido& a, const Pedido& b);
 // What a form gives its save: `lido` when it is a reading of `naoLido`'s statement (the form read
 // that record), else `naoLido` (a record the form did not read, which is new to it).
 RegistroLido lidoOuNovo(const std::optional<RegistroLido>& lido, RegistroLido naoLido);

@@ -178,14 +178,8 @@ ItemManual itemDaLinha(const QSqlRecord& r, const Chave& chave, int linha)
 ItemLido leItemLido(const QSqlDatabase& db, const Autor& autor, const Chave& chave, int linha)
 {
     exigeVisivel(db, autor, chave.numero, chave.versao);
-    const db::Pedido p = pedidoItem(chave, linha);
-    ItemLido l{std::nullopt, {p, kChaveItem, {}}};
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        l.lido.linhas[db::chaveDoRegistro(r, kChaveItem)] = db::textoDoRegistro(r);
-        l.item = itemDaLinha(r, chave, linha);
-    }
+    ItemLido l;
+    l.lido = db::leRegistro(db, pedidoItem(chave, linha), kChaveItem, [&](const QSqlRecord& r) { l.item = itemDaLinha(r, chave, linha); });
     return l;
 }
 

@@ -321,21 +321,11 @@ Cadastro cadastroLido(std::vector<QSqlQuery>& q, size_t desde, const Consulta& c
     return k;
 }
 
-bool mesmaLeitura(const db::Pedido& a, const db::Pedido& b)
-{
-    if (a.sql != b.sql || a.valores.size() != b.valores.size())
-        return false;
-    for (qsizetype i = 0; i < a.valores.size(); ++i)
-        if (a.valores[i].toString() != b.valores[i].toString())
-            return false;
-    return true;
-}
-
 // The row of `lido` the form read under the key of the stored row `chave` (nothing when the form read
 // no such row, or read another client).
 std::optional<QString> linhaLida(const db::RegistroLido& lido, const db::Pedido& leitura, const QString& chave)
 {
-    if (!mesmaLeitura(lido.leitura, leitura))
+    if (!db::mesmoPedido(lido.leitura, leitura))
         return std::nullopt;
     const auto it = lido.linhas.find(chave);
     if (it == lido.linhas.end())
