@@ -36,6 +36,8 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vortiga::documentos {
 
 namespace {
@@ -313,13 +315,14 @@ DescritorEditor descritorEditor(Editor e)
     case Editor::EscopoForn:
         umTexto(d, "fEscopoForn", "Escopo de Fornecimento", "reEscopoFor", TextoProposta::EscopoFor);
         d.grava = false; // saved by the scope section when it prints
-        comPadroes(d, "rgTipoEscopo", lista({"Padrão WQB Português", "Padrão WQB Inglês"}));
-        d.padraoIngles = 1;
+        comPadroes(d, "rgTipoEscopo", lista({"Padrão WQB Português", "Padrão WQB Inglês", "Padrão WQB Espanhol"}));
+        d.padraoDoIdioma = {0, 2, 1};
         break;
     case Editor::TermoGar:
         umTexto(d, "fTermoGar", "Termo de Garantia", "reTermogar", TextoProposta::TermoGar);
-        comPadroes(d, "rgTipoTermoGar", lista({"Padrão WQB em Português", "Padrão WQB em Inglês"}));
-        d.padraoIngles = 1;
+        comPadroes(d, "rgTipoTermoGar",
+                   lista({"Padrão WQB em Português", "Padrão WQB em Inglês", "Padrão WQB em Espanhol"}));
+        d.padraoDoIdioma = {0, 2, 1};
         d.libera = true;
         break;
     case Editor::Tela0:
@@ -397,7 +400,7 @@ TfEditorTexto::TfEditorTexto(const DescritorEditor& d) : JanelaEditor(d.editor, 
 
     auto* rodape = new QHBoxLayout;
     if (!d_.nomeGrupoPadroes.isEmpty()) {
-        const int colunas = d_.padroes.size() > 2 ? 4 : 2;
+        const int colunas = std::min(int(d_.padroes.size()), 4);
         padroes = ui::novoGrupo(this, d_.nomeGrupoPadroes.toUtf8().constData(), d_.tituloGrupoPadroes, d_.padroes,
                                 colunas, 0);
         rodape->addWidget(padroes);
@@ -591,10 +594,10 @@ bool TfEditorTexto::recusado()
 
 void TfEditorTexto::carrega()
 {
-    // The standard offered first is the one in the print language: the English one for an English
-    // print where the editor has one.
-    if (padroes && d_.padraoIngles >= 0)
-        padroes->setItemIndex(alvo_.idioma == 2 ? d_.padraoIngles : 0);
+    // The standard offered first is the one in the print language, where the editor has one per
+    // language.
+    if (padroes && !d_.padraoDoIdioma.isEmpty())
+        padroes->setItemIndex(d_.padraoDoIdioma.value(alvo_.idioma, 0));
     if (recusado())
         return;
     // A texts folder this workstation does not reach is told: nothing is read, the texts stay.

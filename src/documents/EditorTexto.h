@@ -97,7 +97,8 @@ struct DescritorEditor {
     QString nomeGrupoPadroes;            // radio group of the standards (empty: one fixed standard)
     QString tituloGrupoPadroes;
     QStringList padroes;
-    int padraoIngles = -1;               // the standard in English among them, offered for an English print (-1: none)
+    QList<int> padraoDoIdioma;           // the standard offered first for a print in Portuguese, Spanish and English
+                                         // (by the print language's number; empty: the first for every print)
     bool botoesTela0 = false;            // "Imprimir" (BitBtn1) and "Sair" instead of the three buttons
     bool libera = false;                 // closing releases the window
 };

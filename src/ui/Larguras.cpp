@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLayout>
 #include <QLineEdit>
@@ -66,7 +68,9 @@ void ajusta(QLineEdit* e)
 }
 
 // Each column at least as wide as its title; a column that stretches gets its room from the grid,
-// which is then at least as wide as every column's least width.
+// which is then at least as wide as every column's least width. A header that highlights the
+// sections of the selection draws their titles in bold (a row selected highlights every column):
+// the titles are measured so, and read whole with or without a selection.
 void ajusta(QTableView* grade)
 {
     QHeaderView* h = grade->horizontalHeader();
@@ -82,6 +86,10 @@ void ajusta(QTableView* grade)
         opcao.initFrom(h);
         opcao.section = c;
         opcao.text = m->headerData(c, Qt::Horizontal).toString();
+        const QVariant fonte = m->headerData(c, Qt::Horizontal, Qt::FontRole);
+        QFont f = fonte.canConvert<QFont>() ? fonte.value<QFont>() : h->font();
+        f.setBold(f.bold() || h->highlightSections());
+        opcao.fontMetrics = QFontMetrics(f);
         const int titulo = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opcao, QSize(), h).width();
         const QHeaderView::ResizeMode modo = h->sectionResizeMode(c);
         if (modo == QHeaderView::Stretch) {

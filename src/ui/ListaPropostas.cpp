@@ -321,7 +321,9 @@ protected:
 void mostraMotivoEm(QWidget* lista, const QString& motivo, const QString& resumo)
 {
     static AjustaMotivo* const ajusta = new AjustaMotivo(qApp);
-    if (!motivo.isEmpty() && !lista->property(kMotivoInteiro).isValid())
+    // Followed from its first reason on, whatever it showed before (an empty reason is a set value
+    // too): installing the filter again only moves it to the front.
+    if (!motivo.isEmpty())
         lista->installEventFilter(ajusta);
     if (QWidget* janela = lista->window(); !motivo.isEmpty() && janela != lista && !janela->property(kJanelaComMotivos).toBool()) {
         janela->setProperty(kJanelaComMotivos, true);

@@ -112,7 +112,9 @@ TEST(TextosPropostaPadroes, CaminhoDoPadrao)
         {TextoProposta::ComplCom, 8, 0, ""},
         {TextoProposta::ComplCom, -1, 0, ""},
         {TextoProposta::EscopoFor, 1, 2, "EscopoFor/Padrao_EscopoFor1_EN.rtf"},
-        {TextoProposta::EscopoFor, 2, 0, ""},
+        {TextoProposta::EscopoFor, 2, 1, "EscopoFor/Padrao_EscopoFor2_ES.rtf"},
+        {TextoProposta::EscopoFor, 3, 0, ""},
+        {TextoProposta::TermoGar, 2, 0, "TermoGar/Padrao_TermoGar2.rtf"},
         {TextoProposta::TermoGar, 0, 0, "TermoGar/Padrao_TermoGar0.rtf"},
         {TextoProposta::ComplTec, 5, 0, "ComplTec/Padrao_ComplTec.rtf"},
         {TextoProposta::PlanoPinHV1, 0, 0, "PlanoPin/Padrao_PlanoPinHV1.rtf"},
@@ -152,7 +154,7 @@ TEST(TextosPropostaPadroes, InstalaOsPadroesSemSobrescrever)
 
     ASSERT_TRUE(instalaPadroes(p));
     const QStringList todos = arquivosSob(p);
-    EXPECT_EQ(todos.size(), 51);
+    EXPECT_EQ(todos.size(), 57);
     EXPECT_TRUE(todos.contains("ComplCom/Padrao_ComplCom7_EN.rtf"));
     EXPECT_TRUE(todos.contains("PlanoPin/Padrao_PlanoPinS_ES.rtf"));
     EXPECT_TRUE(todos.contains("TermoGar/padrao_termogar1.RTF"));
@@ -199,7 +201,7 @@ TEST(TextosPropostaPadroes, CadaPadraoEnviadoEhUmRtfComTexto)
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(instalaPadroes(dir.path()));
     const QStringList todos = arquivosSob(dir.path());
-    ASSERT_EQ(todos.size(), 51);
+    ASSERT_EQ(todos.size(), 57);
     for (const QString& nome : todos) {
         SCOPED_TRACE(nome.toStdString());
         const QByteArray bytes = leBytes(QDir(dir.path()).filePath(nome));
@@ -231,6 +233,10 @@ TEST(TextosPropostaPadroes, CadaPadraoEnviadoEhUmRtfComTexto)
     for (int i = 0; i <= 7; ++i)
         for (quint8 idioma : {0, 1, 2})
             EXPECT_TRUE(QFileInfo::exists(arquivoPadrao(dir.path(), TextoProposta::ComplCom, i, idioma))) << i;
+    for (TextoProposta t : {TextoProposta::EscopoFor, TextoProposta::TermoGar})
+        for (int i = 0; i <= 2; ++i)
+            for (quint8 idioma : {0, 1, 2})
+                EXPECT_TRUE(QFileInfo::exists(arquivoPadrao(dir.path(), t, i, idioma))) << i;
     for (TextoProposta t : {TextoProposta::ComplTec, TextoProposta::PlanoPinHV1, TextoProposta::PlanoPinHV2,
                             TextoProposta::PlanoPinB, TextoProposta::PlanoPinS})
         for (quint8 idioma : {0, 1, 2})

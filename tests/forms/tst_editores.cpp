@@ -102,9 +102,9 @@ class TstEditores : public QObject {
         const QStringList tres{"btnCarga", "btnImprimir", "btnSair"};
         return {
             {Editor::ComplCom, "fComplCom", "Complemento Comercial", {"reComplCom"}, "rgTipoComplCom", 8, tres},
-            {Editor::EscopoForn, "fEscopoForn", "Escopo de Fornecimento", {"reEscopoFor"}, "rgTipoEscopo", 2, tres},
+            {Editor::EscopoForn, "fEscopoForn", "Escopo de Fornecimento", {"reEscopoFor"}, "rgTipoEscopo", 3, tres},
             {Editor::RelAnexCom, "fRelAnexCom", "Relação de Anexos Comerciais", {}, "", 0, {"BitBtn1", "BitBtn2"}},
-            {Editor::TermoGar, "fTermoGar", "Termo de Garantia", {"reTermogar"}, "rgTipoTermoGar", 2, tres},
+            {Editor::TermoGar, "fTermoGar", "Termo de Garantia", {"reTermogar"}, "rgTipoTermoGar", 3, tres},
             {Editor::Tela0, "Tela0", "Comentários", {"reNotas1", "reNotas2"}, "", 0, {"BitBtn1", "btnSair"}},
             {Editor::ComplTec, "fComplTec", "Complemento Técnico", {"reComplTec"}, "", 0, tres},
             {Editor::PlanoPinHV1, "fPlanoPinHV1", "Plano de Pintura Bomba Horizontal 1", {"rePlanoPin"}, "", 0, tres},
@@ -233,6 +233,57 @@ private slots:
         QCOMPARE(QDir(QFileInfo(vistaPasta).absolutePath()).canonicalPath(), QDir(textos->path()).canonicalPath());
         QCOMPARE(ed->texto()->toPlainText(), QStringLiteral("Texto digitado."));
         QVERIFY(mensagens.isEmpty());
+    }
+
+    // The scope and guarantee editors offer first the standard in the print language, named in the
+    // interface's language, and "&Carregar padrão" proposes and loads its file, whose text is in
+    // that language.
+    void padraoNoIdiomaDaImpressao_data() { teste::linhasBancoEIdioma(); }
+    void padraoNoIdiomaDaImpressao()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(int, idioma);
+        EXIGE_BANCO(backend);
+        if (!textosDisponiveis())
+            QSKIP("the text files are not available in this build");
+        abreBanco(backend);
+        QVERIFY(documentos::instalaPadroes(textos->path()));
+        sessao().Idioma_Sistema = quint8(idioma);
+        auto f = formNaVersao(QStringLiteral("1"));
+        f->rgIdioma->setItemIndex(idioma);
+        QCOMPARE(f->idioma(), quint8(idioma));
+        const QString sufixo = QStringList{"", "_ES", "_EN"}.at(idioma);
+        struct Caso {
+            Editor editor;
+            QString radical;
+            QStringList padroes, titulos; // by print language: Portuguese, Spanish, English
+        };
+        const Caso casos[] = {
+            {Editor::EscopoForn, QStringLiteral("Padrao_EscopoFor"),
+             {"Padrão WQB Português", "Padrão WQB Espanhol", "Padrão WQB Inglês"},
+             {"ESCOPO DE FORNECIMENTO", "ALCANCE DEL SUMINISTRO", "SCOPE OF SUPPLY"}},
+            {Editor::TermoGar, QStringLiteral("Padrao_TermoGar"),
+             {"Padrão WQB em Português", "Padrão WQB em Espanhol", "Padrão WQB em Inglês"},
+             {"TERMO DE GARANTIA", "TÉRMINO DE GARANTÍA", "WARRANTY TERMS"}},
+        };
+        QString proposto;
+        documentos::defineEscolhaArquivo([&](QWidget*, const QString& pasta, const QString& nome) {
+            proposto = nome;
+            return QDir(pasta).filePath(nome);
+        });
+        for (const Caso& c : casos) {
+            auto* ed = qobject_cast<TfEditorTexto*>(f->cadeia()->mostra(c.editor));
+            QVERIFY(ed && ed->padroes);
+            const int escolhido = ed->padroes->itemIndex();
+            QVERIFY(escolhido >= 0);
+            QCOMPARE(ed->padroes->botao(escolhido)->text(), ui::tr_(c.padroes.at(idioma)));
+            ed->btnCarga->click();
+            QCOMPARE(proposto, c.radical + QString::number(escolhido) + sufixo + QStringLiteral(".rtf"));
+            QVERIFY2(ed->texto()->toPlainText().trimmed().startsWith(c.titulos.at(idioma)),
+                     qPrintable(ed->texto()->toPlainText().left(60)));
+            ed->fecha();
+        }
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.isEmpty() ? QString() : mensagens.front().second));
     }
 
     // A standard that cannot be loaded (missing, not RTF) says so and keeps the text; a good one

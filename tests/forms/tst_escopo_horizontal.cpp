@@ -993,6 +993,54 @@ private slots:
         QVERIFY(pagina2()->isHidden());
     }
 
+    // "Sem Motor" unticks the driver; a motor supplied again takes back the driver it had: an electric
+    // one shows the line's frequency at once and its maker lists powers, without "Elétrico" ticked
+    // again; an engine keeps its model field open.
+    void motorDeNovoDepoisDeSemMotor_data()
+    {
+        QTest::addColumn<std::string>("backend");
+        QTest::addColumn<int>("acionador");
+        QTest::addColumn<int>("fornecimento");
+        for (const std::string& b : teste::backends()) {
+            QTest::newRow((b + "-electric, Motor WQB").c_str()) << b << 0 << 0;
+            QTest::newRow((b + "-diesel, client's motor").c_str()) << b << 2 << 1;
+        }
+    }
+    void motorDeNovoDepoisDeSemMotor()
+    {
+        QFETCH(std::string, backend);
+        QFETCH(int, acionador);
+        QFETCH(int, fornecimento);
+        EXIGE_BANCO(backend);
+        banco.reset();
+        banco = std::make_unique<teste::BancoTeste>(backend);
+        teste::entraComo(teste::kAdministrador);
+        insereProposta(kNum);
+        insereLinha(kNum, 1);
+        TfAcesHoriz1* p1 = abreNaLinha(kNum, "1");
+        QVERIFY(p1->linhaCarregada());
+        grupo(p1, "rgTipoAcionador")->botao(acionador)->click();
+        grupo(p1, "rgFornecMotor")->botao(3)->click(); // "Sem Motor"
+        QCOMPARE(p1->rgTipoAcionador->itemIndex(), -1);
+        QVERIFY(p1->eMotor_Frequencia->text().isEmpty());
+        QVERIFY(!p1->cbMotor_Fabricante->isEnabled());
+        grupo(p1, "rgFornecMotor")->botao(fornecimento)->click();
+        QCOMPARE(p1->rgTipoAcionador->itemIndex(), acionador);
+        QVERIFY(p1->cbMotor_Fabricante->isEnabled());
+        QVERIFY(p1->cbMotor_Fabricante->count() > 0);
+        escolhe(p1->cbMotor_Fabricante, QStringLiteral("WEG/STANDARD"));
+        if (acionador == 0) {
+            QCOMPARE(p1->eMotor_Frequencia->text(), QStringLiteral("60"));
+            QVERIFY(p1->cbMotor_Potencia->count() > 0);
+            QVERIFY(!p1->cbMotor_Potencia->currentText().isEmpty());
+            QVERIFY(!p1->cbMotor_Voltagem->currentText().isEmpty());
+        } else {
+            QVERIFY(p1->eMotor_Frequencia->text().isEmpty());
+            QVERIFY(p1->eMotor_Modelo->isEnabled());
+        }
+        QVERIFY2(mensagens.isEmpty(), qPrintable(mensagens.isEmpty() ? QString() : mensagens.front().second));
+    }
+
     // A line of another family, and one made outside the selection, are refused, also right after
     // a horizontal line was loaded; "&Próxima" refuses then too.
     void linhaDeOutraFamiliaRecusada()
@@ -1266,13 +1314,15 @@ private slots:
         sessao().Idioma_Sistema = 0;
     }
 
-    // In Spanish and English, on a 1366 x 768 screen, what the pages show as the user chooses is in the
-    // language and whole: with the motor's maker emptied, the maker's and the power's reasons read whole
-    // and the power's says why the powers are missing; a packing's execution description and the
+    // In each language, on a 1366 x 768 screen, what the pages show as the user chooses is whole, and
+    // in Spanish and English in the language: with the motor's maker emptied, the maker's and the
+    // power's reasons read whole and the power's says why the powers are missing; with the motor
+    // chosen and no coupling maker, the coupling model list's reason reads whole; a packing's execution description and the
     // standard seals' data sheets, from the catalogue, read in the language.
     void paginasNoIdiomaInteiras_data()
     {
         QTest::addColumn<int>("idioma");
+        QTest::newRow("pt") << 0;
         QTest::newRow("es") << 1;
         QTest::newRow("en") << 2;
     }
@@ -1306,24 +1356,34 @@ private slots:
         p1->cbMotor_Fabricante->setCurrentIndex(-1);
         emit p1->cbMotor_Fabricante->activated(-1);
         naTela(p1);
+        // The interface's own language has no foreign words to find; its captions read whole too.
+        const bool estrangeiro = idioma != 0;
         QStringList falhas = teste::rotulosCortados(p1);
-        falhas << teste::foraDoIdioma(p1, dic, idioma, digitado, notas, consultado);
+        if (estrangeiro)
+            falhas << teste::foraDoIdioma(p1, dic, idioma, digitado, notas, consultado);
         // The power list says why it lists no power, not what the maker's list asks.
         const QString dicaPotencia = p1->cbMotor_Potencia->toolTip();
         const QString dicaFabricante = p1->cbMotor_Fabricante->toolTip();
         escolhe(p1->cbMotor_Fabricante, p1->cbMotor_Fabricante->itemText(0));
+        // The motor chosen, the coupling's maker not: the model list says so, whole.
+        naTela(p1);
+        QVERIFY(!teste::motivoMostrado(p1->ComboBox1).isEmpty());
+        falhas << teste::rotulosCortados(p1);
         botao(p1, "BitBtn2")->click();
         TfAcesHoriz2* p2 = pagina2();
         grupo(p2, "rgVedacao")->botao(0)->click();
         escolhe(p2->cbExecucao_Gaxeta, QStringLiteral("1"));
         naTela(p2);
         QVERIFY(!p2->mTexto_Gaxeta->toPlainText().isEmpty());
-        falhas << teste::foraDoIdioma(p2, dic, idioma, digitado, notas, consultado);
+        if (estrangeiro)
+            falhas << teste::foraDoIdioma(p2, dic, idioma, digitado, notas, consultado);
         grupo(p2, "rgVedacao")->botao(1)->click();
         grupo(p2, "rgTipo_Selo")->botao(1)->click();
         naTela(p2);
         QVERIFY(p2->cbFicha_Tec_Selo->count() > 0);
-        falhas << teste::rotulosCortados(p2) << teste::foraDoIdioma(p2, dic, idioma, digitado, notas, consultado);
+        falhas << teste::rotulosCortados(p2);
+        if (estrangeiro)
+            falhas << teste::foraDoIdioma(p2, dic, idioma, digitado, notas, consultado);
         falhas.removeDuplicates();
         QVERIFY2(falhas.isEmpty(), qPrintable(falhas.join(QLatin1Char('\n'))));
         QVERIFY(!dicaPotencia.isEmpty());

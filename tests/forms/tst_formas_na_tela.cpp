@@ -5,7 +5,8 @@
 // and its smallest size fit the screen's free area and every button stays reachable at the smallest
 // and the largest size the screen allows; and a choice that changes what a list says (a division of
 // the status update, the origin of the copy, the status choice of the manual proposal, the
-// registration's "Alterar") never widens the window nor its smallest size.
+// registration's "Alterar", a proposal selected in the proposal search) never widens the window nor
+// its smallest size; after the proposal search's selection every caption and column title reads whole.
 #include "app/TelaInicio.h"
 #include "datasheets/ConjuntoFolhas.h"
 #include "install/Comandos.h"
@@ -16,6 +17,7 @@
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
 #include "support/FormasFolhas.h"
+#include "support/TelaNoIdioma.h"
 #include "ui/Ajuda.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -28,6 +30,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
+#include <QTableWidget>
 #include <QtTest>
 
 #include <functional>
@@ -66,10 +69,12 @@ QString alargou(const Largura& antes, const Largura& depois)
         .arg(depois.minima);
 }
 
-// A choice that changes what a list of the form says, as the user makes it.
+// A choice that changes what a list of the form says, as the user makes it; with `inteiros`, every
+// caption, column title and reason of the form reads whole after it.
 struct Escolha {
     const char* descricao;
     std::function<void(QWidget*)> faz;
+    bool inteiros = false;
 };
 
 void textoDaLista(QWidget* janela, const char* lista, const QString& texto)
@@ -106,6 +111,16 @@ const QHash<QString, std::vector<Escolha>>& escolhas()
         {QStringLiteral("TfCopiaProp"), {{"the first origin", [](QWidget* j) { primeiraDaLista(j, "cbNum_Proposta_Orig"); }}}},
         {QStringLiteral("TfPropSimples"), {{"every status", [](QWidget* j) { opcao(j, "rgStatProp", 1); }}}},
         {QStringLiteral("TfRegistro"), {{"Alterar", [](QWidget* j) { opcao(j, "rgAcao", 1); }}}},
+        // The proposal search with a proposal selected: the grid's header highlights its titles.
+        {QStringLiteral("consulta"),
+         {{"a proposal selected",
+           [](QWidget* j) {
+               primeiraDaLista(j, "cbCodUsuario");
+               if (auto* g = j->findChild<QTableWidget*>(QStringLiteral("dbgProposta")); g && g->rowCount() > 0)
+                   g->selectRow(0);
+               QCoreApplication::processEvents();
+           },
+           true}}},
     };
     return e;
 }
@@ -189,6 +204,10 @@ private slots:
                     e.faz(janela);
                     if (const QString mais = alargou(aberta, largura(janela)); !mais.isEmpty())
                         falhas << onde + QStringLiteral(" after ") + QLatin1String(e.descricao) + QStringLiteral(": ") + mais;
+                    if (e.inteiros)
+                        for (const QString& cortado : teste::rotulosCortados(janela))
+                            falhas << onde + QStringLiteral(" after ") + QLatin1String(e.descricao) + QStringLiteral(": ") +
+                                          cortado;
                 }
                 if (const QString fora = teste::foraDaTela(janela); !fora.isEmpty())
                     falhas << onde + QStringLiteral(": ") + fora;

@@ -406,11 +406,15 @@ inline QStringList rotulosCortados(QWidget* janela)
             continue;
         QHeaderView* h = tabela->horizontalHeader();
         const int margem = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        // A header that highlights the sections of the selection paints their titles in bold.
+        QFont fonte = h->font();
+        fonte.setBold(fonte.bold() || h->highlightSections());
+        const QFontMetrics medida(fonte);
         for (int c = 0; c < v->model()->columnCount(); ++c) {
             if (h->isSectionHidden(c))
                 continue;
             const QString titulo = v->model()->headerData(c, Qt::Horizontal).toString();
-            const int precisa = h->fontMetrics().horizontalAdvance(titulo) + margem;
+            const int precisa = medida.horizontalAdvance(titulo) + margem;
             if (h->sectionSize(c) < precisa)
                 cortado(v, titulo, h->sectionSize(c), precisa);
         }
@@ -441,10 +445,15 @@ inline QStringList rotulosCortados(QWidget* janela)
             (!qobject_cast<QComboBox*>(w) && !qobject_cast<QLineEdit*>(w)) || qobject_cast<QComboBox*>(w->parentWidget()))
             continue;
         const QString motivo = w->property("vortiga_motivoInteiro").toString();
+        const auto* lista = qobject_cast<const QComboBox*>(w);
         if (!motivo.isEmpty()) {
             if (const QString mostrado = motivoMostrado(w); mostrado != motivo)
                 r << QStringLiteral("%1/%2: reason \"%3\" shown cut as \"%4\"").arg(janela->objectName(), w->objectName(),
                                                                                       motivo, mostrado);
+            // Whole or short, what the field paints fits the room it paints it in (a list shows it
+            // while nothing is chosen).
+            else if (const QString f = lista && lista->currentIndex() >= 0 ? QString() : placeholderCortado(w); !f.isEmpty())
+                r << janela->objectName() + QLatin1Char('/') + f;
         } else if (const QString f = placeholderCortado(w); !f.isEmpty()) {
             r << janela->objectName() + QLatin1Char('/') + f;
         }

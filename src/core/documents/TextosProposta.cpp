@@ -416,7 +416,7 @@ QString arquivoPadrao(const QString& pasta, TextoProposta t, int indice, quint8 
         break;
     case TextoProposta::EscopoFor:
     case TextoProposta::TermoGar:
-        if (indice < 0 || indice > 1)
+        if (indice < 0 || indice > 2)
             return {};
         nome = QStringLiteral("Padrao_%1%2").arg(radical(t)).arg(indice);
         break;

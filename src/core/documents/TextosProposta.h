@@ -6,9 +6,10 @@
 //   ComplCom/ComplCom_<N>_<V>.rtf        EscopoFor/EscopoFor_<N>_<V>.rtf   TermoGar/TermoGar_<N>_<V>.rtf
 //   Notas/Notas1_<N>_<V>.rtf, Notas2_…   ComplTec/ComplTec_<N>_<V>.rtf
 //   PlanoPin/PlanoPinHV1_<N>_<V>.rtf, PlanoPinHV2_…, PlanoPinB_…, PlanoPinS_…
-//   standards: ComplCom/Padrao_ComplCom<i>.rtf (i 0-7), EscopoFor/Padrao_EscopoFor<i>.rtf (0-1),
-//   TermoGar/Padrao_TermoGar<i>.rtf (0-1), ComplTec/Padrao_ComplTec.rtf, PlanoPin/Padrao_PlanoPin<X>.rtf,
-//   each with Spanish and English companions "…_ES.rtf", "…_EN.rtf".
+//   standards: ComplCom/Padrao_ComplCom<i>.rtf (i 0-7), EscopoFor/Padrao_EscopoFor<i>.rtf (0-2: the
+//   Portuguese, English and Spanish standards), TermoGar/Padrao_TermoGar<i>.rtf (0-2, the same),
+//   ComplTec/Padrao_ComplTec.rtf, PlanoPin/Padrao_PlanoPin<X>.rtf, each with Spanish and English
+//   companions "…_ES.rtf", "…_EN.rtf".
 //
 // A version without its own file reads the newest earlier version's file, then the file named by
 // the number alone ("ComplCom_<N>.rtf", as older installations kept them). File and folder names
@@ -93,7 +94,7 @@ FalhaTexto gravaTexto(const QSqlDatabase& db, const QString& pasta, TextoPropost
 std::optional<Mensagem> pastaInacessivel(const QString& pasta, bool gravar);
 
 // The file of a standard text: `indice` picks among the standards of ComplCom (0-7), EscopoFor
-// and TermoGar (0-1) and is ignored by the others; `idioma` 1 or 2 names the Spanish or English
+// and TermoGar (0-2) and is ignored by the others; `idioma` 1 or 2 names the Spanish or English
 // companion. Empty for a text without standards (Notas).
 QString arquivoPadrao(const QString& pasta, TextoProposta t, int indice, quint8 idioma = 0);
 

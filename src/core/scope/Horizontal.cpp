@@ -261,6 +261,8 @@ void limpaMotor(const QSqlDatabase* db, EstadoEscopo& e)
     Pagina1& p = e.p1;
     if (p.fornecMotor != FornecMotor::SemMotor)
         return;
+    if (p.tipoAcionador != TipoAcionador::Nenhum)
+        p.acionadorAntesSemMotor = p.tipoAcionador;
     p.tipoAcionador = TipoAcionador::Nenhum;
     p.fornecLuva = FornecLuva::SemLuva;
     habilitaLuva(db, e);
@@ -990,6 +992,10 @@ std::optional<Mensagem> aplica(const QSqlDatabase& db, EstadoEscopo& e, Mudanca 
     switch (m) {
     case Mudanca::FornecMotor:
         limpaMotor(&db, e);
+        // A motor supplied again after "Sem Motor" takes back the driver it had, as the slurry page
+        // keeps it: an electric one runs at the line's frequency, and its maker lists its powers.
+        if (p.fornecMotor != FornecMotor::SemMotor && p.tipoAcionador == TipoAcionador::Nenhum)
+            p.tipoAcionador = p.acionadorAntesSemMotor;
         frequenciaDaLinha(e);
         if (p.fornecMotor == FornecMotor::MotorWQB) {
             // The motor the page shows, chosen under another supply, becomes the maker's motor of the

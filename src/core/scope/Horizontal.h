@@ -93,6 +93,9 @@ struct Pagina1 {
     // Driver
     FornecMotor fornecMotor = FornecMotor::MotorWQB;
     TipoAcionador tipoAcionador = TipoAcionador::Eletrico;
+    // The driver "Sem Motor" left unticked: a motor supplied again runs with it (electric when the
+    // line was loaded without a motor).
+    TipoAcionador acionadorAntesSemMotor = TipoAcionador::Eletrico;
     QString rotacao;           // synchronous speed shown ("Rotação"), empty until a line is loaded
     QString potenciaConsumida; // "Pot.Cons."
     QString frequencia;        // "Freq."
