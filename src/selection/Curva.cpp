@@ -5,6 +5,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "hydraulics/CartasViscosidade.h"
+#include "hydraulics/PedidoSelecao.h"
 #include "hydraulics/Rotacao.h"
 #include "print/Impressao.h"
 #include "selection/SCurva.h"
@@ -368,7 +369,8 @@ std::optional<FolhaCurva> Tfcurva::folhaImpressao()
     if (!vazao)
         return std::nullopt;
     // A viscosity left empty is water's: no correction. It is read as the duty-point form reads it.
-    const QString textoVisc = e.viscosidade.trimmed().isEmpty() ? QStringLiteral("1") : e.viscosidade.trimmed();
+    const QString textoVisc =
+        e.viscosidade.trimmed().isEmpty() ? hidraulica::viscosidadeDaAgua(e.viscosidadeSSU) : e.viscosidade.trimmed();
     const numero::Campo campoVisc = PontoTrabalho::campoNumero(CampoPonto::Viscosidade);
     const numero::Leitura leituraVisc = numero::le(textoVisc, campoVisc);
     if (!leituraVisc.lido() || !leituraVisc.valor) {

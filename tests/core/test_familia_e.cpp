@@ -799,9 +799,12 @@ TEST_P(FamiliaES, GravacaoQueFalhaNaTerceiraLinhaDoEscopoNaoMudaNada)
     const CabecalhoLinha s2 = cabecalho(kSubmersa, QStringLiteral("S1"), QStringLiteral("S"), 2);
     EstadoLinha diesel = linhaDiesel(e1);
     EstadoLinha submersa = linhaSubmersa(s2);
-    // Stored without their third scope rows, then saved with them.
+    // Stored without their third scope rows (unticked as the user unticks them: the sheet's row
+    // goes with the box), then saved with them.
     diesel.marcas[QStringLiteral("cbxEscorva")] = false;
+    familiaE().alteraPlan(diesel);
     submersa.marcas[QStringLiteral("cbxBrac")] = false;
+    familiaS().alteraPlan(submersa);
     familiaE().grava(db(), teste::kAdministrador, diesel);
     familiaS().grava(db(), teste::kAdministrador, submersa);
     const QStringList antes = fotografia();
@@ -818,10 +821,12 @@ TEST_P(FamiliaES, GravacaoQueFalhaNaTerceiraLinhaDoEscopoNaoMudaNada)
                     "IN ('ESCORVA', 'BRACADEIRA') BEGIN SELECT RAISE(ABORT, 'recusada'); END");
     }
     diesel.marcas[QStringLiteral("cbxEscorva")] = true;
+    familiaE().alteraPlan(diesel);
     diesel.planilha.itens[0].valor = Decimal(5000);
     EXPECT_THROW(familiaE().grava(d, teste::kAdministrador, diesel), db::DbError);
     EXPECT_EQ(fotografia(), antes);
     submersa.marcas[QStringLiteral("cbxBrac")] = true;
+    familiaS().alteraPlan(submersa);
     EXPECT_THROW(familiaS().grava(d, teste::kAdministrador, submersa), db::DbError);
     EXPECT_EQ(fotografia(), antes);
 }

@@ -341,8 +341,9 @@ TEST(PontoTrabalho, SaidasPreenchemPadroes)
     PontoTrabalho p;
     EXPECT_FALSE(p.sai(CampoPonto::Temperatura));
     EXPECT_EQ(p.texto(CampoPonto::Temperatura), "25");
+    // A viscosity left empty stays empty: the selection run takes water's in the unit chosen.
     EXPECT_FALSE(p.sai(CampoPonto::Viscosidade));
-    EXPECT_EQ(p.texto(CampoPonto::Viscosidade), "1");
+    EXPECT_EQ(p.texto(CampoPonto::Viscosidade), "");
     EXPECT_FALSE(p.sai(CampoPonto::Npsh));
     EXPECT_EQ(p.texto(CampoPonto::Npsh), "10");
     EXPECT_DOUBLE_EQ(p.NPSH_Disp_Base, 10.0);

@@ -97,9 +97,11 @@ TEST_P(NumerosMostrados, FolhasDeCadaFamiliaMostramOsAlgarismosGuardados)
          "30,4"},
         {"B",
          [&](const vortiga::ChaveLinha& k) {
+             // Its minimum flow with the one decimal every printed sheet gives that figure.
              const auto f = folhas::submersivel::carrega(d, teste::kAdministrador, k, QString::number(k.linha));
              return std::vector<QString>{f.p1.vazaoMinima, {}, f.p1.rendimento, f.p1.potenciaAbsorvida};
-         }},
+         },
+         "30,4"},
         {"V",
          [&](const vortiga::ChaveLinha& k) {
              const auto v = folhas::vertical::carrega(d, teste::kAdministrador, k.numero, k.versao, k.linha);

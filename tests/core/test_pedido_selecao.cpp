@@ -122,11 +122,15 @@ TEST_P(PedidoSelecaoBanco, ValoresUsadosVoltamAoFormulario)
         Texto mostraNpsh;
         const char* rotacaoSegue; // entrada.rotacao after the run ("catalogo" as above)
         const char* npshSegue;
-        // A viscosity never typed (its field never left) is water's: shown and saved as 1, never 0.
+        // A viscosity never typed is water's in the unit chosen: shown and saved as 1 cSt, or as
+        // 31 SSU, never 0 and never 1 SSU.
         const char* viscosidade = "";
         Texto mostraViscosidade = QString("1");
         const char* viscosidadeSegue = "1";
+        bool ssu = false;
     } casos[] = {
+        {"", "", "", QString("1750"), QString("2000"), QString("10"), "", "10", "", QString("31"), "31", true},
+        {"", "", "", QString("1750"), QString("2000"), QString("10"), "", "10", "1", std::nullopt, "1", true},
         {"", "", "", QString("1750"), QString("2000"), QString("10"), "", "10"},
         {"  ", "", " ", QString("1750"), QString("2000"), QString("10"), "  ", "10", " "},
         {"3500", "1500", "8,5", std::nullopt, std::nullopt, std::nullopt, "3500", "8,5", "1", std::nullopt, "1"},
@@ -138,6 +142,7 @@ TEST_P(PedidoSelecaoBanco, ValoresUsadosVoltamAoFormulario)
         e.profundidadePoco = c.profundidade;
         e.npshDisponivel = c.npsh;
         e.viscosidade = c.viscosidade;
+        e.viscosidadeSSU = c.ssu;
         const SelecaoPedida p = pedeSelecao(banco.db(), e);
         ASSERT_TRUE(p.ok) << c.rotacao << ": " << p.falha.texto().toStdString();
         const QString catalogo = QString::number(p.resultado.Rotacao_Digitada);

@@ -313,10 +313,26 @@ private slots:
         QCOMPARE(novasLinhas(), 2);
     }
 
-    // A water duty whose viscosity field was never left: the run takes water's viscosity and the
-    // duty-point form shows it; the line stores 1 cSt (never 0) and its curve page prints "1,00 cSt".
+    // A water duty whose viscosity field was never left: the run takes water's viscosity in the unit
+    // chosen and the duty-point form shows it; the line stores 1 cSt (never 0), or 31 SSU (never
+    // 1 SSU), and its curve page prints "1,00 cSt" or "31,00 SSU".
+    void viscosidadeNuncaDeixadaGravaAgua_data()
+    {
+        QTest::addColumn<bool>("ssu");
+        QTest::addColumn<QString>("mostrada");
+        QTest::addColumn<double>("guardada");
+        QTest::addColumn<QString>("unidade");
+        QTest::addColumn<QString>("impressa");
+        QTest::newRow("cSt") << false << QString("1") << 1.0 << QString("cSt") << QString("1,00 cSt");
+        QTest::newRow("SSU") << true << QString("31") << 31.0 << QString("SSU") << QString("31,00 SSU");
+    }
     void viscosidadeNuncaDeixadaGravaAgua()
     {
+        QFETCH(bool, ssu);
+        QFETCH(QString, mostrada);
+        QFETCH(double, guardada);
+        QFETCH(QString, unidade);
+        QFETCH(QString, impressa);
         insereProposta(kNum, 1);
         abre(kNum, "1");
         TfSelecaoEquip* f = duty();
@@ -330,13 +346,15 @@ private slots:
         f->eAlt_Manom->setText("50");
         f->eAlt_ManomExit();
         f->Edit14Exit();
+        f->Edit18Exit();
         f->Edit25Exit();
         f->cbRotacao->setEditText("3500");
-        QVERIFY(f->Edit18->text().isEmpty()); // never left
+        (ssu ? f->RadioButton3 : f->RadioButton4)->setChecked(true);
+        QVERIFY(f->Edit18->text().isEmpty()); // left empty
         f->BitBtn3Click();
         QVERIFY2(ctx->resultado.ok, qPrintable(ctx->resultado.mensagem.texto()));
-        QCOMPARE(f->Edit18->text(), QString("1"));
-        QCOMPARE(ctx->entrada.viscosidade, QString("1"));
+        QCOMPARE(f->Edit18->text(), mostrada);
+        QCOMPARE(ctx->entrada.viscosidade, mostrada);
         ctx->candidato = static_cast<int>(ctx->resultado.aceitos().front() - ctx->resultado.linhas.data());
         equip()->mostraSelecionado();
         mensagens.clear();
@@ -344,10 +362,10 @@ private slots:
         QVERIFY2(mensagens.isEmpty(), mensagens.isEmpty() ? "" : qPrintable(mensagens.first().second));
         const auto r = linhaDe("LINHA_PROPOSTA", 1);
         QVERIFY(r);
-        QCOMPARE(r->value("VISCOSIDADE").toDouble(), 1.0);
-        QCOMPARE(r->value("VISCOSIDADE_UNIDADE").toString(), QString("cSt"));
+        QCOMPARE(r->value("VISCOSIDADE").toDouble(), guardada);
+        QCOMPARE(r->value("VISCOSIDADE_UNIDADE").toString(), unidade);
         const documentos::PaginaCurva pagina = documentos::lePaginaCurva(banco->db(), {kNum, kVer}, 1, 0);
-        QCOMPARE(pagina.cabecalho.viscosidade.trimmed() + " " + pagina.cabecalho.unidadeViscosidade, QString("1,00 cSt"));
+        QCOMPARE(pagina.cabecalho.viscosidade.trimmed() + " " + pagina.cabecalho.unidadeViscosidade, impressa);
     }
 
     // A drainage line (family "B"): the two rows of "Bocal de Descarga" are captioned after the

@@ -541,7 +541,7 @@ private slots:
         f->Edit18Exit();
         f->Edit25Exit();
         QCOMPARE(f->Edit14->text(), QString("25"));
-        QCOMPARE(f->Edit18->text(), QString("1"));
+        QVERIFY(f->Edit18->text().isEmpty()); // water's in the unit chosen, once the selection runs
         QCOMPARE(f->Edit25->text(), QString("10"));
         QCOMPARE(f->ponto.NPSH_Disp_Base, 10.0);
     }

@@ -167,6 +167,17 @@ public:
         }
     }
 
+    std::vector<manual::LinhaPlano> plano(const manual::EstadoLinha& e) const override
+    {
+        std::vector<manual::LinhaPlano> r(2);
+        r[0].descricao = QStringLiteral("BOMBA ") + e.cab.modelo;
+        r[0].emUso = true;
+        r[1].descricao = QStringLiteral("MOTOR ") + e.texto(QStringLiteral("cbMotMarca"));
+        r[1].emUso = e.marcado(QStringLiteral("cbxMotor"));
+        r[1].controle = QStringLiteral("cbxMotor");
+        return r;
+    }
+
     void alteraPlan(manual::EstadoLinha& e) const override
     {
         auto& itens = e.planilha.itens;

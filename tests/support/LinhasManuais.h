@@ -107,6 +107,42 @@ struct EditorDaLinha {
     QString modelo;
 };
 
+// The header of a new line `linha` of the proposal `chave` for an editor, as the header form
+// fills it: a tag, one pump, the proposal's unit standard, the editor's model (the first model
+// offered to that editor when none is named) and its first size. Throws db::DbError when the
+// catalogue offers no model to that editor.
+inline manual::CabecalhoLinha cabecalhoDoEditor(const QSqlDatabase& d, const documentos::ChaveProposta& chave,
+                                                const EditorDaLinha& editor, int linha)
+{
+    const QChar letra = editor.letra;
+    manual::CabecalhoLinha cab;
+    cab.numero = chave.numero;
+    cab.versao = chave.versao;
+    cab.linha = linha;
+    cab.tag = QStringLiteral("P-%1").arg(linha);
+    cab.qtdBombas = QStringLiteral("1");
+    // The proposal's unit standard, as the header of the editors takes it (SI for none).
+    cab.padraoUnitario = db::scalar(d, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                                      "AND VERSAO_PROPOSTA = ?"),
+                                    {chave.numero, chave.versao})
+                             .toString()
+                             .trimmed();
+    if (cab.padraoUnitario.isEmpty())
+        cab.padraoUnitario = QStringLiteral("SI");
+    QSqlQuery q = db::exec(d, QStringLiteral("SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS WHERE "
+                                             "SELECAO_SIMPLIFICADA = 'S' ORDER BY MODELO"));
+    while (q.next() && cab.modelo.isEmpty())
+        if (manual::letraEditor(q.value(0).toString(), q.value(1).toString()) == letra &&
+            (editor.modelo.isEmpty() || editor.modelo == q.value(0).toString()))
+            cab.modelo = q.value(0).toString();
+    q.finish();
+    if (cab.modelo.isEmpty() || !manual::familia(letra))
+        throw db::DbError(QStringLiteral("no model offered to manual lines for the editor %1").arg(letra));
+    cab.tamanho = db::scalar(d, QStringLiteral("SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?"), {cab.modelo}).toString();
+    manual::completaLetras(d, cab);
+    return cab;
+}
+
 // Saves one manual line of each editor of `editores`, in that order, after the last line of the
 // proposal `chave`, as the administrator, of its model (the first model offered to that editor
 // when none is named), with what `digita` types into it. Every scope box the editor lets the user
@@ -126,34 +162,8 @@ inline std::vector<LinhaManualDeTeste> gravaLinhasDosEditores(const QSqlDatabase
                     .toInt();
     for (const EditorDaLinha& editor : editores) {
         const QChar letra = editor.letra;
-        manual::CabecalhoLinha cab;
-        cab.numero = chave.numero;
-        cab.versao = chave.versao;
-        cab.linha = ++linha;
-        cab.tag = QStringLiteral("P-%1").arg(linha);
-        cab.qtdBombas = QStringLiteral("1");
-        // The proposal's unit standard, as the header of the editors takes it (SI for none).
-        cab.padraoUnitario = db::scalar(d, QStringLiteral("SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = ? "
-                                                          "AND VERSAO_PROPOSTA = ?"),
-                                        {chave.numero, chave.versao})
-                                 .toString()
-                                 .trimmed();
-        if (cab.padraoUnitario.isEmpty())
-            cab.padraoUnitario = QStringLiteral("SI");
-        QSqlQuery q = db::exec(d, QStringLiteral("SELECT MODELO, TIPO_DATASHEET FROM MODELO_BOMBAS WHERE "
-                                                 "SELECAO_SIMPLIFICADA = 'S' ORDER BY MODELO"));
-        while (q.next() && cab.modelo.isEmpty())
-            if (manual::letraEditor(q.value(0).toString(), q.value(1).toString()) == letra &&
-                (editor.modelo.isEmpty() || editor.modelo == q.value(0).toString()))
-                cab.modelo = q.value(0).toString();
-        q.finish();
+        const manual::CabecalhoLinha cab = cabecalhoDoEditor(d, chave, editor, ++linha);
         const manual::Familia* f = manual::familia(letra);
-        if (cab.modelo.isEmpty() || !f)
-            throw db::DbError(QStringLiteral("no model offered to manual lines for the editor %1").arg(letra));
-        cab.tamanho =
-            db::scalar(d, QStringLiteral("SELECT MIN(TAMANHO) FROM CONSTRUTIVOS WHERE MODELO = ?"), {cab.modelo}).toString();
-        manual::completaLetras(d, cab);
-
         // Every scope box the editor lets the user tick, and every radio group without a choice,
         // each with its reaction.
         manual::EstadoLinha e = f->nova(d, cab);

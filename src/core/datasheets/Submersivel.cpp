@@ -316,7 +316,8 @@ std::vector<CampoNumero> numeros(const Folha& f)
         comCasasImpressas(campoDaDica(&p.potenciaAbsorvida, "ePotencia_Absorvida_Nominal", "Potência absorvida nominal", "Number (7,2)"), 2),
         {&p.motorRecomendado, "eMotor_Recomendado", "Motor recomendado", numero::Campo::decimal()},
         comCasasImpressas(campoDaDica(&p.amtShutoff, "eAmt_Shutoff", "AMT de Shut-off", "Number (6,2)"), 2),
-        campoDaDica(&p.vazaoMinima, "eVazao_Minima_Continua", "Vazão mínima contínua", "Number (7,2)"),
+        // The minimum continuous flow with the one decimal every printed sheet gives it.
+        comCasasImpressas(campoDaDica(&p.vazaoMinima, "eVazao_Minima_Continua", "Vazão mínima contínua", "Number (7,2)"), 1),
         campoDaDica(&q.projeto, "eRotor_Projeto_Subvel", "Proj:", "Number (4,0)"),
         campoDaDica(&r.numPolos, "eNum_Polos", "Numero de pólos", "Number (2,0)"),
         {&r.frequencia, "eFrequencia", "Frequência", numero::Campo::inteiro().entre(0, 99), "Number (2,0)"},

@@ -62,6 +62,11 @@ void pontoNaEntrada(const PontoTrabalho& ponto, EntradaSelecao& e)
     e.viscosidade = lido(ponto, CampoPonto::Viscosidade);
 }
 
+QString viscosidadeDaAgua(bool ssu)
+{
+    return ssu ? QStringLiteral("31") : QStringLiteral("1");
+}
+
 SelecaoPedida pedeSelecao(const QSqlDatabase& db, EntradaSelecao e)
 {
     SelecaoPedida p;
@@ -69,10 +74,11 @@ SelecaoPedida pedeSelecao(const QSqlDatabase& db, EntradaSelecao e)
     const bool semNpsh = e.npshDisponivel.trimmed().isEmpty();
     if (semNpsh)
         e.npshDisponivel = QString::fromLatin1(kNpshPadrao);
-    // So does a viscosity never typed: water's, which the line then stores (never 0).
+    // So does a viscosity never typed: water's in the unit chosen, which the line then stores
+    // (never 0, never 1 SSU).
     const bool semViscosidade = e.viscosidade.trimmed().isEmpty();
     if (semViscosidade)
-        e.viscosidade = QString::fromLatin1(kViscosidadePadrao);
+        e.viscosidade = viscosidadeDaAgua(e.viscosidadeSSU);
 
     try {
         p.resultado = executaSelecao(db, e);

@@ -19,7 +19,9 @@ namespace vortiga::hidraulica {
 inline constexpr const char* kRotacaoPadrao = "1750";      // rpm
 inline constexpr const char* kProfundidadePadrao = "2000"; // mm
 inline constexpr const char* kNpshPadrao = "10";           // head unit of the standard
-inline constexpr const char* kViscosidadePadrao = "1";     // cSt or SSU: water, no correction
+// The viscosity of water in the unit it is typed in: 31 SSU, or 1 cSt (no correction either way).
+// A viscosity left empty is water's, never 1 of whatever unit the form shows.
+QString viscosidadeDaAgua(bool ssu);
 
 // The field of the duty-point form a refused run points at.
 enum class CampoSelecao {

@@ -90,14 +90,6 @@ void itemDoEscopo(const QSqlRecord& aces, PlanilhaManual& p, int item);
 QString campo(const QSqlRecord& r, const QString& coluna);
 QString campo(const std::optional<QSqlRecord>& r, const QString& coluna);
 
-// One item row of a family's scope table as the choices make it.
-struct LinhaPlano {
-    QString descricao;        // column B when in use
-    bool emUso = false;
-    bool sempreQuantidade = false; // takes the pump quantity even when A is not 0
-    bool umaUnidade = false;  // "DESENHOS": 1 instead of the pump quantity
-    QString chave{};          // the kind of the scope row the save writes from it (ACESSORIO_PARA_BOMBA)
-};
 // AlteraPlan: rows in use get their description, their kind and, when A is 0 (or always), the pump
 // quantity (1 for drawings); rows not in use get A 0, an empty B and no kind. Other columns are
 // kept. A pump quantity that is not a whole number leaves A as it is.

@@ -205,25 +205,27 @@ public:
         }
     }
 
-    void alteraPlan(EstadoLinha& e) const override
+    std::vector<LinhaPlano> plano(const EstadoLinha& e) const override
     {
-        auto linha = [&](const char* descricao, const char* chave, bool emUso, bool umaUnidade = false) {
+        auto linha = [&](const char* descricao, const char* chave, const char* caixa, bool umaUnidade = false) {
             LinhaPlano l;
             l.descricao = QString::fromUtf8(descricao);
             l.chave = QLatin1String(chave);
-            l.emUso = emUso;
+            l.controle = QLatin1String(caixa);
+            l.emUso = e.marcado(l.controle);
             l.umaUnidade = umaUnidade;
             return l;
         };
-        const std::vector<LinhaPlano> plano{
-            linha("BOMBA + MOTOR", "BOMBA", true),
-            linha("SISTEMA DE ESCORVA", "ESCORVA", e.marcado(QStringLiteral("cbxEscorva"))),
-            linha("CARRINHO PARA TRANSPORTE", "CARRINHO", e.marcado(QStringLiteral("cbxCarrinho"))),
-            linha("DESENHOS", "DESENHOS", e.marcado(QStringLiteral("cbxDesenhos")), true),
-            linha("PINTURA ESPECIAL", "PINTURA", e.marcado(QStringLiteral("cbxPintura"))),
-            linha("TESTES E ENSAIOS", "TESTES E ENSAIOS", e.marcado(QStringLiteral("cbxTestes"))),
+        LinhaPlano bomba = linha("BOMBA + MOTOR", "BOMBA", "cbxBomba");
+        bomba.emUso = true;
+        return {
+            bomba,
+            linha("SISTEMA DE ESCORVA", "ESCORVA", "cbxEscorva"),
+            linha("CARRINHO PARA TRANSPORTE", "CARRINHO", "cbxCarrinho"),
+            linha("DESENHOS", "DESENHOS", "cbxDesenhos", true),
+            linha("PINTURA ESPECIAL", "PINTURA", "cbxPintura"),
+            linha("TESTES E ENSAIOS", "TESTES E ENSAIOS", "cbxTestes"),
         };
-        aplicaPlano(e.planilha, plano, e.cab.qtdBombas);
     }
 
     void pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const override

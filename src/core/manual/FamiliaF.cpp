@@ -447,25 +447,26 @@ void FamiliaValvula::reage(const QSqlDatabase& db, EstadoLinha& e, const QString
     }
 }
 
-void FamiliaValvula::alteraPlan(EstadoLinha& e) const
+std::vector<LinhaPlano> FamiliaValvula::plano(const EstadoLinha& e) const
 {
-    auto linha = [](const char* descricao, const char* chave, bool emUso, bool umaUnidade = false) {
+    auto linha = [&e](const char* descricao, const char* chave, const char* caixa, bool umaUnidade = false) {
         LinhaPlano l;
         l.descricao = L(descricao);
         l.chave = L(chave);
-        l.emUso = emUso;
+        l.controle = L(caixa);
+        l.emUso = e.marcado(l.controle);
         l.umaUnidade = umaUnidade;
         return l;
     };
-    aplicaPlano(e.planilha,
-                {
-                    linha("VALVULA", "VALVULA", true), // the valve box is always ticked
-                    linha("ATUADOR", "ATUADOR", e.marcado(QLatin1String(kAtuador))),
-                    linha("CAIXA BELSIVAN", "CAIXA", e.marcado(QLatin1String(kCaixa))),
-                    linha("DESENHOS", "DESENHOS", e.marcado(QLatin1String(kDesenhos)), true),
-                    linha("TESTES E ENSAIOS", "TESTES E ENSAIOS", e.marcado(QLatin1String(kTestes))),
-                },
-                e.cab.qtdBombas);
+    LinhaPlano valvula = linha("VALVULA", "VALVULA", kValvula);
+    valvula.emUso = true; // the valve box is always ticked
+    return {
+        valvula,
+        linha("ATUADOR", "ATUADOR", kAtuador),
+        linha("CAIXA BELSIVAN", "CAIXA", kCaixa),
+        linha("DESENHOS", "DESENHOS", kDesenhos, true),
+        linha("TESTES E ENSAIOS", "TESTES E ENSAIOS", kTestes),
+    };
 }
 
 void FamiliaValvula::pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const

@@ -340,30 +340,52 @@ void FamiliaH::reage(const QSqlDatabase& db, EstadoLinha& e, const QString& cont
     alteraPlan(e);
 }
 
-void FamiliaH::alteraPlan(EstadoLinha& e) const
+std::vector<LinhaPlano> FamiliaH::plano(const EstadoLinha& e) const
 {
-    auto em = [&e](const char* caixa) { return e.marcado(QLatin1String(caixa)); };
     const bool selo = e.escolha(kVedacao) == 1;
-    const bool plano = !e.texto(QStringLiteral("cbSelPlanoSel")).isEmpty();
     const QString vedacao = selo ? QStringLiteral("SELO MECANICO") : QStringLiteral("GAXETA");
-    // Description, in use, always the pump quantity, one unit, the kind of the row saved.
-    const std::vector<LinhaPlano> linhas = {
-        {QStringLiteral("BOMBA"), em("cbxBomba"), false, false, QStringLiteral("BOMBA")},
-        {QStringLiteral("ACIONADOR"), em("cbxMotor"), false, false, QStringLiteral("ACIONADOR")},
-        {QStringLiteral("BASE"), em("cbxBase"), false, false, QStringLiteral("BASE")},
-        {QStringLiteral("LUVA ELASTICA"), em("cbxLuva"), false, false, QStringLiteral("LUVA ELASTICA")},
-        {QStringLiteral("CONJUGACAO"), em("cbxConjugacao"), false, false, QStringLiteral("SERVICO CONJUGACAO")},
-        {QStringLiteral("MANOMETRO"), em("cbxManometro"), false, false, QStringLiteral("MANOMETRO")},
-        {QStringLiteral("MANOVACUOMETRO"), em("cbxManovacuometro"), false, false, QStringLiteral("MANOVACUOMETRO")},
-        {vedacao, true, selo, false, vedacao},
-        {QStringLiteral("PLANO SELAGEM"), plano, true, false, QStringLiteral("PLANO SELAGEM")},
-        {QStringLiteral("PINTURA"), em("cbxPintura"), false, false, QStringLiteral("PINTURA")},
-        {QStringLiteral("DESENHOS"), em("cbxDesenhos"), false, true, QStringLiteral("DESENHOS")},
-        {QStringLiteral("TESTES E ENSAIOS"), em("cbxTestes"), false, false, QStringLiteral("TESTES E ENSAIOS")},
-        {QStringLiteral("PROTETOR"), !e.texto(QStringLiteral("cbLuvMatProt")).isEmpty(), false, false,
-         QStringLiteral("PROTETOR")},
+    // A row in use when its box is ticked (or its combo filled): description, kind, control.
+    auto caixa = [&e](const char* descricao, const char* chave, const char* controle, bool umaUnidade = false) {
+        LinhaPlano l;
+        l.descricao = QString::fromUtf8(descricao);
+        l.chave = QString::fromUtf8(chave);
+        l.controle = QLatin1String(controle);
+        l.emUso = l.controle.startsWith(QLatin1String("cbx")) ? e.marcado(l.controle) : !e.texto(l.controle).isEmpty();
+        l.umaUnidade = umaUnidade;
+        return l;
     };
-    aplicaPlano(e.planilha, linhas, e.cab.qtdBombas);
+    LinhaPlano vedacaoLinha;
+    vedacaoLinha.descricao = vedacao;
+    vedacaoLinha.chave = vedacao;
+    vedacaoLinha.emUso = true; // one of the two shaft seals
+    vedacaoLinha.sempreQuantidade = selo;
+    vedacaoLinha.controle = kVedacao;
+    LinhaPlano planoSelagem = caixa("PLANO SELAGEM", "PLANO SELAGEM", "cbSelPlanoSel");
+    planoSelagem.sempreQuantidade = true;
+    // A seal plan is the mechanical seal's and a guard material the coupling's (the line keeps each
+    // with that row): the plan is chosen once "Selo Mecânico" is, the material once "Luva" is ticked.
+    if (!selo) {
+        planoSelagem.controle = kVedacao;
+        planoSelagem.opcao = QStringLiteral("Selo Mecânico");
+    }
+    LinhaPlano protetor = caixa("PROTETOR", "PROTETOR", "cbLuvMatProt");
+    if (!e.marcado(QStringLiteral("cbxLuva")))
+        protetor.controle = QStringLiteral("cbxLuva");
+    return {
+        caixa("BOMBA", "BOMBA", "cbxBomba"),
+        caixa("ACIONADOR", "ACIONADOR", "cbxMotor"),
+        caixa("BASE", "BASE", "cbxBase"),
+        caixa("LUVA ELASTICA", "LUVA ELASTICA", "cbxLuva"),
+        caixa("CONJUGACAO", "SERVICO CONJUGACAO", "cbxConjugacao"),
+        caixa("MANOMETRO", "MANOMETRO", "cbxManometro"),
+        caixa("MANOVACUOMETRO", "MANOVACUOMETRO", "cbxManovacuometro"),
+        vedacaoLinha,
+        planoSelagem,
+        caixa("PINTURA", "PINTURA", "cbxPintura"),
+        caixa("DESENHOS", "DESENHOS", "cbxDesenhos", true),
+        caixa("TESTES E ENSAIOS", "TESTES E ENSAIOS", "cbxTestes"),
+        protetor,
+    };
 }
 
 void FamiliaH::pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const

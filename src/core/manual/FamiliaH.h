@@ -17,7 +17,7 @@ public:
     EstadoLinha nova(const QSqlDatabase& db, const CabecalhoLinha& cab) const override;
     EstadoLinha carrega(const QSqlDatabase& db, const CabecalhoLinha& cab) const override;
     void reage(const QSqlDatabase& db, EstadoLinha& e, const QString& controle) const override;
-    void alteraPlan(EstadoLinha& e) const override;
+    std::vector<LinhaPlano> plano(const EstadoLinha& e) const override;
     void pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const override;
     GravacaoManual gravacao(const QSqlDatabase& db, const EstadoLinha& e) const override;
 

@@ -261,23 +261,25 @@ public:
         }
     }
 
-    void alteraPlan(EstadoLinha& e) const override
+    std::vector<LinhaPlano> plano(const EstadoLinha& e) const override
     {
         std::vector<LinhaPlano> plano;
         LinhaPlano bomba;
         bomba.descricao = QStringLiteral("BOMBA + MOTOR");
         bomba.emUso = true;
         bomba.chave = QStringLiteral("BOMBA");
+        bomba.controle = QStringLiteral("cbxBomba");
         plano.push_back(bomba);
         for (const CaixaEscopo& c : kCaixas) {
             LinhaPlano l;
             l.descricao = QString::fromUtf8(c.plano);
             l.chave = QLatin1String(c.tipo);
-            l.emUso = e.marcado(QLatin1String(c.caixa));
+            l.controle = QLatin1String(c.caixa);
+            l.emUso = e.marcado(l.controle);
             l.umaUnidade = QLatin1String(c.tipo) == QLatin1String("DESENHOS");
             plano.push_back(l);
         }
-        aplicaPlano(e.planilha, plano, e.cab.qtdBombas);
+        return plano;
     }
 
     void pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const override

@@ -358,29 +358,34 @@ void FamiliaSubmersivel::reage(const QSqlDatabase& db, EstadoLinha& e, const QSt
         alteraPlan(e);
 }
 
-void FamiliaSubmersivel::alteraPlan(EstadoLinha& e) const
+std::vector<LinhaPlano> FamiliaSubmersivel::plano(const EstadoLinha& e) const
 {
     std::vector<LinhaPlano> linhas(static_cast<std::size_t>(itens()));
-    auto usa = [&linhas](int linha, const QString& descricao, const QString& chave, bool emUso, bool umaUnidade = false) {
+    auto usa = [&linhas](int linha, const QString& descricao, const QString& chave, bool emUso, const QString& controle,
+                         bool umaUnidade = false) -> LinhaPlano& {
         LinhaPlano& l = linhas[std::size_t(linha - 1)];
         l.descricao = descricao;
         l.chave = chave;
         l.emUso = emUso;
+        l.controle = controle;
         l.umaUnidade = umaUnidade;
+        return l;
     };
-    usa(1, QStringLiteral("BOMBA + MOTOR"), QStringLiteral("BOMBA"), true);
+    usa(1, QStringLiteral("BOMBA + MOTOR"), QStringLiteral("BOMBA"), true, QStringLiteral("cbxBomba"));
     for (const ItemCaixa& i : itensCaixa()) {
         const int linha = linhaDe(i, drenagem_);
         if (linha > 0)
-            usa(linha, q(i.descricao), q(i.tipo), e.marcado(q(i.caixa)), qstrcmp(i.tipo, "DESENHOS") == 0);
+            usa(linha, q(i.descricao), q(i.tipo), e.marcado(q(i.caixa)), q(i.caixa), qstrcmp(i.tipo, "DESENHOS") == 0);
     }
     if (!drenagem_) {
-        const int kit = e.escolha(QStringLiteral("rgTipoKit"));
+        // The installation kit: "Fixa" uses the outlet bend and the guide cables, "Móvel" the foot.
+        const QString grupo = QStringLiteral("rgTipoKit");
+        const int kit = e.escolha(grupo);
         usa(7, kit == 1 ? QStringLiteral("PÉ DE APOIO") : QStringLiteral("CURVA DE SAÍDA"),
-            kit == 1 ? QStringLiteral("PE DE APOIO") : QStringLiteral("CURVA DE SAIDA"), kit == 0 || kit == 1);
-        usa(8, QStringLiteral("CABOS GUIA"), QStringLiteral("CABOS GUIA"), kit == 0);
+            kit == 1 ? QStringLiteral("PE DE APOIO") : QStringLiteral("CURVA DE SAIDA"), kit == 0 || kit == 1, grupo);
+        usa(8, QStringLiteral("CABOS GUIA"), QStringLiteral("CABOS GUIA"), kit == 0, grupo).opcao = QStringLiteral("Fixa");
     }
-    aplicaPlano(e.planilha, linhas, e.cab.qtdBombas);
+    return linhas;
 }
 
 void FamiliaSubmersivel::pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const

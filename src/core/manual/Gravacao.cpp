@@ -349,6 +349,7 @@ Reg_Aces regDaPlanilha(const PlanilhaManual& p, int item, const QString& tipo, c
         r.VALOR_UNITARIO.clear();
     if (item >= 0 && item < p.n()) {
         r.daPlanilha = true;
+        r.itemPlanilha = item;
         const ItemManual& i = p.itens[std::size_t(item)];
         r.QUANTIDADE = textoDecimal(i.quantidade);
         r.VALOR_UNITARIO = textoDecimal(i.valor);
@@ -735,12 +736,81 @@ db::RetratoLinhas grava(const QSqlDatabase& db, const propostas::Autor& autor, c
     }
 }
 
+// A control of the editor by its name: its caption (without the shortcut mark) and its page's.
+struct ControleNaTela {
+    const Controle* controle = nullptr;
+    QString rotulo;
+    QString pagina;
+};
+
+ControleNaTela controleNaTela(const Descritor& d, const QString& nome)
+{
+    for (const Pagina& p : d.paginas)
+        for (const Controle& c : p.controles)
+            if (c.nome == nome)
+                return {&c, QString(c.rotulo).remove(QLatin1Char('&')).trimmed(), p.titulo};
+    return {};
+}
+
 } // namespace
+
+std::optional<EntradaInvalida> linhaDaPlanilhaNaoGravada(const Familia& f, const EstadoLinha& e, const GravacaoManual& g)
+{
+    const PlanilhaManual& p = e.planilha;
+    const std::vector<LinhaPlano> plano = f.plano(e);
+    for (int i = 0; i < p.n(); ++i) {
+        const ItemManual& item = p.itens[std::size_t(i)];
+        if (item.quantidade.ehZero())
+            continue;
+        if (std::any_of(g.escopo.begin(), g.escopo.end(), [i](const Reg_Aces& r) { return r.itemPlanilha == i; }))
+            continue;
+        const LinhaPlano* l = i < int(plano.size()) ? &plano[std::size_t(i)] : nullptr;
+        QString descricao = item.descricao.trimmed();
+        if (descricao.isEmpty() && l)
+            descricao = l->descricao;
+        const ControleNaTela c = l ? controleNaTela(f.descritor(), l->controle) : ControleNaTela{};
+        if (!c.controle)
+            return EntradaInvalida(QStringLiteral("plPrecos"),
+                                   Mensagem("A linha %1 da planilha de preços (%2) tem quantidade, mas não é gravada como "
+                                            "item de escopo: zere a quantidade da linha.")
+                                       .arg(i + 1)
+                                       .arg(descricao));
+        if (c.controle->tipo == TipoControle::Caixa)
+            return EntradaInvalida(c.controle->nome,
+                                   Mensagem("A linha %1 da planilha de preços (%2) tem quantidade, mas só é gravada com "
+                                            "\"%3\" marcado na página \"%4\": marque \"%3\" ou zere a quantidade da linha.")
+                                       .arg(i + 1)
+                                       .arg(descricao)
+                                       .termo(c.rotulo)
+                                       .termo(c.pagina));
+        if (c.controle->tipo == TipoControle::Grupo && !l->opcao.isEmpty())
+            return EntradaInvalida(c.controle->nome,
+                                   Mensagem("A linha %1 da planilha de preços (%2) tem quantidade, mas só é gravada com "
+                                            "\"%3\" escolhido em \"%4\" na página \"%5\": escolha \"%3\" ou zere a "
+                                            "quantidade da linha.")
+                                       .arg(i + 1)
+                                       .arg(descricao)
+                                       .termo(l->opcao)
+                                       .termo(c.rotulo)
+                                       .termo(c.pagina));
+        return EntradaInvalida(c.controle->nome,
+                               Mensagem("A linha %1 da planilha de preços (%2) tem quantidade, mas só é gravada com "
+                                        "\"%3\" escolhido na página \"%4\": escolha \"%3\" ou zere a quantidade da linha.")
+                                   .arg(i + 1)
+                                   .arg(descricao)
+                                   .termo(c.rotulo)
+                                   .termo(c.pagina));
+    }
+    return std::nullopt;
+}
 
 db::RetratoLinhas gravaLinhaManual(const QSqlDatabase& db, const propostas::Autor& autor, const Familia& f,
                                    const EstadoLinha& e)
 {
     const GravacaoManual g = f.gravacao(db, e);
+    // The line's price is the sheet's total: a row of it the save would not store is refused.
+    if (std::optional<EntradaInvalida> recusa = linhaDaPlanilhaNaoGravada(f, e, g))
+        throw std::move(*recusa);
     return grava(db, autor, e, g, [&] { return gravacaoGuardada(db, f, e.cab); });
 }
 

@@ -142,8 +142,14 @@ std::optional<Mensagem> recusaEscopo(const QSqlDatabase& db, const Familia& f, c
 // load.
 EstadoLinha abreLinha(const QSqlDatabase& db, const Familia& f, const CabecalhoLinha& cab);
 
-// "Gravar" of family `f`: checks and builds what `e` writes (Familia::gravacao; throws
-// EntradaInvalida, nothing written), then writes it as described above, compared with the family's
+// The line's price is the total of the sheet: every item row with a quantity must be stored as a
+// scope row. The first item row with a quantity that the save `g` built from `e` does not store
+// (its box not ticked, its choice not made on the scope page), refused naming that control and
+// focusing it (`campo`); nothing when every such row is stored.
+std::optional<EntradaInvalida> linhaDaPlanilhaNaoGravada(const Familia& f, const EstadoLinha& e, const GravacaoManual& g);
+
+// "Gravar" of family `f`: checks and builds what `e` writes (Familia::gravacao, then
+// linhaDaPlanilhaNaoGravada; throws EntradaInvalida, nothing written), then writes it as described above, compared with the family's
 // load of the line as stored (its header fields as the header reads them). A line that is new, or
 // stored for another editor or family letter, or whose stored values make no save, is written
 // whole. Throws as the other overload.

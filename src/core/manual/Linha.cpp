@@ -1,6 +1,8 @@
 // The state of a manual line and the family of an editor letter.
 #include "manual/Linha.h"
 
+#include "manual/Comum.h"
+
 namespace vortiga::manual {
 
 void EstadoLinha::marca(const QString& caixa, bool valor, const QStringList& detalhes)
@@ -43,6 +45,11 @@ bool mesmaEdicao(const EstadoLinha& a, const EstadoLinha& b)
     const PlanilhaManual& p = a.planilha;
     const PlanilhaManual& q = b.planilha;
     return p.itens == q.itens && p.encargos == q.encargos && p.arredondamento == q.arredondamento;
+}
+
+void Familia::alteraPlan(EstadoLinha& e) const
+{
+    aplicaPlano(e.planilha, plano(e), e.cab.qtdBombas);
 }
 
 const Familia* familia(QChar letraEditor)

@@ -117,6 +117,20 @@ struct Descritor {
     QString botaoFatorDesc; // "Button1" (H, F, S) or "Button2" (B, D, E)
 };
 
+// One item row of a family's scope table as the choices make it.
+struct LinhaPlano {
+    QString descricao;        // column B when in use
+    bool emUso = false;
+    bool sempreQuantidade = false; // takes the pump quantity even when A is not 0
+    bool umaUnidade = false;  // "DESENHOS": 1 instead of the pump quantity
+    QString chave{};          // the kind of the scope row the save writes from it (ACESSORIO_PARA_BOMBA)
+    // The control whose tick or choice puts the row in use and has the save write its scope row
+    // ("cbxAtuador", "rgTipoKit", "cbSelPlanoSel"); empty for a row always in use with nothing to
+    // choose. `opcao`: the item of that radio group that puts it in use, when only one does.
+    QString controle{};
+    QString opcao{};
+};
+
 // ---------------------------------------------------------------------------------------------
 // One family's behaviour.
 class Familia {
@@ -136,8 +150,12 @@ public:
     // The user changed `controle` (a combo's text, a box's tick, a radio's choice, or entered the
     // page "Preços" with controle == "TabSheet5"): what follows in the other fields and the rows.
     virtual void reage(const QSqlDatabase& db, EstadoLinha& e, const QString& controle) const = 0;
-    // The item rows from the current choices ("AlteraPlan").
-    virtual void alteraPlan(EstadoLinha& e) const = 0;
+    // The item rows of the price sheet as the current choices make them: in row order, each with
+    // the control that puts it in use.
+    virtual std::vector<LinhaPlano> plano(const EstadoLinha& e) const = 0;
+    // The item rows from the current choices ("AlteraPlan"): the rows of `plano` applied to the
+    // sheet (aplicaPlano).
+    virtual void alteraPlan(EstadoLinha& e) const;
     // "Pesquisa preços em UPK": catalogue prices into column C.
     virtual void pesquisaUPK(const QSqlDatabase& db, EstadoLinha& e) const = 0;
 

@@ -43,6 +43,8 @@ struct Reg_Aces {
     // Not stored: a manual editor's row whose quantity, price, factor and discount are those of an
     // item row of its price sheet (manual::regDaPlanilha).
     bool daPlanilha = false;
+    // Not stored: that item row (0-based) when daPlanilha, -1 otherwise.
+    int itemPlanilha = -1;
     // Not stored: the scope save prices the row from the accessory catalogue as an item of the
     // maker's it chose (escopo::precoDoCatalogo); a row the catalogue gives no price then keeps the
     // one it had, and the save names it. `semCodigo` says why the row has no item code, when it has

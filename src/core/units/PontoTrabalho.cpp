@@ -508,13 +508,19 @@ std::optional<FalhaPonto> PontoTrabalho::sai(CampoPonto c)
         return std::nullopt;
     }
 
-    case CampoPonto::Temperatura:
     case CampoPonto::Viscosidade:
+        // A viscosity left empty stays empty: it is water's in the unit chosen when the selection
+        // runs (hidraulica::pedeSelecao), and the unit may still change until then.
+        if (s.isEmpty())
+            return std::nullopt;
+        if (!le(c, s))
+            return falhaNumero(c, s);
+        return std::nullopt;
+
+    case CampoPonto::Temperatura:
     case CampoPonto::Npsh:
         if (s.isEmpty()) {
-            escreve(c, c == CampoPonto::Temperatura ? QStringLiteral("25")
-                       : c == CampoPonto::Viscosidade ? QStringLiteral("1")
-                                                       : QStringLiteral("10"));
+            escreve(c, c == CampoPonto::Temperatura ? QStringLiteral("25") : QStringLiteral("10"));
             return std::nullopt;
         }
         if (!le(c, s))
