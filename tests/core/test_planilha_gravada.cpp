@@ -107,8 +107,9 @@ TEST_P(PlanilhaGravada, CadaLinhaComQuantidadeEhGravadaOuRecusadaNomeandoOContro
                                            QLatin1Char('"')))
                     << caso << " " << texto.toStdString();
                 EXPECT_TRUE(texto.contains(QLatin1Char('"') + pagina + QLatin1Char('"'))) << caso << " " << texto.toStdString();
-                if (!l.opcao.isEmpty())
+                if (!l.opcao.isEmpty()) {
                     EXPECT_TRUE(texto.contains(QLatin1Char('"') + l.opcao + QLatin1Char('"'))) << caso;
+                }
             }
             EXPECT_EQ(contaLinhas(chave, e.cab.linha), 0) << caso;
 

@@ -488,7 +488,7 @@ private slots:
 
     // With a print in another language the commercial annex list shows its preset lines as they
     // print, in that language, and keeps a line typed; the scope and guarantee editors offer their
-    // standard in English first for an English print, their Portuguese one for any other.
+    // standard in the print's language first (Spanish, English).
     void anexosEPadroesNoIdiomaDaImpressao_data()
     {
         QTest::addColumn<int>("impressao");
@@ -497,7 +497,7 @@ private slots:
         QTest::newRow("es") << 1
                             << QStringList{"ALCANCE DEL SUMINISTRO", "COMPLEMENTO COMERCIAL", "PLANILLA DE PRECIOS",
                                            "TÉRMINOS DE GARANTÍA", "CERTIFICADO DE ENSAYO"}
-                            << 0;
+                            << 2;
         QTest::newRow("en") << 2
                             << QStringList{"SCOPE OF SUPPLY", "COMMERCIAL COMPLEMENT", "PRICE SHEET", "WARRANTY TERMS",
                                            "CERTIFICADO DE ENSAYO"}
