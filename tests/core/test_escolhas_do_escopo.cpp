@@ -1009,8 +1009,11 @@ QStringList confereTrocas(const QSqlDatabase& d, const QString& numero, int linh
         if (!nomeadas.count(k) && !semCatalogo && agora != depois.unitario.end())
             erros << QStringLiteral("%1 priced 0 without a word").arg(k);
     }
-    // A row the catalogue did not price keeps the price it had.
+    // A row the catalogue did not price keeps the price it had (a row named for what else it
+    // lacks, priced, is not one).
     for (const escopo::SemPrecoDoCatalogo& s : t.semCatalogo) {
+        if (s.comPreco)
+            continue;
         const auto agora = depois.unitario.find(s.chave);
         const Decimal guardado = agora == depois.unitario.end() ? Decimal() : agora->second;
         if (s.mantido.value_or(Decimal()) != guardado)

@@ -679,6 +679,21 @@ TEST_P(EscopoSubmersa, PotenciaSemMotorNoCatalogo)
     EXPECT_TRUE(folha(d()).value("DIAM_MAX_CONJ_SUBSA").toString().isEmpty());
 }
 
+// The values the save derives from the chosen motor (its code and diameter) stay as stored when no
+// motor is chosen: an untouched save of such a line changes nothing of them.
+TEST_P(EscopoSubmersa, DerivadosDoMotorSemMotorMantemOsGuardados)
+{
+    db::exec(d(), "DELETE FROM MOTOR_SUBMERSA WHERE POTENCIA_MOTOR = 20");
+    EstadoSubmersa e = carrega();
+    escolheMotor(e, "20", MetodoPartida::Direta, "380T");
+    ASSERT_EQ(e.motor, MotorSubmersa{});
+    db::exec(d(), "UPDATE SUBMERSA SET DIAM_MAX_CONJ_SUBSA = '121', COD_SYMIX_MOTOR_SUBSA = 'MSB-GUARDADO' WHERE NUM_PROPOSTA = ?",
+             {kNum});
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    EXPECT_EQ(folha(d()).value("DIAM_MAX_CONJ_SUBSA").toString(), "121");
+    EXPECT_EQ(folha(d()).value("COD_SYMIX_MOTOR_SUBSA").toString(), "MSB-GUARDADO");
+}
+
 TEST_P(EscopoSubmersa, TestesEDesenhosDasLinhasDoItem)
 {
     db::exec(d(), "INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, TIPO_INSPECAO) "

@@ -451,6 +451,46 @@ TEST_P(EscopoSubmersivel, CorrenteECaboPorComprimento)
     EXPECT_DOUBLE_EQ(numeroDe(linhasGravadas(d(), 1), "CABO", "QUANTIDADE"), 2);
 }
 
+// A row priced by its length put back without one (the cable priced on the build-up sheet, the
+// chain at its own price) is counted one unit a pump, and the save says so for each, whatever its price.
+TEST_P(EscopoSubmersivel, LinhaPorComprimentoSemComprimentoDizOQueFalta)
+{
+    db::exec(d(), "UPDATE LINHA_PROPOSTA SET QTD_BOMBAS = 2 WHERE NUM_PROPOSTA = ?", {kNum});
+    Estado e = carrega();
+    e.p1.corrente = Fornec::NaoIncluso;
+    e.p1.cabo = Fornec::NaoIncluso;
+    static_cast<void>(grava(d(), kAdministrador, teste::lendo(d(), e)));
+    e = carrega();
+    e.p1.corrente = Fornec::Incluso;
+    e.p1.correnteComprimento.clear();
+    e.p1.cabo = Fornec::Incluso;
+    e.p1.caboComprimento.clear();
+    const QString aviso = grava(d(), kAdministrador, teste::lendo(d(), e)).trocas.aviso().texto();
+    const auto m = linhasGravadas(d(), 1);
+    EXPECT_DOUBLE_EQ(numeroDe(m, "CORRENTE", "QUANTIDADE"), 2);
+    EXPECT_DOUBLE_EQ(numeroDe(m, "CABO", "QUANTIDADE"), 2);
+    for (const char* item : {"CORRENTE", "CABO"}) {
+        const QStringList linhas = aviso.split(QLatin1Char('\n')).filter(QString::fromUtf8(item));
+        ASSERT_FALSE(linhas.isEmpty()) << item << "\n" << aviso.toStdString();
+        EXPECT_TRUE(linhas.join(QLatin1Char(' ')).contains(QStringLiteral("falta o comprimento")))
+            << item << "\n" << aviso.toStdString();
+    }
+    // Saved again as it stands, nothing is named again.
+    EXPECT_TRUE(grava(d(), kAdministrador, teste::lendo(d(), carrega())).trocas.aviso().texto().isEmpty());
+}
+
+// A value the save derives (the motor's starting method) is written only when what it derives from
+// is known: with no motor found for the line, the stored one stays.
+TEST_P(EscopoSubmersivel, DerivadoSemOrigemMantemOGuardado)
+{
+    Estado e = carrega();
+    e.p1.motor.tipoPartida.clear(); // no motor found for the choice
+    db::exec(d(), "UPDATE SUBMERSIVEL SET TIPO_PARTIDA = 'DIRETA' WHERE NUM_PROPOSTA = ?", {kNum});
+    static_cast<void>(grava(d(), kAdministrador, teste::lendo(d(), e)));
+    EXPECT_EQ(db::text(db::first(d(), "SELECT TIPO_PARTIDA FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ?", {kNum}), "TIPO_PARTIDA"),
+              "DIRETA");
+}
+
 // A line whose stored codes are spelled as other installations spell them (other case, no accents)
 // loads the same choices: saved untouched, it writes exactly the rows of the line stored in this
 // installation's spelling.

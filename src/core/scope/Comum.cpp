@@ -24,6 +24,13 @@ QVariantList chaveValores(const ChaveLinha& c) { return {c.numero, c.versao, c.l
 
 QString nomeLinha(const ChaveLinha& c) { return QStringLiteral("%1/%2/%3").arg(c.numero, c.versao).arg(c.linha); }
 
+QString colunaDerivada(const QString& coluna) { return QStringLiteral("%1 = COALESCE(?, %1)").arg(coluna); }
+
+QVariant valorDerivado(const QString& valor)
+{
+    return valor.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(valor);
+}
+
 QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave)
 {
     return leLinhaProposta(db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave)),
@@ -697,14 +704,18 @@ Trocas insereLinhas(const QSqlDatabase& db, const std::vector<Reg_Aces>& regs, c
             mesmos.erase(g);
         }
         const bool aPrecificar = !r.doCatalogo && doFabricante && (!novo || novo->ehZero()) && !mantido;
-        if (semPrecoDoCatalogo || aPrecificar) {
+        // A row priced by its measure (a length times the pumps) written without it is counted one
+        // unit a pump: named with what it lacks, whatever its price.
+        const bool semMedida = doFabricante && r.origemQuantidade == OrigemQuantidade::Medida && !r.falta.vazia();
+        if (semPrecoDoCatalogo || aPrecificar || semMedida) {
             // Never priced 0 in silence: named with why and what it kept, or, for a row priced on the
             // build-up sheet that has no price there, as left to price with what it lacks.
             SemPrecoDoCatalogo s;
             s.chave = r.ACESSORIO_PARA_BOMBA;
             s.item = precos::nomeDoItem(r.ACESSORIO_PARA_BOMBA, r.DESCRICAO, chave.tipoDatasheet);
             s.naPlanilha = aPrecificar;
-            if (aPrecificar)
+            s.comPreco = !semPrecoDoCatalogo && !aPrecificar;
+            if (aPrecificar || s.comPreco)
                 s.motivo = r.falta;
             else if (!r.semCodigo.vazia())
                 s.motivo = r.semCodigo;

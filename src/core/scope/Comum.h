@@ -44,6 +44,16 @@ QVariantList chaveValores(const ChaveLinha& c);
 // "number/version/line", naming the line in the messages of damaged rows.
 QString nomeLinha(const ChaveLinha& c);
 
+// A column of a family's row or of the line that a save derives from something else (the chosen
+// motor's starting method, winding, code or diameter, the catalogue's item code of the pump): one
+// rule for every family's save: it is written only when what it derives from is known, and keeps
+// the stored value otherwise (no motor found, no motor chosen, a pump the catalogue does not hold),
+// so that a save of pages nobody touched leaves it as it was. colunaDerivada gives the assignment
+// "COLUNA = COALESCE(?, COLUNA)" of an UPDATE, valorDerivado its value: the derived text, or NULL
+// when it is empty (its source not known).
+QString colunaDerivada(const QString& coluna);
+QVariant valorDerivado(const QString& valor);
+
 // ---------------------------------------------------------------------------------------------
 // Numbers and lists of the pages
 

@@ -375,12 +375,13 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
                         chaveHorizontal + chaveHorizontal},
                        QStringLiteral("HORIZONTAL")});
         depois.append(
-            {{QStringLiteral("UPDATE HORIZONTAL SET PINTURA = ?, PINTURA_NORMA_HOR = ?, COD_SYMIX_HOR = ?, VEDACAO_GAXETA_HOR = ?, "
+            {{QStringLiteral("UPDATE HORIZONTAL SET PINTURA = ?, PINTURA_NORMA_HOR = ?, ") + colunaDerivada(QStringLiteral("COD_SYMIX_HOR")) +
+                  QStringLiteral(", VEDACAO_GAXETA_HOR = ?, "
                              "GAXETA_MAT_HOR = ?, VEDACAO_GAXETA_EXEC_HOR = ?, VEDACAO_LIQ_EXT_HOR = ?, VEDACAO_VAZAO_HOR = ?, "
                              "VEDACAO_PRESSAO_HOR = ?, LIQ_REFRIG_BOMBA_VAZAO = ?, LIQ_REFRIG_BOMBA_PRESSAO = ?, PCQ_HOR = ?, "
                              "DESENHO_HOR = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
               QVariantList{p.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"), db::textNotNull(p.normaPintura),
-                           db::textNotNull(codBomba), selo ? QStringLiteral("M") : QStringLiteral("G"),
+                           valorDerivado(codBomba), selo ? QStringLiteral("M") : QStringLiteral("G"),
                            selo ? QStringLiteral(" ") : db::textNotNull(q.materialGaxeta),
                            selo ? QStringLiteral(" ") : db::textNotNull(q.execucaoGaxeta),
                            q.liqExtVedacao ? QStringLiteral("S") : QStringLiteral("N"), liquido(q.vedacaoVazao, 0),
@@ -391,9 +392,9 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("HORIZONTAL"), erro);
     }
-    depois.append({{QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                   "AND VERSAO_PROPOSTA = ?"),
-                    QVariantList{db::textNotNull(codBomba)} + chaveHorizontal},
+    depois.append({{QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + colunaDerivada(QStringLiteral("BOMBA_COD_SYMIX")) +
+                        QStringLiteral(" WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                    QVariantList{valorDerivado(codBomba)} + chaveHorizontal},
                    QStringLiteral("LINHA_PROPOSTA")});
     // The motor chosen is the line's ("Sem Motor" leaves no power chosen).
     if (const std::optional<db::Pedido> m = motorEscolhido(motor::potenciasDaProposta(db, lida.proposta), chave, paraNumero(p.potencia)))

@@ -925,9 +925,9 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
     try {
         db::exec(db,
-                 QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE ") + kChaveSql +
-                     QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
-                 {db::textNotNull(e.p1.codSymixBomba), chave.numero, chave.versao, chave.linha});
+                 QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + colunaDerivada(QStringLiteral("BOMBA_COD_SYMIX")) +
+                     QStringLiteral(" WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
+                 {valorDerivado(e.p1.codSymixBomba), chave.numero, chave.versao, chave.linha});
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }

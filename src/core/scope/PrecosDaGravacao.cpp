@@ -62,6 +62,8 @@ Mensagem TrocasDaLinha::aviso() const
     // Why a row of the maker's has no price of its own now: the catalogue did not price it (it kept
     // the one it had, or has none), or it is priced on the build-up sheet and has no price there yet.
     const auto semPreco = [](const SemPrecoDoCatalogo& s) {
+        if (s.comPreco)
+            return s.motivo;
         if (s.naPlanilha)
             return s.motivo.vazia() ? Mensagem("preço a definir na planilha de preços")
                                     : Mensagem("preço a definir na planilha de preços; %1").parte(s.motivo);
@@ -114,6 +116,11 @@ Mensagem TrocasDaLinha::aviso() const
             continue;
         const Decimal preco = s.mantido ? *s.mantido * s.fator : Decimal();
         const Mensagem c = conta(s.quantidade, preco, preco * Decimal::deInteiro(s.quantidade));
+        if (s.comPreco) {
+            // Its price unchanged: only what it lacks.
+            partes.push_back(Mensagem("%1: %2.").termo(s.item).parte(s.motivo));
+            continue;
+        }
         partes.push_back(s.naPlanilha ? Mensagem("%1: sem preço, %2, %3.").termo(s.item).parte(c).parte(semPreco(s))
                                       : Mensagem("%1: %2, %3.").termo(s.item).parte(semPreco(s)).parte(c));
     }

@@ -61,6 +61,9 @@ struct SemPrecoDoCatalogo {
     std::optional<Decimal> mantido; // the unit price it kept, as stored; nothing: it is priced 0
     Decimal fator = Decimal(1);     // the row's factor x (1 - discount): the sheet's price is mantido x fator
     bool naPlanilha = false;        // priced on the build-up sheet, not from the catalogue
+    // A row that has its price but lacks its measure on the page (a length not typed, counted one unit
+    // a pump): only `motivo`, what it lacks, is named, with its change.
+    bool comPreco = false;
 };
 
 // What changed the line's price: a save of its rows, or a delete of some of them.

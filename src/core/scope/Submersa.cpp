@@ -806,23 +806,27 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     try {
         db::exec(db,
-                 QStringLiteral("UPDATE SUBMERSA SET TENSAO_OPERACAO_SUBSA = ?, METODO_PARTIDA_SUBSA = ?, ENROLAMENTO_SUBSA = ?, "
-                                "COD_SYMIX_MOTOR_SUBSA = ?, PCQ_SUBSA = ?, DESENHO_SUBSA = ?, COD_SYMIX_BOMBA_SUBSA = ?, "
-                                "DIAM_MAX_CONJ_SUBSA = ?, COMPR_TOT_GRUPO_SUBSA = ? WHERE NUM_PROPOSTA = ? "
-                                "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'S'"),
-                 {db::textNotNull(e.tensao), db::textNotNull(textoPartida(e)),
-                  db::textNotNull(enrolamento(e.tensao, e.partida)), db::textNotNull(e.motor.codigo),
-                  e.testes ? QStringLiteral("C") : QStringLiteral("S"), e.desenhos ? QStringLiteral("C") : QStringLiteral("S"),
-                  db::textNotNull(bomba.codigo), db::textNotNull(e.motor.diametro), comprimento, chave.numero, chave.linha,
-                  chave.versao});
+                 // The motor's code and diameter and the pump's code are derived: kept as stored when
+                 // no motor is chosen or the catalogue has no pump. The winding follows the voltage and
+                 // the starting method chosen, both known: empty when the table has none for them.
+                 QStringLiteral("UPDATE SUBMERSA SET TENSAO_OPERACAO_SUBSA = ?, METODO_PARTIDA_SUBSA = ?, ENROLAMENTO_SUBSA = ?, ") +
+                     colunaDerivada(QStringLiteral("COD_SYMIX_MOTOR_SUBSA")) + QStringLiteral(", PCQ_SUBSA = ?, DESENHO_SUBSA = ?, ") +
+                     colunaDerivada(QStringLiteral("COD_SYMIX_BOMBA_SUBSA")) + QStringLiteral(", ") +
+                     colunaDerivada(QStringLiteral("DIAM_MAX_CONJ_SUBSA")) +
+                     QStringLiteral(", COMPR_TOT_GRUPO_SUBSA = ? WHERE NUM_PROPOSTA = ? "
+                                    "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'S'"),
+                 {db::textNotNull(e.tensao), db::textNotNull(textoPartida(e)), db::textNotNull(enrolamento(e.tensao, e.partida)),
+                  valorDerivado(e.motor.codigo), e.testes ? QStringLiteral("C") : QStringLiteral("S"),
+                  e.desenhos ? QStringLiteral("C") : QStringLiteral("S"), valorDerivado(bomba.codigo),
+                  valorDerivado(e.motor.diametro), comprimento, chave.numero, chave.linha, chave.versao});
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("SUBMERSA"), erro);
     }
     try {
         db::exec(db,
-                 QStringLiteral("UPDATE LINHA_PROPOSTA SET BOMBA_COD_SYMIX = ? WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                "AND VERSAO_PROPOSTA = ?"),
-                 {db::textNotNull(bomba.codigo), chave.numero, chave.linha, chave.versao});
+                 QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + colunaDerivada(QStringLiteral("BOMBA_COD_SYMIX")) +
+                     QStringLiteral(" WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                 {valorDerivado(bomba.codigo), chave.numero, chave.linha, chave.versao});
     } catch (const db::DbError& erro) {
         throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
     }

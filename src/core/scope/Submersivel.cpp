@@ -837,9 +837,10 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
     try {
-        QString sql = QStringLiteral("UPDATE SUBMERSIVEL SET TIPO_PARTIDA = ?, PCQ_SUBVEL = ?, DESENHO_SUBVEL = ?, "
-                                     "PINTURA_SUBVEL = ?, NUM_POLOS = ?, TENSAO_OPERACAO = ?");
-        QVariantList valores{db::textNotNull(p.motor.tipoPartida), q.testes ? QStringLiteral("C") : QStringLiteral("S"),
+        // The starting method is the motor's: kept as stored when no motor is found.
+        QString sql = QStringLiteral("UPDATE SUBMERSIVEL SET ") + colunaDerivada(QStringLiteral("TIPO_PARTIDA")) +
+                      QStringLiteral(", PCQ_SUBVEL = ?, DESENHO_SUBVEL = ?, PINTURA_SUBVEL = ?, NUM_POLOS = ?, TENSAO_OPERACAO = ?");
+        QVariantList valores{valorDerivado(p.motor.tipoPartida), q.testes ? QStringLiteral("C") : QStringLiteral("S"),
                              q.desenhos ? QStringLiteral("C") : QStringLiteral("S"),
                              q.pintura == Pintura::Especial ? QStringLiteral("E") : QStringLiteral("P"),
                              db::textNotNull(p.numPolos), db::textNotNull(p.tensao)};
