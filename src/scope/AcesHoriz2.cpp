@@ -215,10 +215,7 @@ void TfAcesHoriz2::companheiroMudou(TipoCompanheiro tipo, bool com)
     TfAcesHoriz1* p1 = pagina1();
     if (!p1)
         return;
-    if (isVisible())
-        leTela();
-    (tipo == TipoCompanheiro::Testes ? p1->estado().p2.testes : p1->estado().p2.desenhos) = com;
-    mostraTela();
+    aplicaCompanheiro(tipo, com, p1->estado().p2.testes, p1->estado().p2.desenhos, [this] { leTela(); }, [this] { mostraTela(); });
 }
 
 void TfAcesHoriz2::showEvent(QShowEvent* ev)

@@ -188,10 +188,7 @@ void TfAcesSubm2::companheiroMudou(TipoCompanheiro tipo, bool com)
     TfAcesSubm1* p1 = pagina1();
     if (!p1)
         return;
-    if (isVisible())
-        leTela();
-    (tipo == TipoCompanheiro::Testes ? p1->estado().p2.testes : p1->estado().p2.desenhos) = com;
-    mostraTela();
+    aplicaCompanheiro(tipo, com, p1->estado().p2.testes, p1->estado().p2.desenhos, [this] { leTela(); }, [this] { mostraTela(); });
 }
 
 void TfAcesSubm2::ativada()

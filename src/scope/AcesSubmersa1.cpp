@@ -418,10 +418,7 @@ void TfAcesSubmersa1::showEvent(QShowEvent* e)
 
 void TfAcesSubmersa1::companheiroMudou(TipoCompanheiro tipo, bool com)
 {
-    if (isVisible())
-        leTela();
-    (tipo == TipoCompanheiro::Testes ? estado_.testes : estado_.desenhos) = com;
-    mostraTela();
+    aplicaCompanheiro(tipo, com, estado_.testes, estado_.desenhos, [this] { leTela(); }, [this] { mostraTela(); });
 }
 
 void TfAcesSubmersa1::ativada()

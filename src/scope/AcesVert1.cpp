@@ -210,10 +210,7 @@ void TfAcesVert1::companheiroMudou(TipoCompanheiro tipo, bool com)
     TfAcesVert2* t1 = tela1();
     if (!t1)
         return;
-    if (isVisible())
-        leTela();
-    (tipo == TipoCompanheiro::Testes ? t1->estado().t2.testes : t1->estado().t2.desenhos) = com;
-    mostraTela();
+    aplicaCompanheiro(tipo, com, t1->estado().t2.testes, t1->estado().t2.desenhos, [this] { leTela(); }, [this] { mostraTela(); });
 }
 
 void TfAcesVert1::showEvent(QShowEvent* ev)

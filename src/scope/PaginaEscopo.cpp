@@ -224,6 +224,15 @@ void PaginaEscopo::closeEvent(QCloseEvent* e)
         conjunto_->liberaTodos();
 }
 
+void PaginaEscopo::aplicaCompanheiro(TipoCompanheiro tipo, bool com, bool& testes, bool& desenhos,
+                                     const std::function<void()>& le, const std::function<void()>& mostra)
+{
+    if (isVisible())
+        le();
+    (tipo == TipoCompanheiro::Testes ? testes : desenhos) = com;
+    mostra();
+}
+
 void PaginaEscopo::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);

@@ -46,6 +46,14 @@ public:
     virtual void companheiroMudou(TipoCompanheiro tipo, bool com) {}
 
 protected:
+    // What every page's companheiroMudou does: the page read into the state when it is shown (`le`),
+    // the choice (`testes` or `desenhos`) set, the state shown again (`mostra`).
+    void aplicaCompanheiro(TipoCompanheiro tipo, bool com, bool& testes, bool& desenhos, const std::function<void()>& le,
+                           const std::function<void()>& mostra);
+
+public:
+
+protected:
     // A top-level window named `nome` with the title `titulo`, part of `conjunto`.
     PaginaEscopo(ConjuntoEscopo* conjunto, const char* nome, const QString& titulo);
 

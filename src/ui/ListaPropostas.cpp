@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTimer>
 #include <QVariant>
 
 #include <algorithm>
@@ -33,6 +34,7 @@ namespace {
 // The whole reason a list or field shows, kept for when its room changes, and its short form.
 constexpr char kMotivoInteiro[] = "vortiga_motivoInteiro";
 constexpr char kMotivoCurto[] = "vortiga_motivoCurto";
+constexpr char kMotivoAgendado[] = "vortiga_motivoAgendado";
 // The minimum width the list had before a reason widened it.
 
 // Room around a placeholder beyond what the style reserves: the margins the edit keeps inside its
@@ -310,7 +312,17 @@ protected:
         case QEvent::LayoutRequest: alargaNaFolga(lista); break;
         case QEvent::Resize:
         case QEvent::FontChange:
-        case QEvent::StyleChange: mostraNoCampo(lista); break;
+        case QEvent::StyleChange:
+            // After the layout that resized it: showing or hiding the line under the list from
+            // within that layout would lay the window out again inside itself.
+            if (!lista->property(kMotivoAgendado).toBool()) {
+                lista->setProperty(kMotivoAgendado, true);
+                QTimer::singleShot(0, lista, [lista] {
+                    lista->setProperty(kMotivoAgendado, false);
+                    mostraNoCampo(lista);
+                });
+            }
+            break;
         default: break;
         }
         return false;
