@@ -34,7 +34,6 @@ namespace {
 // The whole reason a list or field shows, kept for when its room changes, and its short form.
 constexpr char kMotivoInteiro[] = "vortiga_motivoInteiro";
 constexpr char kMotivoCurto[] = "vortiga_motivoCurto";
-constexpr char kMotivoAgendado[] = "vortiga_motivoAgendado";
 // The minimum width the list had before a reason widened it.
 
 // Room around a placeholder beyond what the style reserves: the margins the edit keeps inside its
@@ -187,7 +186,7 @@ QLabel* rotuloDoMotivo(QWidget* lista, bool cria)
 // The reason as the list shows it: whole when it fits the room the list has; else its short form
 // ("Nenhuma"), cut with an ellipsis where even that does not fit, and the reason whole on a line of
 // its own under the list (rotuloDoMotivo) and in the tip.
-void mostraNoCampo(QWidget* lista)
+void mostraNoCampo(QWidget* lista, bool adiaRotulo = false)
 {
     const QString motivo = lista->property(kMotivoInteiro).toString();
     const QString curto = lista->property(kMotivoCurto).toString();
@@ -212,11 +211,20 @@ void mostraNoCampo(QWidget* lista)
         if (c->currentIndex() != indice)
             c->setCurrentIndex(indice);
     }
-    if (QLabel* r = rotuloDoMotivo(lista, cortado)) {
-        // A value of the form, shown as it is (the reason is in the interface language already).
-        defineValor(r, cortado ? motivo : QString());
-        r->setVisible(cortado);
-    }
+    // The line under the list: from a resize, made, filled and shown after the layout that resized
+    // the list, since adding it to that layout or showing it from within the layout's own work lays
+    // the window out again inside itself (the layout's rows change under it).
+    const auto rotulo = [lista, cortado, motivo] {
+        if (QLabel* r = rotuloDoMotivo(lista, cortado)) {
+            // A value of the form, shown as it is (the reason is in the interface language already).
+            defineValor(r, cortado ? motivo : QString());
+            r->setVisible(cortado);
+        }
+    };
+    if (adiaRotulo)
+        QTimer::singleShot(0, lista, rotulo);
+    else
+        rotulo();
 }
 
 // Every item under `item` measured afresh when next asked, as laying the layout out does.
@@ -313,15 +321,7 @@ protected:
         case QEvent::Resize:
         case QEvent::FontChange:
         case QEvent::StyleChange:
-            // After the layout that resized it: showing or hiding the line under the list from
-            // within that layout would lay the window out again inside itself.
-            if (!lista->property(kMotivoAgendado).toBool()) {
-                lista->setProperty(kMotivoAgendado, true);
-                QTimer::singleShot(0, lista, [lista] {
-                    lista->setProperty(kMotivoAgendado, false);
-                    mostraNoCampo(lista);
-                });
-            }
+            mostraNoCampo(lista, true);
             break;
         default: break;
         }
