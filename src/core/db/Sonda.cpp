@@ -18,8 +18,11 @@ QString sqlstateDoErro(const QString& erro)
 {
     // Each error the server sent reads "<severity>:  <SQLSTATE>" on a line of its own in that form;
     // the client library may put where it connected before it and lines of its own after it.
-    static const QRegularExpression codigo(QStringLiteral(":  ([0-9A-Z]{5})$"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = codigo.match(erro);
+    // Kept to the program's very end (never destroyed): the watch's thread may still be reading a
+    // server's answer while the program's statics go at exit.
+    static const QRegularExpression* const codigo =
+        new QRegularExpression(QStringLiteral(":  ([0-9A-Z]{5})$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = codigo->match(erro);
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
