@@ -215,7 +215,7 @@ void TfRegPropCliente::btnAvancarClick()
         p.padraoUnitario = carregaInstalacao(banco, s.Nome_Instalacao).padraoUnitario;
         if (!r.recusado()) {
             // The login's earlier project is replaced; its saved lines only when the user says so.
-            bool substitui = false;
+            int substitui = 0;
             if (const auto anterior = propostas::projetoAnterior(banco, s.Usuario_Logado);
                 anterior && anterior->linhas > 0) {
                 const QString pergunta =
@@ -224,7 +224,7 @@ void TfRegPropCliente::btnAvancarClick()
                         .arg(anterior->nome, QString::number(anterior->linhas));
                 if (!ui::confirma(this, pergunta))
                     return; // nothing changes
-                substitui = true;
+                substitui = anterior->linhas;
             }
             r = propostas::gravaProjeto(banco, s.Usuario_Logado, p, substitui);
             if (!r.recusado())

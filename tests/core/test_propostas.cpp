@@ -277,7 +277,7 @@ TEST_P(Propostas, ProjetoNoPadraoUnitarioConfigurado)
                                          std::pair{"NENHUM", "WQB-BR"}, std::pair{"", "WQB-BR"}}) {
         propostas::Projeto p = projeto("Obra Padrao", "Rui");
         p.padraoUnitario = QString::fromUtf8(dado);
-        ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p, true).mensagem.texto(), "") << dado;
+        ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p).mensagem.texto(), "") << dado;
         EXPECT_EQ(db::scalar(d, "SELECT NOME_PADRAO_UNITARIO FROM PROPOSTA WHERE NUM_PROPOSTA = 'PROJETISTA' AND "
                                 "VERSAO_PROPOSTA = '0'")
                       .toString(),
@@ -356,7 +356,14 @@ TEST_P(Propostas, SegundoProjetoApagaSoOProjetoAnteriorDoLogin)
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 2);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Segundo"}), 0);
 
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), true).mensagem.texto(), "");
+    // Confirmed for a count another workstation of the login changed since: nothing changes.
+    insereLinha(d, "PROJETISTA", "0", 2);
+    const QString outraContagem = propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), 1).mensagem.texto();
+    EXPECT_TRUE(outraContagem.startsWith("O projeto anterior tem agora 2 linha(s) gravada(s), não as 1")) << outraContagem.toStdString();
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 3);
+    EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?", {"Segundo"}), 0);
+
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), 2).mensagem.texto(), "");
 
     EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
                          {"PROJETISTA", "0"}).toString(),

@@ -134,7 +134,7 @@ std::optional<QString> tomaVersao(const QSqlDatabase& db, const QString& login)
 
 } // namespace
 
-ResultadoProjeto gravaProjeto(const QSqlDatabase& db, const QString& login, const Projeto& p, bool substituiLinhas)
+ResultadoProjeto gravaProjeto(const QSqlDatabase& db, const QString& login, const Projeto& p, int linhasConfirmadas)
 {
     if (ResultadoProjeto r = validaProjeto(db, p); r.recusado())
         return r;
@@ -150,12 +150,22 @@ ResultadoProjeto gravaProjeto(const QSqlDatabase& db, const QString& login, cons
                          "o projeto não foi gravado.")};
     const QString versao = *tomada;
 
-    // The login's earlier project: its saved lines go only when the user has agreed.
-    if (!substituiLinhas &&
-        existe(db, QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-               {kNumProjeto, versao}))
+    // The login's earlier project: its saved lines go only when the user has agreed to delete as
+    // many as are stored now.
+    const int linhas = db::scalar(db,
+                                  QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                 "VERSAO_PROPOSTA = ?"),
+                                  {kNumProjeto, versao})
+                           .toInt();
+    if (linhas > 0 && linhasConfirmadas <= 0)
         return {Mensagem("O projeto anterior tem linhas gravadas: confirme a substituição para iniciar um novo "
                          "projeto.")};
+    if (linhas > 0 && linhas != linhasConfirmadas)
+        return {Mensagem("O projeto anterior tem agora %1 linha(s) gravada(s), não as %2 cuja substituição foi "
+                         "confirmada (outra gravação as mudou): nada foi gravado. Grave de novo para confirmar o que "
+                         "está gravado.")
+                    .arg(linhas)
+                    .arg(linhasConfirmadas)};
 
     // The client and contact named by the login's previous scratch proposal.
     std::vector<Vinculo> anteriores;

@@ -86,11 +86,13 @@ std::optional<ProjetoAnterior> projetoAnterior(const QSqlDatabase& db, const QSt
 // that version with its lines and line tables, and its scratch client and contact when nothing else
 // refers to them, then writes the new scratch client, contact and proposal (in the project's unit
 // standard, Projeto::padraoUnitario). When that earlier
-// proposal has saved lines they are only deleted with `substituiLinhas` (the user has said yes);
-// without it nothing changes and a message says why. Returns no refusal when written; the refusal
+// proposal has saved lines they are only deleted when the user agreed to delete that many
+// (`linhasConfirmadas`, the count projetoAnterior gave the question); with none agreed, or another
+// count stored by then (another workstation of the login saved lines meanwhile), nothing changes and
+// a message says why. Returns no refusal when written; the refusal
 // (validaProjeto, or a project name another client has) when the values cannot be written (nothing
 // changed then). A database failure throws db::DbError and changes nothing either.
 ResultadoProjeto gravaProjeto(const QSqlDatabase& db, const QString& login, const Projeto& p,
-                              bool substituiLinhas = false);
+                              int linhasConfirmadas = 0);
 
 } // namespace vortiga::propostas
