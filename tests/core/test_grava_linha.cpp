@@ -1107,7 +1107,7 @@ TEST_P(GravaLinha, DuasLinhasDeUmaSelecaoNaPropostaDoProjetista)
                      2);
     // A new project empties the scratch proposal's lines, the family rows included.
     p.nome = QStringLiteral("Obra Dois");
-    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p, true).mensagem.texto(), QString());
+    ASSERT_EQ(propostas::gravaProjeto(d, b.login(), p, propostas::projetoAnterior(d, b.login()).value_or(propostas::ProjetoAnterior{}).linhas).mensagem.texto(), QString());
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}), 0);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM HORIZONTAL WHERE NUM_PROPOSTA = ?", {propostas::kNumProjeto}), 0);
 }

@@ -168,7 +168,7 @@ Caso projeto(const char* tabela, const char* coluna, const char* legenda, propos
                 propostas::Projeto p{QStringLiteral("Obra Larga"), QStringLiteral("Ana"), QStringLiteral("11 5555"),
                                      QStringLiteral("REF-1"), relogio::hoje()};
                 p.*valor = t;
-                const propostas::ResultadoProjeto r = propostas::gravaProjeto(d, login, p, true);
+                const propostas::ResultadoProjeto r = propostas::gravaProjeto(d, login, p, propostas::projetoAnterior(d, login).value_or(propostas::ProjetoAnterior{}).linhas);
                 return Resposta{r.mensagem.texto(), r.recusado() ? numero(r.campo) : QString()};
             }};
 }
@@ -337,7 +337,7 @@ TEST_P(LargurasCadastros, RecusaDoProjetoDizOCampo)
     };
     for (const auto& r : recusas) {
         SCOPED_TRACE(r.mensagem);
-        const propostas::ResultadoProjeto v = propostas::gravaProjeto(d(), login, r.p, true);
+        const propostas::ResultadoProjeto v = propostas::gravaProjeto(d(), login, r.p, propostas::projetoAnterior(d(), login).value_or(propostas::ProjetoAnterior{}).linhas);
         EXPECT_TRUE(v.recusado());
         EXPECT_EQ(v.mensagem.texto().toStdString(), r.mensagem);
         EXPECT_EQ(v.campo, r.campo);

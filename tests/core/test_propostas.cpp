@@ -408,7 +408,7 @@ TEST_P(Propostas, CadaLoginTemSeuProjeto)
 
     // Starting again replaces the login's own project only.
     ASSERT_EQ(propostas::gravaProjeto(d, eu, projeto("Obra Dois", "Rui")).mensagem.texto(), "");
-    ASSERT_EQ(propostas::gravaProjeto(d, "Bruno", projeto("Obra Bruno 2", "Rui"), true).mensagem.texto(), "");
+    ASSERT_EQ(propostas::gravaProjeto(d, "Bruno", projeto("Obra Bruno 2", "Rui"), propostas::projetoAnterior(d, "Bruno").value_or(propostas::ProjetoAnterior{}).linhas).mensagem.texto(), "");
     EXPECT_EQ(propostas::versaoProjeto(d, "Bruno"), "2");
     const auto ana = propostas::projetoAnterior(d, "Ana");
     ASSERT_TRUE(ana.has_value());
@@ -507,7 +507,7 @@ TEST_P(Propostas, FalhaNoMeioDaGravacaoNaoMudaNada)
     const int propostasAntes = conta(d, "SELECT COUNT(*) FROM PROPOSTA");
     falhaAoInserirProposta(b);
 
-    EXPECT_THROW(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), true), db::DbError);
+    EXPECT_THROW(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), propostas::projetoAnterior(d, b.login()).value_or(propostas::ProjetoAnterior{}).linhas), db::DbError);
 
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM PROPOSTA"), propostasAntes);
     EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
@@ -527,7 +527,7 @@ TEST_P(Propostas, TabelaDeLinhaAusenteFalhaSemMudarNada)
     ASSERT_EQ(propostas::gravaProjeto(d, b.login(), projeto("Primeiro", "Ana")).mensagem.texto(), "");
     insereLinha(d, "PROJETISTA", "0", 1);
     db::exec(d, "DROP TABLE CONTATO");
-    EXPECT_THROW(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), true), db::DbError);
+    EXPECT_THROW(propostas::gravaProjeto(d, b.login(), projeto("Segundo", "Bruno"), propostas::projetoAnterior(d, b.login()).value_or(propostas::ProjetoAnterior{}).linhas), db::DbError);
     EXPECT_EQ(conta(d, "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}), 1);
     EXPECT_EQ(db::scalar(d, "SELECT NOME_FANTASIA FROM PROPOSTA WHERE NUM_PROPOSTA = ?", {"PROJETISTA"}).toString(),
               "Primeiro");
