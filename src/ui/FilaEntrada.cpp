@@ -288,7 +288,7 @@ bool FilaEntrada::noMesmoAlvo(const Entrada& e) const
     return agora.widget == e.alvo.widget && agora.item == e.alvo.item;
 }
 
-void FilaEntrada::descartaDesde(const char*)
+void FilaEntrada::descartaDesde()
 {
     // The click and what came after it, meant for what the user saw then.
     const int n = 1 + int(fila_.size());
@@ -464,7 +464,7 @@ void FilaEntrada::reproduz()
     fila_.pop_front();
     // A click lands only on what it was aimed at; otherwise it and what came after it go, said.
     if (!noMesmoAlvo(*e)) {
-        descartaDesde("alvo");
+        descartaDesde();
         return;
     }
     ++reproduzindo_;

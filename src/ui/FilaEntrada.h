@@ -88,7 +88,7 @@ private:
 
     // The held click `e` still lands on what it was aimed at (the same widget, the same item).
     bool noMesmoAlvo(const Entrada& e) const;
-    void descartaDesde(const char* porque);
+    void descartaDesde();
     void avisaDescartadasSemFalha();
 
     std::deque<std::unique_ptr<Entrada>> fila_;

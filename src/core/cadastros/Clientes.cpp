@@ -186,7 +186,7 @@ std::optional<Cliente> clienteLido(QSqlQuery& q, db::RegistroLido& lido)
     if (!q.next())
         return std::nullopt;
     const QSqlRecord r = q.record();
-    lido.linhas[db::chaveDoRegistro(r, lido.chave)] = db::textoDoRegistro(r);
+    lido.guarda(r);
     return cliente(r);
 }
 
@@ -196,7 +196,7 @@ std::vector<Contato> contatosLidos(QSqlQuery& q, db::RegistroLido& lido)
     while (q.next()) {
         const QSqlRecord r = q.record();
         if (!lido.chave.isEmpty())
-            lido.linhas[db::chaveDoRegistro(r, lido.chave)] = db::textoDoRegistro(r);
+            lido.guarda(r);
         lista.push_back(contato(r));
     }
     std::sort(lista.begin(), lista.end(), [](const Contato& a, const Contato& b) {

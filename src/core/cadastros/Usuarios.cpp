@@ -230,15 +230,12 @@ Permissoes carregaPermissoes(const QSqlDatabase& db, const QString& login)
         db::first(db, QStringLiteral("SELECT NOME_USUARIO FROM USUARIO WHERE LOGIN_USUARIO = ?"), {login}),
         QStringLiteral("NOME_USUARIO"));
     // Every row of the login, kept as read for the save; the granted programs among them.
-    p.lido = permissoesNaoLidas(login);
     QStringList concedidos;
-    QSqlQuery q = db::exec(db, p.lido.leitura.sql, p.lido.leitura.valores);
-    while (q.next()) {
-        const QSqlRecord r = q.record();
-        p.lido.linhas[db::chaveDoRegistro(r, kChavePermissao)] = db::textoDoRegistro(r);
+    const db::RegistroLido naoLidas = permissoesNaoLidas(login);
+    p.lido = db::leRegistro(db, naoLidas.leitura, naoLidas.chave, [&](const QSqlRecord& r) {
         if (!r.isNull(QStringLiteral("TIPO_PERMISSAO")) && r.value(QStringLiteral("TIPO_PERMISSAO")).toString() == QLatin1String("T"))
             concedidos << r.value(QStringLiteral("NOME_PROGRAMA")).toString();
-    }
+    });
     // A program granted under two tags is listed once.
     const QSet<QString> vistos(concedidos.cbegin(), concedidos.cend());
     p.concedidos = ordenados(QStringList(vistos.cbegin(), vistos.cend()));

@@ -103,31 +103,24 @@ Mensagem mudancaDaLinha(Mudanca m, const Mensagem& linha)
     return {};
 }
 
-RegistroLido registroLido(const Pedido& leitura, const QStringList& chave, QSqlQuery& q)
+RegistroLido registroLido(const Pedido& leitura, const QStringList& chave, QSqlQuery& q,
+                          const std::function<void(const QSqlRecord&)>& cadaLinha)
 {
     RegistroLido r{leitura, chave, {}};
-    retrata(r.linhas, q, chave);
+    while (q.next()) {
+        const QSqlRecord rec = q.record();
+        r.guarda(rec);
+        if (cadaLinha)
+            cadaLinha(rec);
+    }
     return r;
-}
-
-RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave)
-{
-    QSqlQuery q = exec(db, leitura.sql, leitura.valores);
-    return registroLido(leitura, chave, q);
 }
 
 RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave,
                         const std::function<void(const QSqlRecord&)>& cadaLinha)
 {
-    RegistroLido r{leitura, chave, {}};
     QSqlQuery q = exec(db, leitura.sql, leitura.valores);
-    while (q.next()) {
-        const QSqlRecord rec = q.record();
-        r.linhas[chaveDoRegistro(rec, chave)] = textoDoRegistro(rec);
-        if (cadaLinha)
-            cadaLinha(rec);
-    }
-    return r;
+    return registroLido(leitura, chave, q, cadaLinha);
 }
 
 bool mesmoPedido(const Pedido& a, const Pedido& b)

@@ -65,14 +65,16 @@ struct RegistroLido {
     QStringList chave;     // the columns that tell its rows apart
     RetratoLinhas linhas;  // the rows it gave (none: the record was not stored)
     bool existe() const { return !linhas.empty(); }
+    // Keeps a row of its statement as read.
+    void guarda(const QSqlRecord& r) { linhas[chaveDoRegistro(r, chave)] = textoDoRegistro(r); }
 };
-// Reads it (one round trip), or takes the rows of its statement sent with others (execJuntos).
-RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave);
-RegistroLido registroLido(const Pedido& leitura, const QStringList& chave, QSqlQuery& q);
-// The same read, each row also given to `cadaLinha` (what the form shows is made of the rows the
-// reading keeps, in the one round trip).
+// Reads it (one round trip), or takes the rows of its statement sent with others (execJuntos);
+// each row is also given to `cadaLinha`, so that what the form shows is made of the rows the
+// reading keeps, in the same round trip.
 RegistroLido leRegistro(const QSqlDatabase& db, const Pedido& leitura, const QStringList& chave,
-                        const std::function<void(const QSqlRecord&)>& cadaLinha);
+                        const std::function<void(const QSqlRecord&)>& cadaLinha = {});
+RegistroLido registroLido(const Pedido& leitura, const QStringList& chave, QSqlQuery& q,
+                          const std::function<void(const QSqlRecord&)>& cadaLinha = {});
 // Whether two statements are the same read: the same text and the same values.
 bool mesmoPedido(const Pedido& a, const Pedido& b);
 // What a form gives its save: `lido` when it is a reading of `naoLido`'s statement (the form read

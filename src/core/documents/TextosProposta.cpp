@@ -200,9 +200,9 @@ std::optional<QByteArray> leConteudo(const QString& arquivo)
     return bytes;
 }
 
-TextoLido leRtf(const QString& arquivo)
+// The text of `arquivo` from its bytes as read (none: they could not be).
+TextoLido textoDosBytes(const QString& arquivo, const std::optional<QByteArray>& bytes)
 {
-    const std::optional<QByteArray> bytes = leConteudo(arquivo);
     if (!bytes)
         return {FalhaTexto::Leitura, std::nullopt, arquivo, {}};
     bool ok = false;
@@ -210,6 +210,11 @@ TextoLido leRtf(const QString& arquivo)
     if (!ok)
         return {FalhaTexto::Leitura, std::nullopt, arquivo, {}};
     return {FalhaTexto::Nenhuma, std::move(doc), arquivo, {}};
+}
+
+TextoLido leRtf(const QString& arquivo)
+{
+    return textoDosBytes(arquivo, leConteudo(arquivo));
 }
 
 // Writes `bytes` to `arquivo` through a temporary file beside it, renamed into place.
@@ -325,14 +330,8 @@ TextoLido leTexto(const QSqlDatabase& db, const QString& pasta, TextoProposta t,
             return {FalhaTexto::ForaDaPasta, std::nullopt, {}, {}};
         // The version's own file is kept as read (its bytes, once), for its save to compare.
         const std::optional<QByteArray> bytes = leConteudo(caminho);
-        if (!bytes)
-            return {FalhaTexto::Leitura, std::nullopt, caminho, {}};
-        bool ok = false;
-        rtf::Documento doc = rtf::le(*bytes, &ok);
-        if (!ok)
-            return {FalhaTexto::Leitura, std::nullopt, caminho, {}};
-        TextoLido lido{FalhaTexto::Nenhuma, std::move(doc), caminho, {}};
-        if (nome == nomes.front())
+        TextoLido lido = textoDosBytes(caminho, bytes);
+        if (lido.falha == FalhaTexto::Nenhuma && nome == nomes.front())
             lido.proprio.conteudo = *bytes;
         return lido;
     }

@@ -88,14 +88,9 @@ db::Pedido pedidoLinhaInstalacao(const QString& linha)
 InstalacaoLida leInstalacaoLida(const QSqlDatabase& db, const QString& nome)
 {
     const QString linha = linhaInstalacao(db, nome);
-    const db::Pedido p = pedidoLinhaInstalacao(linha.isEmpty() ? nome : linha);
-    InstalacaoLida l{{}, {p, kChaveInstalacao, {}}};
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        l.lido.linhas[db::chaveDoRegistro(r, kChaveInstalacao)] = db::textoDoRegistro(r);
-        l.instalacao = daLinha(r);
-    }
+    InstalacaoLida l;
+    l.lido = db::leRegistro(db, pedidoLinhaInstalacao(linha.isEmpty() ? nome : linha), kChaveInstalacao,
+                            [&](const QSqlRecord& r) { l.instalacao = daLinha(r); });
     return l;
 }
 

@@ -619,14 +619,9 @@ const QStringList& chaveConstrucao()
 
 ConstrucaoLida leConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha)
 {
-    const db::Pedido p = leituraConstrucao(numero, versao, linha);
-    ConstrucaoLida r{std::nullopt, db::RegistroLido{p, chaveConstrucao(), {}}};
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    if (q.next()) {
-        const QSqlRecord rec = q.record();
-        r.lido.linhas[db::chaveDoRegistro(rec, chaveConstrucao())] = db::textoDoRegistro(rec);
-        r.construcao = construcaoDe(rec);
-    }
+    ConstrucaoLida r;
+    r.lido = db::leRegistro(db, leituraConstrucao(numero, versao, linha), chaveConstrucao(),
+                            [&](const QSqlRecord& rec) { r.construcao = construcaoDe(rec); });
     return r;
 }
 
