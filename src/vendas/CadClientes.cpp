@@ -326,6 +326,8 @@ void TfCad_Clientes::btnExcluirClick()
     QStringList clientes;
     try {
         clientes = cadastros::clientesDestino(db::database(), clienteCarregado_);
+        const db::RegistroLido contatos = cadastros::contatosNaoLidos(clienteCarregado_);
+        contatosLidos_ = db::leRegistro(db::database(), contatos.leitura, contatos.chave);
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;
@@ -369,7 +371,8 @@ void TfCad_Clientes::btnProcessarClick()
         // The client's row as the form read it, compared by the delete: another workstation's change
         // meanwhile refuses it with one sentence, and nothing is changed.
         cadastros::excluiClienteTransferindo(db::database(), clienteCarregado_, destino,
-                                             db::lidoOuNovo(lido_, cadastros::clienteNaoLido(clienteCarregado_)));
+                                             db::lidoOuNovo(lido_, cadastros::clienteNaoLido(clienteCarregado_)),
+                                             db::lidoOuNovo(contatosLidos_, cadastros::contatosNaoLidos(clienteCarregado_)));
     } catch (const db::DbError& e) {
         ui::erro(this, e);
         return;

@@ -75,6 +75,8 @@ private:
     bool existe_ = false;
     QString clienteCarregado_;
     std::optional<db::RegistroLido> lido_; // the client's row as read when its name was chosen
+    // The client's contacts as read when the delete was confirmed: the delete removes them.
+    std::optional<db::RegistroLido> contatosLidos_;
 };
 
 } // namespace vortiga::vendas

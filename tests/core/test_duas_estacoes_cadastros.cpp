@@ -188,7 +188,9 @@ std::vector<CasoRegistro> casos()
                  },
                  [](const QSqlDatabase& d, const db::RegistroLido& lido) {
                      const QString cliente = QStringLiteral("AGUAS DO VALE");
-                     cadastros::excluiClienteTransferindo(d, cliente, contatoDeOutroCliente(d, cliente), lido);
+                     const db::RegistroLido contatos = cadastros::contatosNaoLidos(cliente);
+                     cadastros::excluiClienteTransferindo(d, cliente, contatoDeOutroCliente(d, cliente), lido,
+                                                          db::leRegistro(d, contatos.leitura, contatos.chave));
                  }});
     l.push_back({"Cadastro de Contatos",
                  [](const QSqlDatabase& d) {
@@ -668,6 +670,31 @@ TEST_P(DuasEstacoesCadastros, ORegistroDeUmaConsultaNaoDesfazOCadastroDeOutraEst
     }
     EXPECT_EQ(cadastros::leContato(d(), cliente, a.contato, a.depto)->email, "b@vale.example");
     EXPECT_EQ(contagem(), antesContato);
+}
+
+// A client's delete removes its contacts: a contact another workstation added after the user was
+// asked refuses the delete, nothing changed; asked again, the delete goes through.
+TEST_P(DuasEstacoesCadastros, ContatoIncluidoDepoisDaPerguntaRecusaAExclusaoDoCliente)
+{
+    if (!d().isOpen())
+        return;
+    const QString cliente = QStringLiteral("AGUAS DO VALE");
+    const db::RegistroLido lido = cadastros::leClienteLido(d(), cliente).lido;
+    const db::RegistroLido naoLidos = cadastros::contatosNaoLidos(cliente);
+    const db::RegistroLido contatos = db::leRegistro(d(), naoLidos.leitura, naoLidos.chave);
+    cadastros::salvaContato(d(), {cliente, QStringLiteral("Nova Pessoa"), QStringLiteral("OBRAS"), {}, {}, {}, {}, QStringLiteral("101")},
+                            cadastros::contatoNaoLido(cliente, QStringLiteral("Nova Pessoa"), QStringLiteral("OBRAS")));
+    try {
+        cadastros::excluiClienteTransferindo(d(), cliente, contatoDeOutroCliente(d(), cliente), lido, contatos);
+        ADD_FAILURE() << "the client's delete removed a contact added after the question";
+    } catch (const db::RegistroDesatualizado& e) {
+        EXPECT_TRUE(e.aviso().texto().startsWith(QStringLiteral("Nada foi excluído: outra gravação"))) << e.aviso().texto().toStdString();
+    }
+    EXPECT_TRUE(cadastros::leCliente(d(), cliente).has_value());
+    EXPECT_TRUE(cadastros::leContato(d(), cliente, QStringLiteral("Nova Pessoa"), QStringLiteral("OBRAS")).has_value());
+    cadastros::excluiClienteTransferindo(d(), cliente, contatoDeOutroCliente(d(), cliente), cadastros::leClienteLido(d(), cliente).lido,
+                                         db::leRegistro(d(), naoLidos.leitura, naoLidos.chave));
+    EXPECT_FALSE(cadastros::leCliente(d(), cliente).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Bancos, DuasEstacoesCadastros, ::testing::ValuesIn(teste::backends()), teste::nomeBanco);

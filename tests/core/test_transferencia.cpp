@@ -37,7 +37,8 @@ void insereContato(const QSqlDatabase& d, const QString& cliente, const QString&
 // The deletes as a form that has just read the client (the contact's row) gives them.
 Transferencia excluiClienteLido(const QSqlDatabase& d, const QString& cliente, const ChaveContato& destino)
 {
-    return excluiClienteTransferindo(d, cliente, destino, leClienteLido(d, cliente).lido);
+    return excluiClienteTransferindo(d, cliente, destino, leClienteLido(d, cliente).lido,
+                                     db::leRegistro(d, contatosNaoLidos(cliente).leitura, contatosNaoLidos(cliente).chave));
 }
 
 Transferencia excluiContatoLido(const QSqlDatabase& d, const ChaveContato& excluido, const ChaveContato& destino)

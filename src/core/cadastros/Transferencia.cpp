@@ -47,11 +47,14 @@ std::vector<Contato> contatosDestino(const QSqlDatabase& db, const QString& clie
 }
 
 Transferencia excluiClienteTransferindo(const QSqlDatabase& db, const QString& cliente, const ChaveContato& destino,
-                                        const db::RegistroLido& lido)
+                                        const db::RegistroLido& lido, const db::RegistroLido& contatos)
 {
     db::Transaction t(db);
-    // The client's row as the form read it, or nothing is changed: another save's change is kept.
+    // The client's row as the form read it, and the contacts the delete removes as they were when
+    // the user was asked, or nothing is changed: another save's change is kept.
     db::exigeRegistro(db, lido, pedidoCliente(cliente), Mensagem("o cliente \"%1\"").arg(cliente), db::Escrita::Exclusao);
+    db::exigeRegistro(db, contatos, contatosNaoLidos(cliente).leitura,
+                      Mensagem("os contatos do cliente \"%1\"").arg(cliente), db::Escrita::Exclusao);
     if (!leCliente(db, cliente))
         throw CadastroRecusado(MotivoCadastro::Inexistente, QStringLiteral("NOME_FANTASIA"),
                                Mensagem("O cliente %1 não está cadastrado.").arg(cliente));

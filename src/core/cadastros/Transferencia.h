@@ -33,10 +33,11 @@ std::vector<Contato> contatosDestino(const QSqlDatabase& db, const QString& clie
 // changed) when the client is not stored, when `destino` is a contact of the client itself or is
 // not a stored contact row. `lido`: the client's row as the form read it (leClienteLido,
 // clienteNaoLido): another save's change, delete or insert of it meanwhile refuses the delete
-// (db::RegistroDesatualizado, "Nada foi excluído: …"), nothing changed. Throws db::DbError when the
-// database fails; nothing is changed then.
+// (db::RegistroDesatualizado, "Nada foi excluído: …"), nothing changed; `contatos`: the client's
+// contact rows as they were when the user was asked (the delete removes them), compared alike. Throws
+// db::DbError when the database fails; nothing is changed then.
 Transferencia excluiClienteTransferindo(const QSqlDatabase& db, const QString& cliente, const ChaveContato& destino,
-                                        const db::RegistroLido& lido);
+                                        const db::RegistroLido& lido, const db::RegistroLido& contatos);
 
 // Deletes the one contact row `excluido`: the versions of the proposals that name that client,
 // contact and department get the contact name and department of `destino`, then the row is
