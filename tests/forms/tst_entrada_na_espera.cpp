@@ -5,9 +5,13 @@
 //   as one types all land, in order, in the fields they were typed in (Tab included);
 // - a click made right after a choice that reads the database lands where it was made: the estimator
 //   list opens, "Gravar" saves;
-// - at every exchange of a proposal search, a registration, a scope save and a report, stopped, the
-//   form is painted, the small window names the action and its "Desistir" ends the action within a
-//   second with one box; a server stopped after the first row of a result is waited for the same way;
+// - at every exchange of a proposal search, a search that opens its connection again, a
+//   registration, a scope save and a report, stopped, the form is painted, the small window names
+//   the action and its "Desistir" ends the action within a second with one box, which tells what was
+//   saved; a server stopped after the first row of a result is waited for the same way;
+// - at every exchange of the start's opening of its connection, the same;
+// - a click held on a list that a search refills, and what follows it, are dropped with one notice;
+//   a key held when the action asks a question does not answer it nor come back after it;
 // - an action of many short statements shows that it works half a second after it began;
 // - the start shows the main window painted before its statements, names itself in its small window,
 //   and, given up while it reads the user's rights, says why the menu commands are disabled and reads
@@ -50,6 +54,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QFile>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -63,6 +69,7 @@ using namespace vortiga;
 namespace {
 
 using teste::ContaPinturas;
+using teste::Desistente;
 using teste::janelaEspera;
 
 // A typist: one key every `intervaloMs`, given by the window system to the window that has the
@@ -146,53 +153,6 @@ void clica(QWidget* w)
     QTest::mouseClick(janela->windowHandle(), Qt::LeftButton, {}, w->mapTo(janela, w->rect().center()));
 }
 
-// What a stopped exchange shows: looking every 20 ms from the interface's own events while the
-// action waits, it notes when the small window showed and what it said, has the form painted once
-// more and then gives up by the window's button.
-class Desistente : public QObject {
-public:
-    explicit Desistente(QWidget* form) : pintura_(form), form_(form)
-    {
-        relogio_.start();
-        olho_.setInterval(20);
-        connect(&olho_, &QTimer::timeout, this, [this] { olha(); });
-        olho_.start();
-    }
-    qint64 agora() const { return relogio_.elapsed(); }
-
-    qint64 apareceu = -1; // when the small window showed (ms since this began)
-    qint64 desistiu = -1; // when its button was clicked
-    QString texto;        // what it said then
-    bool pintado = false; // the form was painted while the window showed
-
-private:
-    void olha()
-    {
-        ui::JanelaEspera* j = janelaEspera();
-        if (!j || desistiu >= 0)
-            return;
-        if (apareceu < 0) {
-            apareceu = agora();
-            texto = j->texto();
-            pinturasAoAparecer_ = pintura_.pinturas;
-            if (form_)
-                form_->update();
-            return;
-        }
-        if (pintura_.pinturas == pinturasAoAparecer_ && agora() - apareceu < 2000)
-            return;
-        pintado = pintura_.pinturas > pinturasAoAparecer_;
-        desistiu = agora();
-        QTest::mouseClick(j->botaoDesistir(), Qt::LeftButton);
-    }
-
-    ContaPinturas pintura_;
-    QPointer<QWidget> form_;
-    QElapsedTimer relogio_;
-    QTimer olho_;
-    int pinturasAoAparecer_ = 0;
-};
-
 } // namespace
 
 class TstEntradaNaEspera : public QObject {
@@ -257,11 +217,16 @@ class TstEntradaNaEspera : public QObject {
     }
 
     // An action of a form, run once per stopped exchange: `prepara` brings the form to where the
-    // action starts (nothing counted), `age` starts it.
+    // action starts (nothing counted), `age` starts it; `gravou`, for a save, tells whether what the
+    // last run saves is stored.
     struct Acao {
         QString nome;
         std::function<QWidget*()> prepara;
         std::function<void()> age;
+        std::function<bool()> gravou = {};
+        // Whether the last run was done whole: an exchange nothing waits for (the end of the
+        // server's check before a connection is opened again) stops nothing.
+        std::function<bool()> feita = {};
     };
 
     // Runs `a` through `rele`: first whole, to count its exchanges (`trocas`); then once with each of
@@ -274,8 +239,8 @@ class TstEntradaNaEspera : public QObject {
         // Run once before it is counted: what the session keeps is read then.
         a.prepara();
         a.age();
-        a.prepara();
         vivo();
+        a.prepara();
         QCoreApplication::processEvents();
         rele.zera();
         mensagens.clear();
@@ -290,8 +255,8 @@ class TstEntradaNaEspera : public QObject {
                                   db::fraseDesistenciaDepoisDaGravacao().texto(), db::fraseConfirmacaoPerdida().texto()};
         for (int n = 1; n <= trocas; ++n) {
             const QString onde = QStringLiteral("%1, exchange %2 of %3").arg(a.nome).arg(n).arg(trocas);
-            QWidget* form = a.prepara();
             vivo();
+            QWidget* form = a.prepara();
             QCoreApplication::processEvents();
             rele.zera();
             rele.paraNaTroca(n);
@@ -300,8 +265,12 @@ class TstEntradaNaEspera : public QObject {
             a.age();
             const qint64 fim = olho.agora();
             rele.segue();
+            if (olho.apareceu < 0 && mensagens.isEmpty() && a.feita && a.feita()) {
+                qInfo("%s: not waited for", qPrintable(onde));
+                continue;
+            }
             QVERIFY2(olho.apareceu >= 0 && olho.apareceu < teste::prazo(1500),
-                     qPrintable(onde + QStringLiteral(": no wait shown; ") + teste::textosMensagens(mensagens).join('|')));
+                     qPrintable(onde + QStringLiteral(": no wait shown in %1 ms; ").arg(fim) + teste::textosMensagens(mensagens).join('|')));
             QVERIFY2(olho.texto.contains(QLatin1Char('"') + a.nome + QLatin1Char('"')), qPrintable(onde + ": " + olho.texto));
             QVERIFY2(olho.pintado, qPrintable(onde + ": the form was not painted while it waited"));
             QVERIFY2(fim - olho.desistiu < teste::prazo(1000), qPrintable(onde + QStringLiteral(": ended %1 ms after giving up").arg(fim - olho.desistiu)));
@@ -313,6 +282,13 @@ class TstEntradaNaEspera : public QObject {
                     erros << texto;
             QVERIFY2(erros.size() == 1 && aceitas.contains(erros.first()),
                      qPrintable(onde + ": " + teste::textosMensagens(mensagens).join('|')));
+            // It tells what was saved: nothing, or the save stored; not known only at the commit.
+            if (a.gravou) {
+                const bool guardada = a.gravou();
+                const QString devia = (guardada ? aceitas[1] : aceitas[0]);
+                QVERIFY2(erros.first() == devia || erros.first() == aceitas[2],
+                         qPrintable(onde + (guardada ? ": stored, yet said " : ": not stored, yet said ") + erros.first()));
+            }
             QCoreApplication::processEvents();
             QVERIFY2(livre(), qPrintable(onde));
         }
@@ -433,7 +409,7 @@ private slots:
     void cadaTrocaDeUmaAcaoParada_data()
     {
         QTest::addColumn<QString>("acao");
-        for (const char* a : {"pesquisa", "registro", "escopo", "relatorio"})
+        for (const char* a : {"pesquisa", "reabertura", "registro", "escopo", "relatorio"})
             QTest::newRow(a) << QString::fromLatin1(a);
     }
     void cadaTrocaDeUmaAcaoParada()
@@ -446,7 +422,31 @@ private slots:
         QVERIFY(rele);
         const QSqlDatabase d = db::database();
         int trocas = 0;
-        if (acao == QLatin1String("pesquisa")) {
+        if (acao == QLatin1String("reabertura")) {
+            // The search after a give-up cut the connection: the server asked, the connection opened
+            // again (its handshake and the driver's first statements), the search.
+            const QString numero = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE STATUS = 'RE'").toString();
+            vendas::TfStatConsulta status;
+            status.setAttribute(Qt::WA_DeleteOnClose, false);
+            status.show();
+            cadaTrocaParada(*rele,
+                            {QStringLiteral("Pesquisar"),
+                             [&]() -> QWidget* {
+                                 // An opening given up ends by itself first: the connection is its.
+                                 for (int i = 0; i < 500 && db::aberturaEmCurso(d.connectionName()); ++i)
+                                     QTest::qWait(20);
+                                 QSqlDatabase(d).close();
+                                 status.rgTipoPesq->setItemIndex(0);
+                                 status.ePesquisa->setText(numero);
+                                 return &status;
+                             },
+                             [&] { QTest::mouseClick(status.btnPesquisar, Qt::LeftButton); },
+                             {},
+                             [&] { return status.dbgPesq->rowCount() > 0; }},
+                            trocas);
+            status.close();
+            QVERIFY2(trocas > 4, qPrintable(QString::number(trocas)));
+        } else if (acao == QLatin1String("pesquisa")) {
             const QString numero = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE STATUS = 'RE'").toString();
             vendas::TfStatConsulta status;
             status.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -470,7 +470,12 @@ private slots:
                                  preencheRegistro(registro.get(), QStringLiteral("CLIENTE %1").arg(++cliente));
                                  return registro.get();
                              },
-                             [&] { QTest::mouseClick(registro->btnRegistrar, Qt::LeftButton); }},
+                             [&] { QTest::mouseClick(registro->btnRegistrar, Qt::LeftButton); },
+                             [&] {
+                                 return db::scalar(d, "SELECT COUNT(*) FROM CLIENTES WHERE NOME_FANTASIA = ?",
+                                                   {QStringLiteral("CLIENTE %1").arg(cliente)})
+                                            .toInt() > 0;
+                             }},
                             trocas);
             registro->close();
             // Its four (the counter advanced and read back with the BEGIN; the number's check with
@@ -678,6 +683,163 @@ private slots:
                  qPrintable(vistas.join('|')));
         QTRY_VERIFY_WITH_TIMEOUT(w.item(QStringLiteral("Seleo1"))->isEnabled(), 20000);
         QCOMPARE(vistas.size(), 1);
+    }
+
+    // The start on a server through the relay, the database not yet open: each exchange of its
+    // opening (the server asked, the driver's handshake and first statements) stopped in turn shows
+    // the main window painted and the small window naming the start; its "Desistir" ends the start
+    // within a second with the sentence of a give-up.
+    void inicioAbreAConexaoNaEspera()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        const db::AliasConfig c = banco->config();
+        teste::Retransmissor rele(c.host, c.port);
+        QVERIFY(rele.porta() > 0);
+        {
+            QSettings s(db::aliasFile(), QSettings::IniFormat);
+            s.beginGroup(db::kAliasVortiga);
+            s.setValue(QStringLiteral("driver"), QStringLiteral("QPSQL"));
+            s.setValue(QStringLiteral("host"), c.host);
+            s.setValue(QStringLiteral("port"), rele.porta());
+            s.setValue(QStringLiteral("database"), c.database);
+            s.setValue(QStringLiteral("user"), c.user);
+        }
+        const auto semAlias = qScopeGuard([] {
+            QFile::remove(db::aliasFile());
+            ui::limpaEncerramento();
+        });
+        const db::AliasConfig alias = db::readAlias(db::kAliasVortiga);
+        const auto fechada = [&] {
+            for (int i = 0; i < 500 && db::aberturaEmCurso(db::kAliasVortiga); ++i)
+                QTest::qWait(20);
+            db::closeAlias(db::kAliasVortiga);
+        };
+        // Counted first: the exchanges of the opening alone.
+        fechada();
+        rele.zera();
+        QVERIFY(db::openAliasSondado(alias).ok);
+        const int trocas = rele.contagem().trocas;
+        QVERIFY2(trocas > 3, qPrintable(QString::number(trocas)));
+        const Mensagem frase =
+            Mensagem("%1 %2").parte(db::fraseFalha(db::database(), db::Falha::Desistencia)).parte(Mensagem("O programa será encerrado."));
+        for (int n = 1; n <= trocas; ++n) {
+            const QString onde = QStringLiteral("the start, exchange %1 of %2").arg(n).arg(trocas);
+            fechada();
+            ui::limpaEncerramento();
+            sessao().Ultimo_Login.clear();
+            sessao().Usuario_Logado = QStringLiteral("Nada");
+            mensagens.clear();
+            app::TTela_Inicio w;
+            w.iniciaDepoisDePintada();
+            rele.zera();
+            rele.paraNaTroca(n);
+            Desistente olho(&w);
+            w.show();
+            QTRY_VERIFY_WITH_TIMEOUT(!mensagens.isEmpty() || w.item(QStringLiteral("Seleo1"))->isEnabled(), 20000);
+            const qint64 fim = olho.agora();
+            rele.segue();
+            if (olho.apareceu < 0 && mensagens.isEmpty()) {
+                qInfo("%s: not waited for", qPrintable(onde));
+                continue;
+            }
+            QVERIFY2(olho.apareceu >= 0, qPrintable(onde + ": no wait shown; " + teste::textosMensagens(mensagens).join('|')));
+            QVERIFY2(olho.texto.contains(QStringLiteral("\"Início do programa\"")), qPrintable(onde + ": " + olho.texto));
+            QVERIFY2(olho.pintado, qPrintable(onde + ": the window was not painted while it waited"));
+            QVERIFY2(fim - olho.desistiu < teste::prazo(1000),
+                     qPrintable(onde + QStringLiteral(": ended %1 ms after giving up").arg(fim - olho.desistiu)));
+            QCOMPARE(teste::textosMensagens(mensagens), QStringList{frase.texto()});
+            QVERIFY(w.inicioFalhou());
+        }
+        fechada();
+    }
+
+    // What the user did while an action waited lands only where it was aimed, through the relay 150 ms
+    // away: a double-click on a row of Status da Proposta's list and "Excluir Proposta" after it, made
+    // while a new search refills the list, are dropped with one notice, no question asked; a row
+    // chosen, "Excluir Proposta" and Space held while the row's detail is read: the question asks once
+    // and says what was not carried out, its "Não" deletes nothing and no second question follows.
+    void cliquesETeclasRetidosSoNoAlvo()
+    {
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        app::TTela_Inicio principal;
+        auto rele = viaRele(150);
+        QVERIFY(rele);
+        const QSqlDatabase d = db::database();
+        // The login with the right to delete proposals.
+        sessao().Usuario_Logado = banco->login();
+        vendas::TfStatConsulta status;
+        status.setAttribute(Qt::WA_DeleteOnClose, false);
+        status.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&status));
+        QTRY_VERIFY(livre());
+        status.rgTipoPesq->setItemIndex(0);
+        status.rgPalavra->setItemIndex(1);
+        const auto pesquisa = [&](const QString& texto) {
+            status.ePesquisa->setText(texto);
+            clica(status.btnPesquisar);
+        };
+        pesquisa(QStringLiteral("501"));
+        QTRY_VERIFY(livre());
+        QVERIFY(status.dbgPesq->rowCount() > 3);
+        QVERIFY(status.btnExcProp->isEnabled());
+        const QString naTela = status.dbgPesq->item(2, 0)->text();
+        const int versoes = db::scalar(d, "SELECT COUNT(*) FROM PROPOSTA").toInt();
+        QStringList perguntas;
+        ui::defineTratadorMensagem([&](ui::TipoMensagem tipo, const QString& t) {
+            mensagens.append({tipo, t});
+            if (tipo == ui::TipoMensagem::Confirmacao)
+                perguntas << t;
+            return false;
+        });
+        const auto semTratador = qScopeGuard([] { ui::defineTratadorMensagem(nullptr); });
+        mensagens.clear();
+        // The centre of a row of the list, in the form's window.
+        const auto naLinha = [&](int linha) {
+            const QRect r = status.dbgPesq->visualRect(status.dbgPesq->model()->index(linha, 0));
+            return status.dbgPesq->viewport()->mapTo(&status, r.center());
+        };
+        // A new search; a double-click on the third row on screen and a click on "Excluir Proposta"
+        // while it waits.
+        bool retidos = false;
+        QTimer::singleShot(60, &status, [&] {
+            retidos = ui::FilaEntrada::instancia().retendo() || db::esperaEmCurso();
+            QTest::mouseDClick(status.windowHandle(), Qt::LeftButton, {}, naLinha(2));
+            clica(status.btnExcProp);
+        });
+        pesquisa(QStringLiteral("502"));
+        QTRY_VERIFY(livre());
+        QCoreApplication::processEvents();
+        QVERIFY2(retidos, "the clicks came after the search");
+        QVERIFY2(status.dbgPesq->item(0, 0)->text() != naTela, "the list was not refilled");
+        QCOMPARE(perguntas, QStringList());
+        QCOMPARE(status.dbgPesq->currentRow(), 0);
+        QVERIFY2(teste::textosMensagens(mensagens).join('|').contains(QStringLiteral("não foi levado adiante")),
+                 qPrintable(teste::textosMensagens(mensagens).join('|')));
+
+        // A row chosen, then "Excluir Proposta" and Space while its detail is read.
+        mensagens.clear();
+        retidos = false;
+        // The row's detail is read as it is pressed: its release, then the button and the key, come
+        // while the read waits.
+        QTimer::singleShot(60, &status, [&] {
+            retidos = db::esperaEmCurso();
+            QTest::mouseRelease(status.windowHandle(), Qt::LeftButton, {}, naLinha(1));
+            clica(status.btnExcProp);
+            QTest::keyClick(status.windowHandle(), Qt::Key_Space);
+        });
+        QTest::mousePress(status.windowHandle(), Qt::LeftButton, {}, naLinha(1));
+        QTRY_VERIFY2_WITH_TIMEOUT(livre() && !perguntas.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('|')), 10000);
+        QTest::qWait(300);
+        QTRY_VERIFY(livre());
+        QVERIFY2(retidos, "the keys came after the row's detail was read");
+        QCOMPARE(perguntas.size(), 1);
+        QVERIFY2(perguntas.first().startsWith(QStringLiteral("Confirma Exclusão da proposta")) &&
+                     perguntas.first().contains(QStringLiteral("não foi levado adiante")),
+                 qPrintable(perguntas.first()));
+        QCOMPARE(db::scalar(d, "SELECT COUNT(*) FROM PROPOSTA").toInt(), versoes);
+        status.close();
     }
 
     // A screen reader's menu command that waits for the server names the command in its small window.

@@ -5,6 +5,10 @@
 #include "ui/EsperaServidor.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
 #include <QEvent>
 #include <QWidget>
 #include <QtGlobal>
@@ -43,5 +47,52 @@ inline ui::JanelaEspera* janelaEspera()
             return j;
     return nullptr;
 }
+
+// What a stopped exchange shows: looking every 20 ms from the interface's own events while the
+// action waits, it notes when the small window showed and what it said, has the form painted once
+// more and then gives up by the window's button.
+class Desistente : public QObject {
+public:
+    explicit Desistente(QWidget* form) : pintura_(form), form_(form)
+    {
+        relogio_.start();
+        olho_.setInterval(20);
+        connect(&olho_, &QTimer::timeout, this, [this] { olha(); });
+        olho_.start();
+    }
+    qint64 agora() const { return relogio_.elapsed(); }
+
+    qint64 apareceu = -1; // when the small window showed (ms since this began)
+    qint64 desistiu = -1; // when its button was clicked
+    QString texto;        // what it said then
+    bool pintado = false; // the form was painted while the window showed
+
+private:
+    void olha()
+    {
+        ui::JanelaEspera* j = janelaEspera();
+        if (!j || desistiu >= 0)
+            return;
+        if (apareceu < 0) {
+            apareceu = agora();
+            texto = j->texto();
+            pinturasAoAparecer_ = pintura_.pinturas;
+            if (form_)
+                form_->update();
+            return;
+        }
+        if (pintura_.pinturas == pinturasAoAparecer_ && agora() - apareceu < 2000)
+            return;
+        pintado = pintura_.pinturas > pinturasAoAparecer_;
+        desistiu = agora();
+        QTest::mouseClick(j->botaoDesistir(), Qt::LeftButton);
+    }
+
+    ContaPinturas pintura_;
+    QPointer<QWidget> form_;
+    QElapsedTimer relogio_;
+    QTimer olho_;
+    int pinturasAoAparecer_ = 0;
+};
 
 } // namespace vortiga::teste

@@ -248,7 +248,10 @@ static OpenResult openServer(const AliasConfig& cfg, const QString& password)
     db.setConnectOptions(QStringLiteral("connect_timeout=5;keepalives=1;keepalives_idle=60;keepalives_interval=10;"
                                         "keepalives_count=3;tcp_user_timeout=30000;"
                                         "options='-c client_min_messages=warning'"));
-    if (!db.open()) {
+    const FimAbertura fim = abreConexao(db);
+    if (fim == FimAbertura::Desistiu)
+        return abandonada();
+    if (fim == FimAbertura::Falhou) {
         const QString err = db.lastError().text();
         // Why, as the server answers a connection attempt of the program's own: never the driver's
         // text.
@@ -559,7 +562,6 @@ bool reabreConexao(QSqlDatabase db)
     if (!isServer(db))
         return db.isOpen();
     esqueceConexao(db.connectionName());
-    db.close();
     // The server is asked first: one that does not answer keeps the action no longer than the
     // attempt's wait (the driver's own open would wait its connection time-out).
     EnderecoServidor e;
@@ -575,8 +577,16 @@ bool reabreConexao(QSqlDatabase db)
     const RespostaServidor::Estado estado = resposta->estado;
     if (estado != RespostaServidor::Estado::Aceita && estado != RespostaServidor::Estado::Lenta)
         return false;
-    if (!db.open())
+    // The driver's own opening (its handshake and first statements) is waited for the same way.
+    switch (abreConexao(db)) {
+    case FimAbertura::Aberta:
+        break;
+    case FimAbertura::Falhou:
         return false;
+    case FimAbertura::Desistiu:
+        throw DbError(fraseFalha(db, Falha::Desistencia), {}, Falha::Desistencia,
+                      QStringLiteral("a nova conexão com o servidor foi abandonada pelo usuário"));
+    }
     vigiaConexao(db);
     return true;
 }
@@ -615,6 +625,8 @@ std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db, std::optiona
 OpenResult openAlias(const AliasConfig& cfg, const QString& password)
 {
     closeAlias(cfg.alias);
+    if (aberturaEmCurso(cfg.alias))
+        return abandonada();
     return cfg.isServer() ? openServer(cfg, password) : openSqlite(cfg);
 }
 
@@ -623,6 +635,8 @@ OpenResult openAliasSondado(const AliasConfig& cfg, const QString& password)
     if (!cfg.isServer())
         return openAlias(cfg, password);
     closeAlias(cfg.alias);
+    if (aberturaEmCurso(cfg.alias))
+        return abandonada();
     const std::optional<RespostaServidor> esperada = tentaConexaoEsperada(cfg.alias, enderecoDe(cfg, password));
     if (!esperada)
         return abandonada();
@@ -641,8 +655,13 @@ void closeAlias(const QString& alias)
         return;
     {
         QSqlDatabase db = QSqlDatabase::database(alias, false);
-        if (isServer(db))
+        if (isServer(db)) {
             esqueceConexao(alias);
+            // An opening the user gave up is waited for: the connection is its until it ends. Given
+            // up again, the connection is left to it (it closes what it opens).
+            if (!esperaAberturaAnterior(db))
+                return;
+        }
         if (db.isOpen())
             db.close();
     }

@@ -370,7 +370,9 @@ void garanteConexao(const QSqlDatabase& db)
                       QStringLiteral("a conexão espera o servidor para outro comando"));
     // The interface shows that the program waits for the database until its events run again.
     marcaEspera();
-    if (!isServer(db) || db.isOpen())
+    // A connection whose opening the user gave up is its opening's until it ends: opened again,
+    // which waits for it first.
+    if (!isServer(db) || (!aberturaEmCurso(db.connectionName()) && db.isOpen()))
         return;
     // A transaction whose BEGIN is still to be sent has done nothing yet: it begins on the connection
     // opened again.

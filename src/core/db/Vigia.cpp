@@ -585,17 +585,30 @@ QString& emEspera()
 // wait.
 struct EstadoTarefa {
     std::mutex mutex;
+    std::condition_variable fim;
     bool feito = false;
+    // The user gave up: the call is no longer heard (it may look, and do less).
+    bool desistiu = false;
+    // The call has come to where a give-up is no longer taken: it ends in a moment, heard.
+    bool decidido = false;
     QObject* contexto = nullptr;
     std::function<void()> aviso;
 
     void terminou()
     {
-        const std::lock_guard trava(mutex);
-        feito = true;
-        if (contexto && aviso)
-            QMetaObject::invokeMethod(contexto, std::exchange(aviso, nullptr), Qt::QueuedConnection);
-        contexto = nullptr;
+        {
+            const std::lock_guard trava(mutex);
+            feito = true;
+            if (contexto && aviso)
+                QMetaObject::invokeMethod(contexto, std::exchange(aviso, nullptr), Qt::QueuedConnection);
+            contexto = nullptr;
+        }
+        fim.notify_all();
+    }
+    void esperaFim()
+    {
+        std::unique_lock trava(mutex);
+        fim.wait(trava, [this] { return feito; });
     }
 };
 
@@ -625,11 +638,12 @@ public:
     bool servidorResponde() const override { return false; }
     void desiste() override
     {
-        if (desistiu_ || feito())
+        const std::lock_guard trava(estado_->mutex);
+        if (desistiu_ || estado_->feito || estado_->decidido)
             return;
         desistiu_ = true;
+        estado_->desistiu = true;
         // The wait ends at once: whoever waits for its end is told.
-        const std::lock_guard trava(estado_->mutex);
         if (estado_->contexto && estado_->aviso)
             QMetaObject::invokeMethod(estado_->contexto, std::exchange(estado_->aviso, nullptr), Qt::QueuedConnection);
         estado_->contexto = nullptr;
@@ -693,19 +707,26 @@ bool conexaoEmEspera(const QSqlDatabase& db)
     return !emEspera().isNull() && emEspera() == db.connectionName();
 }
 
-bool esperaTarefa(const QString& conexao, const QString& servidor, std::function<void()> tarefa)
+namespace {
+
+// Whether a call waited for here runs on a thread of its own while the interface shows the wait.
+bool tarefaComEventos()
 {
     QCoreApplication* app = QCoreApplication::instance();
-    if (!interfaceEspera() || encerrada || !app || QThread::currentThread() != app->thread() ||
-        !emEspera().isNull()) {
-        tarefa();
-        return true;
-    }
+    return interfaceEspera() && !encerrada && app && QThread::currentThread() == app->thread() && emEspera().isNull();
+}
+
+// Runs `tarefa` on a thread of its own, which tells `estado` its end, while the interface shows the
+// wait for it (tarefaComEventos()); false when the user gave up.
+bool esperaComJanela(const QString& conexao, const QString& servidor, const std::shared_ptr<EstadoTarefa>& estado,
+                       std::function<void()> tarefa)
+{
+    // The action's waits show from their first round trip.
+    marcaEspera();
     emEspera() = conexao.isNull() ? QStringLiteral("") : conexao;
     struct Libera {
         ~Libera() { emEspera() = QString(); }
     } libera;
-    auto estado = std::make_shared<EstadoTarefa>();
     std::thread([estado, tarefa = std::move(tarefa)] {
         tarefa();
         estado->terminou();
@@ -718,6 +739,98 @@ bool esperaTarefa(const QString& conexao, const QString& servidor, std::function
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return !espera.desistiu();
+}
+
+// The connections being opened (abreConexao), by name, each with its opening's state.
+struct Aberturas {
+    std::mutex mutex;
+    QHash<QString, std::shared_ptr<EstadoTarefa>> porNome;
+};
+Aberturas& aberturas()
+{
+    static Aberturas a;
+    return a;
+}
+
+} // namespace
+
+bool esperaTarefa(const QString& conexao, const QString& servidor, std::function<void()> tarefa)
+{
+    if (!tarefaComEventos()) {
+        tarefa();
+        return true;
+    }
+    return esperaComJanela(conexao, servidor, std::make_shared<EstadoTarefa>(), std::move(tarefa));
+}
+
+bool aberturaEmCurso(const QString& conexao)
+{
+    Aberturas& a = aberturas();
+    const std::lock_guard trava(a.mutex);
+    return a.porNome.contains(conexao);
+}
+
+bool esperaAberturaAnterior(const QSqlDatabase& db)
+{
+    std::shared_ptr<EstadoTarefa> anterior;
+    {
+        Aberturas& a = aberturas();
+        const std::lock_guard trava(a.mutex);
+        anterior = a.porNome.value(db.connectionName());
+    }
+    if (!anterior)
+        return true;
+    return esperaTarefa(db.connectionName(), nomeServidor(db), [anterior] { anterior->esperaFim(); });
+}
+
+FimAbertura abreConexao(const QSqlDatabase& db)
+{
+    const QString nome = db.connectionName();
+    auto estado = std::make_shared<EstadoTarefa>();
+    std::shared_ptr<EstadoTarefa> anterior;
+    {
+        Aberturas& a = aberturas();
+        const std::lock_guard trava(a.mutex);
+        anterior = std::exchange(a.porNome[nome], estado);
+    }
+    auto aberta = std::make_shared<std::atomic<bool>>(false);
+    // On copies: the connection's own object is this opening's until it ends.
+    auto tarefa = [db, nome, estado, anterior, aberta] {
+        // An opening given up earlier ends first: the connection is its until then.
+        if (anterior)
+            anterior->esperaFim();
+        QSqlDatabase conexao(db);
+        conexao.close();
+        bool desistiu = false;
+        {
+            const std::lock_guard trava(estado->mutex);
+            desistiu = estado->desistiu;
+        }
+        bool ok = !desistiu && conexao.open();
+        {
+            const std::lock_guard trava(estado->mutex);
+            desistiu = estado->desistiu;
+            estado->decidido = true;
+        }
+        // Given up meanwhile: what it opened is closed, unheard.
+        if (desistiu && ok) {
+            conexao.close();
+            ok = false;
+        }
+        *aberta = ok;
+        Aberturas& a = aberturas();
+        const std::lock_guard trava(a.mutex);
+        if (a.porNome.value(nome) == estado)
+            a.porNome.remove(nome);
+    };
+    if (!tarefaComEventos()) {
+        tarefa();
+        estado->terminou();
+        return *aberta ? FimAbertura::Aberta : FimAbertura::Falhou;
+    }
+    if (!esperaComJanela(nome, nomeServidor(db), estado, tarefa))
+        return FimAbertura::Desistiu;
+    return *aberta ? FimAbertura::Aberta : FimAbertura::Falhou;
 }
 
 namespace {

@@ -122,6 +122,27 @@ bool esperaEmCurso();
 // none) takes no statement meanwhile, refused as a busy database. False when the user gave up.
 bool esperaTarefa(const QString& conexao, const QString& servidor, std::function<void()> tarefa);
 
+// How the opening of a server connection ended (abreConexao).
+enum class FimAbertura {
+    Aberta,   // the connection is open
+    Falhou,   // the driver could not open it (its last error says why)
+    Desistiu, // the user gave up waiting
+};
+
+// Opens the server connection `db` again (closed first): the driver's handshake and the statements
+// it runs on a new connection, waited for as a statement is. On the interface's thread with its
+// wait installed, it runs on a thread of its own while the interface runs its events and shows the
+// wait, the user able to give up at any moment, which ends the wait at once; anywhere else as a call.
+// An opening given up goes on by itself, unheard (no longer than the server takes to answer, or the
+// connection's time-out), and closes what it opened. Until it ends the connection is the opening's
+// own: aberturaEmCurso says so, and the next abreConexao of it waits for it first.
+FimAbertura abreConexao(const QSqlDatabase& db);
+// An opening of the connection named `conexao` still runs (one given up, or one waited for).
+bool aberturaEmCurso(const QString& conexao);
+// Waits, as abreConexao does, for an opening of `db` given up to end; false when the user gave up
+// this wait too (the opening still runs).
+bool esperaAberturaAnterior(const QSqlDatabase& db);
+
 // How the wait for the embedded database's write lock ended (esperaBloqueio).
 enum class FimBloqueio {
     Feito,    // tried and done: the lock taken, or the statement refused for another reason

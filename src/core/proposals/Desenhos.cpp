@@ -1,6 +1,7 @@
 #include "proposals/Desenhos.h"
 
 #include "db/Sql.h"
+#include "db/Vigia.h"
 #include "proposals/Projeto.h"
 #include "text/Texto.h"
 
@@ -218,7 +219,7 @@ void criaTabelaDesenhos(const QSqlDatabase& desenhos)
 QSqlDatabase abreBancoDesenhos(const QString& arquivoAlias)
 {
     QSqlDatabase d = db::database(db::kAliasDesenhos);
-    if (!d.isOpen()) {
+    if (db::aberturaEmCurso(db::kAliasDesenhos) || !d.isOpen()) {
         const db::OpenResult r = db::openAlias(db::readAlias(db::kAliasDesenhos, arquivoAlias));
         if (!r.ok)
             throw db::DbError(Mensagem("O banco de desenhos não pôde ser aberto: %1").parte(r.aviso));
