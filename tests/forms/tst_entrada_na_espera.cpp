@@ -422,9 +422,10 @@ private slots:
         QVERIFY(rele);
         const QSqlDatabase d = db::database();
         int trocas = 0;
-        if (acao == QLatin1String("reabertura")) {
-            // The search after a give-up cut the connection: the server asked, the connection opened
-            // again (its handshake and the driver's first statements), the search.
+        if (acao == QLatin1String("pesquisa") || acao == QLatin1String("reabertura")) {
+            // "reabertura": the search after a give-up cut the connection: the server asked, the
+            // connection opened again (its handshake and the driver's first statements), the search.
+            const bool reabre = acao == QLatin1String("reabertura");
             const QString numero = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE STATUS = 'RE'").toString();
             vendas::TfStatConsulta status;
             status.setAttribute(Qt::WA_DeleteOnClose, false);
@@ -432,10 +433,12 @@ private slots:
             cadaTrocaParada(*rele,
                             {QStringLiteral("Pesquisar"),
                              [&]() -> QWidget* {
-                                 // An opening given up ends by itself first: the connection is its.
-                                 for (int i = 0; i < 500 && db::aberturaEmCurso(d.connectionName()); ++i)
-                                     QTest::qWait(20);
-                                 QSqlDatabase(d).close();
+                                 if (reabre) {
+                                     // An opening given up ends by itself first: the connection is its.
+                                     for (int i = 0; i < 500 && db::aberturaEmCurso(d.connectionName()); ++i)
+                                         QTest::qWait(20);
+                                     QSqlDatabase(d).close();
+                                 }
                                  status.rgTipoPesq->setItemIndex(0);
                                  status.ePesquisa->setText(numero);
                                  return &status;
@@ -445,22 +448,7 @@ private slots:
                              [&] { return status.dbgPesq->rowCount() > 0; }},
                             trocas);
             status.close();
-            QVERIFY2(trocas > 4, qPrintable(QString::number(trocas)));
-        } else if (acao == QLatin1String("pesquisa")) {
-            const QString numero = db::scalar(d, "SELECT MIN(NUM_PROPOSTA) FROM PROPOSTA WHERE STATUS = 'RE'").toString();
-            vendas::TfStatConsulta status;
-            status.setAttribute(Qt::WA_DeleteOnClose, false);
-            status.show();
-            cadaTrocaParada(*rele,
-                            {QStringLiteral("Pesquisar"),
-                             [&]() -> QWidget* {
-                                 status.rgTipoPesq->setItemIndex(0);
-                                 status.ePesquisa->setText(numero);
-                                 return &status;
-                             },
-                             [&] { QTest::mouseClick(status.btnPesquisar, Qt::LeftButton); }},
-                            trocas);
-            status.close();
+            QVERIFY2(!reabre || trocas > 4, qPrintable(QString::number(trocas)));
         } else if (acao == QLatin1String("registro")) {
             auto registro = abreRegistro();
             int cliente = 0;
