@@ -529,16 +529,20 @@ TEST_P(FolhaVerticalBanco, FigurasCalculadasMostradasComSeisCasasEGuardadasIntei
              "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, TIPO_SELECAO, MODELO, "
              "TAMANHO, TAG, QTD_BOMBAS, FREQUENCIA, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, NPSH_DISPONIVEL, NPSH_REQUERIDO, "
              "POTENCIA_ABSORVIDA_NOMINAL, COMB_MATLS, TIPO_LINHA_PROPOSTA, LINHA_REF_ALTERN) VALUES (?, ?, 2, 'V', 'A', ?, ?, "
-             "'SEL-2', 2, '60', 2201.5, 98.4, 26.2, 6.5944753528205525, 22.685408593762826, 'VT1', 'B', 2)",
+             "'SEL-2', 2, '60', 2201.5, 98.4, 26.2, 6.5944753528205525, 23.000408593762826, 'VT1', 'B', 2)",
              {kNum, kVer, kModelo, kTamanho});
+    // The line's absorbed power is the pump's whole, as the selection stores it; the bowls' is the
+    // whole less the bearings'.
     db::exec(d,
              "INSERT INTO VERTICAIS (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, ALTURA_MANOM_NOMINAL, "
-             "POTENCIA_ABSORVIDA_TOTAL) VALUES (?, ?, 2, 'V', 146.78037250152, 23.000408593762826)",
+             "POTENCIA_ABSORVIDA_TOTAL, POTENCIA_ABSORVIDA_BOMBEADOR, POTENCIA_DISSIP_MANCAIS_VER) VALUES (?, ?, 2, 'V', "
+             "146.78037250152, 23.000408593762826, 22.685408593762826, 0.315)",
              {kNum, kVer});
     const Valores carregados = carrega(d, kAdministrador, kNum, kVer, 2);
     Valores v = carregados;
     // Figures the selection works out with the decimals the printed sheet gives them (NPSH
-    // required 2, the bowl's and the total power 3); any other to six at most.
+    // required 2, the bowl's and the total power 3); any other to six at most. The bowls' power is
+    // the one the printed sheet gives under the same caption, not the line's whole.
     EXPECT_EQ(v.npshRequerido, QStringLiteral("6,59"));
     EXPECT_EQ(v.potenciaBombeador, QStringLiteral("22,685"));
     EXPECT_EQ(v.alturaNominal, QStringLiteral("146,780373"));
@@ -549,7 +553,8 @@ TEST_P(FolhaVerticalBanco, FigurasCalculadasMostradasComSeisCasasEGuardadasIntei
     v.potenciaTotal = QStringLiteral("23,5");
     grava(d, kAdministrador, v, carregados);
     EXPECT_EQ(n(linha(2), "NPSH_REQUERIDO"), 6.5944753528205525);
-    EXPECT_EQ(n(linha(2), "POTENCIA_ABSORVIDA_NOMINAL"), 22.685408593762826);
+    EXPECT_EQ(n(linha(2), "POTENCIA_ABSORVIDA_NOMINAL"), 23.000408593762826);
+    EXPECT_EQ(n(verticais(2), "POTENCIA_ABSORVIDA_BOMBEADOR"), 22.685408593762826);
     EXPECT_EQ(n(verticais(2), "ALTURA_MANOM_NOMINAL"), 146.78037250152);
     EXPECT_EQ(n(verticais(2), "POTENCIA_ABSORVIDA_TOTAL"), 23.5);
 }

@@ -104,6 +104,11 @@ TEST_P(NumerosMostrados, FolhasDeCadaFamiliaMostramOsAlgarismosGuardados)
          "30,4"},
         {"V",
          [&](const vortiga::ChaveLinha& k) {
+             // The bowls' power, kept beside the line's whole with the same digits.
+             db::exec(d,
+                      "UPDATE VERTICAIS SET POTENCIA_ABSORVIDA_BOMBEADOR = ? WHERE NUM_PROPOSTA = ? AND "
+                      "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                      {kFiguras[3].guardado, k.numero, k.versao, k.linha});
              const auto v = folhas::vertical::carrega(d, teste::kAdministrador, k.numero, k.versao, k.linha);
              return std::vector<QString>{{}, v.npshRequerido, v.rendimento, v.potenciaBombeador};
          }},

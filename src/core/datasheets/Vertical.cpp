@@ -302,7 +302,6 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
         v.perdas = mostra(l, "PERDA_COLUNA_CRIVO");
     }
     v.rendimento = mostra(l, "RENDIMENTO_NOMINAL");
-    v.potenciaBombeador = mostra(l, "POTENCIA_ABSORVIDA_NOMINAL");
     v.motorRecomendado = mostra(l, "MOTOR_RECOMENDADO");
     v.amtShutoff = mostra(l, "AMT_SHUTOFF");
     v.modelo = guardado(l, "MODELO");
@@ -324,6 +323,9 @@ Valores carrega(const QSqlDatabase& db, const Autor& autor, const QString& numer
     }
     const QSqlRecord& f = *lida.familia;
     v.peso = mostra(f, "PESO_TOTAL_VER");
+    // The bowls' power, as the printed sheet gives it under the same caption: the line's absorbed
+    // power is the pump's whole (the bowls' and the bearings'), shown as the total.
+    v.potenciaBombeador = mostra(f, "POTENCIA_ABSORVIDA_BOMBEADOR");
     v.potenciaMancais = mostra(f, "POTENCIA_DISSIP_MANCAIS_VER");
     v.submergencia = mostra(f, "SUBMERGENCIA_MIN_VER");
     for (int i = 0; i < kOpcoes; ++i) {
@@ -513,7 +515,6 @@ Gravacao gravacao(const Valores& v)
         {QStringLiteral("MOTOR_RECOMENDADO"), n(v.motorRecomendado)},
         {QStringLiteral("ROTACAO_NOMINAL"), n(v.rotacao)},
         {QStringLiteral("RENDIMENTO_NOMINAL"), n(v.rendimento)},
-        {QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), n(v.potenciaBombeador)},
         {QStringLiteral("SOLIDO_SUSPENSAO"), n(v.solidos)},
         {QStringLiteral("FREQUENCIA"), frequencia.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(frequencia)},
         {QStringLiteral("PERDA_COLUNA_CRIVO"), perdas(v)},
@@ -528,10 +529,13 @@ Gravacao gravacao(const Valores& v)
         g.linha.emplace_back(QStringLiteral("SENTIDO_ROTACAO"), v.sentido.grava(listaSentido()));
     g.linha.emplace_back(QStringLiteral("TIPO_LINHA_PROPOSTA"), v.alternativa ? QStringLiteral("A") : QStringLiteral("B"));
     // The sheet has no unit field: a new line is in cSt, a stored one keeps the unit it has.
-    g.linhaSoNova = {{QStringLiteral("VISCOSIDADE_UNIDADE"), QStringLiteral("cSt")}};
+    // A new line's absorbed power is the pump's whole, as the selection writes it.
+    g.linhaSoNova = {{QStringLiteral("VISCOSIDADE_UNIDADE"), QStringLiteral("cSt")},
+                     {QStringLiteral("POTENCIA_ABSORVIDA_NOMINAL"), n(v.potenciaTotal)}};
 
     Colunas& f = g.familiaRow;
     f = {
+        {QStringLiteral("POTENCIA_ABSORVIDA_BOMBEADOR"), n(v.potenciaBombeador)},
         {QStringLiteral("POTENCIA_DISSIP_MANCAIS_VER"), n(v.potenciaMancais)},
         {QStringLiteral("SUBMERGENCIA_MIN_VER"), n(v.submergencia)},
     };
