@@ -274,7 +274,9 @@ private slots:
             std::vector<Figura> figuras{
                 {"eVazao_Nominal", Grandeza::Vazao, x.vazao},
                 {"eAltura_Manometrica_Total", Grandeza::Altura, x.altura},
-                {"ePotencia_Absorvida_Nominal", Grandeza::Potencia, x.potencia},
+                // A vertical sheet's is the bowls' power, as its printed sheet gives it.
+                {"ePotencia_Absorvida_Nominal", Grandeza::Potencia,
+                 f.familia == folhas::Familia::Vertical ? x.potenciaBombeador : x.potencia},
                 {"ePeso_Especifico", Grandeza::PesoEspecifico, x.densidade},
                 {"eTemperatura_Operacao", Grandeza::Temperatura, x.temperatura},
             };

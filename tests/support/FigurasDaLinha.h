@@ -157,6 +157,8 @@ struct Esperado {
     double vazao = 0, altura = 0, npshDisponivel = 0, npshRequerido = 0, potencia = 0, motor = 0;
     double pressaoDescarga = 0, densidade = 1, perda = 0, alturaTotal = 0, shutoff = 0, temperatura = 20;
     double vazaoMinima = 0; // the minimum continuous flow: the size's minimum flow times the curve's share
+    // A vertical line's bowls' power: its whole less its bearings'.
+    double potenciaBombeador = 0;
     // The viscosity as typed and the unit it was typed in ("SSU", the "US" standard's own, or "cSt"):
     // every page prints it so, never converted.
     double viscosidade = 1;
@@ -250,6 +252,7 @@ inline Esperado gravaDaSelecao(const QSqlDatabase& d, const QString& numero, int
     x.npshDisponivel = paraNumero(e.npshDisponivel) * fh;
     x.npshRequerido = c.npsh * fh;
     x.potencia = c.potencia * fp;
+    x.potenciaBombeador = propostas::potenciasVertical(c, fp).bombeador * fp;
     x.motor = paraNumero(s.motorRecomendado) * fp;
     x.pressaoDescarga = paraNumero(s.pressaoDescarga) * fpr;
     x.densidade = l.densidade;
