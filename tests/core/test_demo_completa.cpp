@@ -169,6 +169,26 @@ TEST_P(DemoCompleta, BancoNovoTemAsLinhasQueOsDocumentosLeem)
     }
 }
 
+// A base of the catalogue on a demo line is named as the page names it when it chooses that base
+// (its catalogue description), so that choosing it again on the page changes nothing.
+TEST_P(DemoCompleta, BasesDoCatalogoComODescricaoQueAPaginaGrava)
+{
+    if (!bancoDisponivel())
+        return;
+    QSqlQuery q = db::exec(banco.db(),
+                           "SELECT a.NUM_PROPOSTA, a.VERSAO_PROPOSTA, a.LINHA_PROPOSTA, a.CODIGO_SYMIX, a.DESCRICAO, "
+                           "c.DESCRICAO_ACESSORIO FROM ACESSORIO_LIN_PROPOSTA a JOIN ACESSORIOS c ON c.COD_SYMIX = "
+                           "a.CODIGO_SYMIX WHERE a.ACESSORIO_PARA_BOMBA = 'BASE' AND a.TIPO_DATASHEET = 'H' ORDER BY 1, 2, 3");
+    int bases = 0;
+    while (q.next()) {
+        ++bases;
+        EXPECT_EQ(q.value(4).toString(), q.value(5).toString())
+            << q.value(0).toString().toStdString() << " v" << q.value(1).toString().toStdString() << " item "
+            << q.value(2).toInt() << " " << q.value(3).toString().toStdString();
+    }
+    EXPECT_GT(bases, 0);
+}
+
 TEST_P(DemoCompleta, TotaisSaoOsDasLinhas)
 {
     if (!bancoDisponivel())

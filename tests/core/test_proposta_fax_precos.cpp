@@ -619,7 +619,7 @@ TEST_P(PrecosFax, EscopoDaDemonstracaoInteiroEmTresIdiomas)
                     desc = nomeDoTipo(tipo);
                 if (desc.isEmpty())
                     continue;
-                const QString t = Capitaliza(dic->traduz(desc, idioma));
+                const QString t = documentos::nomeNaLista(dic->traduz(desc, idioma));
                 const int i = int(escopo.indexOf(t));
                 EXPECT_GT(i, antes) << t.toStdString() << " in " << escopo.toStdString();
                 antes = i;

@@ -735,7 +735,12 @@ private slots:
             QVERIFY2(olho.texto.contains(QStringLiteral("\"Início do programa\"")), qPrintable(onde + ": " + olho.texto));
             QVERIFY2(olho.pintado, qPrintable(onde + ": the window was not painted while it waited"));
             QVERIFY2(fim - olho.desistiu < teste::prazo(1000),
-                     qPrintable(onde + QStringLiteral(": ended %1 ms after giving up").arg(fim - olho.desistiu)));
+                     qPrintable(onde + QStringLiteral(": ended %1 ms after giving up at %2 ms (shown at %3 ms: %4); ")
+                                           .arg(fim - olho.desistiu)
+                                           .arg(olho.desistiu)
+                                           .arg(olho.apareceu)
+                                           .arg(olho.texto) +
+                                teste::textosMensagens(mensagens).join('|')));
             QCOMPARE(teste::textosMensagens(mensagens), QStringList{frase.texto()});
             QVERIFY(w.inicioFalhou());
         }

@@ -378,8 +378,9 @@ void motoresHorizontaisDemo(const QSqlDatabase& db)
 namespace {
 
 // The rows of kind BASE, LUVA ELASTICA and PROTETOR of `regs` (as a page writes them) in place of the
-// line's: each keeps its quantity, factor, discount and description; an item of the catalogue takes
-// its code, price and attributes, one the catalogue has none for holds no code and keeps the rest.
+// line's: each keeps its quantity, factor and discount; an item of the catalogue takes its code,
+// price, attributes and the description the page writes for it, one the catalogue has none for holds
+// no code and keeps the rest.
 void acoplamentoDaPagina(const QSqlDatabase& db, const ChaveDaLinha& l, const QString& familia, const std::vector<Reg_Aces>& regs)
 {
     for (const Reg_Aces& r : regs) {
@@ -398,8 +399,8 @@ void acoplamentoDaPagina(const QSqlDatabase& db, const ChaveDaLinha& l, const QS
         // An item of the catalogue brings its price and data; one the catalogue has none for keeps
         // what was typed for it (its price on the sheet, its weight on the page).
         if (r.doCatalogo && !r.CODIGO_SYMIX.trimmed().isEmpty()) {
-            sql += QStringLiteral(", VALOR_UNITARIO = ?");
-            valores << r.VALOR_UNITARIO.toDouble();
+            sql += QStringLiteral(", VALOR_UNITARIO = ?, DESCRICAO = ?");
+            valores << r.VALOR_UNITARIO.toDouble() << r.DESCRICAO;
             for (int n = 1; n <= 15; ++n) {
                 sql += QStringLiteral(", CA%1 = ?").arg(n);
                 valores << r.ca(n);
