@@ -936,6 +936,45 @@ TEST_P(EscopoHorizontal, LinhaDePacotePassaAoConjuntoDoPacote)
     EXPECT_FALSE(chaves.contains("SERVICO CONJUGACAO"));
 }
 
+// A line whose scope was never saved: its first untouched save writes what every later untouched
+// save writes (a weight nobody knows, a spacer's length without a spacer), so the second changes
+// nothing.
+TEST_P(EscopoHorizontal, PrimeiraGravacaoIntocadaEAsSeguintesGravamOMesmo)
+{
+    const auto linhas = [this] {
+        QStringList l;
+        QSqlQuery q = db::exec(d(), "SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? ORDER BY ACESSORIO_PARA_BOMBA",
+                               {kNum});
+        while (q.next()) {
+            QStringList campos;
+            for (int i = 0; i < q.record().count(); ++i)
+                campos << q.record().fieldName(i) + QLatin1Char('=') + q.value(i).toString();
+            l << campos.join(QLatin1Char(' '));
+        }
+        return l;
+    };
+    for (const bool semMotor : {false, true}) {
+        SCOPED_TRACE(semMotor ? "motor left to be chosen" : "motor proposed");
+        db::exec(d(), "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ?", {kNum});
+        EstadoEscopo e = carrega();
+        if (semMotor) {
+            e.p1.fabricante.clear();
+            e.p1.potencia.clear();
+            e.p1.codSymixMotor.clear();
+            e.p1.pesoMotor.clear();
+        }
+        grava(d(), kAdministrador, teste::lendo(d(), e));
+        const QStringList primeira = linhas();
+        ASSERT_FALSE(primeira.isEmpty());
+        grava(d(), kAdministrador, teste::lendo(d(), carrega()));
+        const QStringList segunda = linhas();
+        ASSERT_EQ(segunda.size(), primeira.size());
+        for (qsizetype i = 0; i < segunda.size(); ++i) {
+            EXPECT_EQ(segunda[i].toStdString(), primeira[i].toStdString());
+        }
+    }
+}
+
 TEST_P(EscopoHorizontal, VazoesVaziasGravadasComoZero)
 {
     EstadoEscopo e = carrega();

@@ -1345,7 +1345,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     }
     habilitaLuva(&db, e);
     e.linhaCarregada = l.chave.tipoDatasheet == QLatin1String("H");
-    p.tamanhoEspacador = QString::number(l.comprEspacador);
+    // As the coupling's choices give it back when the line is read again: a spacer's length only
+    // with a spacer of the maker's coupling, so that the first save of a line writes what every
+    // later untouched save writes.
+    p.tamanhoEspacador = p.comEspacador && p.fornecLuva == FornecLuva::LuvaWQB ? QString::number(l.comprEspacador)
+                                                                               : QStringLiteral("0");
     if (!l.liquido.isEmpty())
         if (const db::Linhas cod = le(db, leituraCodLiquido(l.liquido)); !cod.empty())
             l.codLiquido = cod.front().value(0).toString();
@@ -1426,7 +1430,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         // The code is the stored one.
         p.codSymixMotor = p.fornecMotor == FornecMotor::MotorWQB ? db::text(*r, QStringLiteral("CODIGO_SYMIX")) : QString();
         lembraMotor(p);
-        p.pesoMotor = ca(*r, 13).isEmpty() ? QStringLiteral("0") : numeroMostrado(ca(*r, 13));
+        // A weight stored empty stays so while no motor is chosen to give one.
+        if (!ca(*r, 13).isEmpty())
+            p.pesoMotor = numeroMostrado(ca(*r, 13));
+        else
+            p.pesoMotor = p.codSymixMotor.isEmpty() ? QString() : QStringLiteral("0");
         p.numPolos = ca(*r, 11);
         p.classArea = ca(*r, 14);
     } else if (gravadaAntes) {
@@ -1495,7 +1503,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
             } else {
                 const auto a = pesos.constFind(p.codSymixBase);
                 const std::optional<double> peso = a != pesos.constEnd() ? paraNumero(a->toString()) : std::nullopt;
-                p.pesoBase = peso ? pesoUmaCasa(*peso) : QStringLiteral("0");
+                // Without a base of the catalogue, nothing to give one: it stays empty.
+                p.pesoBase = peso ? pesoUmaCasa(*peso) : p.codSymixBase.isEmpty() ? QString() : QStringLiteral("0");
             }
         } else {
             selecionaBase(&db, e, nullptr);
