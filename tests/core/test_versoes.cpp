@@ -469,9 +469,10 @@ TEST_P(Versoes, CopiaEntrePropostasDeEncargosDiferentesPrecificaComOsDoDestino)
 // Lines whose price the build-up sheet cannot work out again keep the origin's price, and the copy
 // says so: the question and the completion name each with its price and why (given outside the
 // sheet, or a line registered on the follow-up sheet only), while a line with priced rows is priced
-// anew under the destination's charges. The demo's drainage proposal (no priced row on any line, its
-// line 3 registered on the follow-up sheet only, charges none set) onto a registered proposal of
-// charges 2 / 3 / 0 / 3 / 0 %, its line 1 given a priced pump row.
+// anew under the destination's charges. The demo's drainage proposal (its line 3 registered on the
+// follow-up sheet only, charges none set), its scope rows taken away and its line 2 priced outside
+// the sheet (2 x 13 650), onto a registered proposal of charges 2 / 3 / 0 / 3 / 0 %, its line 1 given
+// a priced pump row.
 TEST_P(Versoes, CopiaNomeiaAsLinhasQueMantemOPrecoDaOrigem)
 {
     if (demo.numero.isEmpty())
@@ -485,6 +486,12 @@ TEST_P(Versoes, CopiaNomeiaAsLinhasQueMantemOPrecoDaOrigem)
                     {origem.numero, origem.versao})
                   .toString(),
               "F");
+    db::exec(d, "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+             {origem.numero, origem.versao});
+    db::exec(d,
+             "UPDATE LINHA_PROPOSTA SET VALOR_UNIT_LIN_PROPOSTA = 13650, VALOR_UNITARIO = 27300 WHERE NUM_PROPOSTA = ? "
+             "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = 2",
+             {origem.numero, origem.versao});
     db::exec(d,
              "INSERT INTO ACESSORIO_LIN_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, "
              "ACESSORIO_PARA_BOMBA, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, FATOR, PERC_DESCONTO) VALUES (?, 1, ?, 'B', "

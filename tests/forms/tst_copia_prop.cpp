@@ -197,9 +197,9 @@ private slots:
 
     // Lines whose price the build-up sheet cannot work out again keep the origin's: the question
     // and the line under the destination name each with its price and why, the whole sentence
-    // read within the form, and the copy leaves no red gauge. The demo's drainage proposal (no
-    // priced row on any line; its line 3 registered on the follow-up sheet only) onto a registered
-    // proposal of other charges.
+    // read within the form, and the copy leaves no red gauge. The demo's drainage proposal (its line
+    // 3 registered on the follow-up sheet only), its scope rows taken away and its lines 1 and 2
+    // priced outside the sheet, onto a registered proposal of other charges.
     void copiaNomeiaAsLinhasQueMantemOPreco_data() { teste::linhasBanco(); }
     void copiaNomeiaAsLinhasQueMantemOPreco()
     {
@@ -211,6 +211,13 @@ private slots:
                                  {QStringLiteral("Drenagem Pátio")});
         QVERIFY(o);
         const Chave origem{o->value(0).toString(), o->value(1).toString()};
+        db::exec(d, "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                 {origem.numero, origem.versao});
+        for (const auto& [linha, unitario] : {std::pair{1, 11300}, std::pair{2, 13650}})
+            db::exec(d,
+                     "UPDATE LINHA_PROPOSTA SET VALOR_UNIT_LIN_PROPOSTA = ?, VALOR_UNITARIO = ? * QTD_BOMBAS WHERE "
+                     "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                     {unitario, unitario, origem.numero, origem.versao, linha});
         criaDestino(d);
         db::exec(d,
                  "UPDATE PROPOSTA SET MOEDA = ?, PERCENTO_EMBALAGEM = 0.02, PERCENTO_FRETE = 0.03, "

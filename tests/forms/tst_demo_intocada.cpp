@@ -7,8 +7,9 @@
 // saying why), the price
 // build-up sheet printed to a file (which writes the sheets back first) and the follow-up sheet's
 // item save. Lines made outside the program ("F") are refused by the scope sets, the data sheets
-// and the editors, and a line whose scope was never saved has nothing stored for its scope set to
-// keep; a line of a registered proposal that its scope set refuses to save is a failure. After each
+// and the editors; every other line holds what its scope set writes, so that its first untouched
+// save changes nothing too; a line of a registered proposal that its scope set refuses to save is a
+// failure. After each
 // road the fifteen tables of the proposal hold exactly what they held; a difference names the
 // table, the row's key and the column, from what to what. One more road types a price on the price
 // build-up sheet for each row the scope saves do not price (the other items of every family, every
@@ -357,12 +358,6 @@ class TstDemoIntocada : public QObject {
     {
         const Conjunto familia = escopo::conjuntoDaLinha(l.familia, l.modelo);
         if (familia == Conjunto::Nenhum)
-            return;
-        // A line whose scope was never saved has nothing stored to keep: its first save writes
-        // what the pages propose.
-        if (teste::conta("SELECT COUNT(*) FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                         "AND LINHA_PROPOSTA = ?",
-                         {p.numero, p.versao, l.linha}) == 0)
             return;
         QWidget principal;
         for (int vez = 1; vez <= 2; ++vez) {

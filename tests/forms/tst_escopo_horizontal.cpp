@@ -236,7 +236,8 @@ private slots:
         QVERIFY(campos > 50);
     }
 
-    // Every field of every family's scope pages that takes typing on a line of the demo database is
+    // Every field of every family's scope pages that takes typing on a line of the demo database (its
+    // scope set written by hand, not one of the data sheets' demo, whose lines leave much to choose) is
     // a declared number field or one of the text fields below; a number typed into each declared
     // field that takes typing is what the page shows when the line is opened again (type, save,
     // reopen), the coupling's weight included. A field added later is found by itself.
@@ -292,6 +293,7 @@ private slots:
                                          "PROPOSTA P ON P.NUM_PROPOSTA = L.NUM_PROPOSTA AND P.VERSAO_PROPOSTA = "
                                          "L.VERSAO_PROPOSTA WHERE L.TIPO_DATASHEET = ? AND P.STATUS = 'RE' AND "
                                          "L.TIPO_SELECAO NOT IN ('F', 'S') AND L.NUM_PROPOSTA <> 'PROJETISTA' AND "
+                                         "COALESCE(P.COMENTARIOS_PROPOSTA, '') NOT LIKE '%folhas de dados%' AND "
                                          "COALESCE(L.MODELO, '') %1 LIKE 'TORVEGOLT%' AND EXISTS (SELECT 1 FROM "
                                          "ACESSORIO_LIN_PROPOSTA A WHERE A.NUM_PROPOSTA = L.NUM_PROPOSTA AND "
                                          "A.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA AND A.LINHA_PROPOSTA = L.LINHA_PROPOSTA AND "

@@ -1353,9 +1353,10 @@ class TstOfertaPelasEstradas : public QObject {
     }
 
     // Lines the build-up sheet cannot price again, copied as "Cópia de Propostas" copies them onto a
-    // new enquiry of other charges (2 / 3 / 0 / 3 / 0 %): the demo's lines without scope rows and the
-    // line registered on the follow-up sheet only keep the origin's price, and the question and the
-    // completion name each with that price and why.
+    // new enquiry of other charges (2 / 3 / 0 / 3 / 0 %): two demo proposals' lines, their scope rows
+    // taken away (their price given outside the sheet), and the line registered on the follow-up
+    // sheet only keep the origin's price, and the question and the completion name each with that
+    // price and why.
     QStringList copiaDeLinhasSemComposicao()
     {
         QStringList erros;
@@ -1368,6 +1369,8 @@ class TstOfertaPelasEstradas : public QObject {
                 continue;
             }
             const propostas::Chave origem{o->value(0).toString(), o->value(1).toString()};
+            db::exec(d, "DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                     {origem.numero, origem.versao});
             propostas::Consulta c = teste::consultaNova(QStringLiteral("CLIENTE DA CÓPIA"));
             c.quantidadeItens = QStringLiteral("1");
             const propostas::Chave destino{propostas::registraConsulta(d, c), versao};

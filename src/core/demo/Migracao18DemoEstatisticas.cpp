@@ -149,20 +149,20 @@ void regrava(const QSqlDatabase& db, const propostas::Autor& autor, const QStrin
     });
 }
 
-// The scope rows of the registered demo lines are what their family's scope save writes: each
-// line whose scope was written row by row is loaded and saved again, as "Próxima" then "Gravar e
-// Voltar" do with pages nobody touched (the save prices its rows from the catalogue).
+// The scope rows of the registered demo lines are what their family's scope save writes: each line
+// is loaded and saved, as "Próxima" then "Gravar e Voltar" do with pages nobody touched (the save
+// prices its rows from the catalogue), so that a user's first untouched save changes nothing.
 void escoposDemo(const QSqlDatabase& db, const propostas::Autor& autor)
 {
     for (const auto& chave : versoesDemo(db, true)) {
         // Named copies: the lambdas below capture them.
         const QString numero = chave.first, versao = chave.second;
+        // Every line its set takes (not one made outside the program), its scope written or not: a
+        // line whose scope was never saved gets what its pages propose, as their first save writes it.
         QSqlQuery q = exec(db,
                            QStringLiteral("SELECT L.LINHA_PROPOSTA, L.TIPO_DATASHEET, L.MODELO FROM LINHA_PROPOSTA L "
-                                          "WHERE L.NUM_PROPOSTA = ? AND L.VERSAO_PROPOSTA = ? AND EXISTS (SELECT 1 FROM "
-                                          "ACESSORIO_LIN_PROPOSTA A WHERE A.NUM_PROPOSTA = L.NUM_PROPOSTA AND "
-                                          "A.VERSAO_PROPOSTA = L.VERSAO_PROPOSTA AND A.LINHA_PROPOSTA = L.LINHA_PROPOSTA) "
-                                          "ORDER BY L.LINHA_PROPOSTA"),
+                                          "WHERE L.NUM_PROPOSTA = ? AND L.VERSAO_PROPOSTA = ? AND (L.TIPO_SELECAO IS NULL "
+                                          "OR L.TIPO_SELECAO <> 'F') ORDER BY L.LINHA_PROPOSTA"),
                            {numero, versao});
         std::vector<std::pair<int, escopo::Conjunto>> linhas;
         while (q.next())
@@ -182,7 +182,24 @@ void escoposDemo(const QSqlDatabase& db, const propostas::Autor& autor)
                     });
                 break;
             case escopo::Conjunto::Submersa: com(escopo::submersa::carregaLinha, escopo::submersa::gravaNaTransacao); break;
-            case escopo::Conjunto::Pacote: com(escopo::pacote::carregaLinha, escopo::pacote::gravaNaTransacao); break;
+            case escopo::Conjunto::Pacote:
+                // A line whose motor was never chosen: the one an estimator picks first, three-phase
+                // (else single-phase) at the first voltage the catalogue lists for it.
+                com(escopo::pacote::carregaLinha,
+                    [](const QSqlDatabase& b, const propostas::Autor& a, escopo::pacote::EstadoPacote e) {
+                        namespace pc = escopo::pacote;
+                        for (const pc::Fases f : {pc::Fases::Trifasica, pc::Fases::Monofasica}) {
+                            if (e.fases != pc::Fases::Nenhuma)
+                                break;
+                            static_cast<void>(pc::escolheFases(b, e, f));
+                            if (e.tensoes.isEmpty())
+                                e.fases = pc::Fases::Nenhuma;
+                            else
+                                e.tensao = e.tensoes.first();
+                        }
+                        return pc::gravaNaTransacao(b, a, e);
+                    });
+                break;
             case escopo::Conjunto::Polpa: com(escopo::polpa::carregaLinha, escopo::polpa::gravaNaTransacao); break;
             case escopo::Conjunto::Nenhum: break;
             }
