@@ -293,17 +293,10 @@ void FilaEntrada::descartaDesde()
     // The click and what came after it, meant for what the user saw then.
     const int n = 1 + int(fila_.size());
     fila_.clear();
-    if (avisoDescarte_) {
-        avisoDescarte_(n);
-        return;
-    }
-    QTimer::singleShot(0, qApp, [n] {
-        mensagem(QApplication::activeWindow(), TipoMensagem::Aviso,
-                 Mensagem("Um clique feito enquanto o programa esperava não foi levado adiante, nem o que veio depois "
-                          "dele (%1 ao todo): o que estava sob ele mudou ou saiu da tela. Confira a tela e repita o que "
-                          "ainda quiser fazer.")
-                     .arg(n));
-    });
+    avisaDescarte(n, Mensagem("Um clique feito enquanto o programa esperava não foi levado adiante, nem o que veio "
+                              "depois dele (%1 ao todo): o que estava sob ele mudou ou saiu da tela. Confira a tela e "
+                              "repita o que ainda quiser fazer.")
+                         .arg(n));
 }
 
 void FilaEntrada::avisaDescartadasSemFalha()
@@ -313,16 +306,18 @@ void FilaEntrada::avisaDescartadasSemFalha()
     const int n = std::exchange(descartadas_, 0);
     if (n <= 0)
         return;
+    avisaDescarte(n, Mensagem("O que foi digitado ou clicado enquanto o programa esperava (%1 ao todo) foi descartado "
+                              "com a desistência. Confira a tela e repita o que ainda quiser fazer.")
+                         .arg(n));
+}
+
+void FilaEntrada::avisaDescarte(int n, const Mensagem& aviso)
+{
     if (avisoDescarte_) {
         avisoDescarte_(n);
         return;
     }
-    QTimer::singleShot(0, qApp, [n] {
-        mensagem(QApplication::activeWindow(), TipoMensagem::Aviso,
-                 Mensagem("O que foi digitado ou clicado enquanto o programa esperava (%1 ao todo) foi descartado com a "
-                          "desistência. Confira a tela e repita o que ainda quiser fazer.")
-                     .arg(n));
-    });
+    QTimer::singleShot(0, qApp, [aviso] { mensagem(QApplication::activeWindow(), TipoMensagem::Aviso, aviso); });
 }
 
 int FilaEntrada::descarta()

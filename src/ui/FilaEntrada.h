@@ -25,6 +25,10 @@
 class QWidget;
 class QWindow;
 
+namespace vortiga {
+class Mensagem;
+}
+
 namespace vortiga::ui {
 
 class FilaEntrada : public QObject {
@@ -90,6 +94,9 @@ private:
     bool noMesmoAlvo(const Entrada& e) const;
     void descartaDesde();
     void avisaDescartadasSemFalha();
+    // Tells that `n` inputs were dropped: to the notice set (defineAvisoDescarte), else in the box
+    // `aviso` once the events run.
+    void avisaDescarte(int n, const Mensagem& aviso);
 
     std::deque<std::unique_ptr<Entrada>> fila_;
     AvisoDescarte avisoDescarte_;

@@ -435,8 +435,7 @@ private slots:
                              [&]() -> QWidget* {
                                  if (reabre) {
                                      // An opening given up ends by itself first: the connection is its.
-                                     for (int i = 0; i < 500 && db::aberturaEmCurso(d.connectionName()); ++i)
-                                         QTest::qWait(20);
+                                     QTest::qWaitFor([&] { return !db::aberturaEmCurso(d.connectionName()); }, 10000);
                                      QSqlDatabase(d).close();
                                  }
                                  status.rgTipoPesq->setItemIndex(0);
@@ -699,8 +698,7 @@ private slots:
         });
         const db::AliasConfig alias = db::readAlias(db::kAliasVortiga);
         const auto fechada = [&] {
-            for (int i = 0; i < 500 && db::aberturaEmCurso(db::kAliasVortiga); ++i)
-                QTest::qWait(20);
+            QTest::qWaitFor([] { return !db::aberturaEmCurso(db::kAliasVortiga); }, 10000);
             db::closeAlias(db::kAliasVortiga);
         };
         // Counted first: the exchanges of the opening alone.

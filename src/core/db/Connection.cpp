@@ -622,10 +622,19 @@ std::optional<Mensagem> avisoSomenteLeitura(const QSqlDatabase& db, std::optiona
     return std::nullopt;
 }
 
-OpenResult openAlias(const AliasConfig& cfg, const QString& password)
+namespace {
+// The alias closed before it is opened again; false when an opening the user gave up still holds
+// its connection (and waiting for it was given up too).
+bool fechadoParaAbrir(const AliasConfig& cfg)
 {
     closeAlias(cfg.alias);
-    if (aberturaEmCurso(cfg.alias))
+    return !aberturaEmCurso(cfg.alias);
+}
+} // namespace
+
+OpenResult openAlias(const AliasConfig& cfg, const QString& password)
+{
+    if (!fechadoParaAbrir(cfg))
         return abandonada();
     return cfg.isServer() ? openServer(cfg, password) : openSqlite(cfg);
 }
@@ -634,8 +643,7 @@ OpenResult openAliasSondado(const AliasConfig& cfg, const QString& password)
 {
     if (!cfg.isServer())
         return openAlias(cfg, password);
-    closeAlias(cfg.alias);
-    if (aberturaEmCurso(cfg.alias))
+    if (!fechadoParaAbrir(cfg))
         return abandonada();
     const std::optional<RespostaServidor> esperada = tentaConexaoEsperada(cfg.alias, enderecoDe(cfg, password));
     if (!esperada)

@@ -752,6 +752,14 @@ Aberturas& aberturas()
     return a;
 }
 
+// The opening of the connection named `conexao` that still runs; none when none does.
+std::shared_ptr<EstadoTarefa> aberturaDe(const QString& conexao)
+{
+    Aberturas& a = aberturas();
+    const std::lock_guard trava(a.mutex);
+    return a.porNome.value(conexao);
+}
+
 } // namespace
 
 bool esperaTarefa(const QString& conexao, const QString& servidor, std::function<void()> tarefa)
@@ -765,19 +773,12 @@ bool esperaTarefa(const QString& conexao, const QString& servidor, std::function
 
 bool aberturaEmCurso(const QString& conexao)
 {
-    Aberturas& a = aberturas();
-    const std::lock_guard trava(a.mutex);
-    return a.porNome.contains(conexao);
+    return aberturaDe(conexao) != nullptr;
 }
 
 bool esperaAberturaAnterior(const QSqlDatabase& db)
 {
-    std::shared_ptr<EstadoTarefa> anterior;
-    {
-        Aberturas& a = aberturas();
-        const std::lock_guard trava(a.mutex);
-        anterior = a.porNome.value(db.connectionName());
-    }
+    const std::shared_ptr<EstadoTarefa> anterior = aberturaDe(db.connectionName());
     if (!anterior)
         return true;
     return esperaTarefa(db.connectionName(), nomeServidor(db), [anterior] { anterior->esperaFim(); });

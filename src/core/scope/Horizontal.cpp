@@ -398,15 +398,27 @@ bool luvaCompleta(const EstadoEscopo& e)
            e.linha.chave.linha > 0;
 }
 
+// The maker's coupling is chosen with a spacer.
+bool espacadorDoFabricante(const Pagina1& p)
+{
+    return p.comEspacador && p.fornecLuva == FornecLuva::LuvaWQB;
+}
+
+// The spacer's length the page proposes: the pump's (`comprEspacador`) with a spacer of the maker's
+// coupling, 0 otherwise.
+QString espacadorProposto(const Pagina1& p, int comprEspacador)
+{
+    return espacadorDoFabricante(p) ? QString::number(comprEspacador) : QStringLiteral("0");
+}
+
 void cargaLuvFabr(const QSqlDatabase* db, EstadoEscopo& e)
 {
     Pagina1& p = e.p1;
     limpaModelosLuva(p);
     p.luvaFabricante.clear();
-    const bool comEspacador = p.comEspacador && p.fornecLuva == FornecLuva::LuvaWQB;
-    p.tamanhoEspacador = comEspacador ? QString::number(e.linha.comprEspacador) : QStringLiteral("0");
+    p.tamanhoEspacador = espacadorProposto(p, e.linha.comprEspacador);
     if (db)
-        p.luvaFabricantes = fabricantesLuva(*db, comEspacador);
+        p.luvaFabricantes = fabricantesLuva(*db, espacadorDoFabricante(p));
 }
 
 void habilitaLuva(const QSqlDatabase* db, EstadoEscopo& e)
@@ -1345,11 +1357,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     }
     habilitaLuva(&db, e);
     e.linhaCarregada = l.chave.tipoDatasheet == QLatin1String("H");
-    // As the coupling's choices give it back when the line is read again: a spacer's length only
-    // with a spacer of the maker's coupling, so that the first save of a line writes what every
-    // later untouched save writes.
-    p.tamanhoEspacador = p.comEspacador && p.fornecLuva == FornecLuva::LuvaWQB ? QString::number(l.comprEspacador)
-                                                                               : QStringLiteral("0");
+    // As the coupling's choices give it back when the line is read again, so that the first save of
+    // a line writes what every later untouched save writes.
+    p.tamanhoEspacador = espacadorProposto(p, l.comprEspacador);
     if (!l.liquido.isEmpty())
         if (const db::Linhas cod = le(db, leituraCodLiquido(l.liquido)); !cod.empty())
             l.codLiquido = cod.front().value(0).toString();
