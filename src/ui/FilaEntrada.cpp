@@ -477,6 +477,15 @@ void FilaEntrada::entrega(Entrada& e)
     QEvent* ev = e.evento.get();
     const QEvent::Type t = ev->type();
     const bool tecla = t == QEvent::KeyPress || t == QEvent::KeyRelease;
+    if (t == QEvent::Close) {
+        // A close box clicked meanwhile: the window is closed as the close box closes it (its own
+        // close handling asked), not by the copy of an event the window never took.
+        if (auto* j = qobject_cast<QWindow*>(e.objeto.data()); j && j->isVisible())
+            j->close();
+        else if (auto* w = qobject_cast<QWidget*>(e.objeto.data()); w && w->isVisible())
+            w->close();
+        return;
+    }
     if (e.daJanela) {
         auto* j = qobject_cast<QWindow*>(e.objeto.data());
         if (tecla) {

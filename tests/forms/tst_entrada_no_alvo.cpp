@@ -5,6 +5,7 @@
 //   table went, meanwhile; a held double-click alike;
 // - a key held when the action opens a question is not carried out after it: the question says so,
 //   and the button that asked is not pressed again;
+// - the window's close box held closes the window once the wait is over;
 // - a give-up that dropped held input says so even when the wait ended without a failure;
 // - a give-up after the action's save was committed says the save is stored.
 #include "db/Connection.h"
@@ -15,6 +16,7 @@
 #include "ui/FilaEntrada.h"
 #include "ui/Mensagens.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -166,6 +168,40 @@ private slots:
         QVERIFY(!fila().retendo());
         QTest::qWait(100);
         QCOMPARE(apertos.count(), 0);
+    }
+
+    // The window's close box clicked while the action waits: the window stays meanwhile and closes
+    // once the wait is over, its own close handling asked.
+    void fechoRetidoChegaDepois()
+    {
+        Lista f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        int fechamentos = 0;
+        struct Conta : QObject {
+            int* n;
+            explicit Conta(int* c) : n(c) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Close)
+                    ++*n;
+                return false;
+            }
+        } conta(&fechamentos);
+        f.installEventFilter(&conta);
+        fila().comecaEspera();
+        QCloseEvent fecho;
+        QSpontaneKeyEvent::setSpontaneous(&fecho);
+        QApplication::sendEvent(f.windowHandle(), &fecho);
+        QVERIFY(fila().retendo());
+        QCoreApplication::processEvents();
+        QVERIFY(f.isVisible());
+        QCOMPARE(fechamentos, 0);
+        fila().terminaEspera();
+        QTRY_VERIFY(!fila().retendo());
+        QTRY_VERIFY(!f.isVisible());
+        QCOMPARE(fechamentos, 1);
+        QVERIFY(descartes.isEmpty());
     }
 
     // A give-up that dropped held keys, the wait ending without a failure (the statement answered
