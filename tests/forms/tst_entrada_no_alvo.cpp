@@ -5,7 +5,8 @@
 //   table went, meanwhile; a held double-click alike;
 // - a key held when the action opens a question is not carried out after it: the question says so,
 //   and the button that asked is not pressed again;
-// - the window's close box held closes the window once the wait is over;
+// - the window's close box held closes the window once the wait is over; a shortcut held presses its
+//   button then (the busy button's own is dropped); a wheel turn held scrolls then;
 // - a give-up that dropped held input says so even when the wait ended without a failure;
 // - a give-up after the action's save was committed says the save is stored.
 #include "db/Connection.h"
@@ -18,6 +19,8 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -201,6 +204,92 @@ private slots:
         QTRY_VERIFY(!fila().retendo());
         QTRY_VERIFY(!f.isVisible());
         QCOMPARE(fechamentos, 1);
+        QVERIFY(descartes.isEmpty());
+    }
+
+    // A button's shortcut typed while the action waits: not carried out meanwhile, carried out once
+    // the wait is over, as the window system would have given it (asked again as a shortcut). The
+    // busy button's own shortcut is dropped, so the running action is not started again.
+    void atalhoRetidoChegaDepois_data()
+    {
+        QTest::addColumn<int>("modificador");
+        QTest::addColumn<bool>("doOcupado");
+        QTest::newRow("Ctrl+E on another button") << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+E, a label's mnemonic") << int(Qt::AltModifier) << false;
+        QTest::newRow("Ctrl+E on the busy button") << int(Qt::ControlModifier) << true;
+    }
+    void atalhoRetidoChegaDepois()
+    {
+        QFETCH(int, modificador);
+        QFETCH(bool, doOcupado);
+        Lista f;
+        auto* outro = new QPushButton(QStringLiteral("&Exportar"), &f);
+        f.layout()->addWidget(outro);
+        if (modificador == Qt::ControlModifier)
+            outro->setShortcut(QKeySequence(QStringLiteral("Ctrl+E")));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        f.tabela->setFocus();
+        QSignalSpy apertos(outro, &QPushButton::clicked);
+        const auto mods = Qt::KeyboardModifiers(modificador);
+        auto tecla = [&] {
+            qt_handleKeyEvent(f.windowHandle(), QEvent::KeyPress, Qt::Key_E, mods, QString(), false, 1);
+            qt_handleKeyEvent(f.windowHandle(), QEvent::KeyRelease, Qt::Key_E, mods, QString(), false, 1);
+        };
+        // Without a wait, the key presses the button.
+        tecla();
+        QTRY_COMPARE(apertos.count(), 1);
+        apertos.clear();
+
+        // The action of "Excluir", or of the button the shortcut presses.
+        ui::marcaAcionado(doOcupado ? outro : f.botao);
+        fila().acaoComeca();
+        fila().comecaEspera();
+        tecla();
+        QTest::qWait(200);
+        QCOMPARE(apertos.count(), 0);
+        fila().terminaEspera();
+        fila().acaoTermina();
+        QTRY_VERIFY(!fila().retendo());
+        // A shortcut presses its button as a click shown: the click comes 100 ms later.
+        if (doOcupado) {
+            QTest::qWait(300);
+            QCOMPARE(apertos.count(), 0);
+        } else {
+            QTRY_COMPARE(apertos.count(), 1);
+        }
+        QVERIFY(descartes.isEmpty());
+    }
+
+    // The wheel turned over a long list while the action waits: the list stays meanwhile and scrolls
+    // once the wait is over, in the window it was turned in, without choosing a row.
+    void rodaRetidaChegaDepois()
+    {
+        Lista f;
+        QStringList muitos;
+        for (int i = 1; i <= 200; ++i)
+            muitos << QStringLiteral("5%1SE00001").arg(i, 3, 10, QLatin1Char('0'));
+        f.preenche(muitos);
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        QScrollBar* barra = f.tabela->verticalScrollBar();
+        QCOMPARE(barra->value(), 0);
+        const QPoint p = f.noPonto(1);
+        auto roda = [&] {
+            QWheelEvent e(QPointF(p), QPointF(f.mapToGlobal(p)), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QSpontaneKeyEvent::setSpontaneous(&e);
+            QApplication::sendEvent(f.windowHandle(), &e);
+        };
+        fila().comecaEspera();
+        roda();
+        QVERIFY(fila().retendo());
+        QTest::qWait(100);
+        QCOMPARE(barra->value(), 0);
+        fila().terminaEspera();
+        QTRY_VERIFY(!fila().retendo());
+        QTRY_VERIFY(barra->value() > 0);
+        QCOMPARE(f.tabela->currentRow(), -1);
         QVERIFY(descartes.isEmpty());
     }
 
