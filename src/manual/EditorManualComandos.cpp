@@ -233,7 +233,12 @@ void EditorManual::grava()
 void EditorManual::exclui()
 {
     const CabecalhoLinha& c = estado_.cab;
-    if (!ui::confirma(this, propostas::perguntaExclusaoItem({c.numero, c.versao}, c.linha, c.modelo, c.tamanho),
+    // The question names the price the item is stored at, as the editor read it.
+    const db::RetratoLinhas lida = estado_.lida.value_or(db::RetratoLinhas{});
+    const auto linhaLida = lida.find(QStringLiteral("LINHA_PROPOSTA"));
+    if (!ui::confirma(this,
+                      propostas::perguntaExclusaoItem({c.numero, c.versao}, c.linha, c.modelo, c.tamanho,
+                                                      linhaLida == lida.end() ? QString() : linhaLida->second),
                       QStringLiteral("Atenção")))
         return;
     try {

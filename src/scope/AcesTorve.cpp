@@ -97,6 +97,11 @@ void TfAcesTorve::abre(const QString& numero, const QString& versao, int linha)
     mostraTela();
 }
 
+void TfAcesTorve::companheiroMudou(TipoCompanheiro tipo, bool com)
+{
+    aplicaCompanheiro(tipo, com, estado_.testes, estado_.desenhos, [this] { leTela(); }, [this] { mostraTela(); });
+}
+
 void TfAcesTorve::leTela()
 {
     estado_.fases = fasesDoIndice(rgFases->itemIndex());

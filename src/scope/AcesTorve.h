@@ -43,6 +43,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void companheiroMudou(TipoCompanheiro tipo, bool com) override;
 
 private:
     void montaTela();

@@ -641,7 +641,11 @@ void TfCadFap::btnExcluirClick()
     }
     const QString modelo = cbModelo->currentIndex() < 0 ? QString() : cbModelo->currentText();
     const QString tamanho = cbTamanho->currentIndex() < 0 ? QString() : cbTamanho->currentText();
-    if (!ui::confirma(this, propostas::perguntaExclusaoItem(*c, item(), modelo, tamanho), QStringLiteral("Atenção")))
+    // The question names the price the item is stored at, as the form read it.
+    const db::RegistroLido lido = lidoDoItem(*c, item());
+    const QString linhaLida = lido.linhas.empty() ? QString() : lido.linhas.begin()->second;
+    if (!ui::confirma(this, propostas::perguntaExclusaoItem(*c, item(), modelo, tamanho, linhaLida, lblMoeda_Unit->text()),
+                      QStringLiteral("Atenção")))
         return;
     // A refused deletion keeps the item on the form as it stands, to be saved or deleted again.
     try {

@@ -7,7 +7,10 @@
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
 #include "scope/Comum.h"
+#include "scope/Horizontal.h"
+#include "scope/ListaDesenhos.h"
 #include "scope/PrecoTestesDesenhos.h"
+#include "scope/ProgramaTestes.h"
 #include "scope/Submersivel.h"
 #include "support/Dados.h"
 #include "support/Escopo.h"
@@ -878,6 +881,58 @@ TEST_P(EscopoSubmersivel, ExcluirApagaTestesDesenhosELinhas)
     e = carrega();
     grava(d(), kAdministrador, teste::lendo(d(), e));
     EXPECT_TRUE(chaves(linhasGravadas(d(), 1)).contains("BOMBA"));
+}
+
+// The tests programme and the drawings list write the line's choice as they add or remove its
+// companion (their "Gravar", their "Excluir", the page's "Sem"): the line loaded again shows what is
+// stored, whichever road came last.
+TEST_P(EscopoSubmersivel, ProgramaEListaGravamAEscolhaDaLinha)
+{
+    Estado e = carrega();
+    e.p2.testes = e.p2.desenhos = false;
+    grava(d(), kAdministrador, teste::lendo(d(), e));
+    const auto escolha = [this](const char* coluna) {
+        return db::scalar(d(), QStringLiteral("SELECT %1 FROM SUBMERSIVEL WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = 1")
+                                   .arg(QLatin1String(coluna)),
+                          {kNum})
+            .toString();
+    };
+    ASSERT_EQ(escolha("PCQ_SUBVEL"), "S");
+    ASSERT_EQ(escolha("DESENHO_SUBVEL"), "S");
+
+    escopo::ProgramaTestes programa;
+    programa.itens[0].inspecao = escopo::Inspecao::Com;
+    escopo::ListaDesenhos lista;
+    lista.itens[8] = {true, QStringLiteral("2")};
+    struct Passo {
+        const char* nome;
+        std::function<void()> faz;
+        bool testes, desenhos;
+    };
+    const Passo passos[] = {
+        {"tests saved", [&] { escopo::gravaProgramaTestes(d(), kAdministrador, chave(1), programa, escopo::leLidoDaLinha(d(), chave(1))); },
+         true, false},
+        {"drawings saved", [&] { escopo::gravaListaDesenhos(d(), kAdministrador, chave(1), lista, escopo::leLidoDaLinha(d(), chave(1))); },
+         true, true},
+        {"tests deleted", [&] { escopo::excluiProgramaTestes(d(), kAdministrador, chave(1), escopo::leLidoDaLinha(d(), chave(1))); },
+         false, true},
+        {"drawings deleted", [&] { escopo::excluiListaDesenhos(d(), kAdministrador, chave(1), escopo::leLidoDaLinha(d(), chave(1))); },
+         false, false},
+        {"tests saved again", [&] { escopo::gravaProgramaTestes(d(), kAdministrador, chave(1), programa, escopo::leLidoDaLinha(d(), chave(1))); },
+         true, false},
+        {"tests \"Sem\"", [&] { escopo::apagaTestes(d(), kAdministrador, chave(1), escopo::leLidoDaLinha(d(), chave(1))); }, false, false},
+    };
+    for (const Passo& p : passos) {
+        p.faz();
+        EXPECT_EQ(escolha("PCQ_SUBVEL"), p.testes ? "C" : "S") << p.nome;
+        EXPECT_EQ(escolha("DESENHO_SUBVEL"), p.desenhos ? "C" : "S") << p.nome;
+        const Estado lido = carrega();
+        EXPECT_EQ(lido.p2.testes, p.testes) << p.nome;
+        EXPECT_EQ(lido.p2.desenhos, p.desenhos) << p.nome;
+        const teste::LinhasGravadas linhas = linhasGravadas(d(), 1);
+        EXPECT_EQ(linhas.count(QStringLiteral("TESTES E ENSAIOS")), p.testes ? 1u : 0u) << p.nome;
+        EXPECT_EQ(linhas.count(QStringLiteral("DESENHOS")), p.desenhos ? 1u : 0u) << p.nome;
+    }
 }
 
 TEST_P(EscopoSubmersivel, ListasPorNumeroEVersao)

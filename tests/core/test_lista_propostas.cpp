@@ -43,6 +43,13 @@ TEST(ListaPropostas, PerguntaDeExclusaoNomeiaOItem)
         EXPECT_EQ(propostas::perguntaExclusaoItem(c, 3, QString::fromUtf8(k.modelo), QString::fromUtf8(k.tamanho)).texto(),
                   QString::fromUtf8(k.pergunta))
             << k.modelo << '/' << k.tamanho;
+    // The item's row as read names the price the proposal's total loses; a row without one, nothing.
+    const QString lida = QStringLiteral("NUM_PROPOSTA=[307AB00042]|LINHA_PROPOSTA=[3]|VALOR_UNITARIO=[1234.5]|");
+    EXPECT_EQ(propostas::perguntaExclusaoItem(c, 3, QStringLiteral("BHS"), QString(), lida, QStringLiteral("US$")).texto(),
+              QStringLiteral("Confirma Exclusão do item 3 (BHS) da proposta 307AB00042 revisão 1 ? O item está gravado a US$ 1.234,50; o "
+                             "total da proposta perde esse valor."));
+    EXPECT_EQ(propostas::perguntaExclusaoItem(c, 3, QStringLiteral("BHS"), QString(), QStringLiteral("VALOR_UNITARIO=<NULL>|")).texto(),
+              QStringLiteral("Confirma Exclusão do item 3 (BHS) da proposta 307AB00042 revisão 1 ?"));
 }
 
 TEST(ListaPropostas, MotivoDaListaVaziaPeloCargo)

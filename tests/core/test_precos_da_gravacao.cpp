@@ -371,8 +371,11 @@ TEST_P(GravacaoNomeiaPrecos, ExclusoesDeTestesEDesenhosNomeiamOQueTiramDaLinha)
         EXPECT_EQ(l->qtdAntes, 2);
         const QString texto = t.aviso().texto();
         EXPECT_TRUE(texto.startsWith(QStringLiteral("Preços do item 1 mudados pela exclusão:"))) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QStringLiteral("TESTES E ENSAIOS: sem preço, era 2 × %1").arg(gravado.total.textoLocal(2, QLatin1Char(','), QLatin1Char('.')))))
+        // The row goes with the programme, as with the page's "Sem": the page shows "Sem" at once.
+        EXPECT_TRUE(texto.contains(QStringLiteral("TESTES E ENSAIOS: retirado, não incluído, 2 × %1")
+                                       .arg(gravado.total.textoLocal(2, QLatin1Char(','), QLatin1Char('.')))))
             << texto.toStdString();
+        EXPECT_FALSE(linhaGuardada(numero, 1, "TESTES E ENSAIOS").has_value());
         EXPECT_TRUE(texto.contains(QStringLiteral("O item 1 passa de US$ "))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Já gravado: o \"Cancelar\" da página de acessórios não o desfaz."))) << texto.toStdString();
     }

@@ -132,6 +132,11 @@ TEST_P(Sobressalentes, ValorDaLinhaESequencia)
     const PecaAdicionada b = adicionaPeca(d, teste::kAdministrador, peca(3, "1", "50"));
     EXPECT_FALSE(b.linhaCriada);
     EXPECT_EQ(b.sequencia, 2);
+    // The item's price before the part is the one stored, as the box and the delete question say it.
+    EXPECT_EQ(a.valorAntes, Decimal());
+    EXPECT_EQ(b.valorAntes, a.valorLinha);
+    EXPECT_TRUE(perguntaExclusaoSobressalentes(3, 2, b.lida, QStringLiteral("R$")).texto().contains(QStringLiteral("(2 peças, R$ 275,00)")))
+        << perguntaExclusaoSobressalentes(3, 2, b.lida, QStringLiteral("R$")).texto().toStdString();
     EXPECT_EQ(b.valorLinha, Decimal(275));
     EXPECT_DOUBLE_EQ(linha(3, "VALOR_UNITARIO").toDouble(), 275.0);
     EXPECT_DOUBLE_EQ(linha(3, "VALOR_UNIT_LIN_PROPOSTA").toDouble(), 275.0);

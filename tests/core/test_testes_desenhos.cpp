@@ -599,12 +599,12 @@ TEST_P(TestesDesenhos, GravarReprecaTestesEEnsaiosEItemSemPrecoENomeado)
     EXPECT_TRUE(r.total.ehZero());
     EXPECT_EQ(r.semPreco.size(), 2);
 
-    // The delete: rows gone, the row priced at 0, only this line touched.
+    // The delete: rows gone, the line's tests row with them, only this line touched.
     gravaProgramaTestes(d, teste::kAdministrador, chave(2), p, escopo::leLidoDaLinha(d, chave(2)));
     excluiProgramaTestes(d, teste::kAdministrador, chave(), escopo::leLidoDaLinha(d, chave()));
     EXPECT_EQ(linhasPcq(1), 0);
     EXPECT_EQ(linhasPcq(2), 2);
-    EXPECT_DOUBLE_EQ(valorAcessorio("TESTES E ENSAIOS").toDouble(), 0.0);
+    EXPECT_FALSE(valorAcessorio("TESTES E ENSAIOS").isValid());
 }
 
 TEST_P(TestesDesenhos, LinhasSemCaixaMantidasEPrecificadasPelaGravacao)

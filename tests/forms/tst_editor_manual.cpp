@@ -590,7 +590,9 @@ private slots:
         filho<QPushButton>(&ed, "btnExcluir")->click();
         QCOMPARE(vistas.size(), 1);
         QCOMPARE(vistas[0].first, ui::TipoMensagem::Confirmacao);
-        QCOMPARE(vistas[0].second, QStringLiteral("Confirma Exclusão do item 1 (OXRATESTE 40-250) da proposta %1 revisão 0 ?")
+        // The question names the price the item is stored at, which the proposal's total loses.
+        QCOMPARE(vistas[0].second, QStringLiteral("Confirma Exclusão do item 1 (OXRATESTE 40-250) da proposta %1 revisão 0 ? O item está "
+                                                  "gravado a 0,00; o total da proposta perde esse valor.")
                                        .arg(kNumero));
         QCOMPARE(conta("LINHA_PROPOSTA"), 1);
         QVERIFY(ed.isVisible());

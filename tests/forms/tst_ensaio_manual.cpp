@@ -3,19 +3,22 @@
 // engine-driven by name and by catalogue letter, valve, submersa): model and size, duty data,
 // scope boxes, the catalogue prices, a price typed into the sheet, "Gravar"; the line reopened
 // unchanged shows every field and sheet cell as saved, and saved again writes the same rows; the
-// data sheet printed to PDF; "FAP" issues the proposal only after its output. The horizontal line
-// goes through the header "Proposta Manual Simplificada" with its real editor.
+// data sheet printed to PDF; "Excluir Item" names the price the line is stored at and leaves the
+// proposal's totals as they were before the line; "FAP" issues the proposal only after its output.
+// The horizontal line goes through the header "Proposta Manual Simplificada" with its real editor.
 #include "db/Sql.h"
 #include "manual/Cabecalho.h"
 #include "manual/EditorManual.h"
 #include "manual/PropSimples.h"
 #include "manual/VisaoPlanilha.h"
+#include "pricing/Decimal.h"
 #include "print/Impressao.h"
 #include "session/Sessao.h"
 #include "support/BancoTeste.h"
 #include "support/Documentos.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "text/Numero.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 
@@ -399,7 +402,40 @@ private slots:
         const CabecalhoLinha cab = cabecalho(modelo, item);
         QVERIFY2(!cab.tamanho.isEmpty(), qPrintable(modelo));
         QCOMPARE(cab.letraEditor, letra.at(0));
+        const auto totais = [this] {
+            const auto r = db::first(banco->db(),
+                                     "SELECT VALOR_TOTAL_PROPOSTA, VALOR_TOTAL_ALTERNATIVA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                     "VERSAO_PROPOSTA = '0'",
+                                     {numero});
+            return r ? QStringList{r->value(0).toString(), r->value(1).toString()} : QStringList();
+        };
+        const QStringList totaisAntes = totais();
         ensaio(cab, QStringLiteral("ensaio_%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        if (QTest::currentTestFailed())
+            return;
+
+        // "Excluir Item" on the line opened again: the question names the price it is stored at; the
+        // line goes and the proposal's totals are what they were before it.
+        CabecalhoLinha existe = cab;
+        existe.linhaExiste = true;
+        EditorManual ed(nullptr, *manual::familia(cab.letraEditor), existe);
+        QVERIFY(ed.carrega());
+        ed.show();
+        const QString guardado = db::scalar(banco->db(), "SELECT VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                                         "VERSAO_PROPOSTA = '0' AND LINHA_PROPOSTA = ?",
+                                            {numero, item})
+                                     .toString();
+        const std::optional<Decimal> valor = Decimal::deTexto(guardado);
+        QVERIFY2(valor && *valor > Decimal(), qPrintable(guardado));
+        mensagens.clear();
+        clica(&ed, "btnExcluir");
+        QCOMPARE(ed.saida(), manual::SaidaEditor::Excluido);
+        QVERIFY(!mensagens.isEmpty());
+        QVERIFY2(mensagens.first().second.contains(QStringLiteral("O item está gravado a %1; o total da proposta perde esse valor.")
+                                                       .arg(numero::quantiaExata(*valor))),
+                 qPrintable(mensagens.first().second));
+        QVERIFY(todasAsLinhas(banco->db(), numero, item).isEmpty());
+        QCOMPARE(totais(), totaisAntes);
     }
 
     // The horizontal line through the header and its real, modal editor: proposal, item, model

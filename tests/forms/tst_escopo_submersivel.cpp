@@ -465,7 +465,7 @@ private slots:
         pcq->show();
         botao(pcq, "btnExcluir")->click();
         QCOMPARE(mensagens.size(), 2);
-        QVERIFY2(mensagens[1].second.startsWith("Preços do item 1 mudados pela exclusão:\nTESTES E ENSAIOS: sem preço, era 2 × "),
+        QVERIFY2(mensagens[1].second.startsWith("Preços do item 1 mudados pela exclusão:\nTESTES E ENSAIOS: retirado, não incluído, 2 × "),
                  qPrintable(mensagens[1].second));
         QCOMPARE(testesNaLinha(), 0);
         // The page shown again: the tests are no longer chosen.

@@ -258,7 +258,7 @@ private slots:
         QCOMPARE(mensagens.size(), 6);
         QCOMPARE(mensagens[4].first, ui::TipoMensagem::Confirmacao);
         QVERIFY2(teste::caixaDePrecos(mensagens[5].second, 1), qPrintable(mensagens[5].second));
-        QVERIFY2(mensagens[5].second.startsWith("Preços do item 1 mudados pela exclusão:\nTESTES E ENSAIOS: sem preço, era 2 × "),
+        QVERIFY2(mensagens[5].second.startsWith("Preços do item 1 mudados pela exclusão:\nTESTES E ENSAIOS: retirado, não incluído, 2 × "),
                  qPrintable(mensagens[5].second));
         QVERIFY2(mensagens[5].second.endsWith("Já gravado: o \"Cancelar\" da página de acessórios não o desfaz."),
                  qPrintable(mensagens[5].second));
@@ -373,8 +373,8 @@ private slots:
         botao(&p, "btnExcluir")->click();
         QCOMPARE(pcq(1), 0);
         QCOMPARE(pcq(2), 1);
-        // The row the save added is priced 0 by the delete, and named.
-        QVERIFY2(teste::textosMensagens(mensagens).join(QLatin1Char('|')).contains(QStringLiteral("TESTES E ENSAIOS: sem preço")),
+        // The row the save added goes with the delete, and is named.
+        QVERIFY2(teste::textosMensagens(mensagens).join(QLatin1Char('|')).contains(QStringLiteral("TESTES E ENSAIOS: retirado, não incluído")),
                  qPrintable(teste::textosMensagens(mensagens).join(QLatin1Char('|'))));
         mensagens.clear();
 

@@ -1,6 +1,9 @@
 #include "proposals/Lista.h"
 
+#include "db/Retrato.h"
 #include "db/Sql.h"
+#include "pricing/Decimal.h"
+#include "text/Numero.h"
 #include "proposals/Acesso.h"
 #include "proposals/Projeto.h"
 
@@ -78,19 +81,25 @@ std::optional<Chave> chaveDoTexto(const QString& texto)
     return c;
 }
 
-Mensagem perguntaExclusaoItem(const Chave& chave, int item, const QString& modelo, const QString& tamanho)
+Mensagem perguntaExclusaoItem(const Chave& chave, int item, const QString& modelo, const QString& tamanho,
+                              const QString& linhaLida, const QString& moeda)
 {
     const QString descricao = QStringList{modelo.trimmed(), tamanho.trimmed()}.join(QLatin1Char(' ')).trimmed();
-    if (descricao.isEmpty())
-        return Mensagem("Confirma Exclusão do item %1 da proposta %2 revisão %3 ?")
-            .arg(item)
-            .arg(chave.numero)
-            .arg(chave.versao);
-    return Mensagem("Confirma Exclusão do item %1 (%2) da proposta %3 revisão %4 ?")
-        .arg(item)
-        .arg(descricao)
-        .arg(chave.numero)
-        .arg(chave.versao);
+    const Mensagem pergunta = descricao.isEmpty() ? Mensagem("Confirma Exclusão do item %1 da proposta %2 revisão %3 ?")
+                                                        .arg(item)
+                                                        .arg(chave.numero)
+                                                        .arg(chave.versao)
+                                                  : Mensagem("Confirma Exclusão do item %1 (%2) da proposta %3 revisão %4 ?")
+                                                        .arg(item)
+                                                        .arg(descricao)
+                                                        .arg(chave.numero)
+                                                        .arg(chave.versao);
+    const std::optional<Decimal> valor = Decimal::deTexto(db::valorRetratado(linhaLida, QStringLiteral("VALOR_UNITARIO")));
+    if (!valor)
+        return pergunta;
+    const QString quantia = moeda.trimmed().isEmpty() ? numero::quantiaExata(*valor)
+                                                      : moeda.trimmed() + QLatin1Char(' ') + numero::quantiaExata(*valor);
+    return Mensagem("%1 O item está gravado a %2; o total da proposta perde esse valor.").parte(pergunta).arg(quantia);
 }
 
 } // namespace vortiga::propostas

@@ -36,7 +36,10 @@ std::optional<Chave> chaveDoTexto(const QString& texto);
 
 // The question asked before an item (a line) of a proposal version is deleted, naming it: item,
 // model and size when it has them, number and version ("Confirma Exclusão do item 3 (BHS 50-200) da
-// proposta 307AB00042 revisão 0 ?").
-Mensagem perguntaExclusaoItem(const Chave& chave, int item, const QString& modelo, const QString& tamanho);
+// proposta 307AB00042 revisão 0 ?"); then the price the item is stored at, which the proposal's total
+// loses, when the item's row as read (`linhaLida`, db::textoDoRegistro of LINHA_PROPOSTA) has one, in
+// `moeda` when given ("O item está gravado a R$ 1.234,00; o total da proposta perde esse valor.").
+Mensagem perguntaExclusaoItem(const Chave& chave, int item, const QString& modelo, const QString& tamanho,
+                              const QString& linhaLida = {}, const QString& moeda = {});
 
 } // namespace vortiga::propostas

@@ -81,8 +81,10 @@ void exigeLargura(const QString& texto, int largura, const char* campo)
 }
 
 // The line row of the item: its family and what the spare-parts form reads.
+// The item as the form and its saves read it, its stored price with it (said before a part is added
+// and asked with the delete).
 const QString kSqlItem = QStringLiteral("SELECT TIPO_DATASHEET, TAG, OBS1, LINHA_REF_ALTERN, MODELO, TAMANHO, "
-                                        "TIPO_LINHA_PROPOSTA, LINHA_VINCULO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
+                                        "TIPO_LINHA_PROPOSTA, LINHA_VINCULO, VALOR_UNITARIO FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? "
                                         "AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?");
 
 std::optional<QSqlRecord> linhaDoItem(const QSqlDatabase& db, const Chave& chave, int linha)

@@ -449,6 +449,7 @@ TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const Chav
     // The tests are no longer ordered: their row goes at once, as the drawings row goes with the
     // drawings, so that the line is not charged for them until its next save.
     excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'TESTES E ENSAIOS'"));
+    marcaEscolhaDaFamilia(db, chave, TipoCompanheiro::Testes, false);
     TrocasDaLinha trocas = precosDaLinha.conclui();
     trocas.jaGravado = true;
     t.commit();
@@ -462,6 +463,7 @@ TrocasDaLinha apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const Ch
     // The line's price follows its priced rows when this changes one of them, and says so.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
     excluiDesenhos(db, chave);
+    marcaEscolhaDaFamilia(db, chave, TipoCompanheiro::Desenhos, false);
     TrocasDaLinha trocas = precosDaLinha.conclui();
     trocas.jaGravado = true;
     t.commit();

@@ -3,6 +3,7 @@
 #include "text/Numero.h"
 
 #include "pricing/PrecoLinha.h"
+#include "scope/Horizontal.h"
 #include "scope/ProgramaTestes.h"
 #include "text/Texto.h"
 
@@ -151,23 +152,8 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
 TrocasDaLinha excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
                                   const LidoDaLinha& lido)
 {
-    db::Transaction t(db);
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
-    const QVariantList k{chave.numero, chave.versao, chave.linha};
-    db::exec(db,
-             QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                            "LINHA_PROPOSTA = ?"),
-             k);
-    db::exec(db,
-             QStringLiteral("DELETE FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                            "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
-             k + QVariantList{kDesenhosLinha});
-    TrocasDaLinha trocas = precosDaLinha.conclui();
-    trocas.jaGravado = true;
-    t.commit();
-    return trocas;
+    // What the page's "Sem" does, so that the page, which shows "Sem" at once, shows what is stored.
+    return apagaDesenhos(db, autor, chave, lido);
 }
 
 } // namespace vortiga::escopo

@@ -87,7 +87,7 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
                               const ListaDesenhos& lista, const LidoDaLinha& lido);
 
 // Deletes the line's stored list and its "DESENHOS" accessory row in one transaction, the rights
-// checked first. Returns what that did to the line's price, for the form to show.
+// checked first, as the page's "Sem" does (apagaDesenhos). Returns what that did to the line's price, for the form to show.
 TrocasDaLinha excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
                                   const LidoDaLinha& lido);
 

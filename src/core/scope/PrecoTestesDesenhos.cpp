@@ -294,6 +294,16 @@ Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, 
     return r;
 }
 
+void marcaEscolhaDaFamilia(const QSqlDatabase& db, const ChaveLinha& chave, TipoCompanheiro c, bool com)
+{
+    const QString familia = chave.tipoDatasheet.trimmed();
+    if (!familia.isEmpty() && familia != QLatin1String("B"))
+        return;
+    const QString coluna = c == TipoCompanheiro::Testes ? QStringLiteral("PCQ_SUBVEL") : QStringLiteral("DESENHO_SUBVEL");
+    db::exec(db, QStringLiteral("UPDATE SUBMERSIVEL SET %1 = ? WHERE ").arg(coluna) + kChaveSql,
+             QVariantList{com ? QStringLiteral("C") : QStringLiteral("S")} + chaveValores(chave));
+}
+
 Reg_Aces linhaDoCompanheiro(const QString& familia, TipoCompanheiro c, const QString& qtdBombas)
 {
     const QString f = familia.trimmed();

@@ -2,6 +2,7 @@
 
 #include "pricing/PrecoLinha.h"
 #include "scope/Comum.h"
+#include "scope/Horizontal.h"
 #include "text/Texto.h"
 
 #include <QSqlQuery>
@@ -309,6 +310,12 @@ std::vector<SemPrecoDoCatalogo> reprecaLinha(const QSqlDatabase& db, const Chave
 {
     const QString tipo = c == TipoCompanheiro::Testes ? QStringLiteral("TESTES E ENSAIOS") : QStringLiteral("DESENHOS");
     const Decimal valor = companheiroComPreco(linha.tipoDatasheet, linha.modelo, c) ? preco : Decimal();
+    {
+        // The line has the companion now: its family's choice says so.
+        ChaveLinha k = chave;
+        k.tipoDatasheet = linha.tipoDatasheet;
+        marcaEscolhaDaFamilia(db, k, c, true);
+    }
     const QVariantList chaveDaLinha{chave.numero, chave.versao, chave.linha, tipo};
     if (db::first(db,
                   QStringLiteral("SELECT 1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
@@ -430,22 +437,9 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
 TrocasDaLinha excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
                                   const LidoDaLinha& lido)
 {
-    db::Transaction t(db);
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
-    db::exec(db,
-             QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-             {chave.numero, chave.versao, chave.linha});
-    // No programme is left: the row, when it exists, is priced at 0.
-    db::exec(db,
-             QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = 0 WHERE NUM_PROPOSTA = ? AND "
-                            "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
-             {chave.numero, chave.versao, chave.linha, kTestesEnsaios});
-    TrocasDaLinha trocas = precosDaLinha.conclui();
-    trocas.jaGravado = true;
-    t.commit();
-    return trocas;
+    // The tests are no longer ordered: what the page's "Sem" does, so that the page, which shows
+    // "Sem" at once, shows what is stored.
+    return apagaTestes(db, autor, chave, lido);
 }
 
 } // namespace vortiga::escopo

@@ -151,9 +151,9 @@ ProgramaTestes carregaProgramaTestes(const QSqlDatabase& db, const propostas::Au
 PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
                                const ProgramaTestes& programa, const LidoDaLinha& lido);
 
-// Deletes the line's stored programme in one transaction, the rights checked first; the line's
-// "TESTES E ENSAIOS" accessory row, when it exists, is priced again (at 0). Returns what that did to
-// the line's price, for the form to show.
+// Deletes the line's stored programme and its "TESTES E ENSAIOS" accessory row in one transaction,
+// the rights checked first, as the page's "Sem" does (apagaTestes). Returns what that did to the
+// line's price, for the form to show.
 TrocasDaLinha excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
                                   const LidoDaLinha& lido);
 
