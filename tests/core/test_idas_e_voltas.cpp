@@ -20,6 +20,8 @@
 #include "proposals/Registro.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
+#include "scope/ListaDesenhos.h"
+#include "scope/ProgramaTestes.h"
 #include "scope/PrecosDaGravacao.h"
 #include "session/Relogio.h"
 #include "support/Consulta.h"
@@ -466,8 +468,8 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
         EXPECT_EQ(semMudanca, 6) << lista();
     }
 
-    // A save that turns the maker's motor to the client's: the line's price written, the totals, the
-    // line read again; the motor named.
+    // A save that turns the maker's motor to the client's: the line's price written with the reads of
+    // the totals, the totals written with the line read again; the motor named.
     escopo::EstadoEscopo e = carga.estado;
     ASSERT_EQ(e.p1.fornecMotor, escopo::FornecMotor::MotorWQB);
     e.p1.fornecMotor = escopo::FornecMotor::MotorCliente;
@@ -479,8 +481,50 @@ TEST_P(IdasEVoltas, LinhaHorizontalCarregadaEGravadaEmPoucasIdas)
     EXPECT_EQ(g.trocas.precoDepois - g.trocas.precoAntes, g.trocas.somaDasLinhas() + g.trocas.encargos + g.trocas.foraDasLinhas);
     EXPECT_LT(g.trocas.precoDepois, g.trocas.precoAntes);
     if (db::isServer(d())) {
-        EXPECT_EQ(trocas(), semMudanca + 4) << lista();
+        EXPECT_EQ(trocas(), semMudanca + 2) << lista();
     }
+}
+
+// The tests programme's and the drawings list's "Gravar" and "Excluir" on a demo line, each in one
+// transaction on the server: the line read with its row locked (its proposal, its rows and the stored
+// programme with it, the rights checked from them), the catalogue's prices of what is to be stored
+// (the first time only, the catalogue's lists the codes come from), the writes with the line read
+// again, the line's price with the reads of the proposal's totals, the totals with the line read
+// again, the commit. A delete has no prices to read.
+TEST_P(IdasEVoltas, ProgramaEListaGravadosEmPoucasIdas)
+{
+    if (!d().isOpen() || !db::isServer(d()))
+        return;
+    const ChaveLinha chave{QStringLiteral("612SE00014"), QStringLiteral("0"), 1, QStringLiteral("H")};
+    db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {chave.numero});
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    const auto lista = [&] { return c.textos().join(QLatin1Char('\n')).toStdString(); };
+    escopo::ProgramaTestes programa;
+    programa.itens[0].inspecao = escopo::Inspecao::Com;
+    programa.itens[5].inspecao = escopo::Inspecao::Sem;
+    escopo::ListaDesenhos desenhos;
+    desenhos.itens[8] = {true, QStringLiteral("5")};
+    desenhos.itens[4] = {true, QStringLiteral("2")};
+    struct Acao {
+        const char* nome;
+        std::function<void(const escopo::LidoDaLinha&)> faz;
+        int primeira, depois; // round trips the first time, and the next
+    };
+    const Acao acoes[] = {
+        {"tests saved", [&](const escopo::LidoDaLinha& l) { escopo::gravaProgramaTestes(c.db(), teste::kAdministrador, chave, programa, l); }, 7, 6},
+        {"drawings saved", [&](const escopo::LidoDaLinha& l) { escopo::gravaListaDesenhos(c.db(), teste::kAdministrador, chave, desenhos, l); }, 7, 6},
+        {"tests deleted", [&](const escopo::LidoDaLinha& l) { escopo::excluiProgramaTestes(c.db(), teste::kAdministrador, chave, l); }, 5, 5},
+        {"drawings deleted", [&](const escopo::LidoDaLinha& l) { escopo::excluiListaDesenhos(c.db(), teste::kAdministrador, chave, l); }, 5, 5},
+    };
+    for (int vez = 0; vez < 2; ++vez)
+        for (const Acao& a : acoes) {
+            // What the form read when it opened the line.
+            const escopo::LidoDaLinha lido = escopo::leLidoDaLinha(c.db(), chave);
+            c.zera();
+            a.faz(lido);
+            EXPECT_EQ(c.trocas(), vez == 0 ? a.primeira : a.depois) << a.nome << ", time " << vez + 1 << "\n" << lista();
+        }
 }
 
 // Registro de Consulta: an enquiry picked for a change loads in two round trips on the server (the

@@ -544,32 +544,44 @@ bool PrecosDaLinha::atualiza()
 
 bool PrecosDaLinha::atualiza(const LinhaLida& lida)
 {
+    return atualiza(lida, {}).has_value();
+}
+
+std::optional<std::vector<QSqlQuery>> PrecosDaLinha::atualiza(const LinhaLida& lida, const QList<db::Pedido>& releitura)
+{
     const db::RetratoLinhas agora = retrato(lida);
     if (!db::diferenca(antes_, agora))
-        return false;
+        return std::nullopt;
+    QList<db::Pedido> escrita;
     if (agora.empty()) {
-        // The rows its price came from are gone: so is the price.
-        const QSqlQuery q = db::exec(db_,
-                                     QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 0, VALOR_UNIT_LIN_PROPOSTA = 0 "
-                                                    "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? "
-                                                    "AND (VALOR_UNITARIO <> 0 OR VALOR_UNIT_LIN_PROPOSTA <> 0)"),
-                                     {numero_, versao_, linha_});
-        if (q.numRowsAffected() <= 0) {
+        // The rows its price came from are gone: so is the price (a line whose price is 0 already,
+        // or that is gone, is left as it is).
+        const auto zero = [&lida](const char* coluna) { return lida.linha->value(QLatin1String(coluna)).toDouble() == 0.0; };
+        if (!lida.linha || (zero("VALOR_UNITARIO") && zero("VALOR_UNIT_LIN_PROPOSTA"))) {
             antes_ = agora;
-            return false;
+            return std::nullopt;
         }
+        escrita << db::Pedido{QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = 0, VALOR_UNIT_LIN_PROPOSTA = 0 "
+                                             "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
+                              {numero_, versao_, linha_}};
     } else {
         const std::optional<PrecoLinha> p = precoDasLinhas(lida, numero_, versao_, linha_);
         if (!p || !lida.linha || guardaOPreco(*lida.linha, *p))
-            return false;
-        const db::Pedido u = gravaPreco(*p, numero_, versao_, linha_);
-        db::exec(db_, u.sql, u.valores);
+            return std::nullopt;
+        escrita << gravaPreco(*p, numero_, versao_, linha_);
     }
-    Atualiza_Totais(db_, numero_, versao_);
+    // The line's price with the reads of the totals, then the totals with the caller's read.
+    escrita << pedidosDosTotais(numero_, versao_);
+    std::vector<QSqlQuery> lidas = db::execJuntos(db_, escrita);
+    QList<db::Pedido> totais{totaisDaProposta(numero_, versao_, lidas[1], lidas[2])};
+    totais << releitura;
+    std::vector<QSqlQuery> depois = db::execJuntos(db_, totais);
+    depois.erase(depois.begin());
     // Only the line's own row and the proposal's totals were written since the read.
     antes_ = agora;
-    return true;
+    return depois;
 }
+
 MotorDaLinha motorDaLinha(const std::vector<ItemPreco>& itens, const EncargosLinha& encargos, int bombas,
                           std::optional<Decimal> precoDoConjunto)
 {

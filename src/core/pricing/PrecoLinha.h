@@ -243,6 +243,11 @@ public:
     bool atualiza();
     // The same from the caller's read of the line after the writes (`agora`, leLinha).
     bool atualiza(const LinhaLida& agora);
+    // The same in two round trips on the server: the line's price written with the reads of the
+    // proposal's totals, then the totals written with `releitura` (the caller's read of the line as
+    // the action leaves it). The queries of `releitura` when the price was written; nothing (nothing
+    // written, nothing read) when the price stays.
+    std::optional<std::vector<QSqlQuery>> atualiza(const LinhaLida& agora, const QList<db::Pedido>& releitura);
 
 private:
     db::RetratoLinhas retrato(const LinhaLida& l) const;

@@ -101,25 +101,35 @@ ValorDaLinha valorGuardadoDaLinha(const QVariant& tipoDatasheet, const QVariant&
     return r;
 }
 
+QList<db::Pedido> pedidosDosTotais(const QString& numero, const QString& versao)
+{
+    return {{QStringLiteral("SELECT TIPO_LINHA_PROPOSTA, TIPO_DATASHEET, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, "
+                            "LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+             {numero, versao}},
+            {QStringLiteral("SELECT STATUS, VALOR_ABERTO, VALOR_GANHO, VALOR_PERDIDO, VALOR_CANCELADO, "
+                            "QTD_BOMBAS_ABERTO, QTD_BOMBAS_GANHO, QTD_BOMBAS_PERDIDO, QTD_BOMBAS_CANCELADO, "
+                            "VALOR_TOTAL_PROPOSTA, VALOR_TOTAL_ALTERNATIVA, VALOR_TOTAL_SOBRESSALENTES, "
+                            "VALOR_TOTAL_SOBRESS_ALTERN "
+                            "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+             {numero, versao}}};
+}
+
 void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    // The lines and the proposal's totals, read together (one round trip on the server).
+    std::vector<QSqlQuery> lidas = db::execJuntos(db, pedidosDosTotais(numero, versao));
+    const db::Pedido u = totaisDaProposta(numero, versao, lidas[0], lidas[1]);
+    db::exec(db, u.sql, u.valores);
+}
+
+db::Pedido totaisDaProposta(const QString& numero, const QString& versao, QSqlQuery& linhas, QSqlQuery& proposta)
 {
     Decimal basica, alternativa, sobressalentes, sobressAlternativa;
     qint64 bombas = 0;
     // The first line whose value passes the money limit, and that value.
     std::optional<std::pair<QString, Decimal>> linhaAlem;
-    // The lines and the proposal's totals, read together (one round trip on the server).
-    std::vector<QSqlQuery> lidas = db::execJuntos(
-        db, {{QStringLiteral("SELECT TIPO_LINHA_PROPOSTA, TIPO_DATASHEET, QTD_BOMBAS, VALOR_UNIT_LIN_PROPOSTA, "
-                             "LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-              {numero, versao}},
-             {QStringLiteral("SELECT STATUS, VALOR_ABERTO, VALOR_GANHO, VALOR_PERDIDO, VALOR_CANCELADO, "
-                             "QTD_BOMBAS_ABERTO, QTD_BOMBAS_GANHO, QTD_BOMBAS_PERDIDO, QTD_BOMBAS_CANCELADO, "
-                             "VALOR_TOTAL_PROPOSTA, VALOR_TOTAL_ALTERNATIVA, VALOR_TOTAL_SOBRESSALENTES, "
-                             "VALOR_TOTAL_SOBRESS_ALTERN "
-                             "FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-              {numero, versao}}});
     {
-        QSqlQuery& q = lidas[0];
+        QSqlQuery& q = linhas;
         while (q.next()) {
             const bool basicaLinha = q.value(0).toString() == QLatin1String("B");
             const QString linha = QStringLiteral("%1 / %2 / %3").arg(numero, versao, q.value(4).toString());
@@ -148,7 +158,7 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
     // the status takes from the total (open for "RE" and "EM", won for "GT", lost for "PE",
     // cancelled for "CA") follows it, "GP" keeps its won part and loses the rest, "DE" keeps its
     // parts. A proposal without a known status counts as open.
-    const std::optional<QSqlRecord> r = lidas[1].next() ? std::optional<QSqlRecord>(lidas[1].record()) : std::nullopt;
+    const std::optional<QSqlRecord> r = proposta.next() ? std::optional<QSqlRecord>(proposta.record()) : std::nullopt;
     const QString chave = numero + QStringLiteral(" / ") + versao;
     const auto valorGuardado = [&](int i, const QString& coluna) {
         const std::optional<double> v = db::finiteNumber(r->value(i), QStringLiteral("PROPOSTA"), coluna, chave);
@@ -232,16 +242,15 @@ void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QStrin
     confereSemParteNegativa(numero, versao, valoresAntes, valores, pecasAntes, pecas);
     auto centavos = [](Decimal d) { return d.arredonda(2).paraDouble(); };
     const auto qtd = [](std::int64_t b) { return static_cast<double>(b); };
-    db::exec(db,
-             QStringLiteral("UPDATE PROPOSTA SET QTD_BOMBAS_PROPOSTA = ?, QTD_BOMBAS_ABERTO = ?, QTD_BOMBAS_GANHO = ?, "
-                            "QTD_BOMBAS_PERDIDO = ?, QTD_BOMBAS_CANCELADO = ?, VALOR_TOTAL_PROPOSTA = ?, "
-                            "VALOR_TOTAL_ALTERNATIVA = ?, VALOR_ABERTO = ?, VALOR_GANHO = ?, VALOR_PERDIDO = ?, "
-                            "VALOR_CANCELADO = ?, VALOR_TOTAL_SOBRESSALENTES = ?, VALOR_TOTAL_SOBRESS_ALTERN = ? "
-                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-             {qtd(pecas.total), qtd(pecas.aberto), qtd(pecas.ganho), qtd(pecas.perdido), qtd(pecas.cancelado),
+    return {QStringLiteral("UPDATE PROPOSTA SET QTD_BOMBAS_PROPOSTA = ?, QTD_BOMBAS_ABERTO = ?, QTD_BOMBAS_GANHO = ?, "
+                           "QTD_BOMBAS_PERDIDO = ?, QTD_BOMBAS_CANCELADO = ?, VALOR_TOTAL_PROPOSTA = ?, "
+                           "VALOR_TOTAL_ALTERNATIVA = ?, VALOR_ABERTO = ?, VALOR_GANHO = ?, VALOR_PERDIDO = ?, "
+                           "VALOR_CANCELADO = ?, VALOR_TOTAL_SOBRESSALENTES = ?, VALOR_TOTAL_SOBRESS_ALTERN = ? "
+                           "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+            {qtd(pecas.total), qtd(pecas.aberto), qtd(pecas.ganho), qtd(pecas.perdido), qtd(pecas.cancelado),
               centavos(valores.total), centavos(alternativa), centavos(valores.aberto), centavos(valores.ganho),
               centavos(valores.perdido), centavos(valores.cancelado), centavos(sobressalentes),
-              centavos(sobressAlternativa), numero, versao});
+             centavos(sobressAlternativa), numero, versao}};
 }
 
 const QStringList& tabelasExclusaoLinha()

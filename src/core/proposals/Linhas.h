@@ -4,6 +4,7 @@
 #include "pricing/Decimal.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -73,6 +74,12 @@ ValorDaLinha valorGuardadoDaLinha(const QVariant& tipoDatasheet, const QVariant&
 // the line) when a line's QTD_BOMBAS is not a whole number from 0 or its VALOR_UNIT_LIN_PROPOSTA
 // not a finite number.
 void Atualiza_Totais(const QSqlDatabase& db, const QString& numero, const QString& versao);
+// Atualiza_Totais in two steps, for a caller that sends its statements with others (db::execJuntos):
+// the reads the totals are made from (the proposal's lines, then its row), and the totals worked out
+// from their queries (`linhas`, `proposta`, in that order) as the UPDATE that writes them. Throws as
+// Atualiza_Totais, before anything is written.
+QList<db::Pedido> pedidosDosTotais(const QString& numero, const QString& versao);
+db::Pedido totaisDaProposta(const QString& numero, const QString& versao, QSqlQuery& linhas, QSqlQuery& proposta);
 
 // The tables from which a line is deleted, children first and LINHA_PROPOSTA last. The head-loss
 // tables are skipped when the database does not have them.

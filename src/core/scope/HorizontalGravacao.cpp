@@ -427,47 +427,98 @@ bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
     return v.isValid() && !v.toString().trimmed().isEmpty();
 }
 
+namespace {
+
+// The statements of excluiTestes and excluiDesenhos.
+QList<db::Pedido> pedidosExcluiTestes(const ChaveLinha& chave)
+{
+    return {{QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE ") + kChaveSql, chaveValores(chave)},
+            {QStringLiteral("DELETE FROM ") + kAcesLinha + QStringLiteral(" WHERE ") + kChaveSql + QStringLiteral(" AND ") + kCondicaoPcq,
+             chaveValores(chave)}};
+}
+
+QList<db::Pedido> pedidosExcluiDesenhos(const ChaveLinha& chave)
+{
+    return {{QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE ") + kChaveSql, chaveValores(chave)},
+            {QStringLiteral("DELETE FROM ") + kAcesLinha + QStringLiteral(" WHERE ") + kChaveSql +
+                 QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"),
+             chaveValores(chave)}};
+}
+
+// Deletes together (one round trip on the server), then the statements `depois` in the same round
+// trip; their queries. A failure names the item and the table whose statement failed.
+std::vector<QSqlQuery> excluiJuntos(const QSqlDatabase& db, const ChaveLinha& chave, const QList<db::Pedido>& exclusoes,
+                                    const QList<db::Pedido>& depois = {})
+{
+    qsizetype falhou = -1;
+    try {
+        std::vector<QSqlQuery> q = db::execJuntos(db, exclusoes + depois, &falhou);
+        q.erase(q.begin(), q.begin() + exclusoes.size());
+        return q;
+    } catch (const db::DbError& erro) {
+        // "DELETE FROM T …", "UPDATE T …": the table the failed statement writes.
+        const QString sql = falhou >= 0 && falhou < exclusoes.size() ? exclusoes[falhou].sql : QString();
+        const QString tabela = sql.section(QLatin1Char(' '), sql.startsWith(QLatin1String("UPDATE")) ? 1 : 2,
+                                           sql.startsWith(QLatin1String("UPDATE")) ? 1 : 2);
+        throw erro.noPasso(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
+                               .arg(chave.linha)
+                               .arg(chave.numero)
+                               .arg(chave.versao)
+                               .arg(tabela.isEmpty() ? QStringLiteral("LINHA_PROPOSTA") : tabela));
+    }
+}
+
+// The tests or the drawings taken from the line, in one transaction: the line read with its row
+// locked (its proposal and rows with it, the rights checked from them), the deletes with the line
+// read again, then its price: four round trips and the commit on the server.
+TrocasDaLinha retiraCompanheiro(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido,
+                                TipoCompanheiro c)
+{
+    db::Transaction t(db);
+    std::vector<QSqlQuery> q = db::execJuntos(db, pedidosLinhaDoEscopo(db, chave, true));
+    LinhaDoEscopo agora = linhaDoEscopoDe(chave, q);
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, agora.linha.proposta);
+    // The line's price follows its priced rows when this changes one of them, and says so.
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido, agora);
+    ChaveLinha daLinha = chave;
+    if (agora.linha.linha)
+        daLinha.tipoDatasheet = db::text(*agora.linha.linha, QStringLiteral("TIPO_DATASHEET")).trimmed();
+    QList<db::Pedido> exclusoes = c == TipoCompanheiro::Testes ? pedidosExcluiTestes(chave) : pedidosExcluiDesenhos(chave);
+    // The tests are no longer ordered: their row goes at once, as the drawings row goes with the
+    // drawings, so that the line is not charged for them until its next save.
+    if (c == TipoCompanheiro::Testes)
+        exclusoes << db::Pedido{QStringLiteral("DELETE FROM ") + kAcesLinha + QStringLiteral(" WHERE ") + kChaveSql +
+                                    QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'TESTES E ENSAIOS'"),
+                                chaveValores(chave)};
+    if (const std::optional<db::Pedido> e = pedidoEscolhaDaFamilia(daLinha, c, false))
+        exclusoes << *e;
+    q = excluiJuntos(db, chave, exclusoes, pedidosLinhaDoEscopo(db, chave));
+    TrocasDaLinha trocas = precosDaLinha.conclui({}, linhaDoEscopoDe(chave, q));
+    trocas.jaGravado = true;
+    t.commit();
+    return trocas;
+}
+
+} // namespace
+
 void excluiTestes(const QSqlDatabase& db, const ChaveLinha& chave)
 {
-    excluiDaLinha(db, chave, QStringLiteral("SIMPLES_PCQ"));
-    excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ") + kCondicaoPcq);
+    excluiJuntos(db, chave, pedidosExcluiTestes(chave));
 }
 
 void excluiDesenhos(const QSqlDatabase& db, const ChaveLinha& chave)
 {
-    excluiDaLinha(db, chave, QStringLiteral("SIMPLES_DESENHO"));
-    excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'DESENHOS'"));
+    excluiJuntos(db, chave, pedidosExcluiDesenhos(chave));
 }
 
 TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)
 {
-    db::Transaction t(db);
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
-    excluiTestes(db, chave);
-    // The tests are no longer ordered: their row goes at once, as the drawings row goes with the
-    // drawings, so that the line is not charged for them until its next save.
-    excluiDaLinha(db, chave, kAcesLinha, QStringLiteral(" AND ACESSORIO_PARA_BOMBA = 'TESTES E ENSAIOS'"));
-    marcaEscolhaDaFamilia(db, chave, TipoCompanheiro::Testes, false);
-    TrocasDaLinha trocas = precosDaLinha.conclui();
-    trocas.jaGravado = true;
-    t.commit();
-    return trocas;
+    return retiraCompanheiro(db, autor, chave, lido, TipoCompanheiro::Testes);
 }
 
 TrocasDaLinha apagaDesenhos(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)
 {
-    db::Transaction t(db);
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    // The line's price follows its priced rows when this changes one of them, and says so.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido);
-    excluiDesenhos(db, chave);
-    marcaEscolhaDaFamilia(db, chave, TipoCompanheiro::Desenhos, false);
-    TrocasDaLinha trocas = precosDaLinha.conclui();
-    trocas.jaGravado = true;
-    t.commit();
-    return trocas;
+    return retiraCompanheiro(db, autor, chave, lido, TipoCompanheiro::Desenhos);
 }
 
 TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido,

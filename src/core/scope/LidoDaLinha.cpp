@@ -78,15 +78,25 @@ LidoDaLinha lidoDe(const ChaveLinha& chave, const std::optional<QSqlRecord>& lin
     return LeitorDaLinha::de(chave, linha, acessorios, q, desde);
 }
 
-LinhaDoEscopo leLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, bool trava)
+QList<db::Pedido> pedidosLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, bool trava)
 {
     QList<db::Pedido> p = precos::pedidosLeLinha(db, chave.numero, chave.versao, chave.linha, trava);
-    const qsizetype desde = p.size();
     p << pedidosDoLido(chave);
-    std::vector<QSqlQuery> q = db::execJuntos(db, p);
-    precos::LinhaLida l = precos::linhaLidaDe(q);
-    LidoDaLinha lido = lidoDe(chave, l.linha, l.acessorios, q, size_t(desde));
+    return p;
+}
+
+LinhaDoEscopo linhaDoEscopoDe(const ChaveLinha& chave, std::vector<QSqlQuery>& q, size_t desde)
+{
+    // The line's four reads (precos::linhaLidaDe), then the reading's.
+    precos::LinhaLida l = precos::linhaLidaDe(q, desde);
+    LidoDaLinha lido = lidoDe(chave, l.linha, l.acessorios, q, desde + 4);
     return {std::move(l), std::move(lido)};
+}
+
+LinhaDoEscopo leLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, bool trava)
+{
+    std::vector<QSqlQuery> q = db::execJuntos(db, pedidosLinhaDoEscopo(db, chave, trava));
+    return linhaDoEscopoDe(chave, q);
 }
 
 LidoDaLinha leLidoDaLinha(const QSqlDatabase& db, const ChaveLinha& chave)

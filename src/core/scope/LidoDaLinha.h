@@ -63,6 +63,10 @@ LidoDaLinha lidoDe(const ChaveLinha& chave, const std::optional<QSqlRecord>& lin
 // The line and its reading in one round trip on the server; with `trava` the line's row is locked
 // first, until the transaction ends (as precos::leLinha locks it).
 LinhaDoEscopo leLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, bool trava = false);
+// The statements of that read, to be sent with others (db::execJuntos), and the line made of their
+// queries from place `desde` of `q` on.
+QList<db::Pedido> pedidosLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, bool trava = false);
+LinhaDoEscopo linhaDoEscopoDe(const ChaveLinha& chave, std::vector<QSqlQuery>& q, size_t desde = 0);
 // The reading alone (one round trip): what a window reads when it opens the line.
 LidoDaLinha leLidoDaLinha(const QSqlDatabase& db, const ChaveLinha& chave);
 

@@ -122,28 +122,35 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
         throw *recusa;
 
     db::Transaction t(db);
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // One round trip: the line locked, with its proposal and its rows.
+    const detalhe::Inicio inicio = detalhe::comeca(db, autor, chave, {});
     // The line's price follows its priced rows when this changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido);
-    const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, inicio.agora);
+    const detalhe::DadosLinha& linha = inicio.linha;
     const QVariantList k{chave.numero, chave.versao, chave.linha};
-    db::exec(db,
-             QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                            "LINHA_PROPOSTA = ?"),
-             k);
+    QList<db::Pedido> escritas{{QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                               "LINHA_PROPOSTA = ?"),
+                                k}};
+    std::vector<std::pair<QString, int>> depois;
     for (int i = 0; i < kNumDesenhos; ++i) {
         const ItemDesenho& item = lista.itens[static_cast<size_t>(i)];
         if (!item.marcado)
             continue;
-        db::exec(db,
-                 QStringLiteral("INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DESENHO, "
-                                "QTD_DESENHOS) VALUES (?, ?, ?, ?, ?)"),
-                 k + QVariantList{desenhos()[static_cast<size_t>(i)].nome, *quantidadeDesenhos(item.quantidade)});
+        const QString nome = desenhos()[static_cast<size_t>(i)].nome;
+        const int quantidade = *quantidadeDesenhos(item.quantidade);
+        escritas << db::Pedido{QStringLiteral("INSERT INTO SIMPLES_DESENHO (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, "
+                                              "TIPO_DESENHO, QTD_DESENHOS) VALUES (?, ?, ?, ?, ?)"),
+                               k + QVariantList{nome, quantidade}};
+        depois.emplace_back(nome, quantidade);
     }
-    const PrecoItens preco = precoDesenhos(db, chave, linha.moeda, linha.modelo);
-    std::vector<SemPrecoDoCatalogo> semPreco = detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Desenhos, preco.total);
+    // Priced as it will be stored; the line's row priced with it; the writes and the line read again
+    // in one round trip.
+    const PrecoItens preco = precoDesenhosDe(db, chave, linha.moeda, linha.modelo, depois);
+    std::vector<SemPrecoDoCatalogo> semPreco =
+        detalhe::reprecaLinha(inicio.agora.linha, chave, linha, TipoCompanheiro::Desenhos, preco.total, escritas);
+    LinhaDoEscopo escrita = detalhe::escreve(db, chave, escritas);
     PrecoItens r = preco;
-    r.trocas = precosDaLinha.conclui(std::move(semPreco));
+    r.trocas = precosDaLinha.conclui(std::move(semPreco), std::move(escrita));
     r.trocas.jaGravado = true;
     t.commit();
     return r;

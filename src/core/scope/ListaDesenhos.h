@@ -14,6 +14,8 @@
 
 #include <array>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vortiga::escopo {
 
@@ -77,6 +79,11 @@ std::optional<ListaRecusada> verificaQuantidades(const ListaDesenhos& l);
 // the proposal or the rows cannot be read.
 ListaDesenhos carregaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave);
 
+// The price of the list as it is to be stored (`linhas`: each kind ticked with its copies, in any
+// order), before it is written: what precoDesenhos gives once it is. Throws as precoDesenhos.
+PrecoItens precoDesenhosDe(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
+                           std::vector<std::pair<QString, int>> linhas);
+
 // Saves the list in place of the line's stored one, in one transaction: the quantities are checked
 // first (ListaRecusada), then the user's right to change the proposal (propostas::AlteracaoRecusada);
 // the line's "DESENHOS" accessory row, when it exists, is kept and priced again from the new rows
@@ -87,7 +94,8 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
                               const ListaDesenhos& lista, const LidoDaLinha& lido);
 
 // Deletes the line's stored list and its "DESENHOS" accessory row in one transaction, the rights
-// checked first, as the page's "Sem" does (apagaDesenhos). Returns what that did to the line's price, for the form to show.
+// checked first, as the page's "Sem" does (apagaDesenhos). Returns what that did to the line's
+// price, for the form to show.
 TrocasDaLinha excluiListaDesenhos(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
                                   const LidoDaLinha& lido);
 

@@ -11,6 +11,7 @@
 
 #include <QSqlQuery>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -294,14 +295,56 @@ Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, 
     return r;
 }
 
-void marcaEscolhaDaFamilia(const QSqlDatabase& db, const ChaveLinha& chave, TipoCompanheiro c, bool com)
+std::optional<db::Pedido> pedidoEscolhaDaFamilia(const ChaveLinha& chave, TipoCompanheiro c, bool com)
 {
     const QString familia = chave.tipoDatasheet.trimmed();
     if (!familia.isEmpty() && familia != QLatin1String("B"))
-        return;
+        return std::nullopt;
     const QString coluna = c == TipoCompanheiro::Testes ? QStringLiteral("PCQ_SUBVEL") : QStringLiteral("DESENHO_SUBVEL");
-    db::exec(db, QStringLiteral("UPDATE SUBMERSIVEL SET %1 = ? WHERE ").arg(coluna) + kChaveSql,
-             QVariantList{com ? QStringLiteral("C") : QStringLiteral("S")} + chaveValores(chave));
+    return db::Pedido{QStringLiteral("UPDATE SUBMERSIVEL SET %1 = ? WHERE ").arg(coluna) + kChaveSql,
+                      QVariantList{com ? QStringLiteral("C") : QStringLiteral("S")} + chaveValores(chave)};
+}
+
+void marcaEscolhaDaFamilia(const QSqlDatabase& db, const ChaveLinha& chave, TipoCompanheiro c, bool com)
+{
+    if (const std::optional<db::Pedido> p = pedidoEscolhaDaFamilia(chave, c, com))
+        db::exec(db, p->sql, p->valores);
+}
+
+PrecoItens precoTestesDe(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, std::vector<LinhaPcq> linhas)
+{
+    // In the order the stored rows are read (by test, byte by byte as both databases sort them).
+    std::stable_sort(linhas.begin(), linhas.end(), [](const LinhaPcq& a, const LinhaPcq& b) { return a.tipo.toUtf8() < b.tipo.toUtf8(); });
+    std::vector<LinhaTeste> l;
+    for (const LinhaPcq& x : linhas)
+        l.push_back({x.tipo, x.inspecao.trimmed(), x.detalhe});
+    const std::vector<Item> itens = itensTestes(db, chave, l);
+    return somaItens(PrecosDosItens(db, moeda, codigosDe(itens)), itens);
+}
+
+PrecoItens precoDesenhosDe(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
+                           std::vector<std::pair<QString, int>> linhas)
+{
+    if (linhas.empty())
+        return {};
+    std::stable_sort(linhas.begin(), linhas.end(), [](const auto& a, const auto& b) { return a.first.toUtf8() < b.first.toUtf8(); });
+    std::vector<LinhaDesenho> l;
+    for (const auto& [tipo, quantidade] : linhas)
+        l.push_back({tipo, QVariant(quantidade)});
+    // The catalogue's lists the codes come from, in one round trip (those kept for the session not
+    // asked again).
+    std::vector<db::Linhas> lidas;
+    try {
+        lidas = db::leJuntos(db, {db::doCatalogo(kTiposDesenho), db::doCatalogo(kClasseBomba, {modelo})});
+    } catch (const db::DbError& erro) {
+        // A catalogue without the series' class is said as such.
+        if (erro.falha() == db::Falha::Outra)
+            db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
+        throw;
+    }
+    const QString classe = lidas[1].empty() ? QString() : lidas[1].front().value(0).toString().trimmed();
+    const std::vector<Item> itens = itensDesenhos(db, chave, classe, l);
+    return somaItens(PrecosDosItens(db, moeda, codigosDe(itens)), itens);
 }
 
 Reg_Aces linhaDoCompanheiro(const QString& familia, TipoCompanheiro c, const QString& qtdBombas)

@@ -147,9 +147,9 @@ PrecosDaGravacao::PrecosDaGravacao(const QSqlDatabase& db, const ChaveLinha& cha
 TrocasDaLinha PrecosDaGravacao::conclui(std::vector<SemPrecoDoCatalogo> semPreco, std::optional<LinhaDoEscopo> lida)
 {
     LinhaDoEscopo agora = lida ? std::move(*lida) : leLinhaDoEscopo(db_, chave_);
-    // The line's price written: its row as it is now.
-    if (precos_.atualiza(agora.linha))
-        agora = leLinhaDoEscopo(db_, chave_);
+    // The line's price written: its row as it is now, read in the round trip of the totals' write.
+    if (std::optional<std::vector<QSqlQuery>> q = precos_.atualiza(agora.linha, pedidosLinhaDoEscopo(db_, chave_)))
+        agora = linhaDoEscopoDe(chave_, *q);
     TrocasDaLinha t = compara(retrata(agora.linha), std::move(semPreco));
     t.lido = std::move(agora.lido);
     return t;

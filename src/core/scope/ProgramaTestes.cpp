@@ -289,50 +289,52 @@ void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const C
     }
 }
 
-DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave)
+Inicio comeca(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const QList<db::Pedido>& extra)
 {
-    const auto linha = db::first(db,
-                                 QStringLiteral("SELECT MODELO, TAMANHO, TIPO_DATASHEET, QTD_BOMBAS FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                                "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?"),
-                                 {chave.numero, chave.versao, chave.linha});
+    QList<db::Pedido> p = pedidosLinhaDoEscopo(db, chave, true);
+    const qsizetype desde = p.size();
+    p << extra;
+    std::vector<QSqlQuery> q = db::execJuntos(db, p);
+    Inicio r{linhaDoEscopoDe(chave, q), {}, {}};
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, r.agora.linha.proposta);
+    for (qsizetype i = desde; i < qsizetype(q.size()); ++i)
+        r.extra.push_back(std::move(q[size_t(i)]));
+    const std::optional<QSqlRecord>& linha = r.agora.linha.linha;
     if (!linha)
         throw db::DbError(Mensagem("O item %3 da proposta %1 revisão %2 não foi encontrado: nada foi gravado.")
                               .arg(chave.numero)
                               .arg(chave.versao)
                               .arg(chave.linha));
-    return {db::text(*linha, QStringLiteral("MODELO")), db::text(*linha, QStringLiteral("TAMANHO")),
-            moedaProposta(db, chave.numero, chave.versao), db::text(*linha, QStringLiteral("TIPO_DATASHEET")).trimmed(),
-            textoNumero(linha->value(QStringLiteral("QTD_BOMBAS")))};
+    const std::optional<QSqlRecord>& proposta = r.agora.linha.proposta;
+    r.linha = {db::text(*linha, QStringLiteral("MODELO")), db::text(*linha, QStringLiteral("TAMANHO")),
+               proposta ? db::text(*proposta, QStringLiteral("MOEDA")) : QString(),
+               db::text(*linha, QStringLiteral("TIPO_DATASHEET")).trimmed(), textoNumero(linha->value(QStringLiteral("QTD_BOMBAS")))};
+    return r;
 }
 
-std::vector<SemPrecoDoCatalogo> reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha,
-                                             TipoCompanheiro c, Decimal preco)
+std::vector<SemPrecoDoCatalogo> reprecaLinha(const precos::LinhaLida& lida, const ChaveLinha& chave, const DadosLinha& linha,
+                                             TipoCompanheiro c, Decimal preco, QList<db::Pedido>& escritas)
 {
     const QString tipo = c == TipoCompanheiro::Testes ? QStringLiteral("TESTES E ENSAIOS") : QStringLiteral("DESENHOS");
     const Decimal valor = companheiroComPreco(linha.tipoDatasheet, linha.modelo, c) ? preco : Decimal();
-    {
-        // The line has the companion now: its family's choice says so.
-        ChaveLinha k = chave;
-        k.tipoDatasheet = linha.tipoDatasheet;
-        marcaEscolhaDaFamilia(db, k, c, true);
-    }
-    const QVariantList chaveDaLinha{chave.numero, chave.versao, chave.linha, tipo};
-    if (db::first(db,
-                  QStringLiteral("SELECT 1 FROM ACESSORIO_LIN_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                                 "LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
-                  chaveDaLinha)) {
-        db::exec(db,
-                 QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
-                                "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
-                 QVariantList{valor.paraDouble()} + chaveDaLinha);
+    ChaveLinha k = chave;
+    k.tipoDatasheet = linha.tipoDatasheet;
+    // The line has the companion now: its family's choice says so.
+    if (const std::optional<db::Pedido> e = pedidoEscolhaDaFamilia(k, c, true))
+        escritas << *e;
+    const bool existe = std::any_of(lida.acessorios.begin(), lida.acessorios.end(), [&tipo](const QSqlRecord& r) {
+        return r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString() == tipo;
+    });
+    if (existe) {
+        escritas << db::Pedido{QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA SET VALOR_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
+                                              "VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND ACESSORIO_PARA_BOMBA = ?"),
+                               QVariantList{valor.paraDouble(), chave.numero, chave.versao, chave.linha, tipo}};
         return {};
     }
     // No row yet (a line whose page chose "Sem", or never saved it): the one its page writes.
     Reg_Aces r = linhaDoCompanheiro(linha.tipoDatasheet, c, linha.qtdBombas);
     r.VALOR_UNITARIO = valor.textoCurto();
-    ChaveLinha k = chave;
-    k.tipoDatasheet = linha.tipoDatasheet;
-    Insere_Reg_Aces(db, r, k);
+    escritas << pedidoReg_Aces(r, k);
     if (!valor.ehZero())
         return {};
     SemPrecoDoCatalogo s;
@@ -343,21 +345,39 @@ std::vector<SemPrecoDoCatalogo> reprecaLinha(const QSqlDatabase& db, const Chave
     return {s};
 }
 
+LinhaDoEscopo escreve(const QSqlDatabase& db, const ChaveLinha& chave, const QList<db::Pedido>& escritas)
+{
+    QList<db::Pedido> p = escritas;
+    p << pedidosLinhaDoEscopo(db, chave);
+    std::vector<QSqlQuery> q = db::execJuntos(db, p);
+    return linhaDoEscopoDe(chave, q, size_t(escritas.size()));
+}
+
 } // namespace detalhe
 
 namespace {
 
-// The line's stored rows, as stored.
-std::vector<LinhaPcq> linhasGuardadas(const QSqlDatabase& db, const ChaveLinha& chave)
+// The line's stored rows, as stored: their read, and the rows it gave.
+db::Pedido pedidoLinhasGuardadas(const ChaveLinha& chave)
+{
+    return {QStringLiteral("SELECT TIPO_TESTE, TIPO_INSPECAO, DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE "
+                           "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY TIPO_TESTE"),
+            {chave.numero, chave.versao, chave.linha}};
+}
+
+std::vector<LinhaPcq> linhasDe(QSqlQuery& q)
 {
     std::vector<LinhaPcq> linhas;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT TIPO_TESTE, TIPO_INSPECAO, DETALHE_INSPECAO FROM SIMPLES_PCQ WHERE "
-                                          "NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ? ORDER BY TIPO_TESTE"),
-                           {chave.numero, chave.versao, chave.linha});
     while (q.next())
         linhas.push_back({q.value(0).toString(), q.value(1).toString(), q.value(2).toString()});
     return linhas;
+}
+
+std::vector<LinhaPcq> linhasGuardadas(const QSqlDatabase& db, const ChaveLinha& chave)
+{
+    const db::Pedido p = pedidoLinhasGuardadas(chave);
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return linhasDe(q);
 }
 
 } // namespace
@@ -381,13 +401,13 @@ DadosSerie dadosSerie(const QSqlDatabase& db, const ProgramaTestes& p, const det
     DadosSerie d;
     if (marcado(p.itens[posicao::Hidrostatico]) && p.itens[posicao::Hidrostatico].metodos[posicao::Agua]) {
         db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
-        d.classe = db::scalar(db, QStringLiteral("SELECT CLASSE_BOMBA FROM MODELO_BOMBAS WHERE MODELO = ?"), {serie.modelo})
+        d.classe = db::escalarDoCatalogo(db, QStringLiteral("SELECT CLASSE_BOMBA FROM MODELO_BOMBAS WHERE MODELO = ?"), {serie.modelo})
                        .toString();
     }
     if (marcado(p.itens[posicao::Performance]) || marcado(p.itens[posicao::Npsh]))
-        d.flange = db::scalar(db,
-                              QStringLiteral("SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                              {serie.modelo, serie.tamanho})
+        d.flange = db::escalarDoCatalogo(db,
+                                         QStringLiteral("SELECT FLANGE_DESCARGA_DN2 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                                         {serie.modelo, serie.tamanho})
                        .toString();
     return d;
 }
@@ -401,34 +421,41 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
         throw ProgramaRecusado(*recusa, mensagemRecusa(*recusa));
 
     db::Transaction t(db);
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // One round trip: the line locked, with its proposal, its rows and its stored programme.
+    detalhe::Inicio inicio = detalhe::comeca(db, autor, chave, {pedidoLinhasGuardadas(chave)});
     // The line's price follows its priced rows when this changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido);
-    const detalhe::DadosLinha linha = detalhe::exigeLinha(db, chave);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, inicio.agora);
+    const detalhe::DadosLinha& linha = inicio.linha;
     // Every detail is made, and refused when it cannot be, before anything is written.
     const DadosSerie dados = dadosSerie(db, programa, linha);
     const std::vector<LinhaPcq> linhas = linhasDoPrograma(programa, linha.modelo, dados.classe, dados.flange);
 
     const QVariantList k{chave.numero, chave.versao, chave.linha};
+    QList<db::Pedido> escritas;
     // The stored rows give way to the new ones, but for those no box shows whose test stays unticked.
-    for (const LinhaPcq& l : linhasGuardadas(db, chave)) {
+    std::vector<LinhaPcq> depois = linhas;
+    for (const LinhaPcq& l : linhasDe(inicio.extra[0])) {
         const int i = indiceTeste(l.tipo);
-        if (linhaSemCaixa(l) && (i < 0 || !marcado(programa.itens[static_cast<size_t>(i)])))
+        if (linhaSemCaixa(l) && (i < 0 || !marcado(programa.itens[static_cast<size_t>(i)]))) {
+            depois.push_back(l);
             continue;
-        db::exec(db,
-                 QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                                "LINHA_PROPOSTA = ? AND TIPO_TESTE = ?"),
-                 k + QVariantList{l.tipo});
+        }
+        escritas << db::Pedido{QStringLiteral("DELETE FROM SIMPLES_PCQ WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                              "LINHA_PROPOSTA = ? AND TIPO_TESTE = ?"),
+                               k + QVariantList{l.tipo}};
     }
     for (const LinhaPcq& l : linhas)
-        db::exec(db,
-                 QStringLiteral("INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, "
-                                "TIPO_INSPECAO, DETALHE_INSPECAO) VALUES (?, ?, ?, ?, ?, ?)"),
-                 k + QVariantList{l.tipo, l.inspecao, l.detalhe});
-    const PrecoItens preco = precoTestes(db, chave, linha.moeda);
-    std::vector<SemPrecoDoCatalogo> semPreco = detalhe::reprecaLinha(db, chave, linha, TipoCompanheiro::Testes, preco.total);
+        escritas << db::Pedido{QStringLiteral("INSERT INTO SIMPLES_PCQ (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_TESTE, "
+                                              "TIPO_INSPECAO, DETALHE_INSPECAO) VALUES (?, ?, ?, ?, ?, ?)"),
+                               k + QVariantList{l.tipo, l.inspecao, l.detalhe}};
+    // Priced as it will be stored; the line's row priced with it; the writes and the line read again
+    // in one round trip.
+    const PrecoItens preco = precoTestesDe(db, chave, linha.moeda, depois);
+    std::vector<SemPrecoDoCatalogo> semPreco =
+        detalhe::reprecaLinha(inicio.agora.linha, chave, linha, TipoCompanheiro::Testes, preco.total, escritas);
+    LinhaDoEscopo escrita = detalhe::escreve(db, chave, escritas);
     PrecoItens r = preco;
-    r.trocas = precosDaLinha.conclui(std::move(semPreco));
+    r.trocas = precosDaLinha.conclui(std::move(semPreco), std::move(escrita));
     r.trocas.jaGravado = true;
     t.commit();
     return r;

@@ -5,6 +5,7 @@
 #include "db/Sql.h"
 #include "proposals/Acessorios.h"
 #include "proposals/Alteracao.h"
+#include "scope/LidoDaLinha.h"
 #include "scope/PrecoTestesDesenhos.h"
 #include "text/Mensagem.h"
 
@@ -157,6 +158,10 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
 TrocasDaLinha excluiProgramaTestes(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
                                   const LidoDaLinha& lido);
 
+// The price of the programme as it is to be stored (`linhas`, in any order), before it is written:
+// what precoTestes gives once it is. Throws as precoTestes.
+PrecoItens precoTestesDe(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, std::vector<LinhaPcq> linhas);
+
 // Shared by the tests programme and the drawings list.
 namespace detalhe {
 // Throws db::DbError unless the user may see the proposal of the line (an issued proposal may be
@@ -168,14 +173,27 @@ struct DadosLinha {
     QString modelo, tamanho, moeda, tipoDatasheet;
     QString qtdBombas; // as the scope pages read it (textoNumero)
 };
-// Throws db::DbError unless the line exists; returns what the prices and details of its rows need.
-DadosLinha exigeLinha(const QSqlDatabase& db, const ChaveLinha& chave);
-// Sets the unit price of the line's companion row ("TESTES E ENSAIOS" or "DESENHOS"), of any family
-// letter: `preco` when the line's family prices that row (companheiroComPreco), otherwise 0. A line
-// without the row gets it, as its family's scope page writes it (linhaDoCompanheiro), at that price;
-// a row so added at 0 is returned, to be named as left to price on the build-up sheet.
-std::vector<SemPrecoDoCatalogo> reprecaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const DadosLinha& linha,
-                                             TipoCompanheiro c, Decimal preco);
+// The start of a save of the programme or the list, in its transaction: the line with its row
+// locked, its proposal and its rows, with `extra` (the companion's stored rows), in one round trip on
+// the server; the user's right to change the proposal checked from what it read; the line's data
+// (db::DbError unless the line exists). `extra`'s queries are kept in that order.
+struct Inicio {
+    LinhaDoEscopo agora;
+    std::vector<QSqlQuery> extra;
+    DadosLinha linha;
+};
+Inicio comeca(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const QList<db::Pedido>& extra);
+// The writes that set the unit price of the line's companion row ("TESTES E ENSAIOS" or "DESENHOS"),
+// of any family letter, added to `escritas`: `preco` when the line's family prices that row
+// (companheiroComPreco), otherwise 0. A line without the row (as `lida`, the save's read, holds its
+// rows) gets it, as its family's scope page writes it (linhaDoCompanheiro), at that price; a row so
+// added at 0 is returned, to be named as left to price on the build-up sheet. A drainage line's
+// choice says "Com" (marcaEscolhaDaFamilia).
+std::vector<SemPrecoDoCatalogo> reprecaLinha(const precos::LinhaLida& lida, const ChaveLinha& chave, const DadosLinha& linha,
+                                             TipoCompanheiro c, Decimal preco, QList<db::Pedido>& escritas);
+// The save's writes in one round trip on the server, the line read again after them in it (for
+// PrecosDaGravacao::conclui). Throws db::DbError as the writes do.
+LinhaDoEscopo escreve(const QSqlDatabase& db, const ChaveLinha& chave, const QList<db::Pedido>& escritas);
 } // namespace detalhe
 
 } // namespace vortiga::escopo
