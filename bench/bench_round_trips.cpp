@@ -278,12 +278,13 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      return visivel(teste::janelaVisivel<vendas::TfStatConsulta>(), "Status da Proposta");
                  },
                  true});
-    p.push_back({"Status da Proposta", "number typed, \"Pesquisar\"", [e] {
+    p.push_back({"Status da Proposta", "number typed, \"Pesquisar\": the proposal and its detail", [e] {
                      vendas::TfStatConsulta* f = teste::janelaVisivel<vendas::TfStatConsulta>();
                      f->rgTipoPesq->setItemIndex(0);
-                     f->ePesquisa->setText(e.consulta.left(5));
+                     f->ePesquisa->setText(e.consulta);
                      f->btnPesquisar->click();
-                     return QString();
+                     // The proposal found and shown with its detail.
+                     return f->dbeNum_Proposta->text() == e.consulta ? QString() : QStringLiteral("%1 not found").arg(e.consulta);
                  }});
     p.push_back({"Registro de Consulta", "opened (Vendas menu)", [&w] {
                      if (QString m = menu(*w, "Registro1"); !m.isEmpty())

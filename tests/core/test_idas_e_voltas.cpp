@@ -17,6 +17,8 @@
 #include "documents/ConsultaProposta.h"
 #include "hydraulics/Selecao.h"
 #include "pricing/PlanilhaPrecos.h"
+#include "proposals/Consulta.h"
+#include "proposals/Pesquisa.h"
 #include "proposals/Registro.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
@@ -247,13 +249,29 @@ TEST_P(IdasEVoltas, PlanilhaEPreviaPorPropostaGravacaoDoQueMudou)
     EXPECT_LE(planilha[QStringLiteral("599ZZ00012")], 8);
     EXPECT_LE(previa[QStringLiteral("599ZZ00012")], 8);
 
-    // The lines hold no price yet: a first save writes every line's.
+    // The lines hold no price yet: a first save writes every line's, all in one round trip on the
+    // server with the reads of the proposal's totals (the rights and the comparison with what was
+    // read before them; the totals, the reading of what is stored and the commit after).
     precos::PlanilhaPrecos primeira =
         precos::montaPlanilha(d, teste::kAdministrador, QStringLiteral("599ZZ00012"), QStringLiteral("0"));
     c.zera();
     ASSERT_TRUE(precos::gravaPlanilha(d, teste::kAdministrador, primeira));
     EXPECT_EQ(c.quantosComecam(QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA")), 0);
     EXPECT_EQ(c.quantosComecam(QStringLiteral("UPDATE LINHA_PROPOSTA")), 12);
+    if (db::isServer(d)) {
+        EXPECT_LE(c.trocas(), 6) << c.textos().join(QLatin1Char('\n')).toStdString();
+    }
+    // Every factor of every sheet changed ("Aplicar Fatores"): as many round trips.
+    precos::PlanilhaPrecos todas = precos::montaPlanilha(d, teste::kAdministrador, QStringLiteral("599ZZ00012"), QStringLiteral("0"));
+    for (size_t f = 0; f < todas.folhas.size(); ++f)
+        for (size_t i = 0; i < todas.folhas[f].itens.size(); ++i)
+            ASSERT_FALSE(precos::editaCelula(todas, int(f), int(i), 3, QStringLiteral("1,25")).has_value());
+    c.zera();
+    ASSERT_TRUE(precos::gravaPlanilha(d, teste::kAdministrador, todas));
+    EXPECT_EQ(c.quantosComecam(QStringLiteral("UPDATE ACESSORIO_LIN_PROPOSTA")), 96);
+    if (db::isServer(d)) {
+        EXPECT_LE(c.trocas(), 6) << c.textos().join(QLatin1Char('\n')).toStdString();
+    }
     // One factor typed on the seventh sheet: its row and its line are written, and the totals.
     precos::PlanilhaPrecos p = precos::montaPlanilha(d, teste::kAdministrador, QStringLiteral("599ZZ00012"), QStringLiteral("0"));
     ASSERT_FALSE(precos::editaCelula(p, 6, 0, 3, QStringLiteral("1,3")).has_value());
@@ -525,6 +543,32 @@ TEST_P(IdasEVoltas, ProgramaEListaGravadosEmPoucasIdas)
             a.faz(lido);
             EXPECT_EQ(c.trocas(), vez == 0 ? a.primeira : a.depois) << a.nome << ", time " << vez + 1 << "\n" << lista();
         }
+}
+
+// Status da Proposta: a proposal's detail in two round trips on the server (its row, which the
+// visibility check reads, with its lines; then its coordinator's and estimator's names, one read for
+// both, with its contact's position), the same as read one by one.
+TEST_P(IdasEVoltas, DetalheDoStatusEmDuasIdas)
+{
+    if (!d().isOpen())
+        return;
+    const propostas::Chave chave{QStringLiteral("612SE00014"), QStringLiteral("0")};
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    c.zera();
+    const propostas::DetalheConsulta det = propostas::leConsulta(c.db(), teste::kAdministrador, chave);
+    if (db::isServer(d())) {
+        EXPECT_EQ(c.trocas(), 2) << c.textos().join(QLatin1Char('\n')).toStdString();
+    }
+    const auto p = db::first(d(), "SELECT COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                             {chave.numero, chave.versao});
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(det.coordenador, propostas::nomeCoordenador(d(), p->value(0).toString()));
+    EXPECT_EQ(det.orcamentista, propostas::nomeCoordenador(d(), p->value(1).toString()));
+    EXPECT_FALSE(det.coordenador.isEmpty());
+    EXPECT_EQ(det.itens.size(), size_t(db::scalar(d(), "SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+                                                  {chave.numero, chave.versao})
+                                           .toInt()));
 }
 
 // Registro de Consulta: an enquiry picked for a change loads in two round trips on the server (the

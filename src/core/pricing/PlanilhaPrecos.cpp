@@ -1201,6 +1201,13 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
         throw PlanilhaRecusada(MotivoPlanilha::ValorRecusado, std::move(*recusa));
     propostas::exigeAlteracao(db, autor, p.numero, p.versao);
     confereLido(db, p);
+    // A write of the save, the step its failure names, and whether it must find its one row.
+    struct Escrita {
+        db::Pedido pedido;
+        Mensagem onde;
+        bool uma = false;
+    };
+    std::vector<Escrita> escritas;
     for (size_t n = 0; n < p.folhas.size(); ++n) {
         const FolhaPrecos& f = p.folhas[n];
         if (f.vazia())
@@ -1223,52 +1230,45 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
             const Mensagem onde =
                 peca ? Mensagem("Os preços não foram gravados (item %1, peça %2): %3").arg(f.linha).arg(i.sequencia)
                      : Mensagem("Os preços não foram gravados (item %1, %2): %3").arg(f.linha).arg(i.chave);
-            passo(onde, [&] {
-                const QVariantList valores{peca ? QVariant(qlonglong(i.quantidade)) : QVariant(double(i.quantidade)),
-                                           descricaoGravada(i, f.tipoDatasheet), i.preco.paraDouble(), i.fator.paraDouble(),
-                                           i.desconto.paraDouble(), p.numero, p.versao, f.linha, f.tipoDatasheet,
-                                           peca ? QVariant(i.sequencia) : QVariant(i.chave)};
-                const QSqlQuery q =
-                    db::exec(db,
-                             QStringLiteral("UPDATE %1 SET QUANTIDADE = ?, DESCRICAO = ?, VALOR_UNITARIO = ?, FATOR = ?, "
-                                            "PERC_DESCONTO = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                                            "LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND %2 = ?")
-                                 .arg(peca ? kPecas : kAcessorios,
-                                      peca ? QStringLiteral("SEQUENCIA") : QStringLiteral("ACESSORIO_PARA_BOMBA")),
-                             valores);
-                exigeUma(q, onde);
-            });
+            const QVariantList valores{peca ? QVariant(qlonglong(i.quantidade)) : QVariant(double(i.quantidade)),
+                                       descricaoGravada(i, f.tipoDatasheet), i.preco.paraDouble(), i.fator.paraDouble(),
+                                       i.desconto.paraDouble(), p.numero, p.versao, f.linha, f.tipoDatasheet,
+                                       peca ? QVariant(i.sequencia) : QVariant(i.chave)};
+            escritas.push_back({{QStringLiteral("UPDATE %1 SET QUANTIDADE = ?, DESCRICAO = ?, VALOR_UNITARIO = ?, FATOR = ?, "
+                                                "PERC_DESCONTO = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                                "LINHA_PROPOSTA = ? AND TIPO_DATASHEET = ? AND %2 = ?")
+                                     .arg(peca ? kPecas : kAcessorios,
+                                          peca ? QStringLiteral("SEQUENCIA") : QStringLiteral("ACESSORIO_PARA_BOMBA")),
+                                 valores},
+                                onde,
+                                true});
         }
         const PrecoLinha preco = precoDaLinha(p, int(n));
         // A line whose row holds its price already, and its own charges where it has them, is not
         // written again either.
         if (antes && guardaExatamente(f, preco))
             continue;
-        const Mensagem onde = Mensagem("Os preços não foram gravados (item %1): %2").arg(f.linha);
-        passo(onde, [&] {
-            QVariantList valores{preco.total.paraDouble(), preco.arredondamento.paraDouble(), preco.porBomba.paraDouble()};
-            QString mais;
-            if (preco.bombas) {
-                valores << *preco.bombas;
-                mais += QStringLiteral(", QTD_BOMBAS = ?");
-            }
-            // A manual line's own charges, in its row.
-            if (f.encargosProprios()) {
-                mais += QStringLiteral(", ENCARGO_EMBALAGEM = ?, ENCARGO_FRETE = ?, ENCARGO_FINANCEIRO = ?, "
-                                       "ENCARGO_OUTROS = ?, ENCARGO_COMISSAO = ?");
-                for (const Decimal& e : f.encargos.percentuais)
-                    valores << e.paraDouble();
-            }
-            valores << p.numero << p.versao << f.linha;
-            const QSqlQuery q =
-                db::exec(db,
-                         QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
-                                        "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                                        "LINHA_PROPOSTA = ?")
-                             .arg(mais),
-                         valores);
-            exigeUma(q, onde);
-        });
+        QVariantList valores{preco.total.paraDouble(), preco.arredondamento.paraDouble(), preco.porBomba.paraDouble()};
+        QString mais;
+        if (preco.bombas) {
+            valores << *preco.bombas;
+            mais += QStringLiteral(", QTD_BOMBAS = ?");
+        }
+        // A manual line's own charges, in its row.
+        if (f.encargosProprios()) {
+            mais += QStringLiteral(", ENCARGO_EMBALAGEM = ?, ENCARGO_FRETE = ?, ENCARGO_FINANCEIRO = ?, "
+                                   "ENCARGO_OUTROS = ?, ENCARGO_COMISSAO = ?");
+            for (const Decimal& e : f.encargos.percentuais)
+                valores << e.paraDouble();
+        }
+        valores << p.numero << p.versao << f.linha;
+        escritas.push_back({{QStringLiteral("UPDATE LINHA_PROPOSTA SET VALOR_UNITARIO = ?, VALOR_ARREDONDAMENTO = ?, "
+                                            "VALOR_UNIT_LIN_PROPOSTA = ?%1 WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                            "LINHA_PROPOSTA = ?")
+                                 .arg(mais),
+                             valores},
+                            Mensagem("Os preços não foram gravados (item %1): %2").arg(f.linha),
+                            true});
     }
     // The proposal's charges, unless its row holds them already (as read, which confereLido found
     // stored so).
@@ -1287,15 +1287,36 @@ void escrevePlanilha(const QSqlDatabase& db, const propostas::Autor& autor, cons
         return true;
     };
     if (p.folhaDosPercentuais() >= 0 && !percentuaisGuardados())
-        passo(Mensagem("Os preços não foram gravados (percentuais da proposta): %1"), [&] {
-            db::exec(db,
-                     QStringLiteral("UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = ?, PERCENTO_FRETE = ?, "
-                                    "PERCENTO_ENCARGOS_FINAN = ?, PERCENTO_OUTROS = ?, PERCENTO_COMISSAO = ? "
-                                    "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                     {p.percentuais[0].paraDouble(), p.percentuais[1].paraDouble(), p.percentuais[2].paraDouble(),
-                      p.percentuais[3].paraDouble(), p.percentuais[4].paraDouble(), p.numero, p.versao});
-        });
-    passo(Mensagem("Os preços não foram gravados (totais da proposta): %1"), [&] { Atualiza_Totais(db, p.numero, p.versao); });
+        escritas.push_back({{QStringLiteral("UPDATE PROPOSTA SET PERCENTO_EMBALAGEM = ?, PERCENTO_FRETE = ?, "
+                                            "PERCENTO_ENCARGOS_FINAN = ?, PERCENTO_OUTROS = ?, PERCENTO_COMISSAO = ? "
+                                            "WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {p.percentuais[0].paraDouble(), p.percentuais[1].paraDouble(), p.percentuais[2].paraDouble(),
+                              p.percentuais[3].paraDouble(), p.percentuais[4].paraDouble(), p.numero, p.versao}},
+                            Mensagem("Os preços não foram gravados (percentuais da proposta): %1"),
+                            false});
+    // Every write with the reads of the proposal's totals: one round trip on the server, however many
+    // rows changed; then the totals.
+    const Mensagem totais("Os preços não foram gravados (totais da proposta): %1");
+    QList<db::Pedido> pedidos;
+    for (const Escrita& e : escritas)
+        pedidos << e.pedido;
+    pedidos << pedidosDosTotais(p.numero, p.versao);
+    qsizetype falhou = -1;
+    std::vector<QSqlQuery> q;
+    try {
+        q = db::execJuntos(db, pedidos, &falhou);
+    } catch (const StatusDesatualizado&) {
+        throw;
+    } catch (const db::DbError& e) {
+        throw FalhaGravacao(e.noPasso(falhou >= 0 && size_t(falhou) < escritas.size() ? escritas[size_t(falhou)].onde : totais));
+    }
+    for (size_t k = 0; k < escritas.size(); ++k)
+        if (escritas[k].uma)
+            exigeUma(q[k], escritas[k].onde);
+    passo(totais, [&] {
+        const db::Pedido u = totaisDaProposta(p.numero, p.versao, q[escritas.size()], q[escritas.size() + 1]);
+        db::exec(db, u.sql, u.valores);
+    });
 }
 
 EscolhaImpressao escolheImpressao(const PlanilhaPrecos& p, const QString& resposta)

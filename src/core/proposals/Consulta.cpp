@@ -100,12 +100,14 @@ QString nomeCoordenador(const QSqlDatabase& db, const QString& codigo)
     return (db::text(r, QStringLiteral("NOME")) + QLatin1Char(' ') + db::text(r, QStringLiteral("SOBRENOME"))).trimmed();
 }
 
-std::pair<QString, QString> nomesCoordenadores(const QSqlDatabase& db, const QString& primeiro, const QString& segundo)
+db::Pedido pedidoNomesCoordenadores(const QString& primeiro, const QString& segundo)
 {
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT COD_COORDENADOR, NOME, SOBRENOME FROM COORDENADOR WHERE COD_COORDENADOR "
-                                          "IN (?, ?)"),
-                           {primeiro, segundo});
+    return {QStringLiteral("SELECT COD_COORDENADOR, NOME, SOBRENOME FROM COORDENADOR WHERE COD_COORDENADOR IN (?, ?)"),
+            {primeiro, segundo}};
+}
+
+std::pair<QString, QString> nomesCoordenadoresDe(QSqlQuery& q, const QString& primeiro, const QString& segundo)
+{
     std::optional<QString> a, b;
     while (q.next()) {
         const QString codigo = q.value(0).toString();
@@ -116,6 +118,13 @@ std::pair<QString, QString> nomesCoordenadores(const QSqlDatabase& db, const QSt
             b = nome;
     }
     return {a.value_or(QString()), b.value_or(QString())};
+}
+
+std::pair<QString, QString> nomesCoordenadores(const QSqlDatabase& db, const QString& primeiro, const QString& segundo)
+{
+    const db::Pedido p = pedidoNomesCoordenadores(primeiro, segundo);
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return nomesCoordenadoresDe(q, primeiro, segundo);
 }
 
 std::optional<ResumoProposta> abreProposta(const QSqlDatabase& db, const QString& cargo, const QString& codUsuario,

@@ -51,6 +51,9 @@ QString nomeCoordenador(const QSqlDatabase& db, const QString& codigo);
 // The names of two people (a proposal's coordinator and estimator), as nomeCoordenador gives each,
 // read in one statement.
 std::pair<QString, QString> nomesCoordenadores(const QSqlDatabase& db, const QString& primeiro, const QString& segundo);
+// That statement, to be sent with others (db::execJuntos), and the names from its query.
+db::Pedido pedidoNomesCoordenadores(const QString& primeiro, const QString& segundo);
+std::pair<QString, QString> nomesCoordenadoresDe(QSqlQuery& q, const QString& primeiro, const QString& segundo);
 
 // The proposal of that number and version when the user may see it; nothing otherwise.
 std::optional<ResumoProposta> abreProposta(const QSqlDatabase& db, const QString& cargo, const QString& codUsuario,

@@ -8,6 +8,9 @@
 #include "proposals/Status.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <tuple>
 
 namespace vortiga::propostas {
 
@@ -135,9 +138,16 @@ QString textoClasse(const QString& codigo)
 
 DetalheConsulta leConsulta(const QSqlDatabase& db, const Autor& autor, const Chave& chave)
 {
-    exigeVisivel(db, autor, chave.numero, chave.versao);
-    const auto p = db::first(db, QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                             {chave.numero, chave.versao});
+    // The proposal's row (which the visibility check reads) with its lines: one round trip; then the
+    // names of its coordinator and estimator with its contact's position: one more.
+    std::vector<QSqlQuery> lidas =
+        db::execJuntos(db, {{QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                             {chave.numero, chave.versao}},
+                            {QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                                            "ORDER BY LINHA_PROPOSTA"),
+                             {chave.numero, chave.versao}}});
+    const std::optional<QSqlRecord> p = lidas[0].next() ? std::optional<QSqlRecord>(lidas[0].record()) : std::nullopt;
+    exigeVisivel(db, autor, chave.numero, chave.versao, p);
     if (!p)
         throw AlteracaoRecusada(MotivoRecusa::PropostaInexistente,
                                 Mensagem("A proposta %1 revisão %2 não foi encontrada.").arg(chave.numero).arg(chave.versao));
@@ -161,18 +171,14 @@ DetalheConsulta leConsulta(const QSqlDatabase& db, const Autor& autor, const Cha
     d.status = texto("STATUS");
     d.comentarios = texto("COMENTARIOS_PROPOSTA");
     d.classe = textoClasse(texto("CLASSE_PROPOSTA"));
-    d.coordenador = nomeCoordenador(db, texto("COD_COORDENADOR"));
-    d.orcamentista = nomeCoordenador(db, texto("COD_ORCAMENTISTA"));
-    d.cargoCadastro = db::text(db::first(db,
-                                         QStringLiteral("SELECT CARGO FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? "
-                                                        "AND DEPTO = ?"),
-                                         {d.cliente, d.contato, d.depto}),
-                               QStringLiteral("CARGO"));
+    std::vector<QSqlQuery> nomes =
+        db::execJuntos(db, {pedidoNomesCoordenadores(texto("COD_COORDENADOR"), texto("COD_ORCAMENTISTA")),
+                            {QStringLiteral("SELECT CARGO FROM CONTATO WHERE NOME_FANTASIA = ? AND CONTATO = ? AND DEPTO = ?"),
+                             {d.cliente, d.contato, d.depto}}});
+    std::tie(d.coordenador, d.orcamentista) = nomesCoordenadoresDe(nomes[0], texto("COD_COORDENADOR"), texto("COD_ORCAMENTISTA"));
+    d.cargoCadastro = nomes[1].next() ? db::text(nomes[1].record(), QStringLiteral("CARGO")) : QString();
 
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                                          "ORDER BY LINHA_PROPOSTA"),
-                           {chave.numero, chave.versao});
+    QSqlQuery& q = lidas[1];
     while (q.next()) {
         const auto v = [&q](const char* c) { return q.value(QString::fromLatin1(c)); };
         const auto t = [&v](const char* c) { return v(c).isNull() ? QString() : v(c).toString(); };
