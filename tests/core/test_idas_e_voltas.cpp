@@ -22,6 +22,11 @@
 #include "proposals/Registro.h"
 #include "scope/Comum.h"
 #include "scope/Horizontal.h"
+#include "scope/Pacote.h"
+#include "scope/Submersa.h"
+#include "scope/Submersivel.h"
+#include "scope/Polpa.h"
+#include "scope/Vertical.h"
 #include "scope/ListaDesenhos.h"
 #include "scope/ProgramaTestes.h"
 #include "scope/PrecosDaGravacao.h"
@@ -543,6 +548,50 @@ TEST_P(IdasEVoltas, ProgramaEListaGravadosEmPoucasIdas)
             a.faz(lido);
             EXPECT_EQ(c.trocas(), vez == 0 ? a.primeira : a.depois) << a.nome << ", time " << vez + 1 << "\n" << lista();
         }
+}
+
+// Every family's scope page: a demo line loaded (the first time, with the catalogue's lists; then
+// again) and saved untouched, in round trips on the server.
+TEST_P(IdasEVoltas, CadaFamiliaCarregadaEGravadaEmPoucasIdas)
+{
+    if (!d().isOpen() || !db::isServer(d()))
+        return;
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    const auto lista = [&] { return c.textos().join(QLatin1Char('\n')).toStdString(); };
+    const auto familia = [&](auto carregaLinha, auto grava) {
+        return [&c, carregaLinha, grava](const char* numero, int item) -> std::function<void()> {
+            auto carga = carregaLinha(c.db(), teste::kAdministrador, QString::fromLatin1(numero), QStringLiteral("0"), item);
+            return [&c, grava, estado = carga.estado] { grava(c.db(), teste::kAdministrador, estado); };
+        };
+    };
+    struct Caso {
+        const char* nome;
+        const char* numero;
+        int item;
+        std::function<std::function<void()>(const char*, int)> abre;
+    };
+    const Caso casos[] = {
+        {"horizontal", "612SE00014", 1, familia(&escopo::carregaLinha, &escopo::grava)},
+        {"vertical", "612SE00014", 5, familia(&escopo::vertical::carregaLinha, &escopo::vertical::grava)},
+        {"slurry", "612SE00016", 1, familia(&escopo::polpa::carregaLinha, &escopo::polpa::grava)},
+        {"drainage", "612SE00015", 1, familia(&escopo::submersivel::carregaLinha, &escopo::submersivel::grava)},
+        {"borehole", "612SE00012", 1, familia(&escopo::submersa::carregaLinha, &escopo::submersa::grava)},
+        {"package set", "612SE00011", 2, familia(&escopo::pacote::carregaLinha, &escopo::pacote::grava)},
+    };
+    for (const Caso& k : casos) {
+        db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {QString::fromLatin1(k.numero)});
+        c.zera();
+        k.abre(k.numero, k.item);
+        const int primeira = c.trocas();
+        c.zera();
+        const std::function<void()> grava = k.abre(k.numero, k.item);
+        const int carga = c.trocas();
+        c.zera();
+        grava();
+        const int gravacao = c.trocas();
+        std::cerr << k.nome << ": first load " << primeira << ", load " << carga << ", save " << gravacao << "\n" << lista() << "\n";
+    }
 }
 
 // Status da Proposta: a proposal's detail in two round trips on the server (its row, which the

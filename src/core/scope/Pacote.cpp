@@ -150,9 +150,10 @@ ListaTensoes tensoes(const QSqlDatabase& db, const LinhaPacote& linha, Fases fas
     ListaTensoes t;
     if (fases == Fases::Nenhuma)
         return t;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT VOLTAGEM_MOTOR") + kFiltroBombas + ordemBombas(db), valoresBombas(linha, fases));
-    while (q.next())
-        t.tensoes << q.value(0).toString();
+    // The catalogue's pumps, read once for the session.
+    for (const QSqlRecord& r : db::leCatalogo(db, QStringLiteral("SELECT VOLTAGEM_MOTOR") + kFiltroBombas + ordemBombas(db),
+                                              valoresBombas(linha, fases)))
+        t.tensoes << r.value(0).toString();
     if (t.tensoes.isEmpty())
         t.motivo = semTensao(linha, fases);
     return t;
@@ -162,10 +163,11 @@ std::optional<BombaPacote> bomba(const QSqlDatabase& db, const LinhaPacote& linh
 {
     if (fases == Fases::Nenhuma)
         return std::nullopt;
-    const auto r = db::first(db,
-                             QStringLiteral("SELECT COD_SYMIX_BOMBA, FASES_MOTOR, VOLTAGEM_MOTOR, POTENCIA_MOTOR, ROTACAO_MOTOR") +
-                                 kFiltroBombas + QStringLiteral(" AND VOLTAGEM_MOTOR = ?") + ordemBombas(db),
-                             valoresBombas(linha, fases) + QVariantList{tensao});
+    const auto r = db::primeiraDoCatalogo(db,
+                                          QStringLiteral("SELECT COD_SYMIX_BOMBA, FASES_MOTOR, VOLTAGEM_MOTOR, POTENCIA_MOTOR, "
+                                                         "ROTACAO_MOTOR") +
+                                              kFiltroBombas + QStringLiteral(" AND VOLTAGEM_MOTOR = ?") + ordemBombas(db),
+                                          valoresBombas(linha, fases) + QVariantList{tensao});
     if (!r)
         return std::nullopt;
     const QString nome = QStringLiteral("%1/%2").arg(linha.modelo, linha.tamanho);
@@ -412,15 +414,17 @@ std::vector<Reg_Aces> linhasComPreco(const QSqlDatabase& db, const EstadoPacote&
         if (r.ACESSORIO_PARA_BOMBA == QLatin1String("BOMBA"))
             // The pump with its motor, an item of the catalogue by the line's frequency, the phases
             // and the voltage chosen.
-            precoDoCatalogo(db, r, r.CODIGO_SYMIX.trimmed(), moeda,
-                            Mensagem("o catálogo não tem a bomba %1 %2 a %3 Hz, %4, %5")
-                                .arg(e.linha.modelo)
-                                .arg(e.linha.tamanho)
-                                .arg(e.linha.frequencia)
-                                .termo(textoFases(e.fases))
-                                .arg(e.tensao.trimmed()));
+            precoAdiadoDoCatalogo(r, r.CODIGO_SYMIX.trimmed(),
+                                  Mensagem("o catálogo não tem a bomba %1 %2 a %3 Hz, %4, %5")
+                                      .arg(e.linha.modelo)
+                                      .arg(e.linha.tamanho)
+                                      .arg(e.linha.frequencia)
+                                      .termo(textoFases(e.fases))
+                                      .arg(e.tensao.trimmed()));
         else if (!r.CODIGO_SYMIX.trimmed().isEmpty())
-            Busca_Preco(db, r, moeda);
+            r.precoAdiado = true;
+    // Every price in one read of the catalogue.
+    Busca_Precos(db, regs, moeda);
     return regs;
 }
 
@@ -439,12 +443,16 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line, its row locked, with its proposal and its rows: one read.
+    const LidoDaLinha& lido = lidoDaPagina(estado.lido);
+    const LinhaDoEscopo lidaAgora = leLinhaDoEscopo(db, chave, true);
+    const precos::LinhaLida& lida = lidaAgora.linha;
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
 
     // The line as it stands now: still a package line of the selection, its series, frequency and pumps.
     EstadoPacote e = estado;
     LinhaPacote& l = e.linha;
-    const QSqlRecord lp = linhaDaGravacao(db, chave, {}, {}, QStringLiteral(", TAMANHO, FREQUENCIA"));
+    const QSqlRecord lp = linhaDaGravacao(lida.linha, chave, {}, {});
     l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
     l.modelo = db::text(lp, QStringLiteral("MODELO"));
     l.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
@@ -469,22 +477,33 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // Saving again replaces the rows: every row of the line's family letter goes first, except the
     // tests rows ('PCQ __'), which belong to the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
-    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, l.chave.tipoDatasheet, true);
-    const std::vector<Reg_Aces> regs = linhasComPreco(db, e, b, moedaProposta(db, chave.numero, chave.versao));
-    const Trocas trocados = insereLinhas(db, regs, l.chave, std::move(guardados));
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
+    // What the replaced rows held, from the locked read; their DELETE goes with the writes.
+    GuardadosDaPlanilha guardados;
+    try {
+        guardados = guardadosDaLeitura(lida.acessorios, l.chave.tipoDatasheet, true);
+    } catch (const db::DbError& erro) {
+        throw falhaGravacao(chave, kAcesLinha, erro);
+    }
+    const std::vector<Reg_Aces> regs = linhasComPreco(db, e, b, db::text(lida.proposta, QStringLiteral("MOEDA")));
     // The installation of the set's kit (a FENDRIX set's is portable) is the line's, which every page
-    // prints beside the kit, as the submersible save writes it.
+    // prints beside the kit, as the submersible save writes it; and the motor of the pump chosen. They
+    // go with the rows, the line read again after them: one round trip on the server.
+    QList<QPair<db::Pedido, QString>> depois;
     for (const Reg_Aces& r : regs)
         if (r.ACESSORIO_PARA_BOMBA == QLatin1String("KIT") && !r.CA2.trimmed().isEmpty())
-            db::exec(db,
-                     QStringLiteral("UPDATE SUBMERSIVEL SET CARCACA_MONTAGEM_SUBVEL = ? WHERE ") + kChaveSql +
-                         QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
-                     QVariantList{r.CA2} + chaveValores(chave));
-    // The motor of the pump chosen is the line's.
-    gravaMotorEscolhido(db, chave, b ? paraNumero(b->potencia) : std::nullopt);
+            depois.append({{QStringLiteral("UPDATE SUBMERSIVEL SET CARCACA_MONTAGEM_SUBVEL = ? WHERE ") + kChaveSql +
+                                QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
+                            QVariantList{r.CA2} + chaveValores(chave)},
+                           QStringLiteral("SUBMERSIVEL")});
+    if (const std::optional<db::Pedido> m = escopo::motorEscolhido(motor::potenciasDaProposta(db, lida.proposta), chave,
+                                                                   b ? paraNumero(b->potencia) : std::nullopt))
+        depois.append({*m, QStringLiteral("LINHA_PROPOSTA")});
+    Trocas trocados = insereLinhas(db, regs, l.chave, std::move(guardados), depois, true,
+                                   {{pedidoApagaLinhas(chave, l.chave.tipoDatasheet, true), kAcesLinha}});
 
-    return gravacao(static_cast<int>(regs.size()), {}, modoProjetista(chave.numero), precosDaLinha.conclui(trocados.semCatalogo));
+    return gravacao(static_cast<int>(regs.size()), {}, modoProjetista(chave.numero),
+                    precosDaLinha.conclui(trocados.semCatalogo, std::move(trocados.linhaDepois)));
 }
 
 TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)

@@ -754,15 +754,26 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
         return r;
     };
+    // Every row's price with the others' in one read of the catalogue (Busca_Precos), once they are
+    // all made.
     auto preco = [&](Reg_Aces& r, const QString& codigo) {
         r.CODIGO_SYMIX = codigo;
-        Busca_Preco(db, r, moeda);
+        r.precoAdiado = true;
     };
     // An item of the maker's the page chose from the catalogue.
     auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
-        precoDoCatalogo(db, r, codigo, moeda, semCodigo);
+        precoAdiadoDoCatalogo(r, codigo, semCodigo);
     };
     const bool luva = p.transmissao == Transmissao::LuvaElastica;
+    ChaveLinha chave = l.chave;
+    chave.tipoDatasheet = kFamilia;
+    // The tests programme's and drawings list's prices, read with the catalogue's guards of the
+    // coupling chosen (when not yet kept): one round trip.
+    const bool comProtetor = luva && p.comProtetor && !p.codSymixLuva.isEmpty();
+    const db::Leitura protetores = db::doCatalogo(
+        QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"), {p.codSymixLuva});
+    const Companheiros companheiros = precoCompanheiros(db, chave, moeda, l.modelo, q.testes, q.desenhos,
+                                                        comProtetor ? QList<db::Leitura>{protetores} : QList<db::Leitura>{});
 
     {
         Reg_Aces r = novo("BOMBA");
@@ -828,9 +839,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         out.regs.push_back(r);
     }
     // The guard of the chosen coupling, in the chosen material; none without one found.
-    if (luva && p.comProtetor && !p.codSymixLuva.isEmpty()) {
-        const auto prot = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
-                                    {p.codSymixLuva});
+    if (comProtetor) {
+        const auto prot = db::primeiraDoCatalogo(db, protetores.sql, protetores.valores);
         QString codigo;
         if (prot && mesmoCodigo(p.materialProtetor, materiaisProtetor().at(0)))
             codigo = db::text(*prot, QStringLiteral("COD_SYMIX_PROT_ACO")).trimmed();
@@ -856,9 +866,6 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         r.CA7 = p.polias.movidaPerfil;
         out.regs.push_back(r);
     }
-    ChaveLinha chave = l.chave;
-    chave.tipoDatasheet = kFamilia;
-    const Companheiros companheiros = precoCompanheiros(db, chave, moeda, l.modelo, q.testes, q.desenhos);
     if (q.testes) {
         Reg_Aces r = linhaDoCompanheiro(kFamilia, TipoCompanheiro::Testes, Q);
         const PrecoItens& t = companheiros.testes;
@@ -875,6 +882,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoPolpa& e)
         out.regs.push_back(r);
     }
     acrescentaOutros(out.regs, q.outros, novo);
+    Busca_Precos(db, out.regs, moeda);
     return out;
 }
 
@@ -886,6 +894,18 @@ EstadoPolpa linhaAtual(const QSqlDatabase& db, const EstadoPolpa& estado)
     const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Polpa."));
     e.linha.qtdBombas = qtdBombas(lp, chave);
     e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.chave.tipoDatasheet = kFamilia;
+    return e;
+}
+
+// The same from the save's locked read of the line.
+EstadoPolpa linhaAtual(const EstadoPolpa& estado, const precos::LinhaLida& lida)
+{
+    const ChaveLinha& chave = estado.linha.chave;
+    EstadoPolpa e = estado;
+    const QSqlRecord lp = linhaDaGravacao(lida.linha, chave, kFamilia, Mensagem("TipoDataSheet não é Polpa."));
+    e.linha.qtdBombas = qtdBombas(lp, chave);
+    e.linha.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
     e.linha.chave.tipoDatasheet = kFamilia;
     return e;
 }
@@ -912,30 +932,43 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
-    const EstadoPolpa e = linhaAtual(db, estado);
+    // The line, its row locked, with its proposal and its rows: one read.
+    const LidoDaLinha& lido = lidoDaPagina(estado.lido);
+    const LinhaDoEscopo lidaAgora = leLinhaDoEscopo(db, chave, true);
+    const precos::LinhaLida& lida = lidaAgora.linha;
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
+    const EstadoPolpa e = linhaAtual(estado, lida);
 
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's slurry rows go, except the tests rows of the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
-    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
-    const Linhas linhas = montaLinhas(db, e);
-    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
+    // What the replaced rows held, from the locked read; their DELETE goes with the writes.
+    GuardadosDaPlanilha guardados;
     try {
-        db::exec(db,
-                 QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + colunaDerivada(QStringLiteral("BOMBA_COD_SYMIX")) +
-                     QStringLiteral(" WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
-                 {valorDerivado(e.p1.codSymixBomba), chave.numero, chave.versao, chave.linha});
+        guardados = guardadosDaLeitura(lida.acessorios, kFamilia, true);
     } catch (const db::DbError& erro) {
-        throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
+        throw falha(kAcesLinha, erro);
     }
+    const Linhas linhas = montaLinhas(db, e);
+    // The line's pump code and its motor go with the rows, the line read again after them: one round
+    // trip on the server.
+    QList<QPair<db::Pedido, QString>> depois;
+    depois.append({{QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + colunaDerivada(QStringLiteral("BOMBA_COD_SYMIX")) +
+                        QStringLiteral(" WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'L'"),
+                    {valorDerivado(e.p1.codSymixBomba), chave.numero, chave.versao, chave.linha}},
+                   QStringLiteral("LINHA_PROPOSTA")});
     // The motor chosen is the line's.
-    gravaMotorEscolhido(db, chave, comMotor(e.p1) ? numeroLido(e.p1.potencia) : std::nullopt);
+    if (const std::optional<db::Pedido> m = motorEscolhido(motor::potenciasDaProposta(db, lida.proposta), chave,
+                                                           comMotor(e.p1) ? numeroLido(e.p1.potencia) : std::nullopt))
+        depois.append({*m, QStringLiteral("LINHA_PROPOSTA")});
+    Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados), depois, true,
+                                   {{pedidoApagaLinhas(chave, kFamilia, true), kAcesLinha}});
 
     // No designer mode on slurry lines.
-    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false, precosDaLinha.conclui(trocados.semCatalogo));
+    Gravacao g = gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, false,
+                          precosDaLinha.conclui(trocados.semCatalogo, std::move(trocados.linhaDepois)));
     // A motor or coupling left to choose is said, as its pages print it: "a definir".
     g.avisoADefinir = avisoADefinir(linhas.regs);
     return g;

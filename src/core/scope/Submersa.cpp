@@ -542,14 +542,17 @@ struct DadosBomba {
 DadosBomba dadosBomba(const QSqlDatabase& db, const LinhaSubmersa& l)
 {
     DadosBomba b;
-    b.codigo = db::scalar(db,
-                          QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
-                                         "ORDER BY ") +
-                              db::ordemBytes(db, QStringLiteral("FASES_MOTOR, VOLTAGEM_MOTOR, COD_SYMIX_BOMBA")),
-                          {l.modelo, l.tamanho, l.combMatl})
-                   .toString();
-    const auto c = db::first(db, QStringLiteral("SELECT COMPRIM_TOTAL_CON, CONSTRUTIVOS_PESO FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                             {l.modelo, l.tamanho});
+    // The catalogue's pump and construction rows, in one round trip (kept for the session).
+    const db::Leitura codigo = db::doCatalogo(
+        QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? ORDER BY ") +
+            db::ordemBytes(db, QStringLiteral("FASES_MOTOR, VOLTAGEM_MOTOR, COD_SYMIX_BOMBA")),
+        {l.modelo, l.tamanho, l.combMatl});
+    const db::Leitura construtivo = db::doCatalogo(
+        QStringLiteral("SELECT COMPRIM_TOTAL_CON, CONSTRUTIVOS_PESO FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+        {l.modelo, l.tamanho});
+    const std::vector<db::Linhas> lidas = db::leJuntos(db, {codigo, construtivo});
+    b.codigo = lidas[0].empty() ? QString() : lidas[0].front().value(0).toString();
+    const std::optional<QSqlRecord> c = lidas[1].empty() ? std::nullopt : std::optional<QSqlRecord>(lidas[1].front());
     if (c) {
         b.comprimento = textoNumero(c->value(0));
         b.peso = textoNumero(c->value(1));
@@ -574,9 +577,10 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
         r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
         return r;
     };
-    // An item of the maker's the page chose from the catalogue.
+    // An item of the maker's the page chose from the catalogue: priced with the other rows' in one
+    // read of the catalogue (Busca_Precos), once they are all made.
     auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
-        precoDoCatalogo(db, r, codigo, moeda, semCodigo);
+        precoAdiadoDoCatalogo(r, codigo, semCodigo);
     };
     {
         Reg_Aces r = novo("MOTOR");
@@ -704,6 +708,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoSubmersa& e, const DadosB
         r.CODIGO_SYMIX = o.codigo;
         out.regs.push_back(r);
     }
+    Busca_Precos(db, out.regs, moeda);
     return out;
 }
 
@@ -779,17 +784,20 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line, its row locked, with its proposal, its rows and its family row: one read.
+    const LidoDaLinha& lido = lidoDaPagina(estado.lido);
+    const LinhaDoEscopo lidaAgora = leLinhaDoEscopo(db, chave, true);
+    const precos::LinhaLida& lida = lidaAgora.linha;
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
 
     // The line as it stands now: still a borehole line of the selection with its family row, its
     // pumps and currency.
     EstadoSubmersa e = estado;
-    const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Submersa."));
-    if (!db::first(db, QStringLiteral("SELECT 1 FROM SUBMERSA WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'S'"),
-                   chaveValores(chave)))
+    const QSqlRecord lp = linhaDaGravacao(lida.linha, chave, kFamilia, Mensagem("TipoDataSheet não é Submersa."));
+    if (lidaAgora.lido.linhas().count(QStringLiteral("SUBMERSA S")) == 0)
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     e.linha.qtdBombas = qtdBombas(lp, chave);
-    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
     e.linha.chave.tipoDatasheet = kFamilia;
 
     const DadosBomba bomba = dadosBomba(db, e.linha);
@@ -799,41 +807,46 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // The line's rows of letter "S" go, except its tests rows.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
-    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
+    // What the replaced rows held, from the locked read; their DELETE goes with the writes.
+    GuardadosDaPlanilha guardados;
+    try {
+        guardados = guardadosDaLeitura(lida.acessorios, kFamilia, true);
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
     const Linhas linhas = montaLinhas(db, e, bomba);
-    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
 
-    try {
-        db::exec(db,
-                 // The motor's code and diameter and the pump's code are derived: kept as stored when
-                 // no motor is chosen or the catalogue has no pump. The winding follows the voltage and
-                 // the starting method chosen, both known: empty when the table has none for them.
-                 QStringLiteral("UPDATE SUBMERSA SET TENSAO_OPERACAO_SUBSA = ?, METODO_PARTIDA_SUBSA = ?, ENROLAMENTO_SUBSA = ?, ") +
-                     colunaDerivada(QStringLiteral("COD_SYMIX_MOTOR_SUBSA")) + QStringLiteral(", PCQ_SUBSA = ?, DESENHO_SUBSA = ?, ") +
-                     colunaDerivada(QStringLiteral("COD_SYMIX_BOMBA_SUBSA")) + QStringLiteral(", ") +
-                     colunaDerivada(QStringLiteral("DIAM_MAX_CONJ_SUBSA")) +
-                     QStringLiteral(", COMPR_TOT_GRUPO_SUBSA = ? WHERE NUM_PROPOSTA = ? "
-                                    "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'S'"),
-                 {db::textNotNull(e.tensao), db::textNotNull(textoPartida(e)), db::textNotNull(enrolamento(e.tensao, e.partida)),
-                  valorDerivado(e.motor.codigo), e.testes ? QStringLiteral("C") : QStringLiteral("S"),
-                  e.desenhos ? QStringLiteral("C") : QStringLiteral("S"), valorDerivado(bomba.codigo),
-                  valorDerivado(e.motor.diametro), comprimento, chave.numero, chave.linha, chave.versao});
-    } catch (const db::DbError& erro) {
-        throw falha(QStringLiteral("SUBMERSA"), erro);
-    }
-    try {
-        db::exec(db,
-                 QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + colunaDerivada(QStringLiteral("BOMBA_COD_SYMIX")) +
-                     QStringLiteral(" WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                 {valorDerivado(bomba.codigo), chave.numero, chave.linha, chave.versao});
-    } catch (const db::DbError& erro) {
-        throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
-    }
+    // The family row, the line's pump code and its motor go with the rows, the line read again after
+    // them: one round trip on the server.
+    QList<QPair<db::Pedido, QString>> depois;
+    depois.append(
+        {{// The motor's code and diameter and the pump's code are derived: kept as stored when no motor
+          // is chosen or the catalogue has no pump. The winding follows the voltage and the starting
+          // method chosen, both known: empty when the table has none for them.
+          QStringLiteral("UPDATE SUBMERSA SET TENSAO_OPERACAO_SUBSA = ?, METODO_PARTIDA_SUBSA = ?, ENROLAMENTO_SUBSA = ?, ") +
+              colunaDerivada(QStringLiteral("COD_SYMIX_MOTOR_SUBSA")) + QStringLiteral(", PCQ_SUBSA = ?, DESENHO_SUBSA = ?, ") +
+              colunaDerivada(QStringLiteral("COD_SYMIX_BOMBA_SUBSA")) + QStringLiteral(", ") +
+              colunaDerivada(QStringLiteral("DIAM_MAX_CONJ_SUBSA")) +
+              QStringLiteral(", COMPR_TOT_GRUPO_SUBSA = ? WHERE NUM_PROPOSTA = ? "
+                             "AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'S'"),
+          {db::textNotNull(e.tensao), db::textNotNull(textoPartida(e)), db::textNotNull(enrolamento(e.tensao, e.partida)),
+           valorDerivado(e.motor.codigo), e.testes ? QStringLiteral("C") : QStringLiteral("S"),
+           e.desenhos ? QStringLiteral("C") : QStringLiteral("S"), valorDerivado(bomba.codigo), valorDerivado(e.motor.diametro),
+           comprimento, chave.numero, chave.linha, chave.versao}},
+         QStringLiteral("SUBMERSA")});
+    depois.append({{QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + colunaDerivada(QStringLiteral("BOMBA_COD_SYMIX")) +
+                        QStringLiteral(" WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                    {valorDerivado(bomba.codigo), chave.numero, chave.linha, chave.versao}},
+                   QStringLiteral("LINHA_PROPOSTA")});
     // The motor chosen is the line's.
-    gravaMotorEscolhido(db, chave, numeroLido(e.potencia));
+    if (const std::optional<db::Pedido> m =
+            escopo::motorEscolhido(motor::potenciasDaProposta(db, lida.proposta), chave, numeroLido(e.potencia)))
+        depois.append({*m, QStringLiteral("LINHA_PROPOSTA")});
+    Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados), depois, true,
+                                   {{pedidoApagaLinhas(chave, kFamilia, true), kAcesLinha}});
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
-                    precosDaLinha.conclui(trocados.semCatalogo));
+                    precosDaLinha.conclui(trocados.semCatalogo, std::move(trocados.linhaDepois)));
 }
 
 TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)

@@ -285,8 +285,8 @@ QString codigoBomba(const QSqlDatabase& db, const Linha& l, const QString& frequ
 
 QString codigoPintura(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, int temperatura)
 {
-    const auto c = db::first(db, QStringLiteral("SELECT COD_SYMIX_PNT2, COD_SYMIX_PNT3 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                             {modelo, tamanho});
+    const auto c = db::primeiraDoCatalogo(
+        db, QStringLiteral("SELECT COD_SYMIX_PNT2, COD_SYMIX_PNT3 FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {modelo, tamanho});
     if (!c)
         return {};
     return db::text(c, temperatura > 60 ? QStringLiteral("COD_SYMIX_PNT3") : QStringLiteral("COD_SYMIX_PNT2"));
@@ -627,13 +627,15 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
         r.QUANTIDADE = Q;
         return r;
     };
+    // Every row's price with the others' in one read of the catalogue (Busca_Precos), once they are
+    // all made.
     auto preco = [&](Reg_Aces& r, const QString& codigo) {
         r.CODIGO_SYMIX = codigo;
-        Busca_Preco(db, r, l.moeda);
+        r.precoAdiado = true;
     };
     // An item of the maker's the page chose from the catalogue.
     auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
-        precoDoCatalogo(db, r, codigo, l.moeda, semCodigo);
+        precoAdiadoDoCatalogo(r, codigo, semCodigo);
     };
     auto porComprimento = [&](Reg_Aces& r, const QString& comprimento, const char* campo) {
         const std::optional<QString> qtd = quantidadePorComprimento(comprimento, Q);
@@ -789,6 +791,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const Estado& e)
                  Mensagem("o catálogo não tem pintura especial para a bomba"));
         out.regs.push_back(r);
     }
+    Busca_Precos(db, out.regs, l.moeda);
     return out;
 }
 
@@ -814,29 +817,40 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     verificaEntradas(estado);
 
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line, its row locked, with its proposal, its rows and its family row: one read.
+    const LidoDaLinha& lido = lidoDaPagina(estado.lido);
+    const LinhaDoEscopo lidaAgora = leLinhaDoEscopo(db, chave, true);
+    const precos::LinhaLida& lida = lidaAgora.linha;
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
 
     // The line as it stands now: still a submersible line of the selection with its family row.
     Estado e = estado;
-    const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Submersível."));
-    if (!db::first(db, QStringLiteral("SELECT 1 FROM SUBMERSIVEL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
-                   chaveValores(chave)))
+    const QSqlRecord lp = linhaDaGravacao(lida.linha, chave, kFamilia, Mensagem("TipoDataSheet não é Submersível."));
+    if (lidaAgora.lido.linhas().count(QStringLiteral("SUBMERSIVEL B")) == 0)
         throw db::DbError(Mensagem("DataSheet da Proposta Inexistente!"));
     e.linha.qtdBombas = qtdBombas(lp, chave);
-    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
     e.linha.chave.tipoDatasheet = kFamilia;
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
     // Every "B" row goes except the tests rows ('PCQ __'), which belong to the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
-    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
-    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
+    // What the replaced rows held, from the locked read; their DELETE goes with the writes.
+    GuardadosDaPlanilha guardados;
+    try {
+        guardados = guardadosDaLeitura(lida.acessorios, kFamilia, true);
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;
-    try {
+    // The family row and the line's motor go with the rows, the line read again after them: one round
+    // trip on the server.
+    QList<QPair<db::Pedido, QString>> depois;
+    {
         // The starting method is the motor's: kept as stored when no motor is found.
         QString sql = QStringLiteral("UPDATE SUBMERSIVEL SET ") + colunaDerivada(QStringLiteral("TIPO_PARTIDA")) +
                       QStringLiteral(", PCQ_SUBVEL = ?, DESENHO_SUBVEL = ?, PINTURA_SUBVEL = ?, NUM_POLOS = ?, TENSAO_OPERACAO = ?");
@@ -851,14 +865,16 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
         }
         sql += QStringLiteral(" WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = 'B'");
         valores << chave.numero << chave.linha << chave.versao;
-        db::exec(db, sql, valores);
-    } catch (const db::DbError& erro) {
-        throw falha(QStringLiteral("SUBMERSIVEL"), erro);
+        depois.append({{sql, valores}, QStringLiteral("SUBMERSIVEL")});
     }
     // The motor chosen is the line's.
-    gravaMotorEscolhido(db, chave, numeroDigitado(p.potencia));
+    if (const std::optional<db::Pedido> m =
+            escopo::motorEscolhido(motor::potenciasDaProposta(db, lida.proposta), chave, numeroDigitado(p.potencia)))
+        depois.append({*m, QStringLiteral("LINHA_PROPOSTA")});
+    Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados), depois, true,
+                                   {{pedidoApagaLinhas(chave, kFamilia, true), kAcesLinha}});
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
-                    precosDaLinha.conclui(trocados.semCatalogo));
+                    precosDaLinha.conclui(trocados.semCatalogo, std::move(trocados.linhaDepois)));
 }
 
 TrocasDaLinha exclui(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido)

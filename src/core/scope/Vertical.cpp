@@ -283,9 +283,10 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         r.ACESSORIO_PARA_BOMBA = QString::fromUtf8(chave);
         return r;
     };
-    // An item of the maker's the page chose from the catalogue.
+    // An item of the maker's the page chose from the catalogue: priced with the other rows' in one
+    // read of the catalogue (Busca_Precos), once they are all made.
     auto catalogo = [&](Reg_Aces& r, const QString& codigo, const Mensagem& semCodigo = {}) {
-        precoDoCatalogo(db, r, codigo, moeda, semCodigo);
+        precoAdiadoDoCatalogo(r, codigo, semCodigo);
     };
     // A supply chosen "WQB" or "Cliente" writes its row, CA1 naming the supplier, so that the choice
     // reopens as chosen and every page names the client's item his (the save stores it without a
@@ -306,6 +307,13 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
     };
     ChaveLinha chave = l.chave;
     chave.tipoDatasheet = kFamilia;
+    // The tests programme's and drawings list's prices, read with the catalogue's guards of the
+    // coupling chosen (when not yet kept): one round trip.
+    const bool comProtetor = q.luva == Fornec::WQB && q.comProtetor && !q.codSymixLuva.isEmpty();
+    const db::Leitura protetores = db::doCatalogo(
+        QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"), {q.codSymixLuva});
+    const Companheiros companheiros = precoCompanheiros(db, chave, moeda, l.modelo, q.testes, q.desenhos,
+                                                        comProtetor ? QList<db::Leitura>{protetores} : QList<db::Leitura>{});
 
     simples("ANEL FUNDACAO", q.anel);
     {
@@ -330,7 +338,7 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
     simples("CRIVO DE SUCCAO", q.crivo, &q.tipoCrivo);
     if (q.desenhos) {
         Reg_Aces r = linhaDoCompanheiro(kFamilia, TipoCompanheiro::Desenhos, Q);
-        const PrecoItens d = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Desenhos);
+        const PrecoItens& d = companheiros.desenhos;
         r.VALOR_UNITARIO = d.total.textoCurto();
         out.semPreco << d.semPreco;
         out.regs.push_back(r);
@@ -399,9 +407,8 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
         out.regs.push_back(r);
     }
     // The guard of the maker's coupling, by the coupling's own guard code for the material.
-    if (q.luva == Fornec::WQB && q.comProtetor && !q.codSymixLuva.isEmpty()) {
-        const auto luva = db::first(db, QStringLiteral("SELECT COD_SYMIX_PROT_ACO, COD_SYMIX_PROT_LATAO FROM LUVA WHERE COD_SYMIX = ?"),
-                                    {q.codSymixLuva});
+    if (comProtetor) {
+        const auto luva = db::primeiraDoCatalogo(db, protetores.sql, protetores.valores);
         QString codigo;
         if (luva && mesmoCodigo(q.materialProtetor, materiaisProtetor().value(0)))
             codigo = db::text(*luva, QStringLiteral("COD_SYMIX_PROT_ACO")).trimmed();
@@ -428,23 +435,24 @@ Linhas montaLinhas(const QSqlDatabase& db, const EstadoVertical& e, const QStrin
     }
     if (q.testes) {
         Reg_Aces r = linhaDoCompanheiro(kFamilia, TipoCompanheiro::Testes, Q);
-        const PrecoItens t = precoCompanheiro(db, chave, moeda, l.modelo, TipoCompanheiro::Testes);
+        const PrecoItens& t = companheiros.testes;
         r.VALOR_UNITARIO = t.total.textoCurto();
         out.semPreco << t.semPreco;
         out.regs.push_back(r);
     }
     simples("TRILHO FUNDACAO", q.trilho, &q.tipoTrilho);
     simples("TUBO ELEVACAO", p.tuboElevacao);
+    Busca_Precos(db, out.regs, moeda);
     return out;
 }
 
 // The pump code of the line: the first BOMBA_SYMIX row of model, size and materials in key order.
 QString codigoBomba(const QSqlDatabase& db, const LinhaEscopo& l)
 {
-    return db::scalar(db,
-                      QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
-                                     "ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
-                      {l.modelo, l.tamanho, l.combMatl})
+    return db::escalarDoCatalogo(db,
+                                 QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND "
+                                                "COMB_MATL = ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
+                                 {l.modelo, l.tamanho, l.combMatl})
         .toString()
         .trimmed();
 }
@@ -852,39 +860,51 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     verificaEntradas(estado);
     const ChaveLinha& chave = estado.linha.chave;
 
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao);
+    // The line, its row locked, with its proposal and its rows: one read.
+    const LidoDaLinha& lido = lidoDaPagina(estado.lido);
+    const LinhaDoEscopo lidaAgora = leLinhaDoEscopo(db, chave, true);
+    const precos::LinhaLida& lida = lidaAgora.linha;
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
 
     // The line as it stands now: still a vertical line of the selection, its pumps, model and
     // materials, and the proposal's currency.
     EstadoVertical e = estado;
-    const QSqlRecord lp = linhaDaGravacao(db, chave, kFamilia, Mensagem("TipoDataSheet não é Vertical."),
-                                          QStringLiteral(", TAMANHO, COMB_MATLS"));
+    const QSqlRecord lp = linhaDaGravacao(lida.linha, chave, kFamilia, Mensagem("TipoDataSheet não é Vertical."));
     e.linha.qtdBombas = qtdBombas(lp, chave);
     e.linha.modelo = db::text(lp, QStringLiteral("MODELO"));
     e.linha.tamanho = db::text(lp, QStringLiteral("TAMANHO"));
     e.linha.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
-    e.linha.moeda = moedaProposta(db, chave.numero, chave.versao);
+    e.linha.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
     e.linha.chave.tipoDatasheet = kFamilia;
     auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's price follows its priced rows when the save changes one of them.
-    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lidoDaPagina(estado.lido));
-    GuardadosDaPlanilha guardados = apagaLinhasGravacao(db, chave, kFamilia, true);
+    PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
+    // What the replaced rows held, from the locked read; their DELETE goes with the writes.
+    GuardadosDaPlanilha guardados;
+    try {
+        guardados = guardadosDaLeitura(lida.acessorios, kFamilia, true);
+    } catch (const db::DbError& erro) {
+        throw falha(kAcesLinha, erro);
+    }
     const QString codBomba = codigoBomba(db, e.linha);
     const Linhas linhas = montaLinhas(db, e, codBomba);
-    const Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados));
-    try {
-        db::exec(db,
-                 QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + colunaDerivada(QStringLiteral("BOMBA_COD_SYMIX")) +
-                     QStringLiteral(" WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = ?"),
-                 {valorDerivado(codBomba), chave.numero, chave.linha, chave.versao, kFamilia});
-    } catch (const db::DbError& erro) {
-        throw falha(QStringLiteral("LINHA_PROPOSTA"), erro);
-    }
+    // The line's pump code and its motor go with the rows, the line read again after them: one round
+    // trip on the server.
+    QList<QPair<db::Pedido, QString>> depois;
+    depois.append({{QStringLiteral("UPDATE LINHA_PROPOSTA SET ") + colunaDerivada(QStringLiteral("BOMBA_COD_SYMIX")) +
+                        QStringLiteral(" WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND TIPO_DATASHEET = ?"),
+                    {valorDerivado(codBomba), chave.numero, chave.linha, chave.versao, kFamilia}},
+                   QStringLiteral("LINHA_PROPOSTA")});
     // The motor chosen (the maker's or the client's) is the line's.
-    gravaMotorEscolhido(db, chave, e.t1.fornecMotor != Fornec::NaoIncluso ? paraNumero(e.t1.potencia) : std::nullopt);
+    if (const std::optional<db::Pedido> m =
+            motorEscolhido(motor::potenciasDaProposta(db, lida.proposta), chave,
+                           e.t1.fornecMotor != Fornec::NaoIncluso ? paraNumero(e.t1.potencia) : std::nullopt))
+        depois.append({*m, QStringLiteral("LINHA_PROPOSTA")});
+    Trocas trocados = insereLinhas(db, linhas.regs, e.linha.chave, std::move(guardados), depois, true,
+                                   {{pedidoApagaLinhas(chave, kFamilia, true), kAcesLinha}});
     return gravacao(static_cast<int>(linhas.regs.size()), linhas.semPreco, modoProjetista(chave.numero),
-                    precosDaLinha.conclui(trocados.semCatalogo));
+                    precosDaLinha.conclui(trocados.semCatalogo, std::move(trocados.linhaDepois)));
 }
 
 } // namespace vortiga::escopo::vertical
