@@ -550,9 +550,12 @@ TEST_P(IdasEVoltas, ProgramaEListaGravadosEmPoucasIdas)
         }
 }
 
-// Every family's scope page: a demo line loaded (the first time, with the catalogue's lists; then
-// again) and saved untouched, in round trips on the server.
-TEST_P(IdasEVoltas, CadaFamiliaCarregadaEGravadaEmPoucasIdas)
+// Every family's scope save, untouched, in few round trips on the server, as the horizontal page's:
+// the line read with its row locked (its proposal, rows and family row with it, the rights checked
+// from it); the catalogue's prices of every row, with the tests programme's and drawings list's rows
+// and the catalogue's lists their codes come from; the rows, the family row, the pump code and the
+// motor written with the line read again; the commit.
+TEST_P(IdasEVoltas, CadaFamiliaGravadaEmPoucasIdas)
 {
     if (!d().isOpen() || !db::isServer(d()))
         return;
@@ -570,27 +573,24 @@ TEST_P(IdasEVoltas, CadaFamiliaCarregadaEGravadaEmPoucasIdas)
         const char* numero;
         int item;
         std::function<std::function<void()>(const char*, int)> abre;
+        int idas; // the save's round trips
     };
     const Caso casos[] = {
-        {"horizontal", "612SE00014", 1, familia(&escopo::carregaLinha, &escopo::grava)},
-        {"vertical", "612SE00014", 5, familia(&escopo::vertical::carregaLinha, &escopo::vertical::grava)},
-        {"slurry", "612SE00016", 1, familia(&escopo::polpa::carregaLinha, &escopo::polpa::grava)},
-        {"drainage", "612SE00015", 1, familia(&escopo::submersivel::carregaLinha, &escopo::submersivel::grava)},
-        {"borehole", "612SE00012", 1, familia(&escopo::submersa::carregaLinha, &escopo::submersa::grava)},
-        {"package set", "612SE00011", 2, familia(&escopo::pacote::carregaLinha, &escopo::pacote::grava)},
+        {"horizontal", "612SE00014", 1, familia(&escopo::carregaLinha, &escopo::grava), 5},
+        {"vertical", "612SE00014", 5, familia(&escopo::vertical::carregaLinha, &escopo::vertical::grava), 6},
+        {"slurry", "612SE00016", 1, familia(&escopo::polpa::carregaLinha, &escopo::polpa::grava), 5},
+        {"drainage", "612SE00015", 1, familia(&escopo::submersivel::carregaLinha, &escopo::submersivel::grava), 6},
+        {"borehole", "612SE00012", 1, familia(&escopo::submersa::carregaLinha, &escopo::submersa::grava), 5},
+        {"package set", "612SE00011", 2, familia(&escopo::pacote::carregaLinha, &escopo::pacote::grava), 5},
     };
     for (const Caso& k : casos) {
         db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {QString::fromLatin1(k.numero)});
-        c.zera();
+        // Loaded twice, so that what the session keeps of the catalogue is kept.
         k.abre(k.numero, k.item);
-        const int primeira = c.trocas();
-        c.zera();
         const std::function<void()> grava = k.abre(k.numero, k.item);
-        const int carga = c.trocas();
         c.zera();
         grava();
-        const int gravacao = c.trocas();
-        std::cerr << k.nome << ": first load " << primeira << ", load " << carga << ", save " << gravacao << "\n" << lista() << "\n";
+        EXPECT_EQ(c.trocas(), k.idas) << k.nome << "\n" << lista();
     }
 }
 

@@ -623,10 +623,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
-    // What the page read of the line, taken before the rows it shows.
-    e.lido = leLidoDaLinha(db, l.chave);
+    // The line's own rows and what the page read of them: one round trip.
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("VERTICAIS"));
+    e.lido = lida.lido;
 
-    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
     if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
@@ -648,15 +649,15 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         c.aviso = Mensagem("TipoDataSheet não é Vertical.");
         return c;
     }
-    const auto cons = db::first(db, QStringLiteral("SELECT DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                                {l.modelo, l.tamanho});
+    const auto cons = db::primeiraDoCatalogo(db, QStringLiteral("SELECT DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                                             {l.modelo, l.tamanho});
     l.diamEixoCon = cons ? cons->value(0).toInt() : 0;
     const std::optional<double> absorvida = numeroGuardado("POTENCIA_ABSORVIDA_NOMINAL");
     l.potenciaConsumida = absorvida ? motor::corteDuasCasas(*absorvida) : QString();
     l.rotacaoNominal = static_cast<int>(std::trunc(numeroGuardado("ROTACAO_NOMINAL").value_or(0)));
     l.motorRecomendado = textoNumero(lp.value(QStringLiteral("MOTOR_RECOMENDADO")));
     l.potenciaRecomendada = numeroGuardado("MOTOR_RECOMENDADO").value_or(0);
-    l.potencias = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
+    l.potencias = motor::potenciasDaProposta(db, lida.proposta);
     e.linhaCarregada = true;
 
     p.potenciaConsumida = l.potenciaConsumida;
@@ -664,7 +665,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.frequencia = l.frequencia;
 
     // The line's vertical rows by key word.
-    const LinhasGravadas linhas(db, l.chave, kFamilia);
+    std::vector<QSqlRecord> daFamilia;
+    for (const QSqlRecord& a : lida.acessorios)
+        if (a.value(QStringLiteral("TIPO_DATASHEET")).toString() == kFamilia)
+            daFamilia.push_back(a);
+    const LinhasGravadas linhas(daFamilia);
     if (linhas.vazia()) {
         // A line never saved: the first maker and the cascade below it.
         p.fabricantes = motor::fabricantes(db);
