@@ -2,13 +2,17 @@
 // of the power list, the cascaded lists, electric data, weight, poles and shaft diameter; on SQLite
 // and (when configured) PostgreSQL.
 #include "db/Sql.h"
+#include "scope/Comum.h"
 #include "scope/Motores.h"
+#include "text/Numero.h"
 #include "support/Escopo.h"
 #include "support/TesteBanco.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
+#include <vector>
 
 using namespace vortiga;
 using namespace vortiga::escopo;
@@ -123,6 +127,91 @@ TEST(MotorRegras, PotenciaConvertidaArredondadaNaoCortada)
         p.fator = c.fator;
         EXPECT_EQ(p.noCatalogoTexto(QString::fromLatin1(c.daLinha)), QString::fromLatin1(c.noCatalogo)) << c.daLinha;
     }
+}
+
+// Every list, power list and look-up, taken from the motors of the class read once for the session,
+// is what its own statement on the table gives: for every class, frequency and maker of the
+// catalogue, down the first choice of each list, then a motor written by the program (read anew).
+TEST_P(Motores, ListasComoOsSeusComandos)
+{
+    if (!d().isOpen())
+        return;
+    const QSqlDatabase t = d();
+    const auto direta = [&t](const char* coluna, const QString& condicao, const QVariantList& valores) {
+        QStringList l;
+        QSqlQuery q = db::exec(t, QStringLiteral("SELECT DISTINCT %1 FROM MOTOR WHERE %2").arg(QLatin1String(coluna), condicao), valores);
+        while (q.next())
+            l << q.value(0).toString();
+        ordena(l);
+        return l;
+    };
+    const auto confere = [&] {
+        int listas = 0;
+        QSqlQuery m = db::exec(t, "SELECT DISTINCT MOTOR_ROTACAO, MOTOR_FREQUENCIA, MOTOR_FABRICANTE FROM MOTOR");
+        std::vector<std::tuple<int, int, QString>> casos;
+        while (m.next())
+            casos.emplace_back(m.value(0).toInt(), m.value(1).toInt(), m.value(2).toString());
+        EXPECT_FALSE(casos.empty());
+        for (const auto& [classe, frequencia, fabricante] : casos) {
+            motor::Filtro f = filtro(fabricante, classe, QString::number(frequencia));
+            QStringList potencias;
+            QSqlQuery q = db::exec(t,
+                                   "SELECT DISTINCT MOTOR_POTENCIA FROM MOTOR WHERE MOTOR_ROTACAO = ? AND MOTOR_FREQUENCIA = ? AND "
+                                   "MOTOR_FABRICANTE = ? AND MOTOR_POTENCIA >= ? ORDER BY MOTOR_POTENCIA",
+                                   {classe, frequencia, fabricante, 3.0});
+            while (q.next() && potencias.size() < motor::kMaximoPotencias)
+                potencias << numero::mostra(q.value(0).toDouble());
+            EXPECT_EQ(motor::potencias(t, f, 3.0, 7.5).potencias, potencias) << classe << ' ' << fabricante.toStdString();
+            QString condicao = QStringLiteral("MOTOR_ROTACAO = ? AND MOTOR_FREQUENCIA = ? AND MOTOR_FABRICANTE = ?");
+            QVariantList valores{classe, frequencia, fabricante};
+            if (potencias.isEmpty())
+                continue;
+            f.potencia = potencias.first();
+            condicao += QStringLiteral(" AND MOTOR_POTENCIA = ?");
+            valores << escopo::paraNumero(f.potencia).value_or(0.0);
+            const std::pair<QStringList (*)(const QSqlDatabase&, const motor::Filtro&), const char*> colunas[] = {
+                {&motor::protecoes, "MOTOR_PROTECAO"}, {&motor::carcacas, "CARCACA"}, {&motor::voltagens, "MOTOR_VOLTAGEM"}};
+            QString* escolhas[] = {&f.protecao, &f.carcaca, &f.voltagem};
+            for (size_t i = 0; i < std::size(colunas); ++i) {
+                const QStringList esperada = direta(colunas[i].second, condicao, valores);
+                EXPECT_EQ(colunas[i].first(t, f), esperada) << colunas[i].second << ' ' << fabricante.toStdString() << ' ' << classe;
+                ++listas;
+                if (esperada.isEmpty())
+                    break;
+                *escolhas[i] = esperada.first();
+                condicao += QStringLiteral(" AND %1 = ?").arg(QLatin1String(colunas[i].second));
+                valores << esperada.first();
+            }
+            // The first motor in key order of those choices: its electric data and its shaft.
+            const std::optional<QSqlRecord> primeiro = db::first(
+                t, QStringLiteral("SELECT FORMA_CONSTRUTIVA, COD_SYMIX, DIAM_EIXO FROM MOTOR WHERE ") + condicao +
+                       QStringLiteral(" ORDER BY ") + db::ordemBytes(t, QStringLiteral("MOTOR_FABRICANTE")) +
+                       QStringLiteral(", MOTOR_ROTACAO, MOTOR_FREQUENCIA, MOTOR_POTENCIA, ") +
+                       db::ordemBytes(t, QStringLiteral("MOTOR_PROTECAO, CARCACA, MOTOR_VOLTAGEM, FORMA_CONSTRUTIVA")),
+                valores);
+            const motor::Eletricos e = motor::eletricos(t, f);
+            EXPECT_EQ(e.encontrado, primeiro.has_value()) << fabricante.toStdString() << ' ' << classe;
+            if (primeiro) {
+                EXPECT_EQ(e.forma, primeiro->value(0).toString().trimmed());
+                EXPECT_EQ(e.codigo, primeiro->value(1).toString().trimmed());
+                EXPECT_EQ(motor::diametroEixo(t, f, e.forma, motor::Condicoes::Todas), primeiro->value(2).toInt());
+            }
+        }
+        return listas;
+    };
+    EXPECT_GT(confere(), 0);
+    // A motor the program writes into the catalogue is in the lists at once.
+    db::exec(t, "INSERT INTO MOTOR (MOTOR_FABRICANTE, MOTOR_ROTACAO, MOTOR_FREQUENCIA, MOTOR_POTENCIA, MOTOR_PROTECAO, CARCACA, "
+                "MOTOR_VOLTAGEM, FORMA_CONSTRUTIVA, MOTOR_NUM_FASES, ISOLACAO, COD_SYMIX, DIAM_EIXO) VALUES "
+                "('AAA NOVO', 1800, 60, 4.0, 'IP55', '100L', '220/380', 'B3T', '3', 'F', '999', 28)");
+    EXPECT_TRUE(motor::fabricantes(t).contains(QStringLiteral("AAA NOVO")));
+    EXPECT_TRUE(motor::protecoes(t, [] {
+                    motor::Filtro f = filtro(QStringLiteral("AAA NOVO"));
+                    f.potencia = QStringLiteral("4");
+                    return f;
+                }())
+                    .contains(QStringLiteral("IP55")));
+    EXPECT_GT(confere(), 0);
 }
 
 TEST_P(Motores, FabricantesEmOrdemDeTexto)

@@ -2,6 +2,7 @@
 
 #include "catalogue/CatalogoSerie.h"
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "scope/Comum.h"
 #include "text/Numero.h"
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace vortiga::escopo::motor {
 
@@ -25,15 +28,6 @@ QString comVirgula(double v)
     return numero::mostra(v);
 }
 
-QStringList ordenada(QSqlQuery q)
-{
-    QStringList l;
-    while (q.next())
-        l << q.value(0).toString();
-    ordena(l);
-    return l;
-}
-
 // The first motor in key order, its text columns in byte order on both databases.
 QString ordemChave(const QSqlDatabase& db)
 {
@@ -43,11 +37,33 @@ QString ordemChave(const QSqlDatabase& db)
 }
 
 // The conditions of a look-up, built in order; `ok` turns false when a required value is missing or
-// is not a number (the look-up then finds nothing without asking the database).
+// is not a number (the look-up then finds nothing without asking the database). Each is kept as a
+// term too, to be tested on the motors of the class read once (motoresDaClasse) as the database
+// tests it: a text column by its text, a number column by its value.
 struct Condicao {
+    struct Termo {
+        QString coluna;
+        QVariant valor;
+        bool numero = false;
+    };
     QString sql;
     QVariantList valores;
+    std::vector<Termo> termos;
+    std::optional<int> classe; // MOTOR_ROTACAO
     bool ok = true;
+
+    // Whether the motor `r` meets every term (NULL meets none).
+    bool aceita(const QSqlRecord& r) const
+    {
+        for (const Termo& t : termos) {
+            const QVariant v = r.value(t.coluna);
+            if (v.isNull())
+                return false;
+            if (t.numero ? v.toDouble() != t.valor.toDouble() : v.toString() != t.valor.toString())
+                return false;
+        }
+        return true;
+    }
 
     void texto(const char* coluna, const QString& valor)
     {
@@ -66,7 +82,12 @@ struct Condicao {
         }
         acrescenta(coluna, *n);
     }
-    void inteiro(const char* coluna, int valor) { acrescenta(coluna, valor); }
+    void inteiro(const char* coluna, int valor)
+    {
+        if (QLatin1String(coluna) == QLatin1String("MOTOR_ROTACAO"))
+            classe = valor;
+        acrescenta(coluna, valor);
+    }
 
 private:
     void acrescenta(const char* coluna, const QVariant& valor)
@@ -74,8 +95,34 @@ private:
         sql += sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
         sql += QLatin1String(coluna) + QStringLiteral(" = ?");
         valores << valor;
+        if (QLatin1String(coluna) != QLatin1String("MOTOR_ROTACAO"))
+            termos.push_back({QLatin1String(coluna), valor, valor.typeId() != QMetaType::QString});
     }
 };
+
+// The catalogue's motors of a speed class, with every column the lists filter and show by, in key
+// order, read once for the session: each list and look-up below is taken from them as its own
+// statement would take it from the table.
+db::Linhas motoresDaClasse(const QSqlDatabase& db, int classe)
+{
+    return db::leCatalogo(db,
+                          QStringLiteral("SELECT MOTOR_FREQUENCIA, MOTOR_FABRICANTE, MOTOR_POTENCIA, MOTOR_PROTECAO, CARCACA, "
+                                         "MOTOR_VOLTAGEM, FORMA_CONSTRUTIVA, MOTOR_NUM_FASES, ISOLACAO, COD_SYMIX, DIAM_EIXO "
+                                         "FROM MOTOR WHERE MOTOR_ROTACAO = ?") +
+                              ordemChave(db),
+                          {classe});
+}
+
+// The first motor of the class, in key order, meeting `c`.
+std::optional<QSqlRecord> primeiroMotor(const QSqlDatabase& db, const Condicao& c)
+{
+    if (!c.ok || !c.classe)
+        return std::nullopt;
+    for (const QSqlRecord& r : motoresDaClasse(db, *c.classe))
+        if (c.aceita(r))
+            return r;
+    return std::nullopt;
+}
 
 // Class, frequency, maker and power: the base of the lists below the power.
 Condicao basePotencia(const Filtro& f)
@@ -90,9 +137,18 @@ Condicao basePotencia(const Filtro& f)
 
 QStringList lista(const QSqlDatabase& db, const char* coluna, const Condicao& c)
 {
-    if (!c.ok)
+    if (!c.ok || !c.classe)
         return {};
-    return ordenada(db::exec(db, QStringLiteral("SELECT DISTINCT %1 FROM MOTOR").arg(QLatin1String(coluna)) + c.sql, c.valores));
+    // SELECT DISTINCT coluna FROM MOTOR WHERE …, from the motors of the class.
+    QStringList l;
+    for (const QSqlRecord& r : motoresDaClasse(db, *c.classe))
+        if (c.aceita(r)) {
+            const QString v = r.value(QLatin1String(coluna)).toString();
+            if (!l.contains(v))
+                l << v;
+        }
+    ordena(l);
+    return l;
 }
 
 } // namespace
@@ -209,7 +265,12 @@ QString corteDuasCasas(double valor)
 
 QStringList fabricantes(const QSqlDatabase& db)
 {
-    return ordenada(db::exec(db, QStringLiteral("SELECT DISTINCT MOTOR_FABRICANTE FROM MOTOR")));
+    // Read once for the session.
+    QStringList l;
+    for (const QSqlRecord& r : db::leCatalogo(db, QStringLiteral("SELECT DISTINCT MOTOR_FABRICANTE FROM MOTOR")))
+        l << r.value(0).toString();
+    ordena(l);
+    return l;
 }
 
 Potencias potencias(const QSqlDatabase& db, const Filtro& f, double minima, double recomendada)
@@ -221,14 +282,17 @@ Potencias potencias(const QSqlDatabase& db, const Filtro& f, double minima, doub
     c.numerico("MOTOR_FREQUENCIA", f.frequencia);
     if (!c.ok || !std::isfinite(minima))
         return r;
-    const std::optional<double> limite = corteDuasCasasValor(minima);
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT DISTINCT MOTOR_POTENCIA FROM MOTOR") + c.sql +
-                               QStringLiteral(" AND MOTOR_POTENCIA >= ? ORDER BY MOTOR_POTENCIA"),
-                           c.valores + QVariantList{*limite});
+    const double limite = corteDuasCasasValor(minima);
+    // SELECT DISTINCT MOTOR_POTENCIA … AND MOTOR_POTENCIA >= limite ORDER BY MOTOR_POTENCIA, from the
+    // motors of the class.
+    std::set<double> distintas;
+    for (const QSqlRecord& m : motoresDaClasse(db, f.classe))
+        if (c.aceita(m) && !m.isNull(QStringLiteral("MOTOR_POTENCIA")) && m.value(QStringLiteral("MOTOR_POTENCIA")).toDouble() >= limite)
+            distintas.insert(m.value(QStringLiteral("MOTOR_POTENCIA")).toDouble());
     int abaixo = 0;
-    while (r.potencias.size() < kMaximoPotencias && q.next()) {
-        const double p = q.value(0).toDouble();
+    for (const double p : distintas) {
+        if (r.potencias.size() >= kMaximoPotencias)
+            break;
         r.potencias << comVirgula(p);
         if (p < recomendada)
             ++abaixo;
@@ -263,17 +327,14 @@ Eletricos eletricos(const QSqlDatabase& db, const Filtro& f)
     c.texto("CARCACA", f.carcaca);
     if (!c.ok)
         return e;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT FORMA_CONSTRUTIVA, MOTOR_NUM_FASES, ISOLACAO, COD_SYMIX FROM MOTOR") + c.sql +
-                               ordemChave(db),
-                           c.valores);
-    if (!q.next())
+    const std::optional<QSqlRecord> m = primeiroMotor(db, c);
+    if (!m)
         return e;
     e.encontrado = true;
-    e.forma = q.value(0).toString().trimmed();
-    e.fases = q.value(1).toString().trimmed();
-    e.isolacao = q.value(2).toString().trimmed();
-    e.codigo = q.value(3).toString().trimmed();
+    e.forma = m->value(QStringLiteral("FORMA_CONSTRUTIVA")).toString().trimmed();
+    e.fases = m->value(QStringLiteral("MOTOR_NUM_FASES")).toString().trimmed();
+    e.isolacao = m->value(QStringLiteral("ISOLACAO")).toString().trimmed();
+    e.codigo = m->value(QStringLiteral("COD_SYMIX")).toString().trimmed();
     return e;
 }
 
@@ -310,10 +371,10 @@ int diametroEixo(const QSqlDatabase& db, const Filtro& f, const QString& forma, 
     texto("MOTOR_VOLTAGEM", f.voltagem);
     if (!c.ok)
         return 0;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DIAM_EIXO FROM MOTOR") + c.sql + ordemChave(db), c.valores);
-    if (!q.next() || q.value(0).isNull())
+    const std::optional<QSqlRecord> m = primeiroMotor(db, c);
+    if (!m || m->isNull(QStringLiteral("DIAM_EIXO")))
         return 0;
-    return q.value(0).toInt();
+    return m->value(QStringLiteral("DIAM_EIXO")).toInt();
 }
 
 std::optional<double> PotenciasDaLinha::noCatalogo(const QString& daLinha) const

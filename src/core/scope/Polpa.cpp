@@ -1,6 +1,7 @@
 #include "scope/Polpa.h"
 
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
 #include "scope/Comum.h"
@@ -522,11 +523,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
     zera(e);
-    // What the page read of the line, taken before the rows it shows.
-    e.lido = leLidoDaLinha(db, l.chave);
+    // The line's own rows and what the page read of them: one round trip.
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("POLPA"), {}, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+    e.lido = lida.lido;
     selecionaFabricante(db, p);
 
-    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
     if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
@@ -542,8 +544,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
     l.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
     l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
-    if (const auto cons = db::first(db, QStringLiteral("SELECT COMPR_ESPACADOR, DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                                    {l.modelo, l.tamanho})) {
+    if (const auto cons = db::primeiraDoCatalogo(
+            db, QStringLiteral("SELECT COMPR_ESPACADOR, DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+            {l.modelo, l.tamanho})) {
         l.comprEspacador = cons->value(0).toInt();
         l.diamEixoCon = cons->value(1).toInt();
     }
@@ -563,14 +566,18 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     const std::optional<double> recomendado = numeroGuardado("MOTOR_RECOMENDADO");
     l.motorRecomendado = recomendado ? textoNumero(lp.value(QStringLiteral("MOTOR_RECOMENDADO"))) : QString();
     // The line's powers in the catalogue's unit the motors are listed in.
-    l.potencias = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
+    l.potencias = motor::potenciasDaProposta(db, lida.proposta);
     p.potenciaBase = recomendado ? l.potencias.noCatalogo(*recomendado) : l.potencias.noCatalogo(p.potenciaConsumida).value_or(0);
     p.potenciaRecomendada = l.potencias.noCatalogo(recomendado.value_or(0));
     p.frequencia = l.frequencia;
     mudaFrequencia(db, e);
 
     // The line's slurry rows by key word.
-    const LinhasGravadas linhas(db, l.chave, kFamilia, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+    std::vector<QSqlRecord> daFamilia;
+    for (const QSqlRecord& a : lida.acessorios)
+        if (a.value(QStringLiteral("TIPO_DATASHEET")).toString() == kFamilia)
+            daFamilia.push_back(a);
+    const LinhasGravadas linhas(daFamilia);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     const auto ca = &LinhasGravadas::ca;
 
@@ -661,7 +668,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     // The pump's item code, also for a line without rows: the first catalogue row in key order.
     p.codSymixBomba =
-        db::scalar(db,
+        db::escalarDoCatalogo(db,
                    QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
                                   "AND COD_SYMIX_BOMBA IS NOT NULL ORDER BY ") +
                        db::ordemBytes(db, QStringLiteral("ROSCADA_FLANGEADA, FASES_MOTOR, FREQUENCIA_MOTOR, VOLTAGEM_MOTOR")) +

@@ -1,6 +1,7 @@
 #include "scope/Submersa.h"
 
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
 #include "proposals/Acionador.h"
@@ -194,13 +195,13 @@ QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const 
     const std::optional<double> p = numeroLido(potenciaAbsorvida);
     if (!r || !p)
         return {};
+    // The catalogue's, read once for the session for these values.
     QStringList l;
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT DISTINCT POTENCIA_NOMINAL FROM BOMBA_MOTORSUB WHERE MODELO = ? AND TAMANHO = ? "
-                                          "AND ROTACAO = ? AND POTENCIA_NOMINAL >= ?"),
-                           {modelo, tamanho, *r, *p});
-    while (q.next())
-        l << textoNumero(q.value(0));
+    for (const QSqlRecord& m : db::leCatalogo(db,
+                                              QStringLiteral("SELECT DISTINCT POTENCIA_NOMINAL FROM BOMBA_MOTORSUB WHERE MODELO = ? AND "
+                                                             "TAMANHO = ? AND ROTACAO = ? AND POTENCIA_NOMINAL >= ?"),
+                                              {modelo, tamanho, *r, *p}))
+        l << textoNumero(m.value(0));
     ordena(l);
     return l;
 }
@@ -240,10 +241,10 @@ Mensagem motivoSemPotencias(const EstadoSubmersa& e)
 
 QStringList tensoesMotor(const QSqlDatabase& db)
 {
+    // Read once for the session.
     QStringList l;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT TENSAO_MOTOR FROM MOTOR_SUBMERSA"));
-    while (q.next())
-        l << q.value(0).toString();
+    for (const QSqlRecord& r : db::leCatalogo(db, QStringLiteral("SELECT DISTINCT TENSAO_MOTOR FROM MOTOR_SUBMERSA")))
+        l << r.value(0).toString();
     ordena(l);
     return l;
 }
@@ -310,11 +311,11 @@ std::optional<int> comprimentoConjunto(const QString& comprBomba, const QString&
 
 QStringList outrosAcessorios(const QSqlDatabase& db)
 {
+    // Read once for the session.
     QStringList l;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = ?"),
-                           {kFamilia});
-    while (q.next())
-        l << q.value(0).toString();
+    for (const QSqlRecord& r :
+         db::leCatalogo(db, QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = ?"), {kFamilia}))
+        l << r.value(0).toString();
     ordena(l);
     return l;
 }
@@ -375,10 +376,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
-    // What the page read of the line, taken before the rows it shows.
-    e.lido = leLidoDaLinha(db, l.chave);
+    // The line's own rows, its family row and what the page read of them: one round trip.
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("SUBMERSA"), QStringLiteral(" AND TIPO_DATASHEET = 'S'"));
+    e.lido = lida.lido;
 
-    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
     l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
     if (foraDoVortiga(lp)) {
@@ -425,7 +427,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     // The motors offered for the power the line keeps in its proposal's unit, in the catalogue's
     // unit the list shows: its absorbed power, or its power at the end of the curve when that is
     // larger (the pump may run out to it, and no smaller motor carries it).
-    const motor::PotenciasDaLinha potenciasLinha = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
+    const motor::PotenciasDaLinha potenciasLinha = motor::potenciasDaProposta(db, lida.proposta);
     e.fatorPotencia = potenciasLinha.fator;
     // The size's motors are kept by the catalogue speed of its curves: the line's speed (2850 rpm at
     // 50 Hz) belongs to one (2900 rpm), at which they are listed.
@@ -436,9 +438,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     e.tensoes = tensoesMotor(db);
 
     // The family row: starting method and voltage, each chosen when its list offers it.
-    const auto folha = db::first(db, QStringLiteral("SELECT METODO_PARTIDA_SUBSA, TENSAO_OPERACAO_SUBSA, DIAM_MAX_CONJ_SUBSA FROM SUBMERSA WHERE ") +
-                                         kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'S'"),
-                                 chaveValores(l.chave));
+    const std::optional<QSqlRecord>& folha = lida.familia;
     l.temFolha = folha.has_value();
     if (folha) {
         e.partidaGuardada = db::text(*folha, QStringLiteral("METODO_PARTIDA_SUBSA"));
@@ -450,7 +450,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     }
 
     // The line's rows of letter "S" by key word.
-    const LinhasGravadas linhas(db, l.chave, kFamilia);
+    std::vector<QSqlRecord> daFamilia;
+    for (const QSqlRecord& a : lida.acessorios)
+        if (a.value(QStringLiteral("TIPO_DATASHEET")).toString() == kFamilia)
+            daFamilia.push_back(a);
+    const LinhasGravadas linhas(daFamilia);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     const auto ca = &LinhasGravadas::ca;
     auto incluso = [&](const QSqlRecord& r) { return mesmoCodigo(ca(r, 1), QStringLiteral("INCLUSO")); };

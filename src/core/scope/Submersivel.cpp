@@ -3,6 +3,7 @@
 #include "proposals/Acionador.h"
 
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "pricing/Decimal.h"
 #include "pricing/PrecoLinha.h"
@@ -210,11 +211,11 @@ QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const 
     sql += condicaoRotacao(rotacao, *rpm, valores);
     sql += QStringLiteral(" AND TEMPERATURA >= ? ORDER BY POTENCIA_NOMINAL");
     valores << *temp;
+    // The catalogue's, read once for the session for these values.
     QStringList l;
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next()) {
+    for (const QSqlRecord& r : db::leCatalogo(db, sql, valores)) {
         const std::optional<double> v =
-            db::finiteNumber(q.value(0), QStringLiteral("BOMBA_MOTORSUB"), QStringLiteral("POTENCIA_NOMINAL"), modelo + QLatin1Char('/') + tamanho);
+            db::finiteNumber(r.value(0), QStringLiteral("BOMBA_MOTORSUB"), QStringLiteral("POTENCIA_NOMINAL"), modelo + QLatin1Char('/') + tamanho);
         if (v)
             l << numero::mostra(*v);
     }
@@ -251,8 +252,8 @@ Motor motorEscolhido(const QSqlDatabase& db, const QString& modelo, const QStrin
 
 Motor motorDoCodigo(const QSqlDatabase& db, const QString& codigo, const QString& tensao)
 {
-    const auto m = db::first(db, QStringLiteral("SELECT * FROM MOTOR_SUBMERSIVEL WHERE TENSAO_OPERACAO = ? AND CODIGO_MOTOR = ?"),
-                             {tensao, codigo});
+    const auto m = db::primeiraDoCatalogo(db, QStringLiteral("SELECT * FROM MOTOR_SUBMERSIVEL WHERE TENSAO_OPERACAO = ? AND CODIGO_MOTOR = ?"),
+                                          {tensao, codigo});
     if (!m || db::text(m, QStringLiteral("CODIGO_MOTOR")).isEmpty())
         return {};
     Motor r;
@@ -294,13 +295,14 @@ QString codigoPintura(const QSqlDatabase& db, const QString& modelo, const QStri
 
 QStringList outrosAcessorios(const QSqlDatabase& db)
 {
+    // Read once for the session.
     QStringList l;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = 'B' "
-                                              "AND ACESSORIO_PARA_BOMBA <> 'DESENHO' AND NOT (SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' "
-                                              "AND LENGTH(ACESSORIO_PARA_BOMBA) = 6) ORDER BY ") +
-                                   db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")));
-    while (q.next())
-        l << q.value(0).toString();
+    for (const QSqlRecord& r :
+         db::leCatalogo(db, QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = 'B' "
+                                           "AND ACESSORIO_PARA_BOMBA <> 'DESENHO' AND NOT (SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' "
+                                           "AND LENGTH(ACESSORIO_PARA_BOMBA) = 6) ORDER BY ") +
+                                db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA"))))
+        l << r.value(0).toString();
     return l;
 }
 
@@ -378,10 +380,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     l.cliente = cab.cliente;
     l.moeda = cab.moeda;
-    // What the page read of the line, taken before the rows it shows.
-    e.lido = leLidoDaLinha(db, l.chave);
+    // The line's own rows, its family row and what the page read of them: one round trip.
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("SUBMERSIVEL"), QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
+                                                db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")));
+    e.lido = lida.lido;
 
-    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
     const QString nome = nomeLinha(l.chave);
     auto numeroLinha = [&](const char* col) {
         return textoNumero(lp.value(QLatin1String(col)), QStringLiteral("LINHA_PROPOSTA"), QLatin1String(col), nome);
@@ -415,7 +419,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.rotacao = numeroLinha("ROTACAO_NOMINAL");
     // The absorbed power shown as the line keeps it (in its proposal's unit); the motors offered for
     // it, and the recommended motor the page starts from, in the catalogue's unit the list shows.
-    l.potencias = motor::potenciasDaProposta(db, l.chave.numero, l.chave.versao);
+    l.potencias = motor::potenciasDaProposta(db, lida.proposta);
     p.potenciaAbsorvida = numeroLinha("POTENCIA_ABSORVIDA_NOMINAL");
     // The size's motors are kept by the catalogue speed of its curves, the one the line's speed
     // belongs to (1720 rpm at 60 Hz: 1750 rpm).
@@ -429,12 +433,15 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.numPolos = numPolos(p.rotacao, p.frequencia);
 
     // The family row: the voltage and the choices kept there.
-    const auto sub = db::first(db, QStringLiteral("SELECT * FROM SUBMERSIVEL WHERE ") + kChaveSql + QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
-                               chaveValores(l.chave));
+    const std::optional<QSqlRecord>& sub = lida.familia;
     e.linhaCarregada = sub.has_value();
 
     // The line's own "B" rows by key word.
-    const LinhasGravadas linhas(db, l.chave, kFamilia, db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")));
+    std::vector<QSqlRecord> daFamilia;
+    for (const QSqlRecord& a : lida.acessorios)
+        if (a.value(QStringLiteral("TIPO_DATASHEET")).toString() == kFamilia)
+            daFamilia.push_back(a);
+    const LinhasGravadas linhas(daFamilia);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     // A missing row reads as empty fields.
     auto ca = [&](const char* chave, int n) {

@@ -1,6 +1,7 @@
 #include "scope/Vertical.h"
 
 #include "db/Connection.h"
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
 #include "scope/Comum.h"
@@ -61,10 +62,10 @@ void limpaModelos(Tela2& q)
 // The coupling makers, in text order.
 QStringList fabricantesLuva(const QSqlDatabase& db)
 {
+    // Read once for the session.
     QStringList l;
-    QSqlQuery q = db::exec(db, QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA"));
-    while (q.next())
-        l << q.value(0).toString();
+    for (const QSqlRecord& r : db::leCatalogo(db, QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA")))
+        l << r.value(0).toString();
     ordena(l);
     return l;
 }
@@ -80,13 +81,15 @@ std::vector<ModeloLuva> modelosLuva(const QSqlDatabase& db, const EstadoVertical
     if (classe == 0 || !potencia || e.t2.luvaFabricante.isEmpty())
         return l;
     const int eixoMotor = motor::diametroEixo(db, filtro(e), QStringLiteral("V1"), motor::Condicoes::Preenchidas);
-    QSqlQuery q = db::exec(db,
-                           QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
-                                          "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = 0 AND DIAM_MAX_EIXO >= ? "
-                                          "AND DIAM_MAX_EIXO >= ? ORDER BY ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
-                           {e.t2.luvaFabricante, *potencia, classe, eixoMotor, e.linha.diamEixoCon});
-    while (q.next())
-        l.push_back({q.value(0).toString(), q.value(1).toString()});
+    // The catalogue's, read once for the session for these values.
+    for (const QSqlRecord& r :
+         db::leCatalogo(db,
+                        QStringLiteral("SELECT LUVA_MODELO, COD_SYMIX FROM LUVA WHERE LUVA_FABRICANTE = ? AND POTENCIA_LUVA >= ? "
+                                       "AND ROTACAO_LUV = ? AND COMPR_ESPACADOR = 0 AND DIAM_MAX_EIXO >= ? "
+                                       "AND DIAM_MAX_EIXO >= ? ORDER BY ") +
+                            db::ordemBytes(db, QStringLiteral("COD_SYMIX")),
+                        {e.t2.luvaFabricante, *potencia, classe, eixoMotor, e.linha.diamEixoCon}))
+        l.push_back({r.value(0).toString(), r.value(1).toString()});
     return l;
 }
 
