@@ -2,7 +2,9 @@
 // through a relay of the tests (tests/support/Retransmissor.h) that counts what goes through as the
 // network sees it and adds a fixed latency each way: the start; Consulta de Propostas opened and a
 // proposal picked; "Seleção" on it and its item; the duty point and the selection run; "Aceitar";
-// a horizontal scope page opened on a line and "Próxima"; its save; the price build-up sheet of a
+// a horizontal scope page opened on a line and "Próxima"; its save; the tests programme of that line
+// saved and deleted; a demo line of every other family's page loaded and saved; the price build-up
+// sheet of a
 // proposal of six items and its save; Status da Proposta's search; Registro de Consulta of a proposal;
 // the complete proposal's preview; one report.
 //
@@ -25,6 +27,7 @@
 #include "scope/AcesHoriz1.h"
 #include "scope/AcesHoriz2.h"
 #include "scope/ConjuntoEscopo.h"
+#include "scope/PCQAX.h"
 #include "scope/Precos.h"
 #include "selection/ConsultaProposta.h"
 #include "selection/ContextoSelecao.h"
@@ -45,6 +48,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -250,6 +254,74 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      teste::botao(c->pagina2, QStringLiteral("BitBtn5"))->click();
                      return visivel(c->pagina1, "page 1");
                  }});
+    // The tests programme and the drawings list of the horizontal line, from its page.
+    p.push_back({"Tests programme", "\"PCQ\": the programme of the line", [&w, e] {
+                     Sessao& s = sessao();
+                     s.Num_Proposta_Atual = e.horizontal;
+                     s.Versao_Proposta_Atual = QStringLiteral("0");
+                     if (QString m = menu(*w, "Horizontais1"); !m.isEmpty())
+                         return m;
+                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+                     auto* p1 = qobject_cast<escopo::TfAcesHoriz1*>(c->pagina1.data());
+                     teste::escolhe(p1->cbLinha_Proposta, QStringLiteral("1"));
+                     teste::botao(c->pagina1, QStringLiteral("BitBtn2"))->click();
+                     auto* testes = teste::grupo(c->pagina2, QStringLiteral("RadioGroup1"));
+                     if (testes->itemIndex() != 0)
+                         testes->botao(0)->click();
+                     teste::botao(c->pagina2, QStringLiteral("bPCQ"))->click();
+                     return visivel(c->fPCQAX.data(), "tests programme");
+                 },
+                 true});
+    p.push_back({"Tests programme", "a test ticked, \"Gravar\"", [] {
+                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+                     teste::em<QCheckBox>(c->fPCQAX.data(), QStringLiteral("CheckBox34"))->setChecked(true);
+                     teste::em<QCheckBox>(c->fPCQAX.data(), QStringLiteral("CheckBox37"))->setChecked(true);
+                     teste::botao(c->fPCQAX.data(), QStringLiteral("btnGravar"))->click();
+                     return QString();
+                 }});
+    p.push_back({"Tests programme", "\"Excluir\"", [] {
+                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+                     teste::botao(c->pagina2, QStringLiteral("bPCQ"))->click();
+                     teste::botao(c->fPCQAX.data(), QStringLiteral("btnExcluir"))->click();
+                     return QString();
+                 }});
+    // Every other family's page: a demo line loaded, then saved as loaded.
+    struct Familia {
+        const char* acao;
+        escopo::Conjunto conjunto;
+        const char* numero;
+        int item;
+        const char* comboLinha;
+        const char* proxima;
+        const char* gravar;
+    };
+    static const Familia familias[] = {
+        {"Vertical scope", escopo::Conjunto::Vertical, "612SE00014", 5, nullptr, "btnProxima", "BitBtn4"},
+        {"Slurry scope", escopo::Conjunto::Polpa, "612SE00016", 1, "dblcbLinha_Proposta", "BitBtn2", "BitBtn5"},
+        {"Drainage scope", escopo::Conjunto::Submersivel, "612SE00015", 1, nullptr, "btnProxima", "btnGravar"},
+        {"Borehole scope", escopo::Conjunto::Submersa, "612SE00012", 1, nullptr, nullptr, "btnGravar"},
+        {"Package set scope", escopo::Conjunto::Pacote, "612SE00011", 2, nullptr, nullptr, "btnGravar"},
+    };
+    for (const Familia& f : familias) {
+        p.push_back({f.acao, "a demo line opened: the line loaded", [&f] {
+                         escopo::ConjuntoEscopo* c =
+                             escopo::abreConjunto(f.conjunto, nullptr, QString::fromLatin1(f.numero), QStringLiteral("0"), false, f.item);
+                         if (!c || !c->pagina1)
+                             return QStringLiteral("no page");
+                         if (f.comboLinha)
+                             teste::escolhe(teste::em<QComboBox>(c->pagina1, QString::fromLatin1(f.comboLinha)), QString::number(f.item));
+                         if (f.proxima)
+                             teste::botao(c->pagina1, QString::fromLatin1(f.proxima))->click();
+                         return visivel(f.proxima ? c->pagina2.data() : c->pagina1.data(), "the page");
+                     },
+                     true});
+        p.push_back({f.acao, "\"Gravar e Voltar\"", [&f] {
+                         escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(f.conjunto);
+                         QWidget* pagina = f.proxima ? c->pagina2.data() : c->pagina1.data();
+                         teste::botao(pagina, QString::fromLatin1(f.gravar))->click();
+                         return QString();
+                     }});
+    }
     p.push_back({"Price build-up sheet", "opened (Escopo menu)", [&w] {
                      if (QString m = menu(*w, "Preos1"); !m.isEmpty())
                          return m;
@@ -390,6 +462,9 @@ int umaPassagem(int latenciaMs, bool lista)
     teste::BancoTeste banco("postgres");
     const db::AliasConfig cfg = banco.config();
     const Escolhas e = escolhas(banco.db());
+    // The demo proposals of the scope pages registered, so that their lines take a save.
+    db::exec(banco.db(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA IN ('612SE00011', '612SE00012', '612SE00014', "
+                         "'612SE00015', '612SE00016')");
     for (const QString& v : {e.consulta, e.coordenador, e.horizontal, e.seisItens, e.prefixoInicial})
         if (v.isEmpty()) {
             std::fprintf(stderr, "the demo database lacks a proposal the steps need\n");
