@@ -105,12 +105,8 @@ private:
 // statement would take it from the table.
 db::Linhas motoresDaClasse(const QSqlDatabase& db, int classe)
 {
-    return db::leCatalogo(db,
-                          QStringLiteral("SELECT MOTOR_FREQUENCIA, MOTOR_FABRICANTE, MOTOR_POTENCIA, MOTOR_PROTECAO, CARCACA, "
-                                         "MOTOR_VOLTAGEM, FORMA_CONSTRUTIVA, MOTOR_NUM_FASES, ISOLACAO, COD_SYMIX, DIAM_EIXO "
-                                         "FROM MOTOR WHERE MOTOR_ROTACAO = ?") +
-                              ordemChave(db),
-                          {classe});
+    const db::Leitura l = leituraMotoresDaClasse(db, classe);
+    return db::leCatalogo(db, l.sql, l.valores);
 }
 
 // The first motor of the class, in key order, meeting `c`.
@@ -263,11 +259,26 @@ QString corteDuasCasas(double valor)
     return numero::mostra(corteDuasCasasValor(valor));
 }
 
+db::Leitura leituraFabricantes()
+{
+    return db::doCatalogo(QStringLiteral("SELECT DISTINCT MOTOR_FABRICANTE FROM MOTOR"));
+}
+
+db::Leitura leituraMotoresDaClasse(const QSqlDatabase& db, int classe)
+{
+    return db::doCatalogo(QStringLiteral("SELECT MOTOR_FREQUENCIA, MOTOR_FABRICANTE, MOTOR_POTENCIA, MOTOR_PROTECAO, CARCACA, "
+                                         "MOTOR_VOLTAGEM, FORMA_CONSTRUTIVA, MOTOR_NUM_FASES, ISOLACAO, COD_SYMIX, DIAM_EIXO "
+                                         "FROM MOTOR WHERE MOTOR_ROTACAO = ?") +
+                              ordemChave(db),
+                          {classe});
+}
+
 QStringList fabricantes(const QSqlDatabase& db)
 {
     // Read once for the session.
     QStringList l;
-    for (const QSqlRecord& r : db::leCatalogo(db, QStringLiteral("SELECT DISTINCT MOTOR_FABRICANTE FROM MOTOR")))
+    const db::Leitura leitura = leituraFabricantes();
+    for (const QSqlRecord& r : db::leCatalogo(db, leitura.sql, leitura.valores))
         l << r.value(0).toString();
     ordena(l);
     return l;

@@ -4,6 +4,7 @@
 // diameter of a chosen motor. Plain values in and out; a number that is not a number (an empty
 // speed, power or frequency) gives an empty list or an empty value, never a database error.
 // Lists are in text order (byte order on both databases), the powers in numeric order.
+#include "db/Memoria.h"
 #include "text/Mensagem.h"
 
 #include <QSqlDatabase>
@@ -92,6 +93,11 @@ struct Filtro {
 
 // Every maker of the catalogue.
 QStringList fabricantes(const QSqlDatabase& db);
+// The catalogue's reads the lists below are taken from, kept for the session, to be sent with a
+// page's other reads (db::leJuntos) so that the lists then ask nothing: the makers, and the motors
+// of a speed class.
+db::Leitura leituraFabricantes();
+db::Leitura leituraMotoresDaClasse(const QSqlDatabase& db, int classe);
 
 inline constexpr int kMaximoPotencias = 10;
 

@@ -59,12 +59,18 @@ void limpaModelos(Tela2& q)
     q.codSymixLuva.clear();
 }
 
+db::Leitura leituraFabricantesLuva()
+{
+    return db::doCatalogo(QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA"));
+}
+
 // The coupling makers, in text order.
 QStringList fabricantesLuva(const QSqlDatabase& db)
 {
     // Read once for the session.
     QStringList l;
-    for (const QSqlRecord& r : db::leCatalogo(db, QStringLiteral("SELECT DISTINCT LUVA_FABRICANTE FROM LUVA")))
+    const db::Leitura leitura = leituraFabricantesLuva();
+    for (const QSqlRecord& r : db::leCatalogo(db, leitura.sql, leitura.valores))
         l << r.value(0).toString();
     ordena(l);
     return l;
@@ -652,8 +658,20 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         c.aviso = Mensagem("TipoDataSheet não é Vertical.");
         return c;
     }
-    const auto cons = db::primeiraDoCatalogo(db, QStringLiteral("SELECT DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                                             {l.modelo, l.tamanho});
+    // The catalogue's rows the page shows, read together (those the session keeps not asked again):
+    // the construction row, the motor makers, the motors of the line's speed class, the coupling makers.
+    const db::Leitura construtivo =
+        db::doCatalogo(QStringLiteral("SELECT DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {l.modelo, l.tamanho});
+    {
+        QList<db::Leitura> catalogo{construtivo, motor::leituraFabricantes(), leituraFabricantesLuva()};
+        // The class of the line's speed, as the page's motor lists take it.
+        const std::optional<double> rotacao = numeroGuardado("ROTACAO_NOMINAL");
+        const QString mostrada = rotacao ? QString::number(static_cast<int>(std::trunc(*rotacao))) : QString();
+        if (const int classe = motor::rotacaoSincrona(mostrada, l.frequencia); classe > 0)
+            catalogo << motor::leituraMotoresDaClasse(db, classe);
+        db::leJuntos(db, catalogo);
+    }
+    const auto cons = db::primeiraDoCatalogo(db, construtivo.sql, construtivo.valores);
     l.diamEixoCon = cons ? cons->value(0).toInt() : 0;
     const std::optional<double> absorvida = numeroGuardado("POTENCIA_ABSORVIDA_NOMINAL");
     l.potenciaConsumida = absorvida ? motor::corteDuasCasas(*absorvida) : QString();
