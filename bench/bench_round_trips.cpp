@@ -228,16 +228,17 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
                      return visivel(c->fEquipSelecionado, "selected pump");
                  }});
-    p.push_back({"Horizontal scope", "opened (Escopo menu) on the current proposal", [&w, e] {
-                     Sessao& s = sessao();
-                     s.Num_Proposta_Atual = e.horizontal;
-                     s.Versao_Proposta_Atual = QStringLiteral("0");
-                     if (QString m = menu(*w, "Horizontais1"); !m.isEmpty())
-                         return m;
-                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
-                     return visivel(c ? c->pagina1.data() : nullptr, "page 1");
-                 },
-                 true});
+    // The horizontal set opened from the Escopo menu on the proposal of the steps.
+    const auto abreHorizontal = [&w, e]() -> QString {
+        Sessao& s = sessao();
+        s.Num_Proposta_Atual = e.horizontal;
+        s.Versao_Proposta_Atual = QStringLiteral("0");
+        if (QString m = menu(*w, "Horizontais1"); !m.isEmpty())
+            return m;
+        escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+        return visivel(c ? c->pagina1.data() : nullptr, "page 1");
+    };
+    p.push_back({"Horizontal scope", "opened (Escopo menu) on the current proposal", abreHorizontal, true});
     p.push_back({"Horizontal scope", "item 1 chosen: the line loaded", [] {
                      auto* p1 = qobject_cast<escopo::TfAcesHoriz1*>(
                          escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal)->pagina1.data());
@@ -255,11 +256,8 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      return visivel(c->pagina1, "page 1");
                  }});
     // The tests programme and the drawings list of the horizontal line, from its page.
-    p.push_back({"Tests programme", "\"PCQ\": the programme of the line", [&w, e] {
-                     Sessao& s = sessao();
-                     s.Num_Proposta_Atual = e.horizontal;
-                     s.Versao_Proposta_Atual = QStringLiteral("0");
-                     if (QString m = menu(*w, "Horizontais1"); !m.isEmpty())
+    p.push_back({"Tests programme", "\"PCQ\": the programme of the line", [abreHorizontal] {
+                     if (QString m = abreHorizontal(); !m.isEmpty())
                          return m;
                      escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
                      auto* p1 = qobject_cast<escopo::TfAcesHoriz1*>(c->pagina1.data());

@@ -11,6 +11,7 @@
 #include "support/BancoTeste.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/PaginasDeFamilia.h"
 #include "ui/RadioGroup.h"
 
 #include <QCheckBox>
@@ -27,26 +28,10 @@ namespace {
 
 const QString kVer = QStringLiteral("0");
 
-// A family's demo line and the names of the controls the road goes through.
-struct Familia {
-    const char* nome;
-    Conjunto conjunto;
-    const char* numero;
-    int item;
-    const char* comboLinha; // the first page's line list, for the set that opens without a line
-    const char* proxima;    // the first page's "Próxima" (none: one page)
-    const char* testes;     // the tests choice ("Com", "Sem")
-    const char* pcq;        // the button of the tests programme
-    const char* gravar;     // "Gravar e Voltar"
-};
+using Familia = teste::PaginaDeFamilia;
 
-const Familia kFamilias[] = {
-    {"horizontal", Conjunto::Horizontal, "612SE00014", 1, nullptr, "BitBtn2", "RadioGroup1", "bPCQ", "BitBtn5"},
-    {"vertical", Conjunto::Vertical, "612SE00014", 5, nullptr, "btnProxima", "rgTestes", "bPCQ", "BitBtn4"},
-    {"slurry", Conjunto::Polpa, "612SE00016", 1, "dblcbLinha_Proposta", "BitBtn2", "RadioGroup1", "bPCQ", "BitBtn5"},
-    {"drainage", Conjunto::Submersivel, "612SE00015", 1, nullptr, "btnProxima", "rgTestes", "btnPcq", "btnGravar"},
-    {"borehole", Conjunto::Submersa, "612SE00012", 1, nullptr, nullptr, "rgTestes", "btnPcq", "btnGravar"},
-};
+// The families whose tests choice is a group "Com"/"Sem" (the package set's is a box).
+bool comGrupo(const Familia& f) { return f.conjunto != Conjunto::Pacote; }
 
 } // namespace
 
@@ -56,20 +41,10 @@ class TstCompanheirosNaPagina : public QObject {
     teste::Mensagens mensagens;
 
     // The family's set opened on its line, and the page that shows the tests choice.
-    QWidget* abre(const Familia& f)
+    static QWidget* abre(const Familia& f)
     {
-        teste::liberaEscopo();
-        ConjuntoEscopo* c = abreConjunto(f.conjunto, nullptr, QString::fromLatin1(f.numero), kVer, false, f.item);
-        if (!c || !c->pagina1)
-            qFatal("%s: no set", f.nome);
-        if (f.comboLinha)
-            teste::escolhe(teste::em<QComboBox>(c->pagina1, QString::fromLatin1(f.comboLinha)), QString::number(f.item));
-        if (!f.proxima)
-            return c->pagina1;
-        botao(c->pagina1, QString::fromLatin1(f.proxima))->click();
-        if (!c->pagina2 || !c->pagina2->isVisible())
-            qFatal("%s: no second page", f.nome);
-        return c->pagina2;
+        ConjuntoEscopo* c = teste::abreNaLinha(f);
+        return f.proxima ? c->pagina2.data() : c->pagina1.data();
     }
 
     int conta(const char* sql, const Familia& f) const
@@ -109,9 +84,11 @@ private slots:
         banco = std::make_unique<teste::BancoTeste>(backend);
         teste::entraComo(teste::kAdministrador);
         // The demo's proposals registered, so that their lines take changes.
-        for (const Familia& f : kFamilias)
+        for (const Familia& f : teste::kPaginasDeFamilia)
             db::exec(banco->db(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {QString::fromLatin1(f.numero)});
-        for (const Familia& f : kFamilias) {
+        for (const Familia& f : teste::kPaginasDeFamilia) {
+            if (!comGrupo(f))
+                continue;
             const QByteArray onde = f.nome;
             // "Com" saved: the line has its tests row, and shows "Com" when opened again.
             QWidget* pagina = abre(f);

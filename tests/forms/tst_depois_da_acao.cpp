@@ -18,6 +18,7 @@
 #include "support/EstadoDaForma.h"
 #include "support/Formas.h"
 #include "support/FormasEscopo.h"
+#include "support/PaginasDeFamilia.h"
 #include "text/Numero.h"
 #include "ui/RadioGroup.h"
 #include "vendas/Sobressalentes.h"
@@ -40,31 +41,7 @@ namespace {
 
 const QString kVer = QStringLiteral("0");
 
-// A family's demo line and the names of the controls the actions go through.
-struct Familia {
-    const char* nome;
-    Conjunto conjunto;
-    const char* numero;
-    int item;
-    const char* comboLinha; // the first page's line list, for the set that opens without a line
-    const char* proxima;    // the first page's "Próxima" (none: one page)
-    const char* testes;     // the tests choice: a group "Com"/"Sem", or a box
-    const char* pcq;        // the button of the tests programme
-    const char* desenhos;   // the drawings choice
-    const char* bDesenhos;  // the button of the drawings list
-    const char* gravar;     // "Gravar e Voltar"
-};
-
-const Familia kFamilias[] = {
-    {"horizontal", Conjunto::Horizontal, "612SE00014", 1, nullptr, "BitBtn2", "RadioGroup1", "bPCQ", "rgDesenhos", "bDesenhos", "BitBtn5"},
-    {"vertical", Conjunto::Vertical, "612SE00014", 5, nullptr, "btnProxima", "rgTestes", "bPCQ", "rgDesenhos", "bDesenhos", "BitBtn4"},
-    {"slurry", Conjunto::Polpa, "612SE00016", 1, "dblcbLinha_Proposta", "BitBtn2", "RadioGroup1", "bPCQ", "RadioGroup2", "bDesenhos",
-     "BitBtn5"},
-    {"drainage", Conjunto::Submersivel, "612SE00015", 1, nullptr, "btnProxima", "rgTestes", "btnPcq", "rgDesenhos", "btnDesenhos",
-     "btnGravar"},
-    {"borehole", Conjunto::Submersa, "612SE00012", 1, nullptr, nullptr, "rgTestes", "btnPcq", "rgDesenhos", "btnDesenhos", "btnGravar"},
-    {"package set", Conjunto::Pacote, "612SE00011", 2, nullptr, nullptr, "cbxTestes", "btnPCQ", "cbxDesenhos", "btnDesenhos", "btnGravar"},
-};
+using Familia = teste::PaginaDeFamilia;
 
 } // namespace
 
@@ -73,22 +50,7 @@ class TstDepoisDaAcao : public QObject {
     std::unique_ptr<teste::BancoTeste> banco;
     teste::Mensagens mensagens;
 
-    // The family's set opened on its line, its second page shown when it has one.
-    ConjuntoEscopo* abre(const Familia& f)
-    {
-        teste::liberaEscopo();
-        ConjuntoEscopo* c = abreConjunto(f.conjunto, nullptr, QString::fromLatin1(f.numero), kVer, false, f.item);
-        if (!c || !c->pagina1)
-            qFatal("%s: no set", f.nome);
-        if (f.comboLinha)
-            teste::escolhe(teste::em<QComboBox>(c->pagina1, QString::fromLatin1(f.comboLinha)), QString::number(f.item));
-        if (f.proxima) {
-            botao(c->pagina1, QString::fromLatin1(f.proxima))->click();
-            if (!c->pagina2 || !c->pagina2->isVisible())
-                qFatal("%s: no second page", f.nome);
-        }
-        return c;
-    }
+    static ConjuntoEscopo* abre(const Familia& f) { return teste::abreNaLinha(f); }
     // The page of the set that holds the control `nome`, the last page first (where the tests,
     // drawings and save are; a first page may have a control of the same name).
     static QWidget* paginaCom(ConjuntoEscopo* c, const char* nome)
@@ -223,10 +185,10 @@ private slots:
         banco = std::make_unique<teste::BancoTeste>(backend);
         teste::entraComo(teste::kAdministrador);
         // The demo's proposals registered, so that their lines take changes.
-        for (const Familia& f : kFamilias)
+        for (const Familia& f : teste::kPaginasDeFamilia)
             db::exec(banco->db(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {QString::fromLatin1(f.numero)});
         QStringList falhas;
-        for (const Familia& f : kFamilias) {
+        for (const Familia& f : teste::kPaginasDeFamilia) {
             ConjuntoEscopo* c = abre(f);
             // Opened twice, the line shows the same.
             {

@@ -395,10 +395,11 @@ LinhasGravadas::LinhasGravadas(const QSqlDatabase& db, const ChaveLinha& chave, 
         linhas_.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r.record());
 }
 
-LinhasGravadas::LinhasGravadas(const std::vector<QSqlRecord>& registros)
+LinhasGravadas::LinhasGravadas(const std::vector<QSqlRecord>& registros, const QString& familia)
 {
     for (const QSqlRecord& r : registros)
-        linhas_.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r);
+        if (familia.isEmpty() || r.value(QStringLiteral("TIPO_DATASHEET")).toString() == familia)
+            linhas_.emplace(r.value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString(), r);
 }
 
 std::optional<QSqlRecord> LinhasGravadas::linha(const char* chave) const
@@ -594,6 +595,15 @@ GuardadosDaPlanilha guardadosDaLeitura(const std::vector<QSqlRecord>& acessorios
     for (const QSqlRecord* r : linhas)
         guardados[r->value(QStringLiteral("ACESSORIO_PARA_BOMBA")).toString()].append(valoresGuardados(*r));
     return guardados;
+}
+
+GuardadosDaPlanilha guardadosDaGravacao(const std::vector<QSqlRecord>& acessorios, const ChaveLinha& chave, const QString& familia)
+{
+    try {
+        return guardadosDaLeitura(acessorios, familia, true);
+    } catch (const db::DbError& erro) {
+        throw falhaGravacao(chave, kAcesLinha, erro);
+    }
 }
 
 GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,

@@ -228,8 +228,9 @@ std::optional<double> numeroDaLinha(const QSqlRecord& linhaProposta, const char*
 class LinhasGravadas {
 public:
     LinhasGravadas(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia = {}, const QString& ordem = {});
-    // The same from the rows already read (LeituraDaLinha::acessorios), in their order.
-    explicit LinhasGravadas(const std::vector<QSqlRecord>& registros);
+    // The same from the rows already read (LeituraDaLinha::acessorios), in their order; of the
+    // family letter `familia` only when given.
+    explicit LinhasGravadas(const std::vector<QSqlRecord>& registros, const QString& familia = {});
     std::optional<QSqlRecord> linha(const char* chave) const;
     bool vazia() const { return linhas_.empty(); }
     // Column CA<n> of a row.
@@ -292,6 +293,9 @@ GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha
 // any number, on both databases); their DELETE (pedidoApagaLinhas) goes before the rows' writes in
 // their round trip (insereLinhas' `antes`).
 GuardadosDaPlanilha guardadosDaLeitura(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool mantemTestes);
+// guardadosDaLeitura of a save's locked read of the line, the tests rows kept; a damaged row fails
+// the save naming the accessory rows (falhaGravacao).
+GuardadosDaPlanilha guardadosDaGravacao(const std::vector<QSqlRecord>& acessorios, const ChaveLinha& chave, const QString& familia);
 db::Pedido pedidoApagaLinhas(const ChaveLinha& chave, const QString& familia, bool mantemTestes);
 
 // Prices row `r` from the accessory catalogue as the item `codigo` of the maker's that the save

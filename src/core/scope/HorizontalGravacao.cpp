@@ -344,12 +344,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The line's price follows its priced rows when the save changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
     // What the replaced rows held, from the locked read; their DELETE goes with the writes.
-    GuardadosDaPlanilha guardados;
-    try {
-        guardados = guardadosDaLeitura(lida.acessorios, {}, true);
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
+    GuardadosDaPlanilha guardados = guardadosDaGravacao(lida.acessorios, chave, {});
     const QString codBomba = codigoBombaGravacao(db, e);
     const Linhas linhas = montaLinhas(db, e, codBomba);
 

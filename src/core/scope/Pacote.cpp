@@ -479,12 +479,7 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     // The line's price follows its priced rows when the save changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
     // What the replaced rows held, from the locked read; their DELETE goes with the writes.
-    GuardadosDaPlanilha guardados;
-    try {
-        guardados = guardadosDaLeitura(lida.acessorios, l.chave.tipoDatasheet, true);
-    } catch (const db::DbError& erro) {
-        throw falhaGravacao(chave, kAcesLinha, erro);
-    }
+    GuardadosDaPlanilha guardados = guardadosDaGravacao(lida.acessorios, chave, l.chave.tipoDatasheet);
     const std::vector<Reg_Aces> regs = linhasComPreco(db, e, b, db::text(lida.proposta, QStringLiteral("MOEDA")));
     // The installation of the set's kit (a FENDRIX set's is portable) is the line's, which every page
     // prints beside the kit, as the submersible save writes it; and the motor of the pump chosen. They

@@ -573,11 +573,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     mudaFrequencia(db, e);
 
     // The line's slurry rows by key word.
-    std::vector<QSqlRecord> daFamilia;
-    for (const QSqlRecord& a : lida.acessorios)
-        if (a.value(QStringLiteral("TIPO_DATASHEET")).toString() == kFamilia)
-            daFamilia.push_back(a);
-    const LinhasGravadas linhas(daFamilia);
+    const LinhasGravadas linhas(lida.acessorios, kFamilia);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     const auto ca = &LinhasGravadas::ca;
 
@@ -946,18 +942,11 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
     const EstadoPolpa e = linhaAtual(estado, lida);
 
-    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
-
     // The line's slurry rows go, except the tests rows of the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
     // What the replaced rows held, from the locked read; their DELETE goes with the writes.
-    GuardadosDaPlanilha guardados;
-    try {
-        guardados = guardadosDaLeitura(lida.acessorios, kFamilia, true);
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
+    GuardadosDaPlanilha guardados = guardadosDaGravacao(lida.acessorios, chave, kFamilia);
     const Linhas linhas = montaLinhas(db, e);
     // The line's pump code and its motor go with the rows, the line read again after them: one round
     // trip on the server.

@@ -450,11 +450,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     }
 
     // The line's rows of letter "S" by key word.
-    std::vector<QSqlRecord> daFamilia;
-    for (const QSqlRecord& a : lida.acessorios)
-        if (a.value(QStringLiteral("TIPO_DATASHEET")).toString() == kFamilia)
-            daFamilia.push_back(a);
-    const LinhasGravadas linhas(daFamilia);
+    const LinhasGravadas linhas(lida.acessorios, kFamilia);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     const auto ca = &LinhasGravadas::ca;
     auto incluso = [&](const QSqlRecord& r) { return mesmoCodigo(ca(r, 1), QStringLiteral("INCLUSO")); };
@@ -807,18 +803,11 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     const DadosBomba bomba = dadosBomba(db, e.linha);
     const int comprimento = comprimentoGravado(bomba, e.motor);
 
-    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
-
     // The line's rows of letter "S" go, except its tests rows.
     // The line's price follows its priced rows when the save changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
     // What the replaced rows held, from the locked read; their DELETE goes with the writes.
-    GuardadosDaPlanilha guardados;
-    try {
-        guardados = guardadosDaLeitura(lida.acessorios, kFamilia, true);
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
+    GuardadosDaPlanilha guardados = guardadosDaGravacao(lida.acessorios, chave, kFamilia);
     const Linhas linhas = montaLinhas(db, e, bomba);
 
     // The family row, the line's pump code and its motor go with the rows, the line read again after

@@ -437,11 +437,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     e.linhaCarregada = sub.has_value();
 
     // The line's own "B" rows by key word.
-    std::vector<QSqlRecord> daFamilia;
-    for (const QSqlRecord& a : lida.acessorios)
-        if (a.value(QStringLiteral("TIPO_DATASHEET")).toString() == kFamilia)
-            daFamilia.push_back(a);
-    const LinhasGravadas linhas(daFamilia);
+    const LinhasGravadas linhas(lida.acessorios, kFamilia);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     // A missing row reads as empty fields.
     auto ca = [&](const char* chave, int n) {
@@ -838,19 +834,13 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     e.linha.qtdBombas = qtdBombas(lp, chave);
     e.linha.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
     e.linha.chave.tipoDatasheet = kFamilia;
-    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     const Linhas linhas = montaLinhas(db, e); // every number is checked before anything is written
     // Every "B" row goes except the tests rows ('PCQ __'), which belong to the tests programme.
     // The line's price follows its priced rows when the save changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
     // What the replaced rows held, from the locked read; their DELETE goes with the writes.
-    GuardadosDaPlanilha guardados;
-    try {
-        guardados = guardadosDaLeitura(lida.acessorios, kFamilia, true);
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
+    GuardadosDaPlanilha guardados = guardadosDaGravacao(lida.acessorios, chave, kFamilia);
 
     const Pagina1& p = e.p1;
     const Pagina2& q = e.p2;

@@ -686,11 +686,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.frequencia = l.frequencia;
 
     // The line's vertical rows by key word.
-    std::vector<QSqlRecord> daFamilia;
-    for (const QSqlRecord& a : lida.acessorios)
-        if (a.value(QStringLiteral("TIPO_DATASHEET")).toString() == kFamilia)
-            daFamilia.push_back(a);
-    const LinhasGravadas linhas(daFamilia);
+    const LinhasGravadas linhas(lida.acessorios, kFamilia);
     if (linhas.vazia()) {
         // A line never saved: the first maker and the cascade below it.
         p.fabricantes = motor::fabricantes(db);
@@ -902,17 +898,11 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
     e.linha.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
     e.linha.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
     e.linha.chave.tipoDatasheet = kFamilia;
-    auto falha = [&](const QString& passo, const db::DbError& erro) { return falhaGravacao(chave, passo, erro); };
 
     // The line's price follows its priced rows when the save changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, lidaAgora);
     // What the replaced rows held, from the locked read; their DELETE goes with the writes.
-    GuardadosDaPlanilha guardados;
-    try {
-        guardados = guardadosDaLeitura(lida.acessorios, kFamilia, true);
-    } catch (const db::DbError& erro) {
-        throw falha(kAcesLinha, erro);
-    }
+    GuardadosDaPlanilha guardados = guardadosDaGravacao(lida.acessorios, chave, kFamilia);
     const QString codBomba = codigoBomba(db, e.linha);
     const Linhas linhas = montaLinhas(db, e, codBomba);
     // The line's pump code and its motor go with the rows, the line read again after them: one round
