@@ -184,9 +184,7 @@ private slots:
         EXIGE_BANCO(backend);
         banco = std::make_unique<teste::BancoTeste>(backend);
         teste::entraComo(teste::kAdministrador);
-        // The demo's proposals registered, so that their lines take changes.
-        for (const Familia& f : teste::kPaginasDeFamilia)
-            db::exec(banco->db(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {QString::fromLatin1(f.numero)});
+        teste::registraPropostasDasPaginas(banco->db());
         QStringList falhas;
         for (const Familia& f : teste::kPaginasDeFamilia) {
             ConjuntoEscopo* c = abre(f);

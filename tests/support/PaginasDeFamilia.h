@@ -1,11 +1,13 @@
 #pragma once
 // The scope page of every family on a demo line, with the names of the controls the tests go
 // through, and the set opened on that line as the user opens it.
+#include "db/Sql.h"
 #include "scope/ConjuntoEscopo.h"
 #include "support/FormasEscopo.h"
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QString>
 
 namespace vortiga::teste {
@@ -39,6 +41,13 @@ inline const PaginaDeFamilia kPaginasDeFamilia[] = {
     {"package set", escopo::Conjunto::Pacote, "612SE00011", 2, nullptr, nullptr, "cbxTestes", "btnPCQ", "cbxDesenhos", "btnDesenhos",
      "btnGravar"},
 };
+
+// The demo proposals of those lines registered, so that their lines take changes.
+inline void registraPropostasDasPaginas(const QSqlDatabase& d)
+{
+    for (const PaginaDeFamilia& f : kPaginasDeFamilia)
+        db::exec(d, "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {QString::fromLatin1(f.numero)});
+}
 
 // The family's set opened on its line (every set open before ended), its second page shown when it
 // has one; ends the program when the set or the page does not open.
