@@ -126,7 +126,7 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
     const detalhe::Inicio inicio = detalhe::comeca(db, autor, chave, {});
     // The line's price follows its priced rows when this changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, inicio.agora);
-    const detalhe::DadosLinha& linha = inicio.linha;
+    const detalhe::DadosLinha linha = detalhe::dadosDaLinha(inicio.agora.linha, chave);
     const QVariantList k{chave.numero, chave.versao, chave.linha};
     QList<db::Pedido> escritas{{QStringLiteral("DELETE FROM SIMPLES_DESENHO WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
                                                "LINHA_PROPOSTA = ?"),

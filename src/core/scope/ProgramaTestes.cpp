@@ -295,21 +295,25 @@ Inicio comeca(const QSqlDatabase& db, const propostas::Autor& autor, const Chave
     const qsizetype desde = p.size();
     p << extra;
     std::vector<QSqlQuery> q = db::execJuntos(db, p);
-    Inicio r{linhaDoEscopoDe(chave, q), {}, {}};
+    Inicio r{linhaDoEscopoDe(chave, q), {}};
     propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, r.agora.linha.proposta);
     for (qsizetype i = desde; i < qsizetype(q.size()); ++i)
         r.extra.push_back(std::move(q[size_t(i)]));
-    const std::optional<QSqlRecord>& linha = r.agora.linha.linha;
+    return r;
+}
+
+DadosLinha dadosDaLinha(const precos::LinhaLida& lida, const ChaveLinha& chave)
+{
+    const std::optional<QSqlRecord>& linha = lida.linha;
     if (!linha)
         throw db::DbError(Mensagem("O item %3 da proposta %1 revisão %2 não foi encontrado: nada foi gravado.")
                               .arg(chave.numero)
                               .arg(chave.versao)
                               .arg(chave.linha));
-    const std::optional<QSqlRecord>& proposta = r.agora.linha.proposta;
-    r.linha = {db::text(*linha, QStringLiteral("MODELO")), db::text(*linha, QStringLiteral("TAMANHO")),
-               proposta ? db::text(*proposta, QStringLiteral("MOEDA")) : QString(),
-               db::text(*linha, QStringLiteral("TIPO_DATASHEET")).trimmed(), textoNumero(linha->value(QStringLiteral("QTD_BOMBAS")))};
-    return r;
+    const std::optional<QSqlRecord>& proposta = lida.proposta;
+    return {db::text(*linha, QStringLiteral("MODELO")), db::text(*linha, QStringLiteral("TAMANHO")),
+            proposta ? db::text(*proposta, QStringLiteral("MOEDA")) : QString(),
+            db::text(*linha, QStringLiteral("TIPO_DATASHEET")).trimmed(), textoNumero(linha->value(QStringLiteral("QTD_BOMBAS")))};
 }
 
 std::vector<SemPrecoDoCatalogo> reprecaLinha(const precos::LinhaLida& lida, const ChaveLinha& chave, const DadosLinha& linha,
@@ -425,7 +429,7 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
     detalhe::Inicio inicio = detalhe::comeca(db, autor, chave, {pedidoLinhasGuardadas(chave)});
     // The line's price follows its priced rows when this changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, inicio.agora);
-    const detalhe::DadosLinha& linha = inicio.linha;
+    const detalhe::DadosLinha linha = detalhe::dadosDaLinha(inicio.agora.linha, chave);
     // Every detail is made, and refused when it cannot be, before anything is written.
     const DadosSerie dados = dadosSerie(db, programa, linha);
     const std::vector<LinhaPcq> linhas = linhasDoPrograma(programa, linha.modelo, dados.classe, dados.flange);

@@ -175,14 +175,16 @@ struct DadosLinha {
 };
 // The start of a save of the programme or the list, in its transaction: the line with its row
 // locked, its proposal and its rows, with `extra` (the companion's stored rows), in one round trip on
-// the server; the user's right to change the proposal checked from what it read; the line's data
-// (db::DbError unless the line exists). `extra`'s queries are kept in that order.
+// the server; the user's right to change the proposal checked from what it read. `extra`'s queries
+// are kept in that order.
 struct Inicio {
     LinhaDoEscopo agora;
     std::vector<QSqlQuery> extra;
-    DadosLinha linha;
 };
 Inicio comeca(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const QList<db::Pedido>& extra);
+// The line's data from that read, once the line's rows were compared with what the form read
+// (PrecosDaGravacao): db::DbError unless the line exists.
+DadosLinha dadosDaLinha(const precos::LinhaLida& lida, const ChaveLinha& chave);
 // The writes that set the unit price of the line's companion row ("TESTES E ENSAIOS" or "DESENHOS"),
 // of any family letter, added to `escritas`: `preco` when the line's family prices that row
 // (companheiroComPreco), otherwise 0. A line without the row (as `lida`, the save's read, holds its
