@@ -115,6 +115,20 @@ protected:
             recusada([&] { (void)grava(a); }, c.linha);
             EXPECT_EQ(guardado(c), depoisDeB);
         }
+        // The line deleted by another workstation, then A's tests programme and drawings list: refused
+        // as another save's delete, nothing written.
+        {
+            Estado a = carrega();
+            const ChaveLinha c = a.linha.chave;
+            escopo::ProgramaTestes programa;
+            programa.itens[0].inspecao = escopo::Inspecao::Com;
+            db::exec(d(), "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND LINHA_PROPOSTA = ?",
+                     {c.numero, c.versao, c.linha});
+            const db::RetratoLinhas depois = guardado(c);
+            recusada([&] { (void)escopo::gravaProgramaTestes(d(), kAdministrador, c, programa, *a.lido); }, c.linha);
+            recusada([&] { (void)escopo::gravaListaDesenhos(d(), kAdministrador, c, umDesenho("2"), *a.lido); }, c.linha);
+            EXPECT_EQ(guardado(c), depois);
+        }
     }
 };
 
