@@ -606,32 +606,6 @@ GuardadosDaPlanilha guardadosDaGravacao(const std::vector<QSqlRecord>& acessorio
     }
 }
 
-GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
-                                        bool mantemTestes)
-{
-    const auto [condicao, valores] = condicaoApagadas(chave, familia, mantemTestes);
-    try {
-        // The rows read, then deleted: one round trip on the server, where the rows come whole; the
-        // embedded database reads them from the file as they are read, so they are read before the
-        // DELETE runs. Ordered here, as the locked read's rows are (guardadosDaLeitura).
-        const db::Pedido leitura{QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + condicao, valores};
-        std::vector<QSqlRecord> lidas;
-        if (db::isServer(db)) {
-            std::vector<QSqlQuery> r = db::execJuntos(db, {leitura, pedidoApagaLinhas(chave, familia, mantemTestes)});
-            while (r.front().next())
-                lidas.push_back(r.front().record());
-        } else {
-            QSqlQuery q = db::exec(db, leitura.sql, leitura.valores);
-            while (q.next())
-                lidas.push_back(q.record());
-            const db::Pedido apaga = pedidoApagaLinhas(chave, familia, mantemTestes);
-            db::exec(db, apaga.sql, apaga.valores);
-        }
-        return guardadosDaLeitura(lidas, {}, false);
-    } catch (const db::DbError& erro) {
-        throw falhaGravacao(chave, kAcesLinha, erro);
-    }
-}
 
 void precoDoCatalogo(const QSqlDatabase& db, Reg_Aces& r, const QString& codigo, const QString& moeda, const Mensagem& semCodigo)
 {
@@ -853,18 +827,33 @@ Mensagem avisoADefinir(const std::vector<Reg_Aces>& regs)
         .parte(*itens);
 }
 
-void excluiDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao,
-                   const QVariantList& valores)
+std::vector<QSqlQuery> excluiJuntos(const QSqlDatabase& db, const ChaveLinha& chave, const QList<db::Pedido>& exclusoes,
+                                    const QList<db::Pedido>& depois)
 {
+    qsizetype falhou = -1;
     try {
-        db::exec(db, QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave) + valores);
+        std::vector<QSqlQuery> q = db::execJuntos(db, exclusoes + depois, &falhou);
+        q.erase(q.begin(), q.begin() + exclusoes.size());
+        return q;
     } catch (const db::DbError& erro) {
+        // "DELETE FROM T …", "UPDATE T …": the table the failed statement writes (the first one's when
+        // none is to blame, the connection).
+        const qsizetype i = falhou < 0 ? 0 : falhou;
+        const QString sql = i < exclusoes.size() ? exclusoes[i].sql : QString();
+        const int palavra = sql.startsWith(QLatin1String("UPDATE")) ? 1 : 2;
+        const QString tabela = sql.section(QLatin1Char(' '), palavra, palavra);
         throw erro.noPasso(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
                                .arg(chave.linha)
                                .arg(chave.numero)
                                .arg(chave.versao)
-                               .arg(tabela));
+                               .arg(tabela.isEmpty() ? QStringLiteral("LINHA_PROPOSTA") : tabela));
     }
+}
+
+void excluiDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao,
+                   const QVariantList& valores)
+{
+    excluiJuntos(db, chave, {{QStringLiteral("DELETE FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, chaveValores(chave) + valores}});
 }
 
 } // namespace vortiga::escopo

@@ -282,16 +282,12 @@ struct ValoresGuardados {
 // code, which a save may change or leave empty. In a fixed order.
 using GuardadosDaPlanilha = QHash<QString, QList<ValoresGuardados>>;
 
-// Before the rows are written again: the line's accessory rows of the family letter `familia`
-// (every family when empty), the tests rows kept or not. Returns what the deleted rows held. A
-// failure throws falhaGravacao.
-GuardadosDaPlanilha apagaLinhasGravacao(const QSqlDatabase& db, const ChaveLinha& chave, const QString& familia,
-                                        bool mantemTestes);
-// The same without a round trip of its own: what the rows hold, from the action's locked read of the
+// Before the rows are written again: what the line's accessory rows of the family letter `familia`
+// (every family when empty) hold, the tests rows kept or not, from the action's locked read of the
 // line (precos::leLinha with `trava`: every accessory row of the line, which no other save changes
-// until the transaction ends), in the order apagaLinhasGravacao reads them (an empty value before
-// any number, on both databases); their DELETE (pedidoApagaLinhas) goes before the rows' writes in
-// their round trip (insereLinhas' `antes`).
+// until the transaction ends), ordered an empty value before any number, on both databases; their
+// DELETE (pedidoApagaLinhas) goes before the rows' writes in their round trip (insereLinhas'
+// `antes`).
 GuardadosDaPlanilha guardadosDaLeitura(const std::vector<QSqlRecord>& acessorios, const QString& familia, bool mantemTestes);
 // guardadosDaLeitura of a save's locked read of the line, the tests rows kept; a damaged row fails
 // the save naming the accessory rows (falhaGravacao).
@@ -360,8 +356,12 @@ void gravaMotorEscolhido(const QSqlDatabase& db, const ChaveLinha& chave, std::o
 std::optional<db::Pedido> motorEscolhido(const motor::PotenciasDaLinha& potencias, const ChaveLinha& chave,
                                          std::optional<double> potenciaDoCatalogo);
 
-// Deletes the line's rows of `tabela` matching the key and `condicao`; a failure says the item was
-// not deleted and names the table.
+// A delete's statements ("DELETE FROM …", and the "UPDATE …" that go with it) together, one round
+// trip on the server, then `depois` in the same round trip; the queries of `depois`. A failure says
+// the item was not deleted and names the table of the statement that failed.
+std::vector<QSqlQuery> excluiJuntos(const QSqlDatabase& db, const ChaveLinha& chave, const QList<db::Pedido>& exclusoes,
+                                    const QList<db::Pedido>& depois = {});
+// Deletes the line's rows of `tabela` matching the key and `condicao`, as excluiJuntos.
 void excluiDaLinha(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao = {},
                    const QVariantList& valores = {});
 

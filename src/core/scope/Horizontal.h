@@ -496,7 +496,7 @@ bool temDesenhos(const QSqlDatabase& db, const ChaveLinha& chave);
 // Deletes the line's tests (SIMPLES_PCQ, its 'PCQ __' rows and its "TESTES E ENSAIOS" row) /
 // drawings (SIMPLES_DESENHO and its "DESENHOS" row), in one transaction, after the rights check:
 // the choice "Sem" confirmed, or the companion's own "Excluir"; a drainage line's choice is written
-// "Sem" with them (marcaEscolhaDaFamilia).
+// "Sem" with them (pedidoEscolhaDaFamilia).
 // What the delete did to the line's price is returned for the page to show (written at once: the
 // page's "Cancelar" does not undo it).
 TrocasDaLinha apagaTestes(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LidoDaLinha& lido);

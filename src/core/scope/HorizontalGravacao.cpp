@@ -328,9 +328,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // The line, its row locked, with its proposal and its rows: one read.
     const LidoDaLinha& lido = lidoDaPagina(estado.lido);
-    const LinhaDoEscopo lidaAgora = leLinhaDoEscopo(db, chave, true);
+    const LinhaDoEscopo lidaAgora = leParaAlterar(db, autor, chave).agora;
     const precos::LinhaLida& lida = lidaAgora.linha;
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
 
     // The line as it stands now: still a horizontal line of the selection, its pumps and currency.
     EstadoEscopo e = estado;
@@ -440,29 +439,6 @@ QList<db::Pedido> pedidosExcluiDesenhos(const ChaveLinha& chave)
              chaveValores(chave)}};
 }
 
-// Deletes together (one round trip on the server), then the statements `depois` in the same round
-// trip; their queries. A failure names the item and the table whose statement failed.
-std::vector<QSqlQuery> excluiJuntos(const QSqlDatabase& db, const ChaveLinha& chave, const QList<db::Pedido>& exclusoes,
-                                    const QList<db::Pedido>& depois = {})
-{
-    qsizetype falhou = -1;
-    try {
-        std::vector<QSqlQuery> q = db::execJuntos(db, exclusoes + depois, &falhou);
-        q.erase(q.begin(), q.begin() + exclusoes.size());
-        return q;
-    } catch (const db::DbError& erro) {
-        // "DELETE FROM T …", "UPDATE T …": the table the failed statement writes.
-        const QString sql = falhou >= 0 && falhou < exclusoes.size() ? exclusoes[falhou].sql : QString();
-        const QString tabela = sql.section(QLatin1Char(' '), sql.startsWith(QLatin1String("UPDATE")) ? 1 : 2,
-                                           sql.startsWith(QLatin1String("UPDATE")) ? 1 : 2);
-        throw erro.noPasso(Mensagem("O item %1 da proposta %2 revisão %3 não foi excluído (%4): %5")
-                               .arg(chave.linha)
-                               .arg(chave.numero)
-                               .arg(chave.versao)
-                               .arg(tabela.isEmpty() ? QStringLiteral("LINHA_PROPOSTA") : tabela));
-    }
-}
-
 // The tests or the drawings taken from the line, in one transaction: the line read with its row
 // locked (its proposal and rows with it, the rights checked from them), the deletes with the line
 // read again, then its price: four round trips and the commit on the server.
@@ -470,9 +446,7 @@ TrocasDaLinha retiraCompanheiro(const QSqlDatabase& db, const Autor& autor, cons
                                 TipoCompanheiro c)
 {
     db::Transaction t(db);
-    std::vector<QSqlQuery> q = db::execJuntos(db, pedidosLinhaDoEscopo(db, chave, true));
-    LinhaDoEscopo agora = linhaDoEscopoDe(chave, q);
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, agora.linha.proposta);
+    const LinhaDoEscopo agora = leParaAlterar(db, autor, chave).agora;
     // The line's price follows its priced rows when this changes one of them, and says so.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Exclusao, lido, agora);
     ChaveLinha daLinha = chave;
@@ -487,7 +461,7 @@ TrocasDaLinha retiraCompanheiro(const QSqlDatabase& db, const Autor& autor, cons
                                 chaveValores(chave)};
     if (const std::optional<db::Pedido> e = pedidoEscolhaDaFamilia(daLinha, c, false))
         exclusoes << *e;
-    q = excluiJuntos(db, chave, exclusoes, pedidosLinhaDoEscopo(db, chave));
+    std::vector<QSqlQuery> q = excluiJuntos(db, chave, exclusoes, pedidosLinhaDoEscopo(db, chave));
     TrocasDaLinha trocas = precosDaLinha.conclui({}, linhaDoEscopoDe(chave, q));
     trocas.jaGravado = true;
     t.commit();

@@ -99,6 +99,20 @@ LinhaDoEscopo leLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, b
     return linhaDoEscopoDe(chave, q);
 }
 
+LinhaParaAlterar leParaAlterar(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                               const QList<db::Pedido>& extra)
+{
+    QList<db::Pedido> p = pedidosLinhaDoEscopo(db, chave, true);
+    const qsizetype desde = p.size();
+    p << extra;
+    std::vector<QSqlQuery> q = db::execJuntos(db, p);
+    LinhaParaAlterar r{linhaDoEscopoDe(chave, q), {}};
+    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, r.agora.linha.proposta);
+    for (qsizetype i = desde; i < qsizetype(q.size()); ++i)
+        r.extra.push_back(std::move(q[size_t(i)]));
+    return r;
+}
+
 LidoDaLinha leLidoDaLinha(const QSqlDatabase& db, const ChaveLinha& chave)
 {
     return leLinhaDoEscopo(db, chave).lido;

@@ -14,6 +14,7 @@
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
 #include "proposals/Acessorios.h"
+#include "proposals/Alteracao.h"
 #include "text/Mensagem.h"
 
 #include <QList>
@@ -67,6 +68,16 @@ LinhaDoEscopo leLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, b
 // queries from place `desde` of `q` on.
 QList<db::Pedido> pedidosLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, bool trava = false);
 LinhaDoEscopo linhaDoEscopoDe(const ChaveLinha& chave, std::vector<QSqlQuery>& q, size_t desde = 0);
+// The start of every save or delete of a line's scope, in its transaction: the line read with its
+// row locked (leLinhaDoEscopo with `trava`), `extra` statements in the same round trip (their queries
+// kept in `extra`, in order), and the user's right to change the proposal checked from the proposal's
+// row it read (propostas::exigeAlteracao, which throws).
+struct LinhaParaAlterar {
+    LinhaDoEscopo agora;
+    std::vector<QSqlQuery> extra;
+};
+LinhaParaAlterar leParaAlterar(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave,
+                               const QList<db::Pedido>& extra = {});
 // The reading alone (one round trip): what a window reads when it opens the line.
 LidoDaLinha leLidoDaLinha(const QSqlDatabase& db, const ChaveLinha& chave);
 

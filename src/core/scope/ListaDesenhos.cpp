@@ -123,7 +123,7 @@ PrecoItens gravaListaDesenhos(const QSqlDatabase& db, const propostas::Autor& au
 
     db::Transaction t(db);
     // One round trip: the line locked, with its proposal and its rows.
-    const detalhe::Inicio inicio = detalhe::comeca(db, autor, chave, {});
+    const LinhaParaAlterar inicio = leParaAlterar(db, autor, chave);
     // The line's price follows its priced rows when this changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, inicio.agora);
     const detalhe::DadosLinha linha = detalhe::dadosDaLinha(inicio.agora.linha, chave);

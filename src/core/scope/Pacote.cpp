@@ -445,9 +445,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // The line, its row locked, with its proposal and its rows: one read.
     const LidoDaLinha& lido = lidoDaPagina(estado.lido);
-    const LinhaDoEscopo lidaAgora = leLinhaDoEscopo(db, chave, true);
+    const LinhaDoEscopo lidaAgora = leParaAlterar(db, autor, chave).agora;
     const precos::LinhaLida& lida = lidaAgora.linha;
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
 
     // The line as it stands now: still a package line of the selection, its series, frequency and pumps.
     EstadoPacote e = estado;

@@ -937,9 +937,8 @@ Gravacao gravaNaTransacao(const QSqlDatabase& db, const Autor& autor, const Esta
 
     // The line, its row locked, with its proposal and its rows: one read.
     const LidoDaLinha& lido = lidoDaPagina(estado.lido);
-    const LinhaDoEscopo lidaAgora = leLinhaDoEscopo(db, chave, true);
+    const LinhaDoEscopo lidaAgora = leParaAlterar(db, autor, chave).agora;
     const precos::LinhaLida& lida = lidaAgora.linha;
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, lida.proposta);
     const EstadoPolpa e = linhaAtual(estado, lida);
 
     // The line's slurry rows go, except the tests rows of the tests programme.

@@ -221,13 +221,33 @@ PrecoItens somaItens(const PrecosDosItens& precos, const std::vector<Item>& iten
     return r;
 }
 
+// The items' prices, read from the catalogue in one statement, and their sum.
+PrecoItens precoDosItens(const QSqlDatabase& db, const QString& moeda, const std::vector<Item>& itens)
+{
+    return somaItens(PrecosDosItens(db, moeda, codigosDe(itens)), itens);
+}
+
+// The class of the series the drawings' codes go by, read with the catalogue's drawing kinds in one
+// round trip (both kept for the session); a catalogue without the series' class is said as such.
+QString classeDosDesenhos(const QSqlDatabase& db, const QString& modelo)
+{
+    std::vector<db::Linhas> lidas;
+    try {
+        lidas = db::leJuntos(db, {db::doCatalogo(kTiposDesenho), db::doCatalogo(kClasseBomba, {modelo})});
+    } catch (const db::DbError& erro) {
+        if (erro.falha() == db::Falha::Outra)
+            db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
+        throw;
+    }
+    return lidas[1].empty() ? QString() : lidas[1].front().value(0).toString().trimmed();
+}
+
 } // namespace
 
 PrecoItens precoTestes(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda)
 {
     const db::Pedido p = pedidoTestes(chave);
-    const std::vector<Item> itens = itensTestes(db, chave, linhasTeste(registros(db::exec(db, p.sql, p.valores))));
-    return somaItens(PrecosDosItens(db, moeda, codigosDe(itens)), itens);
+    return precoDosItens(db, moeda, itensTestes(db, chave, linhasTeste(registros(db::exec(db, p.sql, p.valores)))));
 }
 
 PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo)
@@ -236,10 +256,7 @@ PrecoItens precoDesenhos(const QSqlDatabase& db, const ChaveLinha& chave, const 
     const std::vector<LinhaDesenho> linhas = linhasDesenho(registros(db::exec(db, p.sql, p.valores)));
     if (linhas.empty())
         return {};
-    db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
-    const QString classe = db::escalarDoCatalogo(db, kClasseBomba, {modelo}).toString().trimmed();
-    const std::vector<Item> itens = itensDesenhos(db, chave, classe, linhas);
-    return somaItens(PrecosDosItens(db, moeda, codigosDe(itens)), itens);
+    return precoDosItens(db, moeda, itensDesenhos(db, chave, classeDosDesenhos(db, modelo), linhas));
 }
 
 Companheiros precoCompanheiros(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
@@ -305,12 +322,6 @@ std::optional<db::Pedido> pedidoEscolhaDaFamilia(const ChaveLinha& chave, TipoCo
                       QVariantList{com ? QStringLiteral("C") : QStringLiteral("S")} + chaveValores(chave)};
 }
 
-void marcaEscolhaDaFamilia(const QSqlDatabase& db, const ChaveLinha& chave, TipoCompanheiro c, bool com)
-{
-    if (const std::optional<db::Pedido> p = pedidoEscolhaDaFamilia(chave, c, com))
-        db::exec(db, p->sql, p->valores);
-}
-
 PrecoItens precoTestesDe(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, std::vector<LinhaPcq> linhas)
 {
     // In the order the stored rows are read (by test, byte by byte as both databases sort them).
@@ -318,8 +329,7 @@ PrecoItens precoTestesDe(const QSqlDatabase& db, const ChaveLinha& chave, const 
     std::vector<LinhaTeste> l;
     for (const LinhaPcq& x : linhas)
         l.push_back({x.tipo, x.inspecao.trimmed(), x.detalhe});
-    const std::vector<Item> itens = itensTestes(db, chave, l);
-    return somaItens(PrecosDosItens(db, moeda, codigosDe(itens)), itens);
+    return precoDosItens(db, moeda, itensTestes(db, chave, l));
 }
 
 PrecoItens precoDesenhosDe(const QSqlDatabase& db, const ChaveLinha& chave, const QString& moeda, const QString& modelo,
@@ -331,20 +341,7 @@ PrecoItens precoDesenhosDe(const QSqlDatabase& db, const ChaveLinha& chave, cons
     std::vector<LinhaDesenho> l;
     for (const auto& [tipo, quantidade] : linhas)
         l.push_back({tipo, QVariant(quantidade)});
-    // The catalogue's lists the codes come from, in one round trip (those kept for the session not
-    // asked again).
-    std::vector<db::Linhas> lidas;
-    try {
-        lidas = db::leJuntos(db, {db::doCatalogo(kTiposDesenho), db::doCatalogo(kClasseBomba, {modelo})});
-    } catch (const db::DbError& erro) {
-        // A catalogue without the series' class is said as such.
-        if (erro.falha() == db::Falha::Outra)
-            db::requireColumns(db, QStringLiteral("MODELO_BOMBAS"), {QStringLiteral("CLASSE_BOMBA")});
-        throw;
-    }
-    const QString classe = lidas[1].empty() ? QString() : lidas[1].front().value(0).toString().trimmed();
-    const std::vector<Item> itens = itensDesenhos(db, chave, classe, l);
-    return somaItens(PrecosDosItens(db, moeda, codigosDe(itens)), itens);
+    return precoDosItens(db, moeda, itensDesenhos(db, chave, classeDosDesenhos(db, modelo), l));
 }
 
 Reg_Aces linhaDoCompanheiro(const QString& familia, TipoCompanheiro c, const QString& qtdBombas)

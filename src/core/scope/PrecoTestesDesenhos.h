@@ -54,15 +54,12 @@ bool companheiroComPreco(const QString& tipoDatasheet, const QString& modelo, Ti
 // row (the family's save, the programme's or list's save on a line that has none) writes this one.
 Reg_Aces linhaDoCompanheiro(const QString& familia, TipoCompanheiro c, const QString& qtdBombas);
 
-// The statement of marcaEscolhaDaFamilia, to be sent with others; nothing for a line of another family.
-std::optional<db::Pedido> pedidoEscolhaDaFamilia(const ChaveLinha& chave, TipoCompanheiro c, bool com);
-
 // The drainage family keeps its tests and drawings choices in its own row (SUBMERSIVEL's PCQ_SUBVEL,
 // DESENHO_SUBVEL: "C" with, "S" without), which its page loads: every road that adds or removes the
-// companion writes it, so that the page opened again shows what is stored. Nothing for a line of
-// another family (`chave.tipoDatasheet`; an unknown family is written by the key, which no row of
-// another family has).
-void marcaEscolhaDaFamilia(const QSqlDatabase& db, const ChaveLinha& chave, TipoCompanheiro c, bool com);
+// companion writes it with its other writes, so that the page opened again shows what is stored.
+// The statement that writes it; nothing for a line of another family (`chave.tipoDatasheet`; an
+// unknown family is written by the key, which no row of another family has).
+std::optional<db::Pedido> pedidoEscolhaDaFamilia(const ChaveLinha& chave, TipoCompanheiro c, bool com);
 
 // The unit price of the line's companion row: the stored programme's (list's) total when the
 // line's family (chave.tipoDatasheet and `modelo`) prices the row, with the items the catalogue

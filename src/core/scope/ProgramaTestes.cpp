@@ -289,19 +289,6 @@ void exigeLeitura(const QSqlDatabase& db, const propostas::Autor& autor, const C
     }
 }
 
-Inicio comeca(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const QList<db::Pedido>& extra)
-{
-    QList<db::Pedido> p = pedidosLinhaDoEscopo(db, chave, true);
-    const qsizetype desde = p.size();
-    p << extra;
-    std::vector<QSqlQuery> q = db::execJuntos(db, p);
-    Inicio r{linhaDoEscopoDe(chave, q), {}};
-    propostas::exigeAlteracao(db, autor, chave.numero, chave.versao, r.agora.linha.proposta);
-    for (qsizetype i = desde; i < qsizetype(q.size()); ++i)
-        r.extra.push_back(std::move(q[size_t(i)]));
-    return r;
-}
-
 DadosLinha dadosDaLinha(const precos::LinhaLida& lida, const ChaveLinha& chave)
 {
     const std::optional<QSqlRecord>& linha = lida.linha;
@@ -426,7 +413,7 @@ PrecoItens gravaProgramaTestes(const QSqlDatabase& db, const propostas::Autor& a
 
     db::Transaction t(db);
     // One round trip: the line locked, with its proposal, its rows and its stored programme.
-    detalhe::Inicio inicio = detalhe::comeca(db, autor, chave, {pedidoLinhasGuardadas(chave)});
+    LinhaParaAlterar inicio = leParaAlterar(db, autor, chave, {pedidoLinhasGuardadas(chave)});
     // The line's price follows its priced rows when this changes one of them.
     PrecosDaGravacao precosDaLinha(db, chave, AcaoPreco::Gravacao, lido, inicio.agora);
     const detalhe::DadosLinha linha = detalhe::dadosDaLinha(inicio.agora.linha, chave);

@@ -173,16 +173,7 @@ struct DadosLinha {
     QString modelo, tamanho, moeda, tipoDatasheet;
     QString qtdBombas; // as the scope pages read it (textoNumero)
 };
-// The start of a save of the programme or the list, in its transaction: the line with its row
-// locked, its proposal and its rows, with `extra` (the companion's stored rows), in one round trip on
-// the server; the user's right to change the proposal checked from what it read. `extra`'s queries
-// are kept in that order.
-struct Inicio {
-    LinhaDoEscopo agora;
-    std::vector<QSqlQuery> extra;
-};
-Inicio comeca(const QSqlDatabase& db, const propostas::Autor& autor, const ChaveLinha& chave, const QList<db::Pedido>& extra);
-// The line's data from that read, once the line's rows were compared with what the form read
+// The line's data from a save's read of it (leParaAlterar), once the line's rows were compared with what the form read
 // (PrecosDaGravacao): db::DbError unless the line exists.
 DadosLinha dadosDaLinha(const precos::LinhaLida& lida, const ChaveLinha& chave);
 // The writes that set the unit price of the line's companion row ("TESTES E ENSAIOS" or "DESENHOS"),
@@ -190,7 +181,7 @@ DadosLinha dadosDaLinha(const precos::LinhaLida& lida, const ChaveLinha& chave);
 // (companheiroComPreco), otherwise 0. A line without the row (as `lida`, the save's read, holds its
 // rows) gets it, as its family's scope page writes it (linhaDoCompanheiro), at that price; a row so
 // added at 0 is returned, to be named as left to price on the build-up sheet. A drainage line's
-// choice says "Com" (marcaEscolhaDaFamilia).
+// choice says "Com" (pedidoEscolhaDaFamilia).
 std::vector<SemPrecoDoCatalogo> reprecaLinha(const precos::LinhaLida& lida, const ChaveLinha& chave, const DadosLinha& linha,
                                              TipoCompanheiro c, Decimal preco, QList<db::Pedido>& escritas);
 // The save's writes in one round trip on the server, the line read again after them in it (for
