@@ -36,18 +36,16 @@ QString ordemChave(const QSqlDatabase& db)
            db::ordemBytes(db, QStringLiteral("MOTOR_PROTECAO, CARCACA, MOTOR_VOLTAGEM, FORMA_CONSTRUTIVA"));
 }
 
-// The conditions of a look-up, built in order; `ok` turns false when a required value is missing or
-// is not a number (the look-up then finds nothing without asking the database). Each is kept as a
-// term too, to be tested on the motors of the class read once (motoresDaClasse) as the database
-// tests it: a text column by its text, a number column by its value.
+// The conditions of a look-up ("column = value"), tested on the motors of the speed class read once
+// (motoresDaClasse) as the database tests them: a text column by its text, a number column by its
+// value, NULL meeting none. `ok` turns false when a required value is missing or is not a number
+// (the look-up then finds nothing).
 struct Condicao {
     struct Termo {
         QString coluna;
         QVariant valor;
         bool numero = false;
     };
-    QString sql;
-    QVariantList valores;
     std::vector<Termo> termos;
     std::optional<int> classe; // MOTOR_ROTACAO
     bool ok = true;
@@ -82,21 +80,13 @@ struct Condicao {
         }
         acrescenta(coluna, *n);
     }
-    void inteiro(const char* coluna, int valor)
-    {
-        if (QLatin1String(coluna) == QLatin1String("MOTOR_ROTACAO"))
-            classe = valor;
-        acrescenta(coluna, valor);
-    }
+    // MOTOR_ROTACAO: the class whose motors are read.
+    void rotacao(int valor) { classe = valor; }
 
 private:
     void acrescenta(const char* coluna, const QVariant& valor)
     {
-        sql += sql.isEmpty() ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ");
-        sql += QLatin1String(coluna) + QStringLiteral(" = ?");
-        valores << valor;
-        if (QLatin1String(coluna) != QLatin1String("MOTOR_ROTACAO"))
-            termos.push_back({QLatin1String(coluna), valor, valor.typeId() != QMetaType::QString});
+        termos.push_back({QLatin1String(coluna), valor, valor.typeId() != QMetaType::QString});
     }
 };
 
@@ -124,7 +114,7 @@ std::optional<QSqlRecord> primeiroMotor(const QSqlDatabase& db, const Condicao& 
 Condicao basePotencia(const Filtro& f)
 {
     Condicao c;
-    c.inteiro("MOTOR_ROTACAO", f.classe);
+    c.rotacao(f.classe);
     c.numerico("MOTOR_FREQUENCIA", f.frequencia);
     c.texto("MOTOR_FABRICANTE", f.fabricante);
     c.numerico("MOTOR_POTENCIA", f.potencia);
@@ -289,7 +279,7 @@ Potencias potencias(const QSqlDatabase& db, const Filtro& f, double minima, doub
     Potencias r;
     Condicao c;
     c.texto("MOTOR_FABRICANTE", f.fabricante);
-    c.inteiro("MOTOR_ROTACAO", f.classe);
+    c.rotacao(f.classe);
     c.numerico("MOTOR_FREQUENCIA", f.frequencia);
     if (!c.ok || !std::isfinite(minima))
         return r;
@@ -373,7 +363,7 @@ int diametroEixo(const QSqlDatabase& db, const Filtro& f, const QString& forma, 
             c.numerico(coluna, v);
     };
     texto("MOTOR_FABRICANTE", f.fabricante);
-    c.inteiro("MOTOR_ROTACAO", f.classe);
+    c.rotacao(f.classe);
     numerico("MOTOR_FREQUENCIA", f.frequencia);
     numerico("MOTOR_POTENCIA", f.potencia);
     texto("MOTOR_PROTECAO", f.protecao);
