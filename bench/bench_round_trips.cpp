@@ -43,6 +43,8 @@
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
 #include "ui/Traducao.h"
+#include "vendas/Atualiza.h"
+#include "vendas/CadClientes.h"
 #include "vendas/Registro.h"
 #include "vendas/StatConsulta.h"
 
@@ -228,6 +230,33 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
                      return visivel(c->fEquipSelecionado, "selected pump");
                  }});
+    // The accepted pump saved, back to the duty point; then selected and accepted again, saved with
+    // its scope opened on the line.
+    p.push_back({"Selected pump", "\"Gravar e Retornar à Seleção\": the line saved, the next item", [] {
+                     ContextoSelecao* c = ContextoSelecao::atual();
+                     teste::botao(c->fEquipSelecionado.data(), QStringLiteral("btnGravar"))->click();
+                     return visivel(c->fSelecaoEquip, "duty-point form");
+                 }});
+    p.push_back({"Selection run", "\"Seleção\" again: the candidates", [] {
+                     ContextoSelecao* c = ContextoSelecao::atual();
+                     c->fSelecaoEquip->BitBtn3->click();
+                     return visivel(c->fselecaocurva, "candidate list");
+                 }});
+    p.push_back({"Aceitar", "first candidate accepted again", [] {
+                     ContextoSelecao* c = ContextoSelecao::atual();
+                     auto* grade = c->fselecaocurva->findChild<QTableWidget*>(QStringLiteral("dbgSelecao"));
+                     if (!grade || grade->rowCount() == 0)
+                         return QStringLiteral("no candidate");
+                     grade->setCurrentCell(0, 0);
+                     c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+                     return visivel(c->fEquipSelecionado, "selected pump");
+                 }});
+    p.push_back({"Selected pump", "\"Gravar e Selec. Acessórios\": the line saved, its scope opened on it", [] {
+                     ContextoSelecao* c = ContextoSelecao::atual();
+                     teste::botao(c->fEquipSelecionado.data(), QStringLiteral("btnGravarSelec"))->click();
+                     escopo::ConjuntoEscopo* conjunto = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
+                     return visivel(conjunto ? conjunto->pagina1.data() : nullptr, "horizontal page");
+                 }});
     // The horizontal set opened from the Escopo menu on the proposal of the steps.
     const auto abreHorizontal = [&w, e]() -> QString {
         Sessao& s = sessao();
@@ -283,36 +312,52 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      teste::botao(c->fPCQAX.data(), QStringLiteral("btnExcluir"))->click();
                      return QString();
                  }});
-    // Every other family's page: a demo line loaded, then saved as loaded.
+    // Every other family's page: opened on a demo proposal, its line chosen and loaded, then saved
+    // as loaded. The package page opens on its line (no list of lines of its own).
     struct Familia {
         const char* acao;
         escopo::Conjunto conjunto;
         const char* numero;
         int item;
-        const char* comboLinha;
+        const char* comboLinha;  // the page's list of lines; nullptr: opened on the line
+        const char* textoLinha;  // the beginning of the line's entry in it
         const char* proxima;
         const char* gravar;
     };
     static const Familia familias[] = {
-        {"Vertical scope", escopo::Conjunto::Vertical, "612SE00014", 5, nullptr, "btnProxima", "BitBtn4"},
-        {"Slurry scope", escopo::Conjunto::Polpa, "612SE00016", 1, "dblcbLinha_Proposta", "BitBtn2", "BitBtn5"},
-        {"Drainage scope", escopo::Conjunto::Submersivel, "612SE00015", 1, nullptr, "btnProxima", "btnGravar"},
-        {"Borehole scope", escopo::Conjunto::Submersa, "612SE00012", 1, nullptr, nullptr, "btnGravar"},
-        {"Package set scope", escopo::Conjunto::Pacote, "612SE00011", 2, nullptr, nullptr, "btnGravar"},
+        {"Vertical scope", escopo::Conjunto::Vertical, "612SE00014", 5, "cbLinha_Proposta", "5", "btnProxima", "BitBtn4"},
+        {"Slurry scope", escopo::Conjunto::Polpa, "612SE00016", 1, "dblcbLinha_Proposta", "1", "BitBtn2", "BitBtn5"},
+        {"Drainage scope", escopo::Conjunto::Submersivel, "612SE00015", 1, "DBLookupComboBox2", "1 ", "btnProxima", "btnGravar"},
+        {"Borehole scope", escopo::Conjunto::Submersa, "612SE00012", 1, "DBLOOKUPCOMBOBOX2", "1 -", nullptr, "btnGravar"},
+        {"Package set scope", escopo::Conjunto::Pacote, "612SE00011", 2, nullptr, nullptr, nullptr, "btnGravar"},
     };
     for (const Familia& f : familias) {
-        p.push_back({f.acao, "a demo line opened: the line loaded", [&f] {
-                         escopo::ConjuntoEscopo* c =
-                             escopo::abreConjunto(f.conjunto, nullptr, QString::fromLatin1(f.numero), QStringLiteral("0"), false, f.item);
-                         if (!c || !c->pagina1)
-                             return QStringLiteral("no page");
-                         if (f.comboLinha)
-                             teste::escolhe(teste::em<QComboBox>(c->pagina1, QString::fromLatin1(f.comboLinha)), QString::number(f.item));
-                         if (f.proxima)
-                             teste::botao(c->pagina1, QString::fromLatin1(f.proxima))->click();
-                         return visivel(f.proxima ? c->pagina2.data() : c->pagina1.data(), "the page");
-                     },
-                     true});
+        if (f.comboLinha) {
+            p.push_back({f.acao, "opened on a demo proposal: its versions and items", [&f] {
+                             escopo::ConjuntoEscopo* c =
+                                 escopo::abreConjunto(f.conjunto, nullptr, QString::fromLatin1(f.numero), QStringLiteral("0"));
+                             return visivel(c ? c->pagina1.data() : nullptr, "the page");
+                         },
+                         true});
+            p.push_back({f.acao, "its item chosen: the line loaded", [&f] {
+                             escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(f.conjunto);
+                             auto* linhas = c->pagina1->findChild<QComboBox*>(QString::fromLatin1(f.comboLinha));
+                             if (!linhas)
+                                 return QStringLiteral("no list of lines");
+                             if (QString m = escolhePrefixo(linhas, QString::fromLatin1(f.textoLinha)); !m.isEmpty())
+                                 return m;
+                             if (f.proxima)
+                                 teste::botao(c->pagina1, QString::fromLatin1(f.proxima))->click();
+                             return visivel(f.proxima ? c->pagina2.data() : c->pagina1.data(), "the page");
+                         }});
+        } else {
+            p.push_back({f.acao, "opened on a demo line: the line loaded", [&f] {
+                             escopo::ConjuntoEscopo* c = escopo::abreConjunto(f.conjunto, nullptr, QString::fromLatin1(f.numero),
+                                                                             QStringLiteral("0"), false, f.item);
+                             return visivel(c ? c->pagina1.data() : nullptr, "the page");
+                         },
+                         true});
+        }
         p.push_back({f.acao, "\"Gravar e Voltar\"", [&f] {
                          escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(f.conjunto);
                          QWidget* pagina = f.proxima ? c->pagina2.data() : c->pagina1.data();
@@ -355,6 +400,45 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      f->btnPesquisar->click();
                      // The proposal found and shown with its detail.
                      return f->dbeNum_Proposta->text() == e.consulta ? QString() : QStringLiteral("%1 not found").arg(e.consulta);
+                 }});
+    p.push_back({"Atualização do Status", "opened (Vendas menu)", [&w] {
+                     if (QString m = menu(*w, "Atualizao1"); !m.isEmpty())
+                         return m;
+                     return visivel(teste::janelaVisivel<vendas::TfAtualiza>(), "Atualização do Status");
+                 },
+                 true});
+    p.push_back({"Atualização do Status", "division typed, the first proposal chosen", [] {
+                     vendas::TfAtualiza* f = teste::janelaVisivel<vendas::TfAtualiza>();
+                     f->cbDiv_Vendas->setEditText(QStringLiteral("SE"));
+                     if (f->cbNum_Proposta->count() == 0)
+                         return QStringLiteral("no proposal of the division");
+                     f->cbNum_Proposta->setCurrentIndex(0);
+                     emit f->cbNum_Proposta->activated(0);
+                     return QString();
+                 }});
+    p.push_back({"Atualização do Status save", "\"Gravar\" as read", [] {
+                     teste::janelaVisivel<vendas::TfAtualiza>()->btnGravar->click();
+                     return QString();
+                 }});
+    p.push_back({"Cadastros: Clientes", "opened (Vendas menu)", [&w] {
+                     if (QString m = menu(*w, "Clientes1"); !m.isEmpty())
+                         return m;
+                     return visivel(teste::janelaVisivel<vendas::TfCad_Clientes>(), "Clientes");
+                 },
+                 true});
+    p.push_back({"Cadastros: Clientes", "a client picked in the list", [] {
+                     vendas::TfCad_Clientes* f = teste::janelaVisivel<vendas::TfCad_Clientes>();
+                     if (f->cbNome_Fantasia->count() == 0)
+                         return QStringLiteral("no client");
+                     f->cbNome_Fantasia->setCurrentIndex(0);
+                     emit f->cbNome_Fantasia->activated(0);
+                     return QString();
+                 }});
+    p.push_back({"Cadastros: Clientes save", "phone typed, \"Gravar\"", [] {
+                     vendas::TfCad_Clientes* f = teste::janelaVisivel<vendas::TfCad_Clientes>();
+                     f->eFone->setText(QStringLiteral("+55 21 2000-0000"));
+                     f->btnGravar->click();
+                     return QString();
                  }});
     p.push_back({"Registro de Consulta", "opened (Vendas menu)", [&w] {
                      if (QString m = menu(*w, "Registro1"); !m.isEmpty())

@@ -153,6 +153,7 @@ void TfAcesHoriz1::escolheVersao(const QString& versao)
     tela::recarrega(cbLinha_Proposta, {});
     try {
         const CabecalhoProposta c = cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao);
+        guardaUnidadePotencia(numero(), versao, c.unidadePotencia);
         ui::defineValor(lblCli, c.cliente);
         s.Moeda_Proposta = c.moeda;
         QStringList linhas;

@@ -139,6 +139,7 @@ void TfAcesPolpa1::escolheVersao(const QString& versao)
     tela::recarrega(dblcbLinha_Proposta, {});
     try {
         const CabecalhoProposta c = cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao);
+        guardaUnidadePotencia(numero(), versao, c.unidadePotencia);
         ui::defineValor(lblCli, c.cliente);
         if (!c.moeda.isEmpty())
             s.Moeda_Proposta = c.moeda;

@@ -123,6 +123,7 @@ void TfAcesSubm1::escolheVersao(const QString& versao)
     DBLookupComboBox2->clear();
     try {
         const sub::CabecalhoSub c = sub::cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao);
+        guardaUnidadePotencia(numero(), versao, c.unidadePotencia);
         estado_.linha = {};
         estado_.linha.cliente = c.cliente;
         estado_.linha.moeda = c.moeda;

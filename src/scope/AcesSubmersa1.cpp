@@ -156,6 +156,7 @@ void TfAcesSubmersa1::escolheVersao(const QString& versao)
     tela::recarrega(DBLOOKUPCOMBOBOX2, {});
     try {
         const submersa::CabecalhoSubmersa c = submersa::cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao);
+        guardaUnidadePotencia(numero(), versao, c.unidadePotencia);
         eNome_Fantasia->setText(c.cliente);
         sessao().Moeda_Proposta = c.moeda;
         const QSignalBlocker b(DBLOOKUPCOMBOBOX2);

@@ -124,6 +124,7 @@ void TfAcesVert2::escolheVersao(const QString& versao)
     tela::recarrega(cbLinha_Proposta, {});
     try {
         const CabecalhoProposta c = cabecalho(db::database(), propostas::autorDaSessao(), numero(), versao, QStringLiteral("V"));
+        guardaUnidadePotencia(numero(), versao, c.unidadePotencia);
         estado_.linha.cliente = c.cliente;
         s.Moeda_Proposta = c.moeda;
         QStringList linhas;

@@ -33,24 +33,35 @@ PaginaEscopo::PaginaEscopo(ConjuntoEscopo* conjunto, const char* nome, const QSt
                    Qt::WindowCloseButtonHint);
 }
 
+namespace {
+
+const char* const kPropostaDaUnidade = "vortigaPropostaDaUnidade";
+
+QString chaveDaUnidade(const QString& numero, const QString& versao)
+{
+    return numero.trimmed() + QLatin1Char('/') + versao.trimmed();
+}
+
+} // namespace
+
 void PaginaEscopo::mostraUnidadePotencia(QLabel* rotulo, const QString& numero, const QString& versao)
 {
     if (!rotulo)
         return;
-    const QString chave = numero.trimmed() + QLatin1Char('/') + versao.trimmed();
-    if (rotulo->property("vortigaPropostaDaUnidade").toString() == chave)
-        return;
-    QString unidade;
-    if (!numero.trimmed().isEmpty()) {
-        try {
-            unidade = unidadePotenciaDaProposta(db::database(), numero.trimmed(), versao.trimmed());
-        } catch (const db::DbError&) {
-            return; // the page's own reads say the failure; the unit is asked again with the next showing
-        }
-    }
-    // A value of the line, not a caption: no translation puts another text over it.
-    ui::defineValor(rotulo, unidade);
-    rotulo->setProperty("vortigaPropostaDaUnidade", chave);
+    const QString chave = chaveDaUnidade(numero, versao);
+    rotulo->setProperty(kPropostaDaUnidade, chave);
+    // A value of the line, not a caption: no translation puts another text over it. Nothing until
+    // the proposal's header is read (guardaUnidadePotencia).
+    ui::defineValor(rotulo, unidadesPotencia_.value(chave));
+}
+
+void PaginaEscopo::guardaUnidadePotencia(const QString& numero, const QString& versao, const QString& unidade)
+{
+    const QString chave = chaveDaUnidade(numero, versao);
+    unidadesPotencia_.insert(chave, unidade);
+    for (QLabel* rotulo : findChildren<QLabel*>())
+        if (rotulo->property(kPropostaDaUnidade).toString() == chave)
+            ui::defineValor(rotulo, unidade);
 }
 
 void PaginaEscopo::ligaAjuda(QPushButton* botao)

@@ -10,6 +10,7 @@
 #include "scope/PrecoTestesDesenhos.h"
 #include "text/Mensagem.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -72,10 +73,13 @@ protected:
     void mostraFalha(const db::DbError& e);
 
     // The unit label beside a power of the line (its absorbed power): the unit the line's proposal
-    // keeps its powers in (escopo::unidadePotenciaDaProposta), read once per proposal shown; empty
-    // while no proposal is chosen. The motor lists' powers show the catalogue's unit
-    // (propostas::kUnidadePotenciaCatalogo).
-    static void mostraUnidadePotencia(QLabel* rotulo, const QString& numero, const QString& versao);
+    // keeps its powers in (escopo::unidadePotenciaDaProposta), as the page's last read of that
+    // proposal's header gave it (guardaUnidadePotencia); empty until then. The motor lists' powers
+    // show the catalogue's unit (propostas::kUnidadePotenciaCatalogo).
+    void mostraUnidadePotencia(QLabel* rotulo, const QString& numero, const QString& versao);
+    // The unit of the proposal's powers its header's read gave: every unit label of the page on
+    // that proposal shows it at once.
+    void guardaUnidadePotencia(const QString& numero, const QString& versao, const QString& unidade);
 
     // A companion of the set shown in front.
     static void mostraCompanheiro(QWidget* companheiro);
@@ -123,6 +127,7 @@ protected:
 
 private:
     QString numeroPreferido_, versaoPreferida_;
+    QHash<QString, QString> unidadesPotencia_; // by "number/version", as the header's read gave it
 };
 
 } // namespace vortiga::escopo

@@ -550,9 +550,10 @@ TEST_P(IdasEVoltas, ProgramaEListaGravadosEmPoucasIdas)
         }
 }
 
-// Every family's scope page loads a line in few round trips on the server (the proposal's header
-// with its items; the line's own rows, family row and what the page read of them in one; the rows of
-// the catalogue the session keeps not asked again), and saves it untouched in few, as the
+// Every family's scope page loads a line in few round trips on the server (the line's own rows,
+// family row, proposal and what the page read of them in one, with the catalogue's lists of every
+// line; the catalogue's reads after the line's values together; the rows of the catalogue the
+// session keeps not asked again), and saves it untouched in few, as the
 // horizontal page does: the line read with its row locked (its proposal, rows and family row with it, the rights checked
 // from it); the catalogue's prices of every row, with the tests programme's and drawings list's rows
 // and the catalogue's lists their codes come from; the rows, the family row, the pump code and the
@@ -575,20 +576,24 @@ TEST_P(IdasEVoltas, CadaFamiliaCarregadaEGravadaEmPoucasIdas)
         const char* numero;
         int item;
         std::function<std::function<void()>(const char*, int)> abre;
-        int carga, idas; // the load's and the save's round trips
+        int primeira, carga, idas; // the first load's, a load's again and the save's round trips
     };
+    // In this order on one connection: a family's first load finds kept what the families before it
+    // read of the catalogue they share.
     const Caso casos[] = {
-        {"horizontal", "612SE00014", 1, familia(&escopo::carregaLinha, &escopo::grava), 2, 5},
-        {"vertical", "612SE00014", 5, familia(&escopo::vertical::carregaLinha, &escopo::vertical::grava), 3, 6},
-        {"slurry", "612SE00016", 1, familia(&escopo::polpa::carregaLinha, &escopo::polpa::grava), 4, 5},
-        {"drainage", "612SE00015", 1, familia(&escopo::submersivel::carregaLinha, &escopo::submersivel::grava), 2, 6},
-        {"borehole", "612SE00012", 1, familia(&escopo::submersa::carregaLinha, &escopo::submersa::grava), 3, 5},
-        {"package set", "612SE00011", 2, familia(&escopo::pacote::carregaLinha, &escopo::pacote::grava), 4, 5},
+        {"horizontal", "612SE00014", 1, familia(&escopo::carregaLinha, &escopo::grava), 3, 2, 5},
+        {"vertical", "612SE00014", 5, familia(&escopo::vertical::carregaLinha, &escopo::vertical::grava), 4, 2, 6},
+        {"slurry", "612SE00016", 1, familia(&escopo::polpa::carregaLinha, &escopo::polpa::grava), 4, 3, 5},
+        {"drainage", "612SE00015", 1, familia(&escopo::submersivel::carregaLinha, &escopo::submersivel::grava), 3, 1, 6},
+        {"borehole", "612SE00012", 1, familia(&escopo::submersa::carregaLinha, &escopo::submersa::grava), 3, 1, 5},
+        {"package set", "612SE00011", 2, familia(&escopo::pacote::carregaLinha, &escopo::pacote::grava), 2, 1, 5},
     };
     for (const Caso& k : casos) {
         db::exec(d(), "UPDATE PROPOSTA SET STATUS = 'RE' WHERE NUM_PROPOSTA = ?", {QString::fromLatin1(k.numero)});
-        // Loaded again, what the session keeps of the catalogue kept by the first load.
+        c.zera();
         k.abre(k.numero, k.item);
+        EXPECT_EQ(c.trocas(), k.primeira) << k.nome << " loaded the first time\n" << lista();
+        // Loaded again, what the session keeps of the catalogue kept by the first load.
         c.zera();
         const std::function<void()> grava = k.abre(k.numero, k.item);
         EXPECT_EQ(c.trocas(), k.carga) << k.nome << " loaded\n" << lista();

@@ -297,6 +297,8 @@ private:
                 if (!p.programaFalou || p.geracao != geracao_) {
                     ++contagem_.trocas;
                     ++contagem_.trocasDaConexao[p.portaPrograma];
+                    if (registra_)
+                        contagem_.textos << QStringLiteral("-- round trip %1").arg(contagem_.trocas);
                     if (alvoTroca_ > 0 && contagem_.trocas == alvoTroca_) {
                         // Held from this request on.
                         alvoTroca_ = 0;
@@ -415,6 +417,8 @@ private:
                 }
             } else if (tipo == 'E') {
                 ++contagem_.comandos;
+            } else if (registra_ && tipo != 'B' && tipo != 'D' && tipo != 'S' && tipo != 'H') {
+                contagem_.textos << QStringLiteral("(message %1)").arg(QLatin1Char(tipo));
             }
             p.pedido.remove(0, tamanho + 1);
         }

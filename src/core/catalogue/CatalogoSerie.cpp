@@ -69,23 +69,43 @@ bool tamanhoAntes(const QString& a, const QString& b)
     return a < b; // names equal but for leading zeros or case: still one order
 }
 
+namespace {
+
+db::Leitura leituraRotacaoCatalogo(const QString& modelo, int frequencia, int rotacaoDigitada, int classe)
+{
+    return db::doCatalogo(QStringLiteral("SELECT MIN(ROTACAO) FROM CURVA_BOMBA WHERE ROTACAO >= ? AND FREQ = ? "
+                                         "AND ROTACAO <= ? AND MODELO = ?"),
+                          {rotacaoDigitada, frequencia, classe, modelo});
+}
+
+} // namespace
+
 int rotacaoCatalogo(const QSqlDatabase& db, const QString& modelo, int frequencia, int rotacaoDigitada, int classe)
 {
-    const db::Linhas l = db::leCatalogo(db,
-                                        QStringLiteral("SELECT MIN(ROTACAO) FROM CURVA_BOMBA WHERE ROTACAO >= ? AND FREQ = ? "
-                                                       "AND ROTACAO <= ? AND MODELO = ?"),
-                                        {rotacaoDigitada, frequencia, classe, modelo});
+    const db::Leitura leitura = leituraRotacaoCatalogo(modelo, frequencia, rotacaoDigitada, classe);
+    const db::Linhas l = db::leCatalogo(db, leitura.sql, leitura.valores);
     return l.empty() ? 0 : l.front().value(0).toInt();
+}
+
+std::optional<db::Leitura> leituraRotacaoCatalogoDaLinha(const QString& modelo, int frequencia, int rotacao)
+{
+    if (rotacao < 0)
+        return std::nullopt;
+    if (rotacao == 0)
+        return leituraRotacaoCatalogo(modelo, frequencia, 0, std::numeric_limits<int>::max());
+    const std::optional<int> classe = hidraulica::classeRotacao(rotacao, frequencia, modelo);
+    if (!classe)
+        return std::nullopt;
+    return leituraRotacaoCatalogo(modelo, frequencia, rotacao, *classe);
 }
 
 int rotacaoCatalogoDaLinha(const QSqlDatabase& db, const QString& modelo, int frequencia, int rotacao)
 {
-    if (rotacao < 0)
+    const std::optional<db::Leitura> leitura = leituraRotacaoCatalogoDaLinha(modelo, frequencia, rotacao);
+    if (!leitura)
         return 0;
-    if (rotacao == 0)
-        return rotacaoCatalogo(db, modelo, frequencia, 0, std::numeric_limits<int>::max());
-    const std::optional<int> classe = hidraulica::classeRotacao(rotacao, frequencia, modelo);
-    return classe ? rotacaoCatalogo(db, modelo, frequencia, rotacao, *classe) : 0;
+    const db::Linhas l = db::leCatalogo(db, leitura->sql, leitura->valores);
+    return l.empty() ? 0 : l.front().value(0).toInt();
 }
 
 namespace {

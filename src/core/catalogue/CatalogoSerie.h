@@ -2,6 +2,7 @@
 // What a selection run needs of one pump series, read in a few statements and kept in memory.
 #include "catalogue/ReservaMotor.h"
 #include "hydraulics/PerdaCarga.h"
+#include "db/Memoria.h"
 #include "hydraulics/Rotacao.h"
 
 #include <QHash>
@@ -93,6 +94,8 @@ int rotacaoCatalogo(const QSqlDatabase& db, const QString& modelo, int frequenci
 // curves in the class only at speeds below it (curves are brought down to a speed, never up). The
 // motor lists of the pages whose catalogue keeps motors by pump speed read at it.
 int rotacaoCatalogoDaLinha(const QSqlDatabase& db, const QString& modelo, int frequencia, int rotacao);
+// Its read, to be sent with others (db::leJuntos); none where the speed has no class.
+std::optional<db::Leitura> leituraRotacaoCatalogoDaLinha(const QString& modelo, int frequencia, int rotacao);
 
 // Reads everything the run needs of the series at that speed and frequency.
 Serie carregaSerie(const QSqlDatabase& db, const QString& modelo, int rotacaoCurva, int frequencia,

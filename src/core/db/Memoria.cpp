@@ -58,6 +58,7 @@ struct Guardado {
     std::optional<QStringList> tabelas;
     QHash<QString, QSqlRecord> colunas;   // by the table's name in upper case
     std::map<QString, Linhas> catalogo;   // by the statement and its values
+    std::optional<std::map<QString, Linhas>> passo; // while a Passo lasts: its reads, keyed alike
 };
 
 // Connections belong to one thread each, but test programs and concurrent openings run several.
@@ -80,6 +81,39 @@ QString chaveLeitura(const QString& sql, const QVariantList& values)
     for (const QVariant& v : values)
         k += QStringLiteral("\x1f%1:%2").arg(v.isNull() ? -1 : v.typeId()).arg(v.toString());
     return k;
+}
+
+// Where a read of `l`'s kind is kept for the connection `g` (nothing: it is not kept). The mutex is held.
+std::map<QString, Linhas>* ondeGuarda(Guardado& g, const Leitura& l)
+{
+    if (l.doCatalogo)
+        return &g.catalogo;
+    if (l.doPasso && g.passo)
+        return &*g.passo;
+    return nullptr;
+}
+
+// The rows of `l` kept for `db`, if any. The mutex is held.
+std::optional<Linhas> guardada(const QSqlDatabase& db, const Leitura& l, const QString& chave)
+{
+    const auto g = guardados().find(db.connectionName());
+    if (g == guardados().end())
+        return std::nullopt;
+    const std::map<QString, Linhas>* onde = ondeGuarda(*g, l);
+    if (!onde)
+        return std::nullopt;
+    if (const auto i = onde->find(chave); i != onde->end())
+        return i->second;
+    return std::nullopt;
+}
+
+// `linhas` kept as the rows of `l` for `db`, where its kind is kept. The mutex is held.
+void guarda(const QSqlDatabase& db, const Leitura& l, const QString& chave, Linhas linhas)
+{
+    if (!l.doCatalogo && !l.doPasso)
+        return;
+    if (std::map<QString, Linhas>* onde = ondeGuarda(guardados()[db.connectionName()], l))
+        (*onde)[chave] = std::move(linhas);
 }
 
 } // namespace
@@ -159,30 +193,21 @@ QStringList colunaDoCatalogo(const QSqlDatabase& db, const QString& sql, const Q
 std::vector<Linhas> leJuntos(const QSqlDatabase& db, const QList<Leitura>& leituras)
 {
     std::vector<Linhas> r(size_t(leituras.size()));
-    std::vector<bool> lidas(r.size(), false);
     std::vector<QString> chaves(r.size());
-    {
-        const QMutexLocker trava(&mutex());
-        const auto g = guardados().constFind(db.connectionName());
-        for (qsizetype i = 0; i < leituras.size(); ++i) {
-            if (!leituras[i].doCatalogo)
-                continue;
-            chaves[size_t(i)] = chaveLeitura(leituras[i].sql, leituras[i].valores);
-            if (g == guardados().constEnd())
-                continue;
-            if (const auto l = g->catalogo.find(chaves[size_t(i)]); l != g->catalogo.end()) {
-                r[size_t(i)] = l->second;
-                lidas[size_t(i)] = true;
-            }
-        }
-    }
     QList<Pedido> pedidos;
     std::vector<size_t> deQual;
-    for (qsizetype i = 0; i < leituras.size(); ++i)
-        if (!lidas[size_t(i)]) {
+    {
+        const QMutexLocker trava(&mutex());
+        for (qsizetype i = 0; i < leituras.size(); ++i) {
+            chaves[size_t(i)] = chaveLeitura(leituras[i].sql, leituras[i].valores);
+            if (std::optional<Linhas> l = guardada(db, leituras[i], chaves[size_t(i)])) {
+                r[size_t(i)] = std::move(*l);
+                continue;
+            }
             pedidos.append({leituras[i].sql, leituras[i].valores});
             deQual.push_back(size_t(i));
         }
+    }
     if (pedidos.isEmpty())
         return r;
     std::vector<QSqlQuery> q = execJuntos(db, pedidos);
@@ -193,9 +218,66 @@ std::vector<Linhas> leJuntos(const QSqlDatabase& db, const QList<Leitura>& leitu
     }
     const QMutexLocker trava(&mutex());
     for (size_t i : deQual)
-        if (leituras[qsizetype(i)].doCatalogo)
-            guardados()[db.connectionName()].catalogo[chaves[i]] = r[i];
+        guarda(db, leituras[qsizetype(i)], chaves[i], r[i]);
     return r;
+}
+
+QList<Leitura> aLer(const QSqlDatabase& db, const QList<Leitura>& leituras)
+{
+    QList<Leitura> r;
+    const QMutexLocker trava(&mutex());
+    for (const Leitura& l : leituras)
+        if (!guardada(db, l, chaveLeitura(l.sql, l.valores)))
+            r << l;
+    return r;
+}
+
+QList<Pedido> pedidosDe(const QList<Leitura>& leituras)
+{
+    QList<Pedido> r;
+    for (const Leitura& l : leituras)
+        r.append({l.sql, l.valores});
+    return r;
+}
+
+void guardaLidas(const QSqlDatabase& db, const QList<Leitura>& leituras, std::vector<QSqlQuery>& q, size_t desde)
+{
+    std::vector<std::pair<qsizetype, Linhas>> lidas;
+    for (qsizetype i = 0; i < leituras.size(); ++i) {
+        if (!leituras[i].doCatalogo && !leituras[i].doPasso)
+            continue;
+        Linhas linhas;
+        QSqlQuery& c = q.at(desde + size_t(i));
+        while (c.next())
+            linhas.push_back(c.record());
+        lidas.emplace_back(i, std::move(linhas));
+    }
+    const QMutexLocker trava(&mutex());
+    for (auto& [i, linhas] : lidas)
+        guarda(db, leituras[i], chaveLeitura(leituras[i].sql, leituras[i].valores), std::move(linhas));
+}
+
+Linhas leDoPasso(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
+{
+    return leJuntos(db, {doPasso(sql, values)}).front();
+}
+
+Passo::Passo(const QSqlDatabase& db) : conexao_(db.connectionName())
+{
+    const QMutexLocker trava(&mutex());
+    Guardado& g = guardados()[conexao_];
+    dono_ = !g.passo.has_value();
+    if (dono_)
+        g.passo.emplace();
+}
+
+Passo::~Passo()
+{
+    if (!dono_)
+        return;
+    const QMutexLocker trava(&mutex());
+    if (const auto g = guardados().find(conexao_); g != guardados().end())
+        g->passo.reset();
 }
 
 void antesDoComando(const QSqlDatabase& db, const QString& sql)

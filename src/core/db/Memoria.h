@@ -10,7 +10,10 @@
 //   statement of the program that writes one of them forgets every read kept.
 //
 // What a connection kept goes when it is opened or closed, and when the migrations ran on it.
+#include "db/Sql.h"
+
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
@@ -47,15 +50,47 @@ struct Leitura {
     QString sql;
     QVariantList valores;
     bool doCatalogo = false;
+    bool doPasso = false; // kept while a Passo lasts on the connection (below)
 };
 inline Leitura doCatalogo(QString sql, QVariantList valores = {})
 {
     return {std::move(sql), std::move(valores), true};
 }
+inline Leitura doPasso(QString sql, QVariantList valores = {})
+{
+    return {std::move(sql), std::move(valores), false, true};
+}
+
+// One step of the user (a line's load) that reads rows other than the catalogue's, which another
+// workstation may change: while it lasts on the connection of `db`, the reads made by doPasso (or
+// leDoPasso) are kept, so that the step sends them ahead with its other reads (leJuntos,
+// leLinhaDaPagina) and asks none twice; when it ends they go, and the next step reads them fresh.
+// A Passo made while another lasts on the connection belongs to that one.
+class Passo {
+public:
+    explicit Passo(const QSqlDatabase& db);
+    ~Passo();
+    Passo(const Passo&) = delete;
+    Passo& operator=(const Passo&) = delete;
+
+private:
+    QString conexao_;
+    bool dono_ = false;
+};
+// A read of a step: the rows kept by the Passo that lasts on `db`, else read now (and kept by it).
+Linhas leDoPasso(const QSqlDatabase& db, const QString& sql, const QVariantList& values = {});
 // Reads that do not depend on one another's rows, in one round trip on the server (db::execJuntos):
 // a read of the catalogue already kept is not sent, one read now is kept. The rows of each, in order.
 // Throws db::DbError as db::execJuntos does; nothing is kept then.
 std::vector<Linhas> leJuntos(const QSqlDatabase& db, const QList<Leitura>& leituras);
+
+// The same sent with a step's other statements: the reads of `leituras` that must go to the server
+// (those not kept yet), whose statements the step sends with its
+// own (db::execJuntos), then guardaLidas keeps what their queries, from place `desde` of `q` on,
+// gave of the catalogue.
+QList<Leitura> aLer(const QSqlDatabase& db, const QList<Leitura>& leituras);
+QList<Pedido> pedidosDe(const QList<Leitura>& leituras);
+void guardaLidas(const QSqlDatabase& db, const QList<Leitura>& leituras, std::vector<QSqlQuery>& q, size_t desde);
 
 // A statement `sql` of the program is about to run on `db`: what it may change is forgotten (the
 // schema by CREATE, ALTER or DROP; the catalogue's reads by a write to one of its tables).

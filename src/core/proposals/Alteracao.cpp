@@ -99,17 +99,34 @@ std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& a
     return motivo;
 }
 
-QStringList propostasVisiveis(const QSqlDatabase& db, const Autor& autor)
+db::Pedido pedidoPropostasVisiveis(const Autor& autor)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1");
-    QVariantList valores;
-    acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
+    db::Pedido p{QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1"), {}};
+    acrescentaAcesso(p.sql, p.valores, autor.cargo, autor.codigo);
+    return p;
+}
+
+QStringList propostasVisiveis(QSqlQuery& q)
+{
     QStringList numeros;
-    QSqlQuery q = db::exec(db, sql, valores);
     while (q.next())
         numeros << q.value(0).toString();
     std::sort(numeros.begin(), numeros.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
     return numeros;
+}
+
+QStringList propostasVisiveis(const QSqlDatabase& db, const Autor& autor)
+{
+    const db::Pedido p = pedidoPropostasVisiveis(autor);
+    QSqlQuery q = db::exec(db, p.sql, p.valores);
+    return propostasVisiveis(q);
+}
+
+db::Pedido pedidoVersaoDoProjeto(const QString& login)
+{
+    return {QStringLiteral("SELECT U.VERSAO_PROPOSTA FROM PROJETO_USUARIO U JOIN PROPOSTA P ON P.NUM_PROPOSTA = ? AND "
+                           "P.VERSAO_PROPOSTA = U.VERSAO_PROPOSTA WHERE U.LOGIN_USUARIO = ?"),
+            {kNumProjeto, login}};
 }
 
 QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& preferida)
@@ -117,10 +134,9 @@ QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QS
     QStringList versoes;
     if (numero == kNumProjeto) {
         // The designer's project: only the login's own version.
-        const std::optional<QString> propria = versaoProjeto(db, autor.login);
-        if (propria && db::first(db, QStringLiteral("SELECT 1 FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
-                                 {numero, *propria}))
-            versoes << *propria;
+        const db::Pedido p = pedidoVersaoDoProjeto(autor.login);
+        if (const std::optional<QSqlRecord> r = db::first(db, p.sql, p.valores))
+            versoes << r->value(0).toString();
         return versoes;
     }
     QString sql = QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?");

@@ -59,6 +59,12 @@ std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& a
 // The proposal numbers the user's role reaches (condicaoAcesso), whatever their status, each once,
 // in byte order.
 QStringList propostasVisiveis(const QSqlDatabase& db, const Autor& autor);
+// That read as a statement to be sent with others (db::execJuntos), and its numbers from the query.
+db::Pedido pedidoPropostasVisiveis(const Autor& autor);
+QStringList propostasVisiveis(QSqlQuery& q);
+// The read of the login's own project version that exists (its PROJETO_USUARIO row with the
+// PROPOSTA row of the designer's number): one row of VERSAO_PROPOSTA, or none.
+db::Pedido pedidoVersaoDoProjeto(const QString& login);
 
 // The versions of a proposal number that the user may see: `preferida` first when it is one of
 // them, then the others from the highest down (numbers by value, other texts after them); of the

@@ -9,6 +9,7 @@
 #include "scope/Motores.h"
 #include "text/Numero.h"
 #include "text/Texto.h"
+#include "units/Unidades.h"
 
 #include <QSqlQuery>
 
@@ -38,7 +39,7 @@ QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave)
 }
 
 LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao,
-                               const QString& ordem)
+                               const QString& ordem, const QList<db::Leitura>& doCatalogo)
 {
     const QVariantList valores = chaveValores(chave);
     // The table's name comes from the program, never from the user.
@@ -46,24 +47,38 @@ LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, 
     QList<db::Pedido> pedidos{
         {QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {chave.numero, chave.versao}},
         {QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, valores},
-        {QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, valores},
         {QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
              (ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem),
          valores}};
+    if (!tabela.isEmpty())
+        pedidos << db::Pedido{QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, valores};
+    const size_t doLido = size_t(pedidos.size());
     pedidos << pedidosDoLido(chave);
+    const size_t catalogo = size_t(pedidos.size());
+    const QList<db::Leitura> aLer = db::aLer(db, doCatalogo);
+    pedidos << db::pedidosDe(aLer);
     std::vector<QSqlQuery> q = db::execJuntos(db, pedidos);
+    db::guardaLidas(db, aLer, q, catalogo);
     LeituraDaLinha l;
     if (q[0].next())
         l.proposta = q[0].record();
     if (q[1].next())
         l.linha = q[1].record();
-    if (q[2].next())
-        l.familia = q[2].record();
-    while (q[3].next())
-        l.acessorios.push_back(q[3].record());
+    while (q[2].next())
+        l.acessorios.push_back(q[2].record());
+    if (!tabela.isEmpty() && q[3].next())
+        l.familia = q[3].record();
     // The accessory rows of every family letter of the line are in what the page read.
-    l.lido = lidoDe(chave, l.linha, l.acessorios, q, 4);
+    l.lido = lidoDe(chave, l.linha, l.acessorios, q, doLido);
     return l;
+}
+
+void exigeLeituraDaLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LeituraDaLinha& lida,
+                         QString& cliente, QString& moeda)
+{
+    exigeLeitura(db, autor, chave.numero, chave.versao, lida.proposta);
+    cliente = db::text(lida.proposta, QStringLiteral("NOME_FANTASIA"));
+    moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
 }
 
 QSqlRecord leLinhaProposta(const std::optional<QSqlRecord>& lp, const ChaveLinha& chave)
@@ -131,6 +146,15 @@ QString unidadePotenciaDaProposta(const QSqlDatabase& db, const QString& numero,
                    {numero, versao})
             .toString()
             .trimmed();
+    return u.isEmpty() ? propostas::kUnidadePotenciaCatalogo : u;
+}
+
+QString unidadePotenciaDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta)
+{
+    // As the join of the proposal with its standard: the name as stored, exactly.
+    const QVariant nome = proposta ? proposta->value(QStringLiteral("NOME_PADRAO_UNITARIO")) : QVariant();
+    const std::optional<QSqlRecord> padrao = nome.isNull() ? std::nullopt : linhaPadraoUnitario(db, nome.toString());
+    const QString u = padrao ? db::text(*padrao, QStringLiteral("P_ORIGEM")).trimmed() : QString();
     return u.isEmpty() ? propostas::kUnidadePotenciaCatalogo : u;
 }
 

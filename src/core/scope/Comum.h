@@ -3,6 +3,7 @@
 // numbers as the pages type and show them, the texts of the stored choices, the stored rows of a
 // line read by key word, the checks of a line before its save, the delete of a family's rows and
 // the write of the rows, each failure naming what failed.
+#include "db/Memoria.h"
 #include "db/Sql.h"
 #include "scope/Horizontal.h"
 #include "scope/Motores.h"
@@ -70,6 +71,9 @@ QString textoNumero(const QVariant& v);
 // (propostas::kUnidadePotenciaCatalogo) for a proposal without one. Every scope page shows a power
 // with its unit. Throws db::DbError.
 QString unidadePotenciaDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
+// The same from the proposal's PROPOSTA row already read (none: the catalogue's unit) and the unit
+// standards of the catalogue (kept for the session).
+QString unidadePotenciaDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta);
 // Each field of the table in order (those of a group not chosen left aside): an empty one passes; the first text the reader refuses throws
 // EntradaInvalida with the reader's reason, naming the field.
 void exigeNumeros(std::span<const CampoNumero> campos);
@@ -200,15 +204,22 @@ QSqlRecord leLinhaProposta(const std::optional<QSqlRecord>& lida, const ChaveLin
 
 // A line's own rows as its page's load reads them, together in one round trip on the server
 // (db::execJuntos): its proposal's PROPOSTA row, its LINHA_PROPOSTA row, its row of the family's
-// table `tabela` (its key and `condicao`, " AND ..."), whole, none when missing; and its accessory
-// rows, of every family letter, in the order `ordem` (an ORDER BY list) when given.
+// table `tabela` (its key and `condicao`, " AND ..."; no table, no row), whole, none when missing; and its accessory
+// rows, of every family letter, in the order `ordem` (an ORDER BY list) when given. The reads of the
+// catalogue the load makes whatever the line (`doCatalogo`) go in the same round trip when they are
+// not kept yet, and are kept (db::leCatalogo finds them).
 struct LeituraDaLinha {
     std::optional<QSqlRecord> proposta, linha, familia;
     std::vector<QSqlRecord> acessorios;
     std::optional<LidoDaLinha> lido; // what the page read, taken with these rows
 };
 LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela,
-                               const QString& condicao = {}, const QString& ordem = {});
+                               const QString& condicao = {}, const QString& ordem = {},
+                               const QList<db::Leitura>& doCatalogo = {});
+// The user's right to read the line's proposal, checked from the proposal's row `lida` holds
+// (propostas::AlteracaoRecusada, as cabecalho throws it), and the proposal's client and currency.
+void exigeLeituraDaLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LeituraDaLinha& lida,
+                         QString& cliente, QString& moeda);
 // A line entered outside this tool (TIPO_SELECAO "F") and the message that refuses it.
 bool foraDoVortiga(const QSqlRecord& linhaProposta);
 Mensagem avisoForaDoVortiga();

@@ -217,7 +217,7 @@ QString pesoAcessorio(const QSqlDatabase& db, const QString& codigo)
 {
     if (codigo.isEmpty())
         return {};
-    return textoNumero(db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo}));
+    return textoNumero(motor::pesoGuardado(db, codigo));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -606,9 +606,11 @@ void zeraPagina2(const QSqlDatabase& db, EstadoEscopo& e) { zera2(&db, e); }
 
 QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor)
 {
-    QStringList l = propostas::propostasVisiveis(db, autor);
-    // The login's own project is reachable whatever the role, as everywhere else.
-    if (!l.contains(propostas::kNumProjeto) && !versoesProposta(db, autor, propostas::kNumProjeto).isEmpty()) {
+    // With the login's own project, reachable whatever the role as everywhere else: one round trip.
+    std::vector<QSqlQuery> q =
+        db::execJuntos(db, {propostas::pedidoPropostasVisiveis(autor), propostas::pedidoVersaoDoProjeto(autor.login)});
+    QStringList l = propostas::propostasVisiveis(q[0]);
+    if (!l.contains(propostas::kNumProjeto) && q[1].next()) {
         l << propostas::kNumProjeto;
         ordena(l);
     }
@@ -618,24 +620,29 @@ QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor)
 CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
                             const QString& familia)
 {
-    QString sql = QStringLiteral("SELECT LINHA_PROPOSTA FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+    QString sql =
+        QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
     QVariantList valores{numero, versao};
     if (!familia.isEmpty()) {
         sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
         valores << familia;
     }
-    // The proposal and its lines, read together (one round trip on the server).
-    std::vector<QSqlQuery> lidas =
-        db::execJuntos(db, {{QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}},
-                            {sql + QStringLiteral(" ORDER BY LINHA_PROPOSTA"), valores}});
-    const std::optional<QSqlRecord> p = lidas[0].next() ? std::optional<QSqlRecord>(lidas[0].record()) : std::nullopt;
+    // The proposal, its lines and the unit standards (the catalogue's, kept for the session) read
+    // together: one round trip on the server.
+    const std::vector<db::Linhas> lidas =
+        db::leJuntos(db, {{QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}},
+                          {sql + QStringLiteral(" ORDER BY LINHA_PROPOSTA"), valores},
+                          leituraPadroes()});
+    const std::optional<QSqlRecord> p = lidas[0].empty() ? std::nullopt : std::optional<QSqlRecord>(lidas[0].front());
     exigeLeitura(db, autor, numero, versao, p);
     CabecalhoProposta c;
     c.cliente = db::text(p, QStringLiteral("NOME_FANTASIA"));
     c.moeda = db::text(p, QStringLiteral("MOEDA"));
-    QSqlQuery& q = lidas[1];
-    while (q.next())
-        c.linhas.push_back(q.value(0).toInt());
+    c.unidadePotencia = unidadePotenciaDaProposta(db, p);
+    for (const QSqlRecord& r : lidas[1]) {
+        c.linhas.push_back(r.value(0).toInt());
+        c.familias.push_back(r.value(1).toString().trimmed());
+    }
     return c;
 }
 
@@ -857,7 +864,7 @@ QString pesoLuva(const QSqlDatabase& db, const QString& codigo)
 {
     if (codigo.isEmpty())
         return {};
-    return pesoDaLuva(db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo}));
+    return pesoDaLuva(motor::pesoGuardado(db, codigo));
 }
 
 BaseEscolhida baseEscolhida(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& carcaca,
@@ -1293,10 +1300,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     // rows by key word.
     const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("HORIZONTAL"), QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
                                                 QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
-    exigeLeitura(db, autor, numero, versao, lida.proposta);
+    exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
-    l.cliente = db::text(lida.proposta, QStringLiteral("NOME_FANTASIA"));
-    l.moeda = db::text(lida.proposta, QStringLiteral("MOEDA"));
 
     const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();

@@ -215,6 +215,8 @@ struct CabecalhoProposta {
     QString cliente;        // NOME_FANTASIA
     QString moeda;          // MOEDA
     std::vector<int> linhas; // line numbers of the version (of the family asked for), ascending
+    QStringList familias;    // the family letter (TIPO_DATASHEET) of each of those lines
+    QString unidadePotencia; // the unit of the proposal's powers (unidadePotenciaDaProposta)
 };
 
 // The header of one version with every line of it, or only the lines of the family letter

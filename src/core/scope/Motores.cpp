@@ -208,6 +208,15 @@ int rotacaoSincrona(const QString& rotacao, const QString& frequencia)
     return rf ? rotacaoSincrona(rf->first, rf->second) : 0;
 }
 
+std::optional<db::Leitura> leituraRotacaoCatalogoDaLinha(const QString& modelo, const QString& rotacao, const QString& frequencia)
+{
+    const std::optional<double> r = numeroLido(rotacao);
+    const std::optional<double> f = numeroLido(frequencia);
+    if (!r || !f || *r < 0 || *r > 100000 || *f <= 0 || *f > 1000)
+        return std::nullopt;
+    return catalogo::leituraRotacaoCatalogoDaLinha(modelo, static_cast<int>(std::lround(*f)), static_cast<int>(std::lround(*r)));
+}
+
 int rotacaoCatalogoDaLinha(const QSqlDatabase& db, const QString& modelo, const QString& rotacao, const QString& frequencia)
 {
     const std::optional<double> r = numeroLido(rotacao);
@@ -339,11 +348,23 @@ Eletricos eletricos(const QSqlDatabase& db, const Filtro& f)
     return e;
 }
 
+db::Leitura leituraPeso(const QString& codigo)
+{
+    return db::doPasso(QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo});
+}
+
+QVariant pesoGuardado(const QSqlDatabase& db, const QString& codigo)
+{
+    const db::Leitura l = leituraPeso(codigo);
+    const db::Linhas r = db::leDoPasso(db, l.sql, l.valores);
+    return r.empty() ? QVariant() : r.front().value(0);
+}
+
 QString peso(const QSqlDatabase& db, const QString& codigo)
 {
     if (codigo.isEmpty())
         return {};
-    const QVariant v = db::scalar(db, QStringLiteral("SELECT ACESSORIO_PESO FROM ACESSORIOS WHERE COD_SYMIX = ?"), {codigo});
+    const QVariant v = pesoGuardado(db, codigo);
     if (!v.isValid() || v.isNull())
         return {};
     const std::optional<double> n = paraNumero(v.toString());

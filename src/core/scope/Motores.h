@@ -41,6 +41,8 @@ QString polosDaRotacao(const QString& rotacao, const QString& frequencia);
 // at its speed and frequency as the page shows them (catalogo::rotacaoCatalogoDaLinha: 2850 rpm at
 // 50 Hz belongs to 2900 rpm); 0 when either is not a number or the series has none.
 int rotacaoCatalogoDaLinha(const QSqlDatabase& db, const QString& modelo, const QString& rotacao, const QString& frequencia);
+// Its read, to be sent with a load's others (db::leJuntos); none where it reads nothing.
+std::optional<db::Leitura> leituraRotacaoCatalogoDaLinha(const QString& modelo, const QString& rotacao, const QString& frequencia);
 // Why such a list is empty whatever the power asked: the series has no catalogue speed for the line's
 // speed and frequency (`rotacaoCatalogo` 0), or the size has no motor at it (`motoresNaRotacao`
 // false). Empty otherwise.
@@ -129,6 +131,10 @@ Eletricos eletricos(const QSqlDatabase& db, const Filtro& f);
 // The weight of an item (ACESSORIO_PESO) as the pages show it, in the interface language; empty
 // when the code is empty or has no row.
 QString peso(const QSqlDatabase& db, const QString& codigo);
+// The read of an accessory's stored ACESSORIO_PESO by its code, kept by the step that reads it
+// (db::Passo), and its value (invalid when the code has no row). Every weight a page shows is read so.
+db::Leitura leituraPeso(const QString& codigo);
+QVariant pesoGuardado(const QSqlDatabase& db, const QString& codigo);
 
 // Which conditions the shaft look-up takes.
 enum class Condicoes {

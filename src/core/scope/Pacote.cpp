@@ -193,18 +193,17 @@ std::optional<Mensagem> escolheFases(const QSqlDatabase& db, EstadoPacote& e, Fa
 
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
 {
-    // The read rights and the proposal header.
-    const CabecalhoProposta cab = cabecalho(db, autor, numero, versao);
     Carga c;
     EstadoPacote& e = c.estado;
     LinhaPacote& l = e.linha;
     l.chave = {numero, versao, linha, {}};
-    l.cliente = cab.cliente;
-    l.moeda = cab.moeda;
-    // What the page read of the line, taken before the rows it shows.
-    e.lido = leLidoDaLinha(db, l.chave);
+    // The line's rows and what the page read of them (no family table of its own): one round trip;
+    // the read rights checked from its proposal's row.
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QString());
+    exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
+    e.lido = lida.lido;
 
-    const QSqlRecord lp = leLinhaProposta(db, l.chave);
+    const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
     l.tipoSelecao = db::text(lp, QStringLiteral("TIPO_SELECAO")).trimmed();
     if (foraDoVortiga(lp)) {
         c.resultado = ResultadoCarga::ForaDoVortiga;
@@ -227,13 +226,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     // The rows of the line's family letter, read whole before anything else runs.
     const Serie serie = serieDe(l.modelo);
     std::vector<QSqlRecord> linhas;
-    {
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-                                       QStringLiteral(" AND TIPO_DATASHEET = ?"),
-                               chaveValores(l.chave) + QVariantList{l.chave.tipoDatasheet});
-        while (q.next())
-            linhas.push_back(q.record());
-    }
+    for (const QSqlRecord& r : lida.acessorios)
+        if (db::text(r, QStringLiteral("TIPO_DATASHEET")).trimmed() == l.chave.tipoDatasheet)
+            linhas.push_back(r);
     for (const QSqlRecord& r : linhas) {
         const QString chave = db::text(r, QStringLiteral("ACESSORIO_PARA_BOMBA")).trimmed();
         auto ca = [&r](int n) { return db::text(r, QStringLiteral("CA%1").arg(n)); };

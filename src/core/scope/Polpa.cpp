@@ -337,6 +337,24 @@ void selecionaLuvaModelo(const QSqlDatabase& db, EstadoPolpa& e)
 }
 
 // The frequency handler: the power basis, the speed class, and with a basis the motor lists.
+// The catalogue's construction row of the size (its spacer length and shaft diameter).
+db::Leitura leituraConstrutivos(const QString& modelo, const QString& tamanho)
+{
+    return db::doCatalogo(QStringLiteral("SELECT COMPR_ESPACADOR, DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
+                          {modelo, tamanho});
+}
+
+// The pump's item codes of the line's size and materials, the first in key order first.
+db::Leitura leituraCodigoBomba(const QSqlDatabase& db, const LinhaPolpa& l)
+{
+    return db::doCatalogo(QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
+                                         "AND COD_SYMIX_BOMBA IS NOT NULL ORDER BY ") +
+                              db::ordemBytes(db, QStringLiteral("ROSCADA_FLANGEADA, FASES_MOTOR, FREQUENCIA_MOTOR, VOLTAGEM_MOTOR")) +
+                              QStringLiteral(", ") + db::ordemNulosPrimeiro(db, QStringLiteral("POTENCIA_MOTOR, ROTACAO_MOTOR")) +
+                              QStringLiteral(", ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
+                          {l.modelo, l.tamanho, l.combMatl});
+}
+
 void mudaFrequencia(const QSqlDatabase& db, EstadoPolpa& e)
 {
     Pagina1& p = e.p1;
@@ -511,8 +529,6 @@ Habilitacao habilitacao(const EstadoPolpa& e)
 
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
 {
-    // The read rights and the header of the proposal.
-    const CabecalhoProposta cab = cabecalho(db, autor, numero, versao);
     Carga c;
     c.estado = estadoInicial();
     EstadoPolpa& e = c.estado;
@@ -520,11 +536,12 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     Pagina1& p = e.p1;
     Pagina2& q = e.p2;
     l.chave = {numero, versao, linha, {}};
-    l.cliente = cab.cliente;
-    l.moeda = cab.moeda;
     zera(e);
+    // The weights of accessories the load reads, read once while it lasts.
+    const db::Passo passo(db);
     // The line's own rows and what the page read of them: one round trip.
     const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("POLPA"), {}, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+    exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
     selecionaFabricante(db, p);
 
@@ -544,9 +561,23 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
     l.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
     l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
-    if (const auto cons = db::primeiraDoCatalogo(
-            db, QStringLiteral("SELECT COMPR_ESPACADOR, DIAM_EIXO_CON FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-            {l.modelo, l.tamanho})) {
+    {
+        // The catalogue's reads the line's values give, together (kept for the session): the pump's
+        // construction row and item code, the motors of the line's speed class; with the weights of
+        // the stored motor and coupling (kept for this load).
+        QList<db::Leitura> leituras{leituraConstrutivos(l.modelo, l.tamanho), leituraCodigoBomba(db, l)};
+        const LinhasGravadas gravadas(lida.acessorios, kFamilia);
+        for (const char* chave : {"ACIONADOR", "LUVA ELASTICA"})
+            if (const auto r = gravadas.linha(chave); r && !db::text(*r, QStringLiteral("CODIGO_SYMIX")).isEmpty())
+                leituras << motor::leituraPeso(db::text(*r, QStringLiteral("CODIGO_SYMIX")));
+        if (const std::optional<double> rotacao = numeroGuardado("ROTACAO_NOMINAL"))
+            if (const int classe = motor::rotacaoSincrona(QString::number(static_cast<int>(std::trunc(*rotacao))), l.frequencia);
+                classe > 0)
+                leituras << motor::leituraMotoresDaClasse(db, classe);
+        db::leJuntos(db, leituras);
+    }
+    if (const auto cons = db::primeiraDoCatalogo(db, leituraConstrutivos(l.modelo, l.tamanho).sql,
+                                                 leituraConstrutivos(l.modelo, l.tamanho).valores)) {
         l.comprEspacador = cons->value(0).toInt();
         l.diamEixoCon = cons->value(1).toInt();
     }
@@ -663,16 +694,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     leOutros(linhas, q.outros);
 
     // The pump's item code, also for a line without rows: the first catalogue row in key order.
-    p.codSymixBomba =
-        db::escalarDoCatalogo(db,
-                   QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? AND COMB_MATL = ? "
-                                  "AND COD_SYMIX_BOMBA IS NOT NULL ORDER BY ") +
-                       db::ordemBytes(db, QStringLiteral("ROSCADA_FLANGEADA, FASES_MOTOR, FREQUENCIA_MOTOR, VOLTAGEM_MOTOR")) +
-                       QStringLiteral(", ") + db::ordemNulosPrimeiro(db, QStringLiteral("POTENCIA_MOTOR, ROTACAO_MOTOR")) +
-                       QStringLiteral(", ") + db::ordemBytes(db, QStringLiteral("COD_SYMIX_BOMBA")),
-                   {l.modelo, l.tamanho, l.combMatl})
-            .toString()
-            .trimmed();
+    p.codSymixBomba = db::escalarDoCatalogo(db, leituraCodigoBomba(db, l).sql, leituraCodigoBomba(db, l).valores).toString().trimmed();
     if (p.codSymixBomba.isEmpty())
         p.codSymixBomba = QStringLiteral("0");
     q.outrosOferecidos = outrosAcessorios(db);

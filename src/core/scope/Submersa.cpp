@@ -180,27 +180,49 @@ CabecalhoSubmersa cabecalho(const QSqlDatabase& db, const Autor& autor, const QS
     CabecalhoSubmersa r;
     r.cliente = c.cliente;
     r.moeda = c.moeda;
-    for (const auto& [linha, familia] : linhasComFamilia(db, numero, versao))
-        r.linhas.push_back({linha, familia});
+    r.unidadePotencia = c.unidadePotencia;
+    for (size_t i = 0; i < c.linhas.size(); ++i)
+        r.linhas.push_back({c.linhas[i], c.familias.value(qsizetype(i))});
     return r;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Rules and look-ups
 
+namespace {
+
+// The catalogue's powers of the size's motors at the speed from the power on; none without both.
+std::optional<db::Leitura> leituraPotencias(const QString& modelo, const QString& tamanho, const QString& rotacao,
+                                            const QString& potencia)
+{
+    const std::optional<double> r = numeroLido(rotacao);
+    const std::optional<double> p = numeroLido(potencia);
+    if (!r || !p)
+        return std::nullopt;
+    return db::doCatalogo(QStringLiteral("SELECT DISTINCT POTENCIA_NOMINAL FROM BOMBA_MOTORSUB WHERE MODELO = ? AND "
+                                         "TAMANHO = ? AND ROTACAO = ? AND POTENCIA_NOMINAL >= ?"),
+                          {modelo, tamanho, *r, *p});
+}
+
+db::Leitura leituraTensoes() { return db::doCatalogo(QStringLiteral("SELECT DISTINCT TENSAO_MOTOR FROM MOTOR_SUBMERSA")); }
+
+db::Leitura leituraOutros()
+{
+    return db::doCatalogo(QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = ?"),
+                          {kFamilia});
+}
+
+} // namespace
+
 QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
                            const QString& potenciaAbsorvida)
 {
-    const std::optional<double> r = numeroLido(rotacao);
-    const std::optional<double> p = numeroLido(potenciaAbsorvida);
-    if (!r || !p)
+    const std::optional<db::Leitura> leitura = leituraPotencias(modelo, tamanho, rotacao, potenciaAbsorvida);
+    if (!leitura)
         return {};
     // The catalogue's, read once for the session for these values.
     QStringList l;
-    for (const QSqlRecord& m : db::leCatalogo(db,
-                                              QStringLiteral("SELECT DISTINCT POTENCIA_NOMINAL FROM BOMBA_MOTORSUB WHERE MODELO = ? AND "
-                                                             "TAMANHO = ? AND ROTACAO = ? AND POTENCIA_NOMINAL >= ?"),
-                                              {modelo, tamanho, *r, *p}))
+    for (const QSqlRecord& m : db::leCatalogo(db, leitura->sql, leitura->valores))
         l << textoNumero(m.value(0));
     ordena(l);
     return l;
@@ -243,7 +265,7 @@ QStringList tensoesMotor(const QSqlDatabase& db)
 {
     // Read once for the session.
     QStringList l;
-    for (const QSqlRecord& r : db::leCatalogo(db, QStringLiteral("SELECT DISTINCT TENSAO_MOTOR FROM MOTOR_SUBMERSA")))
+    for (const QSqlRecord& r : db::leCatalogo(db, leituraTensoes().sql))
         l << r.value(0).toString();
     ordena(l);
     return l;
@@ -313,8 +335,7 @@ QStringList outrosAcessorios(const QSqlDatabase& db)
 {
     // Read once for the session.
     QStringList l;
-    for (const QSqlRecord& r :
-         db::leCatalogo(db, QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = ?"), {kFamilia}))
+    for (const QSqlRecord& r : db::leCatalogo(db, leituraOutros().sql, leituraOutros().valores))
         l << r.value(0).toString();
     ordena(l);
     return l;
@@ -368,16 +389,16 @@ Habilitacao habilitacao(const EstadoSubmersa& e)
 
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
 {
-    const CabecalhoSubmersa cab = cabecalho(db, autor, numero, versao); // the read rights first
     Carga c;
     EstadoSubmersa& e = c.estado;
     zeraCampos(e);
     LinhaSubmersa& l = e.linha;
     l.chave = {numero, versao, linha, {}};
-    l.cliente = cab.cliente;
-    l.moeda = cab.moeda;
-    // The line's own rows, its family row and what the page read of them: one round trip.
-    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("SUBMERSA"), QStringLiteral(" AND TIPO_DATASHEET = 'S'"));
+    // The line's own rows, its family row, what the page read of them and the catalogue's lists of
+    // every line (voltages, other accessories): one round trip.
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("SUBMERSA"), QStringLiteral(" AND TIPO_DATASHEET = 'S'"),
+                                                {}, {leituraTensoes(), leituraOutros()});
+    exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
 
     const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
@@ -433,8 +454,17 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     // 50 Hz) belongs to one (2900 rpm), at which they are listed.
     l.rotacaoCatalogo = motor::rotacaoCatalogoDaLinha(db, l.modelo, l.rotacao, l.frequencia);
     const QString rotacaoCatalogo = l.rotacaoCatalogo > 0 ? QString::number(l.rotacaoCatalogo) : QString();
+    const QString potenciaMinima = potenciasLinha.noCatalogoTexto(potenciaMinimaMotor(l));
+    {
+        // Both lists of the size's powers in one round trip (kept for the session).
+        QList<db::Leitura> potencias;
+        for (const QString& desde : {QStringLiteral("0"), potenciaMinima})
+            if (const std::optional<db::Leitura> p = leituraPotencias(l.modelo, l.tamanho, rotacaoCatalogo, desde))
+                potencias << *p;
+        db::leJuntos(db, potencias);
+    }
     l.motoresNaRotacao = !potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, QStringLiteral("0")).isEmpty();
-    e.potencias = potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, potenciasLinha.noCatalogoTexto(potenciaMinimaMotor(l)));
+    e.potencias = potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, potenciaMinima);
     e.tensoes = tensoesMotor(db);
 
     // The family row: starting method and voltage, each chosen when its list offers it.

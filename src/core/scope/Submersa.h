@@ -144,6 +144,7 @@ struct CabecalhoSubmersa {
     QString cliente;              // NOME_FANTASIA
     QString moeda;                // MOEDA
     std::vector<ItemLinha> linhas; // every line of the version with its family letter, ascending
+    QString unidadePotencia;       // of the proposal's powers (unidadePotenciaDaProposta)
 };
 
 // The header of one version. Throws propostas::AlteracaoRecusada when the proposal does not exist

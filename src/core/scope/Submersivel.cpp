@@ -159,8 +159,9 @@ CabecalhoSub cabecalho(const QSqlDatabase& db, const Autor& autor, const QString
     CabecalhoSub r;
     r.cliente = c.cliente;
     r.moeda = c.moeda;
-    for (const auto& [linha, familia] : linhasComFamilia(db, numero, versao))
-        r.linhas.push_back({linha, familia});
+    r.unidadePotencia = c.unidadePotencia;
+    for (size_t i = 0; i < c.linhas.size(); ++i)
+        r.linhas.push_back({c.linhas[i], c.familias.value(qsizetype(i))});
     return r;
 }
 
@@ -197,23 +198,51 @@ Mensagem motivoSemPotencias(const Estado& e)
     return Mensagem("Nenhum motor para esta bomba, rotação e temperatura");
 }
 
-QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
-                           const QString& temperatura, const QString& potenciaAbsorvida)
+namespace {
+
+// The read of potenciasMotor; none without the numbers it needs.
+std::optional<db::Leitura> leituraPotencias(const QString& modelo, const QString& tamanho, const QString& rotacao,
+                                            const QString& temperatura, const QString& potenciaAbsorvida)
 {
     const std::optional<double> absorvida = numeroDigitado(potenciaAbsorvida);
     const std::optional<double> rpm = numeroDigitado(rotacao);
     const std::optional<double> temp = numeroDigitado(temperatura);
     if (!absorvida || !rpm || !temp)
-        return {};
+        return std::nullopt;
     QVariantList valores{*absorvida, modelo, tamanho};
     QString sql = QStringLiteral("SELECT DISTINCT POTENCIA_NOMINAL FROM BOMBA_MOTORSUB WHERE POTENCIA_NOMINAL >= ? AND MODELO = ? "
                                  "AND TAMANHO = ? AND ");
     sql += condicaoRotacao(rotacao, *rpm, valores);
     sql += QStringLiteral(" AND TEMPERATURA >= ? ORDER BY POTENCIA_NOMINAL");
     valores << *temp;
+    return db::doCatalogo(sql, valores);
+}
+
+db::Leitura leituraMotorDoCodigo(const QString& codigo, const QString& tensao)
+{
+    return db::doCatalogo(QStringLiteral("SELECT * FROM MOTOR_SUBMERSIVEL WHERE TENSAO_OPERACAO = ? AND CODIGO_MOTOR = ?"),
+                          {tensao, codigo});
+}
+
+db::Leitura leituraOutros(const QSqlDatabase& db)
+{
+    return db::doCatalogo(QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = 'B' "
+                                         "AND ACESSORIO_PARA_BOMBA <> 'DESENHO' AND NOT (SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' "
+                                         "AND LENGTH(ACESSORIO_PARA_BOMBA) = 6) ORDER BY ") +
+                          db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")));
+}
+
+} // namespace
+
+QStringList potenciasMotor(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& rotacao,
+                           const QString& temperatura, const QString& potenciaAbsorvida)
+{
+    const std::optional<db::Leitura> leitura = leituraPotencias(modelo, tamanho, rotacao, temperatura, potenciaAbsorvida);
+    if (!leitura)
+        return {};
     // The catalogue's, read once for the session for these values.
     QStringList l;
-    for (const QSqlRecord& r : db::leCatalogo(db, sql, valores)) {
+    for (const QSqlRecord& r : db::leCatalogo(db, leitura->sql, leitura->valores)) {
         const std::optional<double> v =
             db::finiteNumber(r.value(0), QStringLiteral("BOMBA_MOTORSUB"), QStringLiteral("POTENCIA_NOMINAL"), modelo + QLatin1Char('/') + tamanho);
         if (v)
@@ -252,8 +281,8 @@ Motor motorEscolhido(const QSqlDatabase& db, const QString& modelo, const QStrin
 
 Motor motorDoCodigo(const QSqlDatabase& db, const QString& codigo, const QString& tensao)
 {
-    const auto m = db::primeiraDoCatalogo(db, QStringLiteral("SELECT * FROM MOTOR_SUBMERSIVEL WHERE TENSAO_OPERACAO = ? AND CODIGO_MOTOR = ?"),
-                                          {tensao, codigo});
+    const db::Leitura leitura = leituraMotorDoCodigo(codigo, tensao);
+    const auto m = db::primeiraDoCatalogo(db, leitura.sql, leitura.valores);
     if (!m || db::text(m, QStringLiteral("CODIGO_MOTOR")).isEmpty())
         return {};
     Motor r;
@@ -297,11 +326,7 @@ QStringList outrosAcessorios(const QSqlDatabase& db)
 {
     // Read once for the session.
     QStringList l;
-    for (const QSqlRecord& r :
-         db::leCatalogo(db, QStringLiteral("SELECT ACESSORIO_PARA_BOMBA FROM ACESSORIOS_POSSIVEIS_BOMBA WHERE TIPO_DATASHEET = 'B' "
-                                           "AND ACESSORIO_PARA_BOMBA <> 'DESENHO' AND NOT (SUBSTR(ACESSORIO_PARA_BOMBA, 1, 4) = 'PCQ ' "
-                                           "AND LENGTH(ACESSORIO_PARA_BOMBA) = 6) ORDER BY ") +
-                                db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA"))))
+    for (const QSqlRecord& r : db::leCatalogo(db, leituraOutros(db).sql))
         l << r.value(0).toString();
     return l;
 }
@@ -370,7 +395,6 @@ Travas travas(const QString& numero)
 
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
 {
-    const CabecalhoProposta cab = escopo::cabecalho(db, autor, numero, versao); // read rights first
     Carga c;
     Estado& e = c.estado;
     zeraCampos(e);
@@ -378,11 +402,11 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     Pagina1& p = e.p1;
     Pagina2& q = e.p2;
     l.chave = {numero, versao, linha, {}};
-    l.cliente = cab.cliente;
-    l.moeda = cab.moeda;
-    // The line's own rows, its family row and what the page read of them: one round trip.
+    // The line's own rows, its family row, what the page read of them and the catalogue's list of
+    // other accessories: one round trip.
     const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("SUBMERSIVEL"), QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
-                                                db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")));
+                                                db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")), {leituraOutros(db)});
+    exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
 
     const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
@@ -423,12 +447,33 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.potenciaAbsorvida = numeroLinha("POTENCIA_ABSORVIDA_NOMINAL");
     // The size's motors are kept by the catalogue speed of its curves, the one the line's speed
     // belongs to (1720 rpm at 60 Hz: 1750 rpm).
+    {
+        // The catalogue's reads the line's values give, together (kept for the session): the
+        // catalogue speed, and the motor the "MOTOR" row names at the voltage the line keeps.
+        QList<db::Leitura> leituras;
+        if (const std::optional<db::Leitura> r = motor::leituraRotacaoCatalogoDaLinha(l.modelo, p.rotacao, p.frequencia))
+            leituras << *r;
+        const LinhasGravadas gravadas(lida.acessorios, kFamilia);
+        if (const auto m = gravadas.linha("MOTOR"); m && !LinhasGravadas::ca(*m, 6).isEmpty()) {
+            const QString daFamilia = lida.familia ? db::text(*lida.familia, QStringLiteral("TENSAO_OPERACAO")) : QString();
+            leituras << leituraMotorDoCodigo(LinhasGravadas::ca(*m, 6), daFamilia.isEmpty() ? LinhasGravadas::ca(*m, 4) : daFamilia);
+        }
+        db::leJuntos(db, leituras);
+    }
     l.rotacaoCatalogo = motor::rotacaoCatalogoDaLinha(db, l.modelo, p.rotacao, p.frequencia);
     const QString rotacaoCatalogo = l.rotacaoCatalogo > 0 ? QString::number(l.rotacaoCatalogo) : QString();
+    const QString potenciaMinima = l.potencias.noCatalogoTexto(p.potenciaAbsorvida);
+    {
+        // Both lists of the size's powers in one round trip (kept for the session).
+        QList<db::Leitura> potencias;
+        for (const auto& [temperatura, desde] : {std::pair{QStringLiteral("-1000"), QStringLiteral("0")}, std::pair{p.temperatura, potenciaMinima}})
+            if (const std::optional<db::Leitura> r = leituraPotencias(l.modelo, l.tamanho, rotacaoCatalogo, temperatura, desde))
+                potencias << *r;
+        db::leJuntos(db, potencias);
+    }
     l.motoresNaRotacao =
         !potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, QStringLiteral("-1000"), QStringLiteral("0")).isEmpty();
-    p.potencias = potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, p.temperatura,
-                                 l.potencias.noCatalogoTexto(p.potenciaAbsorvida));
+    p.potencias = potenciasMotor(db, l.modelo, l.tamanho, rotacaoCatalogo, p.temperatura, potenciaMinima);
     p.potencia = l.potencias.noCatalogoTexto(numeroLinha("MOTOR_RECOMENDADO"));
     p.numPolos = numPolos(p.rotacao, p.frequencia);
 

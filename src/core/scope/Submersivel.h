@@ -139,6 +139,7 @@ struct LinhaDaProposta {
 struct CabecalhoSub {
     QString cliente, moeda;
     std::vector<LinhaDaProposta> linhas; // every line of the version, ascending, with its family letter
+    QString unidadePotencia;             // of the proposal's powers (unidadePotenciaDaProposta)
 };
 
 // The header of one version. Throws propostas::AlteracaoRecusada when it does not exist or the user

@@ -622,7 +622,6 @@ Habilitacao habilitacao(const EstadoVertical& e)
 
 Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao, int linha)
 {
-    const CabecalhoProposta cab = cabecalho(db, autor, numero, versao, kFamilia);
     Carga c;
     c.estado = estadoInicial();
     EstadoVertical& e = c.estado;
@@ -630,10 +629,9 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     Tela1& p = e.t1;
     Tela2& q = e.t2;
     l.chave = {numero, versao, linha, {}};
-    l.cliente = cab.cliente;
-    l.moeda = cab.moeda;
     // The line's own rows and what the page read of them: one round trip.
     const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("VERTICAIS"));
+    exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
 
     const QSqlRecord lp = leLinhaProposta(lida.linha, l.chave);
