@@ -95,10 +95,13 @@ void TfAcesHoriz1::liga()
 
 void TfAcesHoriz1::abre(const QString& numero, const QString& versao, int linha)
 {
+    // What the page reads as it opens on the proposal, in one round trip, kept while it opens.
+    const db::Passo passo(db::database());
     limpaCabecalho();
     QStringList numeros;
     bool lida = true;
     try {
+        preleAbertura(numero, versao, QStringLiteral("H"));
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
         lida = false;

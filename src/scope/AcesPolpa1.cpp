@@ -87,10 +87,13 @@ void TfAcesPolpa1::liga()
 
 void TfAcesPolpa1::abre(const QString& numero, const QString& versao)
 {
+    // What the page reads as it opens on the proposal, in one round trip, kept while it opens.
+    const db::Passo passo(db::database());
     limpaCabecalho();
     QStringList numeros;
     bool lida = true;
     try {
+        preleAbertura(numero, versao);
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
         lida = false;

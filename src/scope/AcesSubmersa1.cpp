@@ -97,9 +97,12 @@ void TfAcesSubmersa1::liga()
 
 void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool restringe, int linha)
 {
+    // What the page reads as it opens on the proposal, in one round trip, kept while it opens.
+    const db::Passo passo(db::database());
     QStringList numeros;
     bool lida = true;
     try {
+        preleAbertura(numero, versao);
         numeros = submersa::listaPropostas(db::database(), propostas::autorDaSessao(), restringe ? numero : QString());
     } catch (const db::DbError& e) {
         lida = false;

@@ -75,9 +75,12 @@ void TfAcesVert2::liga()
 
 void TfAcesVert2::abre(const QString& numero, const QString& versao, int linha)
 {
+    // What the page reads as it opens on the proposal, in one round trip, kept while it opens.
+    const db::Passo passo(db::database());
     QStringList numeros;
     bool lida = true;
     try {
+        preleAbertura(numero, versao, QStringLiteral("V"));
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
         lida = false;

@@ -209,6 +209,12 @@ void PaginaEscopo::guardaLido(const std::optional<LidoDaLinha>& lido)
         conjunto_->defineLido(lido);
 }
 
+void PaginaEscopo::preleAbertura(const QString& numero, const QString& versao, const QString& familia)
+{
+    escopo::preleAbertura(db::database(), propostas::autorDaSessao(), numero,
+                          versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao, familia);
+}
+
 void PaginaEscopo::preferePropostas(const QString& numero, const QString& versao)
 {
     numeroPreferido_ = numero;

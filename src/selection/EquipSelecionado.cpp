@@ -714,13 +714,14 @@ void TfEquipSelecionado::btnGravarClick(QObject* botao)
 
     propostas::LinhaSelecao l = linhaParaGravar(*c);
     const QSqlDatabase db = db::database();
-    if (auto f = propostas::validaLinhaSelecao(db, l)) {
-        mostraFalha(*f);
-        return;
-    }
-
     Sessao& s = sessao();
     if (l.tipoDatasheet.trimmed().toUpper() == QLatin1String("V")) {
+        // What the save would refuse is said before the construction data are asked (the save
+        // checks it all again).
+        if (auto f = propostas::validaLinhaSelecao(db, l)) {
+            mostraFalha(*f);
+            return;
+        }
         // The construction data of a vertical pump are asked first and saved with the line.
         s.Num_Proposta_Atual = l.numero;
         s.Versao_Proposta_Atual = l.versao;

@@ -178,12 +178,32 @@ QStringList itensSemLinha(const CabecalhoProposta& c, const QList<int>& linhas, 
     return r;
 }
 
+CabecalhoELinhas leCabecalhoELinhas(const QSqlDatabase& db, const QString& numero, const QString& versao)
+{
+    const bool comProposta = db::tableExists(db, QStringLiteral("PROPOSTA"));
+    const bool comLinhas = db::tableExists(db, QStringLiteral("LINHA_PROPOSTA"));
+    QList<db::Leitura> leituras;
+    if (comProposta)
+        leituras.append({kSqlCabecalho, {numero, versao}});
+    if (comLinhas)
+        leituras.append({kSqlLinhas, {numero, versao}});
+    const std::vector<db::Linhas> lidas = db::leJuntos(db, leituras);
+    CabecalhoELinhas r;
+    size_t i = 0;
+    if (comProposta) {
+        r.cabecalho = cabecalhoLido(lidas[i].empty() ? std::nullopt : std::optional<QSqlRecord>(lidas[i].front()));
+        ++i;
+    }
+    if (comLinhas)
+        for (const QSqlRecord& l : lidas[i])
+            r.linhas << l.value(0).toInt();
+    return r;
+}
+
 QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
-    const CabecalhoProposta c = cabecalhoProposta(db, numero, versao);
-    if (!c.itensDanificados.isEmpty())
-        return itensSemLinha(c, {}, numero, versao);
-    return itensSemLinha(c, linhasDaProposta(db, numero, versao), numero, versao);
+    const CabecalhoELinhas c = leCabecalhoELinhas(db, numero, versao);
+    return itensSemLinha(c.cabecalho, c.cabecalho.itensDanificados.isEmpty() ? c.linhas : QList<int>{}, numero, versao);
 }
 
 QStringList itensOferecidos(const CabecalhoProposta& c, const QList<int>& linhas, const QString& numero,
@@ -201,10 +221,8 @@ QStringList itensOferecidos(const CabecalhoProposta& c, const QList<int>& linhas
 
 QStringList itensOferecidos(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
-    const CabecalhoProposta c = cabecalhoProposta(db, numero, versao);
-    if (!c.itensDanificados.isEmpty())
-        return itensOferecidos(c, {}, numero, versao);
-    return itensOferecidos(c, linhasDaProposta(db, numero, versao), numero, versao);
+    const CabecalhoELinhas c = leCabecalhoELinhas(db, numero, versao);
+    return itensOferecidos(c.cabecalho, c.cabecalho.itensDanificados.isEmpty() ? c.linhas : QList<int>{}, numero, versao);
 }
 
 // ---- Applications and series ------------------------------------------------------------------

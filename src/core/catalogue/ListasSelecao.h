@@ -46,6 +46,13 @@ CabecalhoProposta cabecalhoProposta(const QSqlDatabase& db, const QString& numer
 // The line numbers of the proposal, ascending.
 QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
 
+// Both in one round trip.
+struct CabecalhoELinhas {
+    CabecalhoProposta cabecalho;
+    QList<int> linhas;
+};
+CabecalhoELinhas leCabecalhoELinhas(const QSqlDatabase& db, const QString& numero, const QString& versao);
+
 // What the duty-point form reads as it opens on a proposal, or as its item box is entered, in one
 // round trip: the header and the lines of the proposal, the installation's row (the one
 // carregaInstalacao reads for `nomeInstalacao`), and, kept for the session, the unit standards and

@@ -99,52 +99,52 @@ std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& a
     return motivo;
 }
 
-db::Pedido pedidoPropostasVisiveis(const Autor& autor)
+db::Leitura leituraPropostasVisiveis(const Autor& autor)
 {
-    db::Pedido p{QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1"), {}};
-    acrescentaAcesso(p.sql, p.valores, autor.cargo, autor.codigo);
-    return p;
+    db::Leitura l = db::doPasso(QStringLiteral("SELECT DISTINCT NUM_PROPOSTA FROM PROPOSTA WHERE 1 = 1"));
+    acrescentaAcesso(l.sql, l.valores, autor.cargo, autor.codigo);
+    return l;
 }
 
-QStringList propostasVisiveis(QSqlQuery& q)
+QStringList propostasVisiveis(const db::Linhas& linhas)
 {
     QStringList numeros;
-    while (q.next())
-        numeros << q.value(0).toString();
+    for (const QSqlRecord& r : linhas)
+        numeros << r.value(0).toString();
     std::sort(numeros.begin(), numeros.end(), [](const QString& a, const QString& b) { return a.toUtf8() < b.toUtf8(); });
     return numeros;
 }
 
 QStringList propostasVisiveis(const QSqlDatabase& db, const Autor& autor)
 {
-    const db::Pedido p = pedidoPropostasVisiveis(autor);
-    QSqlQuery q = db::exec(db, p.sql, p.valores);
-    return propostasVisiveis(q);
+    const db::Leitura l = leituraPropostasVisiveis(autor);
+    return propostasVisiveis(db::leDoPasso(db, l.sql, l.valores));
 }
 
-db::Pedido pedidoVersaoDoProjeto(const QString& login)
+db::Leitura leituraVersaoDoProjeto(const QString& login)
 {
-    return {QStringLiteral("SELECT U.VERSAO_PROPOSTA FROM PROJETO_USUARIO U JOIN PROPOSTA P ON P.NUM_PROPOSTA = ? AND "
-                           "P.VERSAO_PROPOSTA = U.VERSAO_PROPOSTA WHERE U.LOGIN_USUARIO = ?"),
-            {kNumProjeto, login}};
+    return db::doPasso(QStringLiteral("SELECT U.VERSAO_PROPOSTA FROM PROJETO_USUARIO U JOIN PROPOSTA P ON P.NUM_PROPOSTA = ? "
+                                      "AND P.VERSAO_PROPOSTA = U.VERSAO_PROPOSTA WHERE U.LOGIN_USUARIO = ?"),
+                       {kNumProjeto, login});
+}
+
+db::Leitura leituraVersoes(const Autor& autor, const QString& numero)
+{
+    if (numero == kNumProjeto)
+        return leituraVersaoDoProjeto(autor.login); // the designer's project: only the login's own version
+    db::Leitura l = db::doPasso(QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?"), {numero});
+    acrescentaAcesso(l.sql, l.valores, autor.cargo, autor.codigo);
+    return l;
 }
 
 QStringList versoesProposta(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& preferida)
 {
     QStringList versoes;
-    if (numero == kNumProjeto) {
-        // The designer's project: only the login's own version.
-        const db::Pedido p = pedidoVersaoDoProjeto(autor.login);
-        if (const std::optional<QSqlRecord> r = db::first(db, p.sql, p.valores))
-            versoes << r->value(0).toString();
+    const db::Leitura l = leituraVersoes(autor, numero);
+    for (const QSqlRecord& r : db::leDoPasso(db, l.sql, l.valores))
+        versoes << r.value(0).toString();
+    if (numero == kNumProjeto)
         return versoes;
-    }
-    QString sql = QStringLiteral("SELECT VERSAO_PROPOSTA FROM PROPOSTA WHERE NUM_PROPOSTA = ?");
-    QVariantList valores{numero};
-    acrescentaAcesso(sql, valores, autor.cargo, autor.codigo);
-    QSqlQuery q = db::exec(db, sql, valores);
-    while (q.next())
-        versoes << q.value(0).toString();
     // The highest first: numbers by value, other texts after them in reverse text order.
     std::sort(versoes.begin(), versoes.end(), [](const QString& a, const QString& b) {
         const std::optional<int> na = lerInteiro(a), nb = lerInteiro(b);

@@ -8,6 +8,7 @@
 //   - any other proposal must be one the user's role reaches (propostas::podeVer) and still
 //     registered (status "RE"): issued, declined, won, lost or cancelled proposals no longer
 //     take new lines, head-loss input or construction data.
+#include "db/Memoria.h"
 #include "db/Retrato.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
@@ -59,12 +60,14 @@ std::optional<MotivoRecusa> recusaLeitura(const QSqlDatabase& db, const Autor& a
 // The proposal numbers the user's role reaches (condicaoAcesso), whatever their status, each once,
 // in byte order.
 QStringList propostasVisiveis(const QSqlDatabase& db, const Autor& autor);
-// That read as a statement to be sent with others (db::execJuntos), and its numbers from the query.
-db::Pedido pedidoPropostasVisiveis(const Autor& autor);
-QStringList propostasVisiveis(QSqlQuery& q);
-// The read of the login's own project version that exists (its PROJETO_USUARIO row with the
-// PROPOSTA row of the designer's number): one row of VERSAO_PROPOSTA, or none.
-db::Pedido pedidoVersaoDoProjeto(const QString& login);
+// The reads of the proposals list, of the login's own project version that exists (its
+// PROJETO_USUARIO row with the PROPOSTA row of the designer's number: one row, or none) and of a
+// proposal's versions (versoesProposta), which a step sends ahead with its others (db::doPasso: kept
+// while a db::Passo lasts); the numbers of the first from its rows.
+db::Leitura leituraPropostasVisiveis(const Autor& autor);
+QStringList propostasVisiveis(const db::Linhas& linhas);
+db::Leitura leituraVersaoDoProjeto(const QString& login);
+db::Leitura leituraVersoes(const Autor& autor, const QString& numero);
 
 // The versions of a proposal number that the user may see: `preferida` first when it is one of
 // them, then the others from the highest down (numbers by value, other texts after them); of the

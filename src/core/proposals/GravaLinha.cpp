@@ -22,6 +22,10 @@
 
 namespace vortiga::propostas {
 
+// The read of the pump's codes of a size and combination, the first in key order first (the
+// catalogue's, kept for the session).
+db::Leitura leituraCodigoBomba(const QString& modelo, const QString& tamanho, const QString& comb);
+
 namespace {
 
 using db::textNotNull;
@@ -113,6 +117,8 @@ QVariantList valoresConstrucao(const ConstrucaoVertical& c)
 // The VERTICAIS row of the options, inside the caller's transaction (the caller has checked the user).
 void escreveConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
                                const ConstrucaoVertical& c);
+// The UPDATE that writes the options on the line's VERTICAIS row (db::DbError for options refused).
+db::Pedido pedidoConstrucaoVertical(const QString& numero, const QString& versao, int linha, const ConstrucaoVertical& c);
 // The options a VERTICAIS row holds.
 ConstrucaoVertical construcaoDe(const QSqlRecord& r);
 
@@ -186,61 +192,111 @@ std::optional<FalhaLinha> validaValores(const LinhaSelecao& l)
     return std::nullopt;
 }
 
-// Checks against the database: the proposal exists, the user may change it, and the item has no
-// line yet.
-std::optional<FalhaLinha> validaProposta(const QSqlDatabase& db, const LinhaSelecao& l, int item)
+// The reads the checks of the proposal are made from (confereProposta): its row the rights are
+// checked from, and whether the item has a line.
+QList<db::Leitura> leiturasDaProposta(const LinhaSelecao& l, int item)
+{
+    return {{QStringLiteral("SELECT STATUS, COD_COORDENADOR, COD_ORCAMENTISTA FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                            "VERSAO_PROPOSTA = ?"),
+             {l.numero, l.versao}},
+            {QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                            "AND LINHA_PROPOSTA = ?"),
+             {l.numero, l.versao, item}}};
+}
+
+// Checks against the database, from the rows of leiturasDaProposta: the proposal exists, the user
+// may change it, and the item has no line yet.
+std::optional<FalhaLinha> confereProposta(const QSqlDatabase& db, const LinhaSelecao& l, int item,
+                                          const db::Linhas& proposta, const db::Linhas& contagem)
 {
     try {
-        exigeAlteracao(db, l.autor, l.numero, l.versao);
+        exigeAlteracao(db, l.autor, l.numero, l.versao,
+                       proposta.empty() ? std::nullopt : std::optional<QSqlRecord>(proposta.front()));
     } catch (const AlteracaoRecusada& r) {
         return falha(r.aviso().modelo(), r.aviso().valores());
     }
     if (item > catalogo::kMaxItensProposta)
         return falha(QStringLiteral("O ítem %1 passa do último ítem que uma proposta pode ter (%2)."),
                      {QString::number(item), QString::number(catalogo::kMaxItensProposta)});
-    if (db::scalar(db,
-                   QStringLiteral("SELECT COUNT(*) FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                                  "AND LINHA_PROPOSTA = ?"),
-                   {l.numero, l.versao, item})
-            .toInt() > 0)
+    if (!contagem.empty() && contagem.front().value(0).toInt() > 0)
         return falha(QStringLiteral("O ítem %1 já está gravado na proposta %2 revisão %3. Escolha outro ítem."),
                      {QString::number(item), l.numero, l.versao});
     return std::nullopt;
 }
 
-// The writer of one save: every statement of the save, in order, inside the caller's transaction.
+// The same checks with their reads (one round trip).
+std::optional<FalhaLinha> validaProposta(const QSqlDatabase& db, const LinhaSelecao& l, int item)
+{
+    const std::vector<db::Linhas> r = db::leJuntos(db, leiturasDaProposta(l, item));
+    return confereProposta(db, l, item, r[0], r[1]);
+}
+
+// A statement of the save, with the part of the save it belongs to (named when it fails).
+struct Escrita {
+    db::Pedido pedido;
+    QString parte, tabela;
+};
+
+// The writer of one save, inside the caller's transaction: its reads in one round trip (le), then
+// every statement of the save, in order, kept (escritas) to be sent together.
 class Gravador {
 public:
     Gravador(const QSqlDatabase& db, const LinhaSelecao& l, int item) : db_(db), l_(l), c_(l.candidato), item_(item) {}
 
+    // The proposal's checks' rows and its item count, with the catalogue's construction row of the
+    // size, the pump's codes and the motor parts' materials (kept for the session): one round trip.
+    void le(const QString& familia)
+    {
+        QList<db::Leitura> leituras = leiturasDaProposta(l_, item_);
+        leituras << db::Leitura{QStringLiteral("SELECT QUANTIDADE_ITENS FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
+                                               "VERSAO_PROPOSTA = ?"),
+                                {l_.numero, l_.versao}};
+        // A catalogue's read goes ahead only where its table has the columns it reads (the schema is
+        // kept for the session): where it has not, its part of the save says so by name.
+        if (temColunas(kConstrutivos, {}))
+            leituras << leituraConstrutivo();
+        if (familia != QLatin1String("L") &&
+            temColunas(QStringLiteral("BOMBA_SYMIX"), {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"),
+                                                       QStringLiteral("COMB_MATL"), QStringLiteral("COD_SYMIX_BOMBA")}))
+            leituras << leituraCodigoBomba(c_.modelo, c_.tamanho, l_.combMatlBomba);
+        if (familia == QLatin1String("S") &&
+            temColunas(QStringLiteral("MATERIAIS"), {QStringLiteral("NOME_PECA"), QStringLiteral("NOME_MATERIAL"),
+                                                     QStringLiteral("MODELO"), QStringLiteral("COMB_MATL")}))
+            leituras << leituraMateriaisMotor();
+        lidas_ = db::leJuntos(db_, leituras);
+    }
+
+    // The checks of the proposal from what le read (nothing is written before them).
+    std::optional<FalhaLinha> confere() const { return confereProposta(db_, l_, item_, lidas_.at(0), lidas_.at(1)); }
+
+    const std::vector<Escrita>& escritas() const { return escritas_; }
+
     void padraoUnitario()
     {
-        db::exec(db_, QStringLiteral("UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND "
-                                     "VERSAO_PROPOSTA = ?"),
-                 {textNotNull(l_.padraoUnitario), l_.numero, l_.versao});
+        escreve(QStringLiteral("UPDATE PROPOSTA SET NOME_PADRAO_UNITARIO = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                {textNotNull(l_.padraoUnitario), l_.numero, l_.versao});
     }
 
     // An item above the proposal's item count raises the count to it, so that every list built
     // from the count offers the new line. A count that cannot be read is left as it is stored.
     void quantidadeItens()
     {
-        const auto r = db::first(db_, QStringLiteral("SELECT QUANTIDADE_ITENS FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND "
-                                                     "VERSAO_PROPOSTA = ?"),
-                                 {l_.numero, l_.versao});
-        if (!r)
+        const db::Linhas& r = lidas_.at(2);
+        if (r.empty())
             return;
-        const std::optional<int> n = catalogo::quantidadeItens(r->value(0));
+        const std::optional<int> n = catalogo::quantidadeItens(r.front().value(0));
         if (n && *n < item_)
-            db::exec(db_, QStringLiteral("UPDATE PROPOSTA SET QUANTIDADE_ITENS = ? WHERE NUM_PROPOSTA = ? AND "
-                                         "VERSAO_PROPOSTA = ?"),
-                     {item_, l_.numero, l_.versao});
+            escreve(QStringLiteral("UPDATE PROPOSTA SET QUANTIDADE_ITENS = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                    {item_, l_.numero, l_.versao});
     }
 
     void leConstrutivo()
     {
-        construtivo_ = db::first(db_, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"),
-                                 {c_.modelo, c_.tamanho});
-        colunasConstrutivo_ = db::tableRecord(db_, kConstrutivos);
+        const db::Leitura l = leituraConstrutivo();
+        const db::Linhas r = db::leCatalogo(db_, l.sql, l.valores);
+        construtivo_ = r.empty() ? std::nullopt : std::optional<QSqlRecord>(r.front());
+        // The catalogue's columns: those of its row, else of its table.
+        colunasConstrutivo_ = construtivo_ ? *construtivo_ : db::tableRecord(db_, kConstrutivos);
     }
 
     // A column of the construction row of the size: a column the catalogue does not have is an
@@ -323,8 +379,7 @@ public:
             textNotNull(textoConstrutivo("SENTIDO_ROTACAO")),
             f.potenciaFinalCurva ? QVariant(*f.potenciaFinalCurva) : QVariant(QMetaType(QMetaType::Double)),
         };
-        db::exec(db_,
-                 QStringLiteral(
+        escreve(QStringLiteral(
                      "INSERT INTO LINHA_PROPOSTA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TAG, COMB_MATLS, QTD_BOMBAS, "
                      "TIPO_SELECAO, FREQUENCIA, LIQUIDO_BOMBEAR, TEMPERATURA_OPERACAO, PESO_ESPECIFICO, DENSIDADE, "
                      "VISCOSIDADE_UNIDADE, VISCOSIDADE, DATA_LINHA, VAZAO_NOMINAL, ALTURA_MANOMETRICA_TOTAL, "
@@ -337,8 +392,6 @@ public:
                  valores);
     }
 
-    void totais() { Atualiza_Totais(db_, l_.numero, l_.versao); }
-
     // The pump's item code: the first of the size's codes for the combination (none for a
     // combination of the user's own, "99").
     void codigoErp()
@@ -350,8 +403,7 @@ public:
     {
         const DiametrosHorizontal d = diametrosHorizontal(c_.diamInterno, c_.diamExt);
         const MateriaisLinha& m = l_.materiais;
-        db::exec(db_,
-                 QStringLiteral(
+        escreve(QStringLiteral(
                      "INSERT INTO HORIZONTAL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, MATL_CORPO_HOR, "
                      "MATL_ROTOR_HOR, MATL_ANEL_DESGASTE_CORPO_HOR, MATL_ANEL_DESGASTE_ROTOR_HOR, MATL_EIXO_HOR, "
                      "MATL_LUVA_PROTETORA_EIXO_HOR, FLANGE_SUCCAO_POSICAO_HOR, FLANGE_DESCARGA_POSICAO_HOR, "
@@ -375,8 +427,7 @@ public:
                 *s = QStringLiteral("0");
         const PotenciasVertical p = potenciasVertical(c_, l_.pFator);
         const MateriaisLinha& m = l_.materiais;
-        db::exec(db_,
-                 QStringLiteral(
+        escreve(QStringLiteral(
                      "INSERT INTO VERTICAIS (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, COD_COMBINACAO_VER, "
                      "MATL_CORPO_VER, MATL_ROTOR_VER, MATL_EIXO_VER, MATL_LUVA_VER, MATL_ANEL_DESG_CORPO_VER, "
                      "MATL_ANEL_DESG_ROTOR_VER, FLANGE_SUC_DIA_VER, FLANGE_SUC_NORMA_VER, FLANGE_SUC_CLASS_VER, "
@@ -424,10 +475,13 @@ public:
                   numero(dc.Compr_Total_Haste)});
     }
 
+    // The construction options, on the VERTICAIS row the save writes before them.
     void construcaoVertical()
     {
-        if (l_.construcao)
-            escreveConstrucaoVertical(db_, l_.numero, l_.versao, item_, *l_.construcao);
+        if (l_.construcao) {
+            const db::Pedido p = pedidoConstrucaoVertical(l_.numero, l_.versao, item_, *l_.construcao);
+            escreve(p.sql, p.valores);
+        }
     }
 
     void submersivel()
@@ -441,8 +495,7 @@ public:
         const bool umBocal = !catalogo::blocoFamilia(l_.tipoDatasheet, c_.modelo).mostraSuccao;
         const BocalLinha bomba = umBocal ? l_.descarga : l_.succao;
         const BocalLinha curva = umBocal ? BocalLinha{} : l_.descarga;
-        db::exec(db_,
-                 QStringLiteral(
+        escreve(QStringLiteral(
                      "INSERT INTO SUBMERSIVEL (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, MATL_CORPO_SUBVEL, "
                      "VEDACAO_SUPERIOR_SUBVEL, VEDACAO_INFERIOR_SUBVEL, MATL_ROTOR_BOMBA_SUBVEL, "
                      "MATL_ANEL_DESG_CORPO_SUBVEL, MATL_ANEL_DESG_ROTOR_SUBVEL, MATL_EIXO_SUBVEL, "
@@ -461,8 +514,7 @@ public:
     void submersa()
     {
         const MateriaisLinha& m = l_.materiais;
-        db::exec(db_,
-                 QStringLiteral(
+        escreve(QStringLiteral(
                      "INSERT INTO SUBMERSA (NUM_PROPOSTA, LINHA_PROPOSTA, VERSAO_PROPOSTA, TIPO_DATASHEET, MATL_DIFUSOR_SUBSA, "
                      "MATL_CORPO_BOMBA_SUBSA, MATL_ROTOR_BOMBA_SUBSA, MATL_EIXO_BOMBA_SUBSA, MATL_LUVA_MANCAL_SUBSA, "
                      "MATL_CORPO_MOTOR_SUBSA, COD_SYMIX_BOMBA_SUBSA, DIAM_BOCA_ROSQUEADA_SUBSA, DIAM_MIN_POCO_SUBSA, "
@@ -480,21 +532,18 @@ public:
             {"MANCAL AXIAL", "MATL_MANCAL_AXIAL_MOTOR_SUBSA"},
         };
         std::vector<std::pair<QString, QString>> motor;
-        QSqlQuery q = db::exec(db_, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND "
-                                                   "COMB_MATL = ?"),
-                               {c_.modelo, textNotNull(l_.combMatl)});
-        while (q.next()) {
-            const QString peca = q.value(0).toString().trimmed().toUpper();
+        const db::Leitura materiais = leituraMateriaisMotor();
+        for (const QSqlRecord& r : db::leCatalogo(db_, materiais.sql, materiais.valores)) {
+            const QString peca = r.value(0).toString().trimmed().toUpper();
             for (const auto& [nome, col] : pecas)
                 if (peca == QString::fromUtf8(nome))
-                    motor.emplace_back(QString::fromLatin1(col), q.value(1).toString());
+                    motor.emplace_back(QString::fromLatin1(col), r.value(1).toString());
         }
         for (const auto& [col, material] : motor)
-            db::exec(db_,
-                     QStringLiteral("UPDATE SUBMERSA SET %1 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
-                                    "LINHA_PROPOSTA = ?")
-                         .arg(col),
-                     {textNotNull(material), l_.numero, l_.versao, item_});
+            escreve(QStringLiteral("UPDATE SUBMERSA SET %1 = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? AND "
+                                   "LINHA_PROPOSTA = ?")
+                        .arg(col),
+                    {textNotNull(material), l_.numero, l_.versao, item_});
     }
 
     void polpa()
@@ -521,8 +570,7 @@ public:
             colunas += QStringLiteral(", ") + folhas::polpa::colunaMaterial(static_cast<Peca>(i));
             valores << textNotNull(materiais[i]);
         }
-        db::exec(db_,
-                 QStringLiteral("INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
+        escreve(QStringLiteral("INSERT INTO POLPA (NUM_PROPOSTA, VERSAO_PROPOSTA, LINHA_PROPOSTA, TIPO_DATASHEET, "
                                 "LB_RET_MALHA_20, LB_RET_MALHA_35, LB_RET_MALHA_48, LB_RET_MALHA_100, LB_RET_MALHA_200, "
                                 "LB_RET_MALHA_M200, VELOC_PERIF, FLANGE_SUCCAO_POSICAO_POLP, FLANGE_DESCARGA_POSICAO_POLP, "
                                 "ROTOR_DIAMETRO%1) VALUES (?%2)")
@@ -534,13 +582,44 @@ public:
     {
         if (l_.amtCalculada.trimmed().isEmpty() || !db::tableExists(db_, QStringLiteral("PERDA_CARGA")))
             return;
-        db::exec(db_,
-                 QStringLiteral("UPDATE PERDA_CARGA SET AMT_CALCULADA = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
-                                "AND LINHA_PROPOSTA = ?"),
-                 {numero(l_.amtCalculada), l_.numero, l_.versao, item_});
+        escreve(QStringLiteral("UPDATE PERDA_CARGA SET AMT_CALCULADA = ? WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ? "
+                               "AND LINHA_PROPOSTA = ?"),
+                {numero(l_.amtCalculada), l_.numero, l_.versao, item_});
+    }
+
+    // The part of the save the statements written from now on belong to.
+    void parte(const QString& descricao, const QString& tabela)
+    {
+        parte_ = descricao;
+        tabela_ = tabela;
     }
 
 private:
+    void escreve(const QString& sql, const QVariantList& valores) { escritas_.push_back({{sql, valores}, parte_, tabela_}); }
+
+    bool temColunas(const QString& tabela, const QStringList& colunas) const
+    {
+        if (!db::tableExists(db_, tabela))
+            return false;
+        const QSqlRecord r = db::tableRecord(db_, tabela);
+        return std::all_of(colunas.begin(), colunas.end(), [&r](const QString& c) { return r.indexOf(c) >= 0; });
+    }
+
+    db::Leitura leituraConstrutivo() const
+    {
+        return db::doCatalogo(QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {c_.modelo, c_.tamanho});
+    }
+
+    db::Leitura leituraMateriaisMotor() const
+    {
+        return db::doCatalogo(QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
+                              {c_.modelo, textNotNull(l_.combMatl)});
+    }
+
+    std::vector<db::Linhas> lidas_;
+    std::vector<Escrita> escritas_;
+    QString parte_, tabela_;
+
     QSqlDatabase db_;
     const LinhaSelecao& l_;
     const hidraulica::Candidato& c_;
@@ -642,6 +721,18 @@ db::RegistroLido gravaConstrucaoVertical(const QSqlDatabase& db, const Autor& au
 
 namespace {
 
+db::Pedido pedidoConstrucaoVertical(const QString& numero, const QString& versao, int linha, const ConstrucaoVertical& c)
+{
+    if (const auto f = validaConstrucao(c))
+        throw db::DbError(f->mensagem());
+    QVariantList valores = valoresConstrucao(c);
+    QStringList atribuicoes;
+    for (const char* col : kColunasConstrucao)
+        atribuicoes << QString::fromLatin1(col) + QStringLiteral(" = ?");
+    valores << numero << versao << linha;
+    return {QStringLiteral("UPDATE VERTICAIS SET ") + atribuicoes.join(QStringLiteral(", ")) + kChaveVerticais, valores};
+}
+
 void escreveConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
                                const ConstrucaoVertical& c)
 {
@@ -655,12 +746,8 @@ void escreveConstrucaoVertical(const QSqlDatabase& db, const QString& numero, co
     for (const char* col : kColunasConstrucao)
         colunas << QString::fromLatin1(col);
     if (existe) {
-        QStringList atribuicoes;
-        for (const QString& col : colunas)
-            atribuicoes << col + QStringLiteral(" = ?");
-        valores << numero << versao << linha;
-        db::exec(db, QStringLiteral("UPDATE VERTICAIS SET ") + atribuicoes.join(QStringLiteral(", ")) + kChaveVerticais,
-                 valores);
+        const db::Pedido p = pedidoConstrucaoVertical(numero, versao, linha, c);
+        db::exec(db, p.sql, p.valores);
         return;
     }
     valores = QVariantList{numero, versao, linha, QStringLiteral("V")} + valores;
@@ -733,14 +820,14 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
         return std::nullopt;
     };
 
-    try {
-        if (auto f = validaProposta(db, l, item))
-            return f;
-    } catch (const db::DbError& e) {
-        return falhaBanco(QStringLiteral("leitura da proposta"), QStringLiteral("PROPOSTA"), e);
-    }
-
     const QString familia = l.tipoDatasheet.trimmed().toUpper();
+    // What the save reads, in one round trip with the transaction's start; then its checks.
+    std::optional<FalhaLinha> f;
+    if ((f = parte(QStringLiteral("leitura da proposta"), QStringLiteral("PROPOSTA"), [&] { g.le(familia); })))
+        return f;
+    if ((f = g.confere()))
+        return f;
+
     const std::pair<QString, QString> tabelaFamilia = [&familia]() -> std::pair<QString, QString> {
         if (familia == QLatin1String("H"))
             return {QStringLiteral("folha de dados da bomba horizontal"), QStringLiteral("HORIZONTAL")};
@@ -755,24 +842,26 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
         return {};
     }();
 
-    std::optional<FalhaLinha> f;
-    if ((f = parte(QStringLiteral("padrão unitário da proposta"), QStringLiteral("PROPOSTA"), [&] { g.padraoUnitario(); })))
+    // Every statement of the save, each with its part, built from what was read; a part that cannot
+    // be built (a damaged catalogue value, options refused) stops the save before anything is sent.
+    auto escrita = [&](const QString& descricao, const QString& tabela, auto&& passo) {
+        g.parte(descricao, tabela);
+        return parte(descricao, tabela, passo);
+    };
+    if ((f = escrita(QStringLiteral("padrão unitário da proposta"), QStringLiteral("PROPOSTA"), [&] { g.padraoUnitario(); })))
         return f;
-    if ((f = parte(QStringLiteral("quantidade de ítens da proposta"), QStringLiteral("PROPOSTA"),
-                   [&] { g.quantidadeItens(); })))
+    if ((f = escrita(QStringLiteral("quantidade de ítens da proposta"), QStringLiteral("PROPOSTA"), [&] { g.quantidadeItens(); })))
         return f;
-    if ((f = parte(QStringLiteral("leitura dos dados construtivos do tamanho"), QStringLiteral("CONSTRUTIVOS"),
-                   [&] { g.leConstrutivo(); })))
+    if ((f = escrita(QStringLiteral("leitura dos dados construtivos do tamanho"), QStringLiteral("CONSTRUTIVOS"),
+                     [&] { g.leConstrutivo(); })))
         return f;
-    if ((f = parte(QStringLiteral("linha da proposta"), QStringLiteral("LINHA_PROPOSTA"), [&] { g.linha(); })))
-        return f;
-    if ((f = parte(QStringLiteral("totais da proposta"), QStringLiteral("PROPOSTA"), [&] { g.totais(); })))
+    if ((f = escrita(QStringLiteral("linha da proposta"), QStringLiteral("LINHA_PROPOSTA"), [&] { g.linha(); })))
         return f;
     if (!tabelaFamilia.second.isEmpty() && familia != QLatin1String("L"))
-        if ((f = parte(QStringLiteral("código ERP da bomba"), QStringLiteral("BOMBA_SYMIX"), [&] { g.codigoErp(); })))
+        if ((f = escrita(QStringLiteral("código ERP da bomba"), QStringLiteral("BOMBA_SYMIX"), [&] { g.codigoErp(); })))
             return f;
     if (!tabelaFamilia.second.isEmpty()) {
-        f = parte(tabelaFamilia.first, tabelaFamilia.second, [&] {
+        f = escrita(tabelaFamilia.first, tabelaFamilia.second, [&] {
             if (familia == QLatin1String("H"))
                 g.horizontal();
             else if (familia == QLatin1String("V"))
@@ -788,11 +877,35 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
             return f;
     }
     if (familia == QLatin1String("V"))
-        if ((f = parte(QStringLiteral("dados construtivos da bomba vertical"), QStringLiteral("VERTICAIS"),
-                       [&] { g.construcaoVertical(); })))
+        if ((f = escrita(QStringLiteral("dados construtivos da bomba vertical"), QStringLiteral("VERTICAIS"),
+                         [&] { g.construcaoVertical(); })))
             return f;
-    if ((f = parte(QStringLiteral("altura manométrica total calculada"), QStringLiteral("PERDA_CARGA"),
-                   [&] { g.perdaCarga(); })))
+    if ((f = escrita(QStringLiteral("altura manométrica total calculada"), QStringLiteral("PERDA_CARGA"),
+                     [&] { g.perdaCarga(); })))
+        return f;
+
+    // The statements in one round trip with the reads the proposal's totals are made from, the
+    // totals in a second, the commit.
+    const QString totais = QStringLiteral("totais da proposta");
+    const std::vector<Escrita>& escritas = g.escritas();
+    QList<db::Pedido> pedidos;
+    for (const Escrita& e : escritas)
+        pedidos << e.pedido;
+    const qsizetype deTotais = pedidos.size();
+    pedidos << pedidosDosTotais(l.numero, l.versao);
+    qsizetype falhou = -1;
+    std::vector<QSqlQuery> q;
+    try {
+        q = db::execJuntos(db, pedidos, &falhou);
+    } catch (const db::DbError& e) {
+        if (falhou >= 0 && falhou < deTotais)
+            return falhaBanco(escritas[size_t(falhou)].parte, escritas[size_t(falhou)].tabela, e);
+        return falhaBanco(totais, QStringLiteral("PROPOSTA"), e);
+    }
+    if ((f = parte(totais, QStringLiteral("PROPOSTA"), [&] {
+             const db::Pedido t = totaisDaProposta(l.numero, l.versao, q[size_t(deTotais)], q[size_t(deTotais) + 1]);
+             db::exec(db, t.sql, t.valores);
+         })))
         return f;
     if ((f = parte(QStringLiteral("conclusão da transação"), QStringLiteral("LINHA_PROPOSTA"),
                    [&] { transacao->commit(); })))
@@ -800,24 +913,32 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
     return std::nullopt;
 }
 
+db::Leitura leituraCodigoBomba(const QString& modelo, const QString& tamanho, const QString& comb)
+{
+    return db::doCatalogo(QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? "
+                                         "AND COMB_MATL = ? ORDER BY COD_SYMIX_BOMBA"),
+                          {modelo, tamanho, db::textNotNull(comb)});
+}
+
 QString codigoBombaCatalogo(const QSqlDatabase& db, const QString& modelo, const QString& tamanho, const QString& comb)
 {
     db::requireColumns(db, QStringLiteral("BOMBA_SYMIX"),
                        {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"), QStringLiteral("COMB_MATL"),
                         QStringLiteral("COD_SYMIX_BOMBA")});
-    const auto r = db::first(db,
-                             QStringLiteral("SELECT COD_SYMIX_BOMBA FROM BOMBA_SYMIX WHERE MODELO = ? AND TAMANHO = ? "
-                                            "AND COMB_MATL = ? ORDER BY COD_SYMIX_BOMBA"),
-                             {modelo, tamanho, db::textNotNull(comb)});
-    return db::text(r, QStringLiteral("COD_SYMIX_BOMBA")).trimmed();
+    const db::Leitura l = leituraCodigoBomba(modelo, tamanho, comb);
+    const db::Linhas r = db::leCatalogo(db, l.sql, l.valores);
+    return r.empty() ? QString() : db::text(r.front(), QStringLiteral("COD_SYMIX_BOMBA")).trimmed();
 }
 
 QString proximoItemLivre(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
-    const QStringList livres = catalogo::itensSemLinha(db, numero, versao);
+    // The header and the lines in one round trip.
+    const catalogo::CabecalhoELinhas c = catalogo::leCabecalhoELinhas(db, numero, versao);
+    const QList<int>& linhas = c.linhas;
+    const QStringList livres =
+        catalogo::itensSemLinha(c.cabecalho, c.cabecalho.itensDanificados.isEmpty() ? linhas : QList<int>{}, numero, versao);
     if (!livres.isEmpty())
         return livres.front();
-    const QList<int> linhas = catalogo::linhasDaProposta(db, numero, versao);
     const int maior = linhas.isEmpty() ? 0 : *std::max_element(linhas.begin(), linhas.end());
     return QString::number(maior + 1);
 }

@@ -604,13 +604,49 @@ void zeraPagina2(const QSqlDatabase& db, EstadoEscopo& e) { zera2(&db, e); }
 // ---------------------------------------------------------------------------------------------
 // Lists of proposals, versions and lines
 
+namespace {
+
+QList<db::Leitura> leiturasPropostas(const Autor& autor)
+{
+    return {propostas::leituraPropostasVisiveis(autor), propostas::leituraVersaoDoProjeto(autor.login)};
+}
+
+QList<db::Leitura> leiturasCabecalho(const QString& numero, const QString& versao, const QString& familia)
+{
+    QString sql =
+        QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
+    QVariantList valores{numero, versao};
+    if (!familia.isEmpty()) {
+        sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
+        valores << familia;
+    }
+    return {db::doPasso(QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}),
+            db::doPasso(sql + QStringLiteral(" ORDER BY LINHA_PROPOSTA"), valores), leituraPadroes()};
+}
+
+} // namespace
+
+void preleAbertura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
+                   const QString& familia)
+{
+    QList<db::Leitura> l = leiturasPropostas(autor);
+    // The horizontal page's first list (the couplings' makers), kept for the session.
+    if (familia == QLatin1String("H"))
+        l << leituraFabricantesLuva(false);
+    if (!numero.isEmpty()) {
+        l << propostas::leituraVersoes(autor, numero);
+        if (!versao.isEmpty())
+            l << leiturasCabecalho(numero, versao, familia == QLatin1String("V") ? familia : QString());
+    }
+    db::leJuntos(db, l);
+}
+
 QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor)
 {
     // With the login's own project, reachable whatever the role as everywhere else: one round trip.
-    std::vector<QSqlQuery> q =
-        db::execJuntos(db, {propostas::pedidoPropostasVisiveis(autor), propostas::pedidoVersaoDoProjeto(autor.login)});
+    const std::vector<db::Linhas> q = db::leJuntos(db, leiturasPropostas(autor));
     QStringList l = propostas::propostasVisiveis(q[0]);
-    if (!l.contains(propostas::kNumProjeto) && q[1].next()) {
+    if (!l.contains(propostas::kNumProjeto) && !q[1].empty()) {
         l << propostas::kNumProjeto;
         ordena(l);
     }
@@ -620,19 +656,9 @@ QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor)
 CabecalhoProposta cabecalho(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
                             const QString& familia)
 {
-    QString sql =
-        QStringLiteral("SELECT LINHA_PROPOSTA, TIPO_DATASHEET FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?");
-    QVariantList valores{numero, versao};
-    if (!familia.isEmpty()) {
-        sql += QStringLiteral(" AND TIPO_DATASHEET = ?");
-        valores << familia;
-    }
     // The proposal, its lines and the unit standards (the catalogue's, kept for the session) read
     // together: one round trip on the server.
-    const std::vector<db::Linhas> lidas =
-        db::leJuntos(db, {{QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {numero, versao}},
-                          {sql + QStringLiteral(" ORDER BY LINHA_PROPOSTA"), valores},
-                          leituraPadroes()});
+    const std::vector<db::Linhas> lidas = db::leJuntos(db, leiturasCabecalho(numero, versao, familia));
     const std::optional<QSqlRecord> p = lidas[0].empty() ? std::nullopt : std::optional<QSqlRecord>(lidas[0].front());
     exigeLeitura(db, autor, numero, versao, p);
     CabecalhoProposta c;
