@@ -256,6 +256,8 @@ void esperaNaInterface(db::Espera& espera)
     // timer's or the window system's as they come.
     QObject despertador;
     espera.aoTerminar(&despertador, [] {});
+    // A lookup made as the user types, whose answer a key typed on makes unwanted, ends here.
+    std::function<void()> abandonoAnterior = fila.defineAbandono([&espera] { espera.desiste(); });
     QTimer relogio;
     relogio.setSingleShot(true);
     QObject::connect(&relogio, &QTimer::timeout, &despertador, mostra);
@@ -263,6 +265,7 @@ void esperaNaInterface(db::Espera& espera)
     while (!espera.terminou())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     relogio.stop();
+    fila.defineAbandono(std::move(abandonoAnterior));
     if (a.janela) {
         a.janela->defineEspera(nullptr);
         // Given up, the action ends saying so: the window goes now. Otherwise it waits a moment for

@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -403,10 +404,60 @@ bool FilaEntrada::pressaoDoOcupado(QObject* objeto, QEvent* evento)
     }
 }
 
+namespace {
+
+// A key that changes a text field's text (not one that leaves it, nor a shortcut).
+bool editaOTexto(const QKeyEvent* k)
+{
+    if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Delete)
+        return true;
+    if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    const QString t = k->text();
+    return !t.isEmpty() && t.at(0).isPrint();
+}
+
+} // namespace
+
+bool FilaEntrada::teclaRetida() const
+{
+    // The keys next in line that edit: one that does not (a Tab), or a click, may send the keys
+    // behind it elsewhere.
+    for (const std::unique_ptr<Entrada>& e : fila_) {
+        const QEvent::Type t = e->evento ? e->evento->type() : QEvent::None;
+        if (t == QEvent::KeyRelease)
+            continue;
+        return t == QEvent::KeyPress && editaOTexto(static_cast<const QKeyEvent*>(e->evento.get()));
+    }
+    return false;
+}
+
+void FilaEntrada::consultaAoDigitar(QWidget* campo)
+{
+    campoDaConsulta_ = campo;
+    abandonada_ = false;
+}
+
 void FilaEntrada::retem(QObject* objeto, QEvent* evento)
 {
     if (pressaoDoOcupado(objeto, evento))
         return;
+    // A key that edits the field a lookup waits for: its answer is no longer wanted. (Behind a held
+    // key that does not edit, or a click, a key may land elsewhere.)
+    const auto soEdicao = [this] {
+        return std::all_of(fila_.begin(), fila_.end(), [](const std::unique_ptr<Entrada>& e) {
+            const QEvent::Type t = e->evento ? e->evento->type() : QEvent::None;
+            return t == QEvent::KeyRelease || (t == QEvent::KeyPress && editaOTexto(static_cast<const QKeyEvent*>(e->evento.get())));
+        });
+    };
+    if (evento->type() == QEvent::KeyPress && campoDaConsulta_ && abandono_ && !abandonada_ &&
+        editaOTexto(static_cast<const QKeyEvent*>(evento)) && soEdicao()) {
+        QWidget* foco = QApplication::focusWidget();
+        if (foco && (foco == campoDaConsulta_ || campoDaConsulta_->isAncestorOf(foco))) {
+            abandonada_ = true;
+            std::exchange(abandono_, {})();
+        }
+    }
     auto e = std::make_unique<Entrada>();
     e->objeto = objeto;
     e->daJanela = evento->spontaneous() && qobject_cast<QWindow*>(objeto);
@@ -612,6 +663,24 @@ void marcaAcionado(QObject* objeto)
         acionadoRecente = true;
         QTimer::singleShot(0, qApp, [] { acionadoRecente = false; });
     }
+}
+
+ConsultaAoDigitar::ConsultaAoDigitar(QWidget* campo)
+{
+    FilaEntrada& f = FilaEntrada::instancia();
+    dispensada_ = f.teclaRetida() && campo && QApplication::focusWidget() &&
+                  (QApplication::focusWidget() == campo || campo->isAncestorOf(QApplication::focusWidget()));
+    f.consultaAoDigitar(campo);
+}
+
+ConsultaAoDigitar::~ConsultaAoDigitar()
+{
+    FilaEntrada::instancia().consultaAoDigitar(nullptr);
+}
+
+bool ConsultaAoDigitar::abandonada() const
+{
+    return FilaEntrada::instancia().abandonada();
 }
 
 AcaoDoPrograma::AcaoDoPrograma(QString nome) : anterior_(std::exchange(nomeDoPrograma(), std::move(nome))) {}

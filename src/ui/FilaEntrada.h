@@ -69,6 +69,18 @@ public:
 
     // Something is held, to be carried out.
     bool retendo() const { return !fila_.empty(); }
+    // A key that edits a text is next in line to be carried out (before any key that does not, or
+    // any click, which may send it elsewhere).
+    bool teclaRetida() const;
+
+    // A lookup made as the user types in `campo` (ConsultaAoDigitar) runs from now on (nullptr: it is
+    // over). While one of its waits runs, a key typed in that field makes its answer unwanted: the
+    // wait's `abandona` (defineAbandono) ends the wait, what was held is kept and carried out after,
+    // and abandonada() says so.
+    void consultaAoDigitar(QWidget* campo);
+    // Sets the wait's `abandona` and gives back the one it replaces (waits may nest).
+    std::function<void()> defineAbandono(std::function<void()> abandona) { return std::exchange(abandono_, std::move(abandona)); }
+    bool abandonada() const { return abandonada_; }
 
     // What happens when a held input is not carried out because what it was aimed at changed or
     // went (by default a box tells the user, after the events in progress): `quantas` inputs
@@ -118,6 +130,9 @@ private:
     QPointer<QObject> engolir_;
 
     QPointer<QWidget> permitida_;
+    QPointer<QWidget> campoDaConsulta_;
+    std::function<void()> abandono_;
+    bool abandonada_ = false;
     std::function<void()> desiste_;
     QKeySequence atalhoDesistir_;
 };
@@ -130,6 +145,25 @@ QObject* acionadoEmCurso();
 // A button was pressed or a menu command triggered (what the program's watch of the user's actions
 // tells).
 void marcaAcionado(QObject* objeto);
+
+// A lookup made as the user types in a field (a client's row as its name is typed): when the user
+// has typed on in that field before it begins (a key held, to be carried out), its answer is not
+// wanted and it is not made (dispensada); when he types on in that field while it waits, the wait
+// ends at once (abandonada), the key being carried out after it, and the lookup's failure is no
+// failure to tell. The key's own change then makes the lookup of what the field holds.
+class ConsultaAoDigitar {
+public:
+    explicit ConsultaAoDigitar(QWidget* campo);
+    ~ConsultaAoDigitar();
+    ConsultaAoDigitar(const ConsultaAoDigitar&) = delete;
+    ConsultaAoDigitar& operator=(const ConsultaAoDigitar&) = delete;
+    bool dispensada() const { return dispensada_; }
+    bool abandonada() const;
+
+private:
+    QPointer<QWidget> anterior_;
+    bool dispensada_ = false;
+};
 
 // An action of the program's own that is no press of the user (the start): the waits it meets name it.
 class AcaoDoPrograma {

@@ -4,6 +4,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
+#include "ui/FilaEntrada.h"
 #include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
 #include "ui/ListaPropostas.h"
@@ -14,6 +15,7 @@
 #include "vendas/Listas.h"
 
 #include <QComboBox>
+#include <QTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -603,7 +605,15 @@ void TfRegistro::cbOrcamentistaClick()
 void TfRegistro::cbNome_FantasiaChange()
 {
     Limpa_Cliente();
+    // The client's row and its contacts' names are looked up as the name is typed; a lookup the user
+    // typed on past is not made, or not waited for.
+    const ui::ConsultaAoDigitar consulta(cbNome_Fantasia);
+    if (consulta.dispensada()) {
+        consultaDepois(cbNome_Fantasia, &TfRegistro::cbNome_FantasiaChange);
+        return;
+    }
     const QString nome = cbNome_Fantasia->currentText();
+    clienteConsultado_ = nome;
     QStringList contatos;
     try {
         propostas::CadastroDaConsulta k = propostas::leCadastroDaConsulta(db::database(), nome);
@@ -621,6 +631,11 @@ void TfRegistro::cbNome_FantasiaChange()
         }
         contatos = k.nomesContatos;
     } catch (const db::DbError& e) {
+        if (consulta.abandonada()) {
+            clienteConsultado_.clear();
+            consultaDepois(cbNome_Fantasia, &TfRegistro::cbNome_FantasiaChange);
+            return;
+        }
         ui::erro(this, e);
     }
     Limpa_Contato();
@@ -631,6 +646,12 @@ void TfRegistro::cbNome_FantasiaChange()
 void TfRegistro::cbContatoChange()
 {
     Limpa_Contato();
+    const ui::ConsultaAoDigitar consulta(cbContato);
+    if (consulta.dispensada()) {
+        consultaDepois(cbContato, &TfRegistro::cbContatoChange);
+        return;
+    }
+    contatoConsultado_ = cbContato->currentText();
     try {
         // The client's contact rows read again, kept as read; the contact's first row shown.
         propostas::ContatosDaConsulta k = propostas::leContatosDaConsulta(db::database(), cbNome_Fantasia->currentText());
@@ -644,8 +665,24 @@ void TfRegistro::cbContatoChange()
             eEmail->setText(c->email);
         }
     } catch (const db::DbError& e) {
+        if (consulta.abandonada()) {
+            contatoConsultado_.clear();
+            consultaDepois(cbContato, &TfRegistro::cbContatoChange);
+            return;
+        }
         ui::erro(this, e);
     }
+}
+
+void TfRegistro::consultaDepois(QComboBox* campo, void (TfRegistro::*consulta)())
+{
+    QString* consultado = campo == cbNome_Fantasia ? &clienteConsultado_ : &contatoConsultado_;
+    consultado->clear();
+    // Behind the keys held now, which are carried out first.
+    QTimer::singleShot(0, this, [this, campo, consulta, consultado] {
+        if (campo->currentText() != *consultado)
+            (this->*consulta)();
+    });
 }
 
 void TfRegistro::cbNum_PropostaClick()

@@ -603,6 +603,41 @@ TEST_P(IdasEVoltas, CadaFamiliaCarregadaEGravadaEmPoucasIdas)
     }
 }
 
+// A scope page opening on a proposal: its proposals list, the proposal's versions and header in one
+// round trip, kept while the opening lasts (the same as read one by one); once it ends, what
+// another workstation changed meanwhile is read fresh.
+TEST_P(IdasEVoltas, AberturaDaPaginaNumaIdaELidaDeNovoDepois)
+{
+    if (!d().isOpen() || !db::isServer(d()))
+        return;
+    const QString numero = QStringLiteral("612SE00014"), versao = QStringLiteral("0");
+    const propostas::Autor& autor = teste::kAdministrador;
+    const QStringList propostasAntes = escopo::listaPropostas(d(), autor);
+    const QStringList versoesAntes = escopo::versoesProposta(d(), autor, numero, versao);
+    const escopo::CabecalhoProposta antes = escopo::cabecalho(d(), autor, numero, versao);
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    {
+        const db::Passo passo(c.db());
+        c.zera();
+        escopo::preleAbertura(c.db(), autor, numero, versao, QStringLiteral("H"));
+        EXPECT_EQ(escopo::listaPropostas(c.db(), autor), propostasAntes);
+        EXPECT_EQ(escopo::versoesProposta(c.db(), autor, numero, versao), versoesAntes);
+        const escopo::CabecalhoProposta lido = escopo::cabecalho(c.db(), autor, numero, versao);
+        EXPECT_EQ(lido.cliente, antes.cliente);
+        EXPECT_EQ(lido.linhas, antes.linhas);
+        EXPECT_EQ(lido.familias, antes.familias);
+        EXPECT_EQ(lido.unidadePotencia, antes.unidadePotencia);
+        EXPECT_EQ(c.trocas(), 1) << c.textos().join(QLatin1Char('\n')).toStdString();
+    }
+    // Another workstation renames the client; the next step reads the proposal again.
+    db::exec(d(), "UPDATE PROPOSTA SET NOME_FANTASIA = 'OUTRO CLIENTE' WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?",
+             {numero, versao});
+    c.zera();
+    EXPECT_EQ(escopo::cabecalho(c.db(), autor, numero, versao).cliente, QStringLiteral("OUTRO CLIENTE"));
+    EXPECT_EQ(c.trocas(), 1);
+}
+
 // Status da Proposta: a proposal's detail in two round trips on the server (its row, which the
 // visibility check reads, with its lines; then its coordinator's and estimator's names, one read for
 // both, with its contact's position), the same as read one by one.

@@ -128,8 +128,12 @@ private:
             j = ultima_;
         if (!j)
             return;
-        qt_handleKeyEvent(j, QEvent::KeyPress, t.codigo, t.modificadores, t.texto, false, 1);
-        qt_handleKeyEvent(j, QEvent::KeyRelease, t.codigo, t.modificadores, t.texto, false, 1);
+        // Given by the window system as it comes, whatever the program is doing: not from within this
+        // timer's own call (which the events run while the program waits do not call again).
+        QTimer::singleShot(0, j, [j, t] {
+            qt_handleKeyEvent(j, QEvent::KeyPress, t.codigo, t.modificadores, t.texto, false, 1);
+            qt_handleKeyEvent(j, QEvent::KeyRelease, t.codigo, t.modificadores, t.texto, false, 1);
+        });
     }
 
     // `j` unless it is the small window of a wait (which takes no typing).
@@ -334,6 +338,8 @@ private slots:
         f->cbNome_Fantasia->setFocus();
         QCoreApplication::processEvents();
         const QString nome = QStringLiteral("Hidraulica Paulista Ltda");
+        rele->registraTextos();
+        rele->zera();
         Digitador digita(110);
         digita.digita(nome);
         for (const char* campo : {"Hidraulica Paulista Ltda.", "Rua das Bombas, 100", "Sala 2", "Campinas"}) {
@@ -348,6 +354,13 @@ private slots:
         QCOMPARE(f->eEndereco1->text(), QStringLiteral("Rua das Bombas, 100"));
         QCOMPARE(f->eEndereco2->text(), QStringLiteral("Sala 2"));
         QCOMPARE(f->eMunicipio->text(), QStringLiteral("Campinas"));
+        // A lookup the user typed on past is not made (a key that edits the name is next in line), or
+        // not waited for (given up on the server as the key comes): fewer lookups than keys of the
+        // name, some given up.
+        const QStringList textos = rele->contagem().textos;
+        const int consultas = int(textos.filter(QStringLiteral("FROM CLIENTES WHERE")).size());
+        QVERIFY2(consultas < nome.size(), qPrintable(QString::number(consultas)));
+        QVERIFY(textos.contains(QStringLiteral("(cancel)")));
 
         f->pcRegistro->setCurrentIndex(1);
         f->cbContato->setFocus();
