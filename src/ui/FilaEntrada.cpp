@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <optional>
 
 QT_BEGIN_NAMESPACE
@@ -681,6 +682,37 @@ ConsultaAoDigitar::~ConsultaAoDigitar()
 bool ConsultaAoDigitar::abandonada() const
 {
     return FilaEntrada::instancia().abandonada();
+}
+
+std::function<void()> consultaAoDigitar(QWidget* campo, QObject* dono, std::function<QString()> texto,
+                                        std::function<void()> consulta)
+{
+    // What the last lookup made was made of; none when it was not made or given up.
+    auto feita = std::make_shared<std::optional<QString>>();
+    auto faz = std::make_shared<std::function<void()>>();
+    QPointer<QWidget> c(campo);
+    QPointer<QObject> d(dono);
+    *faz = [c, d, texto, consulta, feita, fazFraco = std::weak_ptr<std::function<void()>>(faz)] {
+        if (!c || !d)
+            return;
+        const auto depois = [&] {
+            feita->reset();
+            QTimer::singleShot(0, d, [texto, feita, fazFraco] {
+                if (const auto f = fazFraco.lock(); f && (!*feita || **feita != texto()))
+                    (*f)();
+            });
+        };
+        const ConsultaAoDigitar esta(c);
+        if (esta.dispensada()) {
+            depois();
+            return;
+        }
+        *feita = texto();
+        consulta();
+        if (esta.abandonada())
+            depois();
+    };
+    return [faz] { (*faz)(); };
 }
 
 AcaoDoPrograma::AcaoDoPrograma(QString nome) : anterior_(std::exchange(nomeDoPrograma(), std::move(nome))) {}

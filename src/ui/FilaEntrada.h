@@ -165,6 +165,14 @@ private:
     bool dispensada_ = false;
 };
 
+// The lookup a form makes each time the user types in `campo` (`consulta`, the form's handler of the
+// change: it reads and shows, and tells its own failure), made as a ConsultaAoDigitar: not made when
+// a key that edits the field is next in line, its wait given up when one comes (the give-up being no
+// failure to tell, ui::erro), and then made once the keys are carried out unless one of them made
+// the lookup of what the field then holds (`texto`). What to connect to the field's change.
+std::function<void()> consultaAoDigitar(QWidget* campo, QObject* dono, std::function<QString()> texto,
+                                        std::function<void()> consulta);
+
 // An action of the program's own that is no press of the user (the start): the waits it meets name it.
 class AcaoDoPrograma {
 public:

@@ -235,6 +235,9 @@ bool mostra(QWidget* pai, TipoMensagem tipo, const Mensagem& m, const QString& l
 
 void erro(QWidget* pai, const db::DbError& e)
 {
+    // A lookup made as the user types, given up because he typed on: nothing failed.
+    if (e.falha() == db::Falha::Desistencia && FilaEntrada::instancia().abandonada())
+        return;
     const Mensagem aviso = e.aviso().vazia() ? semTexto() : e.aviso();
     // A failure of the database itself is told once by its kind, whatever code each statement met
     // (a lost connection reads 57P01 on the first statement, no code on the next); any other

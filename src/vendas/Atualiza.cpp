@@ -3,6 +3,7 @@
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "session/Sessao.h"
+#include "ui/FilaEntrada.h"
 #include "ui/Ajuda.h"
 #include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
@@ -222,7 +223,9 @@ TfAtualiza::TfAtualiza(QWidget* principal) : QWidget(principal, Qt::Window)
     principalLayout->addLayout(botoes);
     ui::dimensionaJanela(this, QSize(1100, 700));
 
-    connect(cbDiv_Vendas, &QComboBox::editTextChanged, this, &TfAtualiza::cbDiv_VendasChange);
+    // The division's proposals listed as its code is typed.
+    connect(cbDiv_Vendas, &QComboBox::editTextChanged, this,
+            ui::consultaAoDigitar(cbDiv_Vendas, this, [this] { return cbDiv_Vendas->currentText(); }, [this] { cbDiv_VendasChange(); }));
     connect(cbDiv_Vendas, &QComboBox::activated, this, [this] { cbNum_Proposta->setFocus(); });
     connect(rgSelecao, &ui::RadioGroup::itemIndexChanged, this, &TfAtualiza::carregaNumeros);
     connect(cbNum_Proposta, &QComboBox::activated, this, &TfAtualiza::cbNum_PropostaClick);

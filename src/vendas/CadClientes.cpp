@@ -5,6 +5,7 @@
 #include "cadastros/Transferencia.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "ui/FilaEntrada.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/RadioGroup.h"
@@ -146,7 +147,10 @@ void TfCad_Clientes::montaTela()
     coluna->addWidget(pExclusao);
     coluna->addStretch(1);
 
-    connect(cbNome_Fantasia->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& texto) {
+    // The client looked up as its name is typed.
+    const std::function<void()> consulta = ui::consultaAoDigitar(
+        cbNome_Fantasia, this, [this] { return cbNome_Fantasia->currentText(); }, [this] { cbNome_FantasiaChange(); });
+    connect(cbNome_Fantasia->lineEdit(), &QLineEdit::textEdited, this, [this, consulta](const QString& texto) {
         // Typed trade names are upper case.
         const QString maiusculo = texto.toUpper();
         if (maiusculo != texto) {
@@ -155,7 +159,7 @@ void TfCad_Clientes::montaTela()
             e->setText(maiusculo);
             e->setCursorPosition(cursor);
         }
-        cbNome_FantasiaChange();
+        consulta();
     });
     connect(cbNome_Fantasia, qOverload<int>(&QComboBox::activated), this, [this] { cbNome_FantasiaChange(); });
     connect(btnGravar, &QPushButton::clicked, this, &TfCad_Clientes::btnGravarClick);

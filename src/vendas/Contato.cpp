@@ -5,6 +5,7 @@
 #include "cadastros/Transferencia.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "ui/FilaEntrada.h"
 #include "ui/Componentes.h"
 #include "ui/Mensagens.h"
 #include "ui/TextoInteiro.h"
@@ -127,9 +128,13 @@ void TfContato::montaTela()
 
     connect(cbNome_Fantasia, qOverload<int>(&QComboBox::activated), this, [this] { cbNome_FantasiaChange(); });
     connect(cbContato, qOverload<int>(&QComboBox::activated), this, [this] { cbContatoChange(); });
-    connect(cbContato->lineEdit(), &QLineEdit::textEdited, this, [this] { cbContatoChange(); });
+    // The contact's departments, and the contact's row, looked up as they are typed.
+    connect(cbContato->lineEdit(), &QLineEdit::textEdited, this,
+            ui::consultaAoDigitar(cbContato, this, [this] { return cbContato->currentText(); }, [this] { cbContatoChange(); }));
     connect(cbDepto, qOverload<int>(&QComboBox::activated), this, [this] { cbDeptoChange(); });
-    connect(cbDepto->lineEdit(), &QLineEdit::textEdited, this, [this] { cbDeptoChange(); });
+    connect(cbDepto->lineEdit(), &QLineEdit::textEdited, this,
+            ui::consultaAoDigitar(cbDepto, this, [this] { return cbContato->currentText() + QLatin1Char('\n') + cbDepto->currentText(); },
+                                  [this] { cbDeptoChange(); }));
     connect(btnGravar, &QPushButton::clicked, this, &TfContato::btnGravarClick);
     connect(btnExcluir, &QPushButton::clicked, this, &TfContato::btnExcluirClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TfContato::LimparTudo);

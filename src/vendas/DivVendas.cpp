@@ -4,6 +4,7 @@
 #include "cadastros/Equipe.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
+#include "ui/FilaEntrada.h"
 #include "ui/Componentes.h"
 #include "ui/Janela.h"
 #include "ui/Mensagens.h"
@@ -130,7 +131,9 @@ void TfDiv_Vendas::montaTela()
     setTabOrder(eEmail, btnGravar);
 
     // Every typed key and every choice looks the division up again.
-    connect(cbCod_Div_Vendas, &QComboBox::editTextChanged, this, [this] { cbCod_Div_VendasChange(); });
+    connect(cbCod_Div_Vendas, &QComboBox::editTextChanged, this,
+            ui::consultaAoDigitar(cbCod_Div_Vendas, this, [this] { return cbCod_Div_Vendas->currentText(); },
+                                  [this] { cbCod_Div_VendasChange(); }));
     connect(btnGravar, &QPushButton::clicked, this, &TfDiv_Vendas::btnGravarClick);
     connect(btnExcluir, &QPushButton::clicked, this, &TfDiv_Vendas::btnExcluirClick);
     connect(btnCancelar, &QPushButton::clicked, this, &TfDiv_Vendas::btnCancelarClick);

@@ -4,6 +4,7 @@
 #include "cadastros/Usuarios.h"
 #include "db/Connection.h"
 #include "session/Sessao.h"
+#include "ui/FilaEntrada.h"
 #include "ui/Ajuda.h"
 #include "ui/CampoNumero.h"
 #include "ui/Componentes.h"
@@ -140,7 +141,9 @@ TfPassWord::TfPassWord(QWidget* principal) : QWidget(nullptr, Qt::Window), princ
     coluna->addLayout(botoes);
 
     connect(RadioGroup1, &ui::RadioGroup::itemIndexChanged, this, [this] { RadioGroup1Click(); });
-    connect(cbLogin, &QComboBox::editTextChanged, this, [this] { cbLoginChange(); });
+    // The login's row (or rights) looked up as it is typed.
+    connect(cbLogin, &QComboBox::editTextChanged, this,
+            ui::consultaAoDigitar(cbLogin, this, [this] { return cbLogin->currentText(); }, [this] { cbLoginChange(); }));
     connect(Edit5, &QLineEdit::textChanged, this, [this] {
         if (modo() == Programa)
             leProgramaNaTela();

@@ -15,7 +15,6 @@
 #include "vendas/Listas.h"
 
 #include <QComboBox>
-#include <QTimer>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -321,8 +320,13 @@ void TfRegistro::montaTela()
 
     connect(rgAcao, &ui::RadioGroup::itemIndexChanged, this, [this] { Muda_Acao(); });
     connect(cbNum_Proposta, qOverload<int>(&QComboBox::activated), this, [this] { cbNum_PropostaClick(); });
-    connect(cbNome_Fantasia, &QComboBox::currentTextChanged, this, [this] { cbNome_FantasiaChange(); });
-    connect(cbContato, &QComboBox::currentTextChanged, this, [this] { cbContatoChange(); });
+    // The client's row with its contacts' names, and the contact's row, looked up as they are typed.
+    connect(cbNome_Fantasia, &QComboBox::currentTextChanged, this,
+            ui::consultaAoDigitar(cbNome_Fantasia, this, [this] { return cbNome_Fantasia->currentText(); },
+                                  [this] { cbNome_FantasiaChange(); }));
+    connect(cbContato, &QComboBox::currentTextChanged, this,
+            ui::consultaAoDigitar(cbContato, this, [this] { return cbNome_Fantasia->currentText() + QLatin1Char('\n') + cbContato->currentText(); },
+                                  [this] { cbContatoChange(); }));
     connect(cbCoordenador, qOverload<int>(&QComboBox::activated), this, [this] { cbCoordenadorClick(); });
     connect(cbOrcamentista, qOverload<int>(&QComboBox::activated), this, [this] { cbOrcamentistaClick(); });
     connect(btnRegistrar, &QPushButton::clicked, this, [this] { btnRegistrarClick(); });
@@ -605,15 +609,7 @@ void TfRegistro::cbOrcamentistaClick()
 void TfRegistro::cbNome_FantasiaChange()
 {
     Limpa_Cliente();
-    // The client's row and its contacts' names are looked up as the name is typed; a lookup the user
-    // typed on past is not made, or not waited for.
-    const ui::ConsultaAoDigitar consulta(cbNome_Fantasia);
-    if (consulta.dispensada()) {
-        consultaDepois(cbNome_Fantasia, &TfRegistro::cbNome_FantasiaChange);
-        return;
-    }
     const QString nome = cbNome_Fantasia->currentText();
-    clienteConsultado_ = nome;
     QStringList contatos;
     try {
         propostas::CadastroDaConsulta k = propostas::leCadastroDaConsulta(db::database(), nome);
@@ -631,11 +627,6 @@ void TfRegistro::cbNome_FantasiaChange()
         }
         contatos = k.nomesContatos;
     } catch (const db::DbError& e) {
-        if (consulta.abandonada()) {
-            clienteConsultado_.clear();
-            consultaDepois(cbNome_Fantasia, &TfRegistro::cbNome_FantasiaChange);
-            return;
-        }
         ui::erro(this, e);
     }
     Limpa_Contato();
@@ -646,12 +637,6 @@ void TfRegistro::cbNome_FantasiaChange()
 void TfRegistro::cbContatoChange()
 {
     Limpa_Contato();
-    const ui::ConsultaAoDigitar consulta(cbContato);
-    if (consulta.dispensada()) {
-        consultaDepois(cbContato, &TfRegistro::cbContatoChange);
-        return;
-    }
-    contatoConsultado_ = cbContato->currentText();
     try {
         // The client's contact rows read again, kept as read; the contact's first row shown.
         propostas::ContatosDaConsulta k = propostas::leContatosDaConsulta(db::database(), cbNome_Fantasia->currentText());
@@ -665,24 +650,8 @@ void TfRegistro::cbContatoChange()
             eEmail->setText(c->email);
         }
     } catch (const db::DbError& e) {
-        if (consulta.abandonada()) {
-            contatoConsultado_.clear();
-            consultaDepois(cbContato, &TfRegistro::cbContatoChange);
-            return;
-        }
         ui::erro(this, e);
     }
-}
-
-void TfRegistro::consultaDepois(QComboBox* campo, void (TfRegistro::*consulta)())
-{
-    QString* consultado = campo == cbNome_Fantasia ? &clienteConsultado_ : &contatoConsultado_;
-    consultado->clear();
-    // Behind the keys held now, which are carried out first.
-    QTimer::singleShot(0, this, [this, campo, consulta, consultado] {
-        if (campo->currentText() != *consultado)
-            (this->*consulta)();
-    });
 }
 
 void TfRegistro::cbNum_PropostaClick()

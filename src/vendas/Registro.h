@@ -111,10 +111,6 @@ private:
     void cbNum_PropostaClick();
     void cbNome_FantasiaChange();
     void cbContatoChange();
-    // A lookup while typing that was not made, or given up, because the user typed on: made once the
-    // keys typed on are carried out, unless one of them made the lookup of what the field holds.
-    void consultaDepois(QComboBox* campo, void (TfRegistro::*consulta)());
-    QString clienteConsultado_, contatoConsultado_; // what the last lookup made read
     void cbCoordenadorClick();
     void cbOrcamentistaClick();
     void btnRegistrarClick();

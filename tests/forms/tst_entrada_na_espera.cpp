@@ -41,6 +41,7 @@
 #include "ui/FilaEntrada.h"
 #include "ui/Mensagens.h"
 #include "ui/Traducao.h"
+#include "vendas/CadClientes.h"
 #include "vendas/Registro.h"
 #include "vendas/StatConsulta.h"
 
@@ -376,6 +377,64 @@ private slots:
         QCOMPARE(f->cbContato->currentText(), QStringLiteral("JOAO SILVA"));
         QCOMPARE(f->eDepto->text(), QStringLiteral("Compras"));
         QCOMPARE(f->eCargo->text(), QStringLiteral("Comprador"));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('|')));
+        f->close();
+    }
+
+    // A form that looks up what is typed in a field, key by key, 150 ms a round trip away, typed at a
+    // typist's pace: a lookup the user typed on past is not made (a key that edits the field is next
+    // in line) or given up on the server as the key comes; the field holds every key, the last
+    // lookup is of what it holds (the form shows that client), and nothing failed.
+    void consultaAoDigitarNasFormas_data()
+    {
+        QTest::addColumn<QString>("forma");
+        QTest::newRow("Registro de Consulta: client") << QStringLiteral("registro");
+        QTest::newRow("Cadastros: Clientes") << QStringLiteral("clientes");
+    }
+    void consultaAoDigitarNasFormas()
+    {
+        QFETCH(QString, forma);
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        // A client whose name begins like many others' typed on the way to it.
+        db::exec(banco->db(), "INSERT INTO CLIENTES (NOME_FANTASIA, RAZAO_SOCIAL) VALUES ('BOMBAS DO VALE', 'Bombas do Vale S.A.')");
+        app::TTela_Inicio principal;
+        auto rele = viaRele(75);
+        QVERIFY(rele);
+        std::unique_ptr<QWidget> f;
+        QComboBox* nome = nullptr;
+        QLineEdit* razao = nullptr;
+        if (forma == QLatin1String("registro")) {
+            auto r = abreRegistro();
+            nome = r->cbNome_Fantasia;
+            razao = r->eRazao_Social;
+            f = std::move(r);
+        } else {
+            auto c = std::make_unique<vendas::TfCad_Clientes>();
+            c->setAttribute(Qt::WA_DeleteOnClose, false);
+            c->show();
+            c->activateWindow();
+            nome = c->cbNome_Fantasia;
+            razao = c->eRazao_Social;
+            f = std::move(c);
+        }
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QTRY_VERIFY(livre());
+        nome->setFocus();
+        QCoreApplication::processEvents();
+        rele->registraTextos();
+        rele->zera();
+        const QString texto = QStringLiteral("Bombas do Vale");
+        Digitador digita(110);
+        digita.digita(texto);
+        digita.comeca();
+        QTRY_VERIFY_WITH_TIMEOUT(digita.terminou() && livre(), 60000);
+        QCOMPARE(nome->currentText(), texto.toUpper());
+        QCOMPARE(razao->text(), QStringLiteral("Bombas do Vale S.A."));
+        const QStringList textos = rele->contagem().textos;
+        const int consultas = int(textos.filter(QStringLiteral("FROM CLIENTES WHERE")).size());
+        QVERIFY2(consultas < texto.size(), qPrintable(QString::number(consultas)));
+        QVERIFY(textos.contains(QStringLiteral("(cancel)")));
         QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('|')));
         f->close();
     }
