@@ -221,15 +221,17 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      f->BitBtn3->click();
                      return visivel(c->fselecaocurva, "candidate list");
                  }});
-    p.push_back({"Aceitar", "first candidate accepted: the selected pump", [] {
-                     ContextoSelecao* c = ContextoSelecao::atual();
-                     auto* grade = c->fselecaocurva->findChild<QTableWidget*>(QStringLiteral("dbgSelecao"));
-                     if (!grade || grade->rowCount() == 0)
-                         return QStringLiteral("no candidate");
-                     grade->setCurrentCell(0, 0);
-                     c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
-                     return visivel(c->fEquipSelecionado, "selected pump");
-                 }});
+    // The first candidate accepted: the selected-pump form.
+    const auto aceita = [] {
+        ContextoSelecao* c = ContextoSelecao::atual();
+        auto* grade = c->fselecaocurva->findChild<QTableWidget*>(QStringLiteral("dbgSelecao"));
+        if (!grade || grade->rowCount() == 0)
+            return QStringLiteral("no candidate");
+        grade->setCurrentCell(0, 0);
+        c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+        return visivel(c->fEquipSelecionado, "selected pump");
+    };
+    p.push_back({"Aceitar", "first candidate accepted: the selected pump", aceita});
     // The accepted pump saved, back to the duty point; then selected and accepted again, saved with
     // its scope opened on the line.
     p.push_back({"Selected pump", "\"Gravar e Retornar à Seleção\": the line saved, the next item", [] {
@@ -242,15 +244,7 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      c->fSelecaoEquip->BitBtn3->click();
                      return visivel(c->fselecaocurva, "candidate list");
                  }});
-    p.push_back({"Aceitar", "first candidate accepted again", [] {
-                     ContextoSelecao* c = ContextoSelecao::atual();
-                     auto* grade = c->fselecaocurva->findChild<QTableWidget*>(QStringLiteral("dbgSelecao"));
-                     if (!grade || grade->rowCount() == 0)
-                         return QStringLiteral("no candidate");
-                     grade->setCurrentCell(0, 0);
-                     c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
-                     return visivel(c->fEquipSelecionado, "selected pump");
-                 }});
+    p.push_back({"Aceitar", "first candidate accepted again", aceita});
     p.push_back({"Selected pump", "\"Gravar e Selec. Acessórios\": the line saved, its scope opened on it", [] {
                      ContextoSelecao* c = ContextoSelecao::atual();
                      teste::botao(c->fEquipSelecionado.data(), QStringLiteral("btnGravarSelec"))->click();

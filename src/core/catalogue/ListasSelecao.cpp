@@ -140,28 +140,50 @@ QList<int> linhasDaProposta(const QSqlDatabase& db, const QString& numero, const
     return r;
 }
 
-AberturaPonto leAberturaPonto(const QSqlDatabase& db, const QString& numero, const QString& versao,
-                              const QString& nomeInstalacao)
+namespace {
+
+// The header's and the lines' reads of a proposal, after `antes` (sent with them in one round trip),
+// and both made of what they read; the rows of `antes` into `lidasAntes`.
+CabecalhoELinhas leComCabecalhoELinhas(const QSqlDatabase& db, const QString& numero, const QString& versao,
+                                       const QList<db::Leitura>& antes, std::vector<db::Linhas>* lidasAntes = nullptr)
 {
     const bool comProposta = db::tableExists(db, QStringLiteral("PROPOSTA"));
     const bool comLinhas = db::tableExists(db, QStringLiteral("LINHA_PROPOSTA"));
-    const db::Pedido instalacao = pedidoInstalacao(nomeInstalacao);
-    QList<db::Leitura> leituras{{instalacao.sql, instalacao.valores}, leituraPadroes(), leituraAplicacoes()};
+    QList<db::Leitura> leituras = antes;
     if (comProposta)
         leituras.append({kSqlCabecalho, {numero, versao}});
     if (comLinhas)
         leituras.append({kSqlLinhas, {numero, versao}});
-    const std::vector<db::Linhas> lidas = db::leJuntos(db, leituras);
-    AberturaPonto a;
-    a.instalacao = instalacaoLida(lidas[0], nomeInstalacao);
-    size_t i = 3;
+    std::vector<db::Linhas> lidas = db::leJuntos(db, leituras);
+    CabecalhoELinhas r;
+    size_t i = size_t(antes.size());
     if (comProposta) {
-        a.cabecalho = cabecalhoLido(lidas[i].empty() ? std::nullopt : std::optional<QSqlRecord>(lidas[i].front()));
+        r.cabecalho = cabecalhoLido(lidas[i].empty() ? std::nullopt : std::optional<QSqlRecord>(lidas[i].front()));
         ++i;
     }
     if (comLinhas)
-        for (const QSqlRecord& r : lidas[i])
-            a.linhas << r.value(0).toInt();
+        for (const QSqlRecord& l : lidas[i])
+            r.linhas << l.value(0).toInt();
+    if (lidasAntes) {
+        lidas.resize(size_t(antes.size()));
+        *lidasAntes = std::move(lidas);
+    }
+    return r;
+}
+
+} // namespace
+
+AberturaPonto leAberturaPonto(const QSqlDatabase& db, const QString& numero, const QString& versao,
+                              const QString& nomeInstalacao)
+{
+    const db::Pedido instalacao = pedidoInstalacao(nomeInstalacao);
+    std::vector<db::Linhas> lidas;
+    CabecalhoELinhas c = leComCabecalhoELinhas(
+        db, numero, versao, {{instalacao.sql, instalacao.valores}, leituraPadroes(), leituraAplicacoes()}, &lidas);
+    AberturaPonto a;
+    a.instalacao = instalacaoLida(lidas[0], nomeInstalacao);
+    a.cabecalho = std::move(c.cabecalho);
+    a.linhas = std::move(c.linhas);
     return a;
 }
 
@@ -180,24 +202,7 @@ QStringList itensSemLinha(const CabecalhoProposta& c, const QList<int>& linhas, 
 
 CabecalhoELinhas leCabecalhoELinhas(const QSqlDatabase& db, const QString& numero, const QString& versao)
 {
-    const bool comProposta = db::tableExists(db, QStringLiteral("PROPOSTA"));
-    const bool comLinhas = db::tableExists(db, QStringLiteral("LINHA_PROPOSTA"));
-    QList<db::Leitura> leituras;
-    if (comProposta)
-        leituras.append({kSqlCabecalho, {numero, versao}});
-    if (comLinhas)
-        leituras.append({kSqlLinhas, {numero, versao}});
-    const std::vector<db::Linhas> lidas = db::leJuntos(db, leituras);
-    CabecalhoELinhas r;
-    size_t i = 0;
-    if (comProposta) {
-        r.cabecalho = cabecalhoLido(lidas[i].empty() ? std::nullopt : std::optional<QSqlRecord>(lidas[i].front()));
-        ++i;
-    }
-    if (comLinhas)
-        for (const QSqlRecord& l : lidas[i])
-            r.linhas << l.value(0).toInt();
-    return r;
+    return leComCabecalhoELinhas(db, numero, versao, {});
 }
 
 QStringList itensSemLinha(const QSqlDatabase& db, const QString& numero, const QString& versao)
