@@ -62,6 +62,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 #include <functional>
@@ -440,6 +441,15 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      return visivel(teste::janelaVisivel<vendas::TfRegistro>(), "Registro de Consulta");
                  },
                  true});
+    // A new client's name typed key by key, each key's lookup answered before the next key (a
+    // typist faster than the server has his lookups given up or not made: tst_entrada_na_espera).
+    p.push_back({"Registro de Consulta", "a client's name typed, 14 keys: a lookup a key", [] {
+                     vendas::TfRegistro* f = teste::janelaVisivel<vendas::TfRegistro>();
+                     f->cbNome_Fantasia->setFocus();
+                     QTest::keyClicks(f->cbNome_Fantasia->lineEdit(), QStringLiteral("BOMBAS DO VALE"));
+                     return f->cbNome_Fantasia->currentText() == QLatin1String("BOMBAS DO VALE") ? QString()
+                                                                                                 : QStringLiteral("name not typed");
+                 }});
     p.push_back({"Registro de Consulta", "\"Alteração\": the proposals to change", [] {
                      vendas::TfRegistro* f = teste::janelaVisivel<vendas::TfRegistro>();
                      f->rgAcao->setItemIndex(1);
