@@ -10,6 +10,7 @@
 #include "session/Relogio.h"
 #include "support/BancoTeste.h"
 #include "support/Dados.h"
+#include "support/Retransmissor.h"
 #include "support/TesteBanco.h"
 
 #include <QSqlQuery>
@@ -1114,3 +1115,57 @@ TEST_P(GravaLinha, DuasLinhasDeUmaSelecaoNaPropostaDoProjetista)
 
 INSTANTIATE_TEST_SUITE_P(Bancos, GravaLinha, ::testing::ValuesIn(teste::backends()),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+namespace {
+
+// Saves a line of every family on `c` (through `rele`): a first save, which reads the catalogue's rows
+// of the line, then a second one, counted.
+void salvaCadaFamilia(const QSqlDatabase& c, const QSqlDatabase& d, teste::Retransmissor& rele)
+{
+    struct Caso {
+        const char* familia;
+        int idas;
+    };
+    const Caso casos[] = {{"H", 4}, {"V", 4}, {"B", 4}, {"S", 4}, {"L", 4}};
+    int item = 0;
+    for (const Caso& k : casos) {
+        LinhaSelecao l = linhaHorizontal(QString::number(++item));
+        l.tipoDatasheet = QString::fromLatin1(k.familia);
+        for (const char* tabela : {"CONSTRUTIVOS", "BOMBA_SYMIX", "MATERIAIS"})
+            db::tableRecord(c, QLatin1String(tabela));
+        // The catalogue's rows of the line as a first save of the session reads them.
+        ASSERT_FALSE(propostas::gravaLinhaSelecao(c, l)) << k.familia;
+        db::exec(d, "DELETE FROM LINHA_PROPOSTA WHERE NUM_PROPOSTA = ? AND LINHA_PROPOSTA = ?", {kNum, item});
+        l.item = QString::number(++item);
+        rele.zera();
+        const auto f = propostas::gravaLinhaSelecao(c, l);
+        ASSERT_FALSE(f) << k.familia << ": " << f->mensagem().toStdString();
+        EXPECT_EQ(rele.contagem().trocas, k.idas) << k.familia << "\n"
+                                                  << rele.contagem().textos.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+} // namespace
+
+// The save of a line of every family through a server far away (a relay that counts the round
+// trips): its reads with the transaction's start; every statement of the save with the reads of the
+// proposal's totals; the totals; the commit. The catalogue's columns are kept, as after the
+// session's first save.
+TEST_P(GravaLinha, CadaFamiliaGravadaEmPoucasIdas)
+{
+    BancoTeste b(GetParam());
+    const QSqlDatabase d = b.db();
+    if (!db::isServer(d))
+        return;
+    insereProposta(d, kNum, kVer, 9);
+    db::AliasConfig cfg = b.config();
+    teste::Retransmissor rele(cfg.host, cfg.port);
+    ASSERT_GT(rele.porta(), 0);
+    cfg.alias = QStringLiteral("grava_linha_idas");
+    cfg.host = QStringLiteral("127.0.0.1");
+    cfg.port = rele.porta();
+    ASSERT_TRUE(db::openAlias(cfg).ok);
+    rele.registraTextos();
+    salvaCadaFamilia(db::database(cfg.alias), d, rele);
+    db::closeAlias(cfg.alias);
+}

@@ -74,6 +74,12 @@ std::optional<QSqlRecord> construtivosDe(const QSqlDatabase& db, const QString& 
     return db::first(db, QStringLiteral("SELECT * FROM CONSTRUTIVOS WHERE MODELO = ? AND TAMANHO = ?"), {modelo, tamanho});
 }
 
+db::Leitura leituraMateriais(const QString& modelo, const QString& combinacao)
+{
+    return db::doCatalogo(QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
+                          {modelo.trimmed(), combinacao.trimmed()});
+}
+
 std::vector<std::optional<QString>> materiaisPorPeca(const QSqlDatabase& db, const QString& modelo,
                                                      const QString& combinacao, const std::vector<QString>& pecas)
 {
@@ -82,12 +88,9 @@ std::vector<std::optional<QString>> materiaisPorPeca(const QSqlDatabase& db, con
         return r;
     // Read whole before the parts are matched.
     std::vector<std::pair<QString, QString>> linhas;
-    {
-        QSqlQuery q = db::exec(db, QStringLiteral("SELECT NOME_PECA, NOME_MATERIAL FROM MATERIAIS WHERE MODELO = ? AND COMB_MATL = ?"),
-                               {modelo.trimmed(), combinacao.trimmed()});
-        while (q.next())
-            linhas.emplace_back(q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString().trimmed());
-    }
+    const db::Leitura leitura = leituraMateriais(modelo, combinacao);
+    for (const QSqlRecord& q : db::leCatalogo(db, leitura.sql, leitura.valores))
+        linhas.emplace_back(q.value(0).toString(), q.value(1).isNull() ? QString() : q.value(1).toString().trimmed());
     std::vector<QString> chaves;
     for (const QString& p : pecas)
         chaves.push_back(chaveCodigo(p));

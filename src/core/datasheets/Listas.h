@@ -4,6 +4,7 @@
 // each part of a combination. Lists hold each value once, blanks trimmed and empty values left out,
 // in the same order on both databases.
 #include "datasheets/Folha.h"
+#include "db/Memoria.h"
 
 #include <QSqlDatabase>
 #include <QSqlRecord>
@@ -42,6 +43,8 @@ std::optional<QSqlRecord> construtivosDe(const QSqlDatabase& db, const QString& 
 // is empty.
 std::vector<std::optional<QString>> materiaisPorPeca(const QSqlDatabase& db, const QString& modelo,
                                                      const QString& combinacao, const std::vector<QString>& pecas);
+// The read materiaisPorPeca makes of the catalogue (kept for the session), to be sent with others.
+db::Leitura leituraMateriais(const QString& modelo, const QString& combinacao);
 
 // The same into the members of a family's material record, one per part name.
 template <class M>

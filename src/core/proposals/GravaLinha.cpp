@@ -2,6 +2,7 @@
 
 #include "catalogue/DadosBombaSelecionada.h"
 #include "catalogue/ListasSelecao.h"
+#include "datasheets/Listas.h"
 #include "datasheets/Polpa.h"
 #include "datasheets/Vertical.h"
 #include "db/Sql.h"
@@ -25,6 +26,9 @@ namespace vortiga::propostas {
 // The read of the pump's codes of a size and combination, the first in key order first (the
 // catalogue's, kept for the session).
 db::Leitura leituraCodigoBomba(const QString& modelo, const QString& tamanho, const QString& comb);
+// The catalogue's outer impeller diameter of the candidate's curve of inner diameter `interno` at
+// `frequencia` (kept for the session).
+db::Leitura leituraDiametroExterno(const hidraulica::Candidato& c, int frequencia, int interno);
 
 namespace {
 
@@ -259,10 +263,17 @@ public:
             temColunas(QStringLiteral("BOMBA_SYMIX"), {QStringLiteral("MODELO"), QStringLiteral("TAMANHO"),
                                                        QStringLiteral("COMB_MATL"), QStringLiteral("COD_SYMIX_BOMBA")}))
             leituras << leituraCodigoBomba(c_.modelo, c_.tamanho, l_.combMatlBomba);
-        if (familia == QLatin1String("S") &&
-            temColunas(QStringLiteral("MATERIAIS"), {QStringLiteral("NOME_PECA"), QStringLiteral("NOME_MATERIAL"),
-                                                     QStringLiteral("MODELO"), QStringLiteral("COMB_MATL")}))
+        const bool materiais = temColunas(QStringLiteral("MATERIAIS"), {QStringLiteral("NOME_PECA"), QStringLiteral("NOME_MATERIAL"),
+                                                                        QStringLiteral("MODELO"), QStringLiteral("COMB_MATL")});
+        if (familia == QLatin1String("S") && materiais)
             leituras << leituraMateriaisMotor();
+        if (familia == QLatin1String("L") && materiais && !c_.modelo.trimmed().isEmpty() && !l_.combMatl.trimmed().isEmpty())
+            leituras << folhas::leituraMateriais(c_.modelo, l_.combMatl);
+        // The outer diameters of the drainage pump's impeller the save interpolates between.
+        if (familia == QLatin1String("B") && temColunas(QStringLiteral("CURVA_BOMBA"), {QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM")})) {
+            const int freq = c_.freq != 0 ? c_.freq : l_.frequencia;
+            leituras << leituraDiametroExterno(c_, freq, c_.rpMaior) << leituraDiametroExterno(c_, freq, c_.rpMenor);
+        }
         lidas_ = db::leJuntos(db_, leituras);
     }
 
@@ -969,14 +980,19 @@ double diametroExternoSubmersivel(int interno, int internoMaior, int internoMeno
                               (externoMaior - externoMenor);
 }
 
+db::Leitura leituraDiametroExterno(const hidraulica::Candidato& c, int frequencia, int interno)
+{
+    return db::doCatalogo(QStringLiteral("SELECT DIAM_ROTOR_EXTERNO_CUR_BOM FROM CURVA_BOMBA WHERE MODELO = ? AND TAMANHO = ? "
+                                         "AND ROTACAO = ? AND DIAM_ROTOR_INTERNO = ? AND FREQ = ?"),
+                          {c.modelo, c.tamanho, c.rotacao, interno, frequencia});
+}
+
 double diametroExternoSubmersivel(const QSqlDatabase& db, const hidraulica::Candidato& c, int frequencia)
 {
     const int freq = c.freq != 0 ? c.freq : frequencia;
     auto externo = [&](int interno) {
-        const QVariant v = db::scalar(db,
-                                      QStringLiteral("SELECT DIAM_ROTOR_EXTERNO_CUR_BOM FROM CURVA_BOMBA WHERE MODELO = ? "
-                                                     "AND TAMANHO = ? AND ROTACAO = ? AND DIAM_ROTOR_INTERNO = ? AND FREQ = ?"),
-                                      {c.modelo, c.tamanho, c.rotacao, interno, freq});
+        const db::Leitura l = leituraDiametroExterno(c, freq, interno);
+        const QVariant v = db::escalarDoCatalogo(db, l.sql, l.valores);
         const QString linha = QStringLiteral("%1 / %2 / %3").arg(c.modelo, c.tamanho).arg(interno);
         const double d = std::trunc(
             db::finiteNumber(v, QStringLiteral("CURVA_BOMBA"), QStringLiteral("DIAM_ROTOR_EXTERNO_CUR_BOM"), linha).value_or(0.0));
