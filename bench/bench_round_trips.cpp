@@ -135,6 +135,15 @@ QString menu(app::TTela_Inicio& w, const char* objeto)
     return {};
 }
 
+// The menu command `objeto` opens the form `Forma` (named `nome` when it does not show).
+template <class Forma>
+QString abrePeloMenu(app::TTela_Inicio& w, const char* objeto, const char* nome)
+{
+    if (QString m = menu(w, objeto); !m.isEmpty())
+        return m;
+    return visivel(teste::janelaVisivel<Forma>(), nome);
+}
+
 // Every window but the main one closed, and what they left deleted.
 void fechaJanelas(app::TTela_Inicio& w)
 {
@@ -360,11 +369,8 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                          return QString();
                      }});
     }
-    p.push_back({"Price build-up sheet", "opened (Escopo menu)", [&w] {
-                     if (QString m = menu(*w, "Preos1"); !m.isEmpty())
-                         return m;
-                     return visivel(teste::janelaVisivel<escopo::TfPrecos>(), "price sheet");
-                 },
+    p.push_back({"Price build-up sheet", "opened (Escopo menu)",
+                 [&w] { return abrePeloMenu<escopo::TfPrecos>(*w, "Preos1", "price sheet"); },
                  true});
     p.push_back({"Price build-up sheet", "proposal of six items chosen: its sheets", [e] {
                      escopo::TfPrecos* f = teste::janelaVisivel<escopo::TfPrecos>();
@@ -382,11 +388,8 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      f->findChild<QPushButton*>(QStringLiteral("btnGravar"))->click();
                      return QString();
                  }});
-    p.push_back({"Status da Proposta", "opened (Vendas menu)", [&w] {
-                     if (QString m = menu(*w, "Status1"); !m.isEmpty())
-                         return m;
-                     return visivel(teste::janelaVisivel<vendas::TfStatConsulta>(), "Status da Proposta");
-                 },
+    p.push_back({"Status da Proposta", "opened (Vendas menu)",
+                 [&w] { return abrePeloMenu<vendas::TfStatConsulta>(*w, "Status1", "Status da Proposta"); },
                  true});
     p.push_back({"Status da Proposta", "number typed, \"Pesquisar\": the proposal and its detail", [e] {
                      vendas::TfStatConsulta* f = teste::janelaVisivel<vendas::TfStatConsulta>();
@@ -396,11 +399,8 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      // The proposal found and shown with its detail.
                      return f->dbeNum_Proposta->text() == e.consulta ? QString() : QStringLiteral("%1 not found").arg(e.consulta);
                  }});
-    p.push_back({"Atualização do Status", "opened (Vendas menu)", [&w] {
-                     if (QString m = menu(*w, "Atualizao1"); !m.isEmpty())
-                         return m;
-                     return visivel(teste::janelaVisivel<vendas::TfAtualiza>(), "Atualização do Status");
-                 },
+    p.push_back({"Atualização do Status", "opened (Vendas menu)",
+                 [&w] { return abrePeloMenu<vendas::TfAtualiza>(*w, "Atualizao1", "Atualização do Status"); },
                  true});
     p.push_back({"Atualização do Status", "division typed, the first proposal chosen", [] {
                      vendas::TfAtualiza* f = teste::janelaVisivel<vendas::TfAtualiza>();
@@ -415,11 +415,8 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      teste::janelaVisivel<vendas::TfAtualiza>()->btnGravar->click();
                      return QString();
                  }});
-    p.push_back({"Cadastros: Clientes", "opened (Vendas menu)", [&w] {
-                     if (QString m = menu(*w, "Clientes1"); !m.isEmpty())
-                         return m;
-                     return visivel(teste::janelaVisivel<vendas::TfCad_Clientes>(), "Clientes");
-                 },
+    p.push_back({"Cadastros: Clientes", "opened (Vendas menu)",
+                 [&w] { return abrePeloMenu<vendas::TfCad_Clientes>(*w, "Clientes1", "Clientes"); },
                  true});
     p.push_back({"Cadastros: Clientes", "a client picked in the list", [] {
                      vendas::TfCad_Clientes* f = teste::janelaVisivel<vendas::TfCad_Clientes>();
@@ -435,11 +432,8 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      f->btnGravar->click();
                      return QString();
                  }});
-    p.push_back({"Registro de Consulta", "opened (Vendas menu)", [&w] {
-                     if (QString m = menu(*w, "Registro1"); !m.isEmpty())
-                         return m;
-                     return visivel(teste::janelaVisivel<vendas::TfRegistro>(), "Registro de Consulta");
-                 },
+    p.push_back({"Registro de Consulta", "opened (Vendas menu)",
+                 [&w] { return abrePeloMenu<vendas::TfRegistro>(*w, "Registro1", "Registro de Consulta"); },
                  true});
     // A new client's name typed key by key, each key's lookup answered before the next key (a
     // typist faster than the server has his lookups given up or not made: tst_entrada_na_espera).
@@ -465,11 +459,8 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      f->btnRegistrar->click();
                      return QString();
                  }});
-    p.push_back({"Complete proposal preview", "opened (Documentos menu)", [&w] {
-                     if (QString m = menu(*w, "PropostaCompleta1"); !m.isEmpty())
-                         return m;
-                     return visivel(teste::janelaVisivel<documentos::TfCompleta>(), "Impressão da Proposta");
-                 },
+    p.push_back({"Complete proposal preview", "opened (Documentos menu)",
+                 [&w] { return abrePeloMenu<documentos::TfCompleta>(*w, "PropostaCompleta1", "Impressão da Proposta"); },
                  true});
     p.push_back({"Complete proposal preview", "proposal picked: versions and items", [e] {
                      documentos::TfCompleta* f = teste::janelaVisivel<documentos::TfCompleta>();
@@ -479,11 +470,8 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      teste::janelaVisivel<documentos::TfCompleta>()->btnVisualizar->click();
                      return QString();
                  }});
-    p.push_back({"Report", "RAPD opened (Relatórios menu)", [&w] {
-                     if (QString m = menu(*w, "RAPD1"); !m.isEmpty())
-                         return m;
-                     return visivel(teste::janelaVisivel<relatorios::TfRAPD>(), "RAPD");
-                 },
+    p.push_back({"Report", "RAPD opened (Relatórios menu)",
+                 [&w] { return abrePeloMenu<relatorios::TfRAPD>(*w, "RAPD1", "RAPD"); },
                  true});
     p.push_back({"Report", "division and prefixes typed, \"Imprimir\": the preview", [e] {
                      relatorios::TfRAPD* f = teste::janelaVisivel<relatorios::TfRAPD>();

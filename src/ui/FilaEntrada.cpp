@@ -418,18 +418,28 @@ bool editaOTexto(const QKeyEvent* k)
     return !t.isEmpty() && t.at(0).isPrint();
 }
 
+// A key press that edits a text.
+bool teclaQueEdita(const QEvent* e)
+{
+    return e && e->type() == QEvent::KeyPress && editaOTexto(static_cast<const QKeyEvent*>(e));
+}
+
+// The focus is in `campo` (or a part of it, a combo box's line).
+bool focoEm(const QWidget* campo)
+{
+    const QWidget* foco = QApplication::focusWidget();
+    return campo && foco && (foco == campo || campo->isAncestorOf(foco));
+}
+
 } // namespace
 
 bool FilaEntrada::teclaRetida() const
 {
     // The keys next in line that edit: one that does not (a Tab), or a click, may send the keys
     // behind it elsewhere.
-    for (const std::unique_ptr<Entrada>& e : fila_) {
-        const QEvent::Type t = e->evento ? e->evento->type() : QEvent::None;
-        if (t == QEvent::KeyRelease)
-            continue;
-        return t == QEvent::KeyPress && editaOTexto(static_cast<const QKeyEvent*>(e->evento.get()));
-    }
+    for (const std::unique_ptr<Entrada>& e : fila_)
+        if (!e->evento || e->evento->type() != QEvent::KeyRelease)
+            return teclaQueEdita(e->evento.get());
     return false;
 }
 
@@ -447,17 +457,12 @@ void FilaEntrada::retem(QObject* objeto, QEvent* evento)
     // key that does not edit, or a click, a key may land elsewhere.)
     const auto soEdicao = [this] {
         return std::all_of(fila_.begin(), fila_.end(), [](const std::unique_ptr<Entrada>& e) {
-            const QEvent::Type t = e->evento ? e->evento->type() : QEvent::None;
-            return t == QEvent::KeyRelease || (t == QEvent::KeyPress && editaOTexto(static_cast<const QKeyEvent*>(e->evento.get())));
+            return (e->evento && e->evento->type() == QEvent::KeyRelease) || teclaQueEdita(e->evento.get());
         });
     };
-    if (evento->type() == QEvent::KeyPress && campoDaConsulta_ && abandono_ && !abandonada_ &&
-        editaOTexto(static_cast<const QKeyEvent*>(evento)) && soEdicao()) {
-        QWidget* foco = QApplication::focusWidget();
-        if (foco && (foco == campoDaConsulta_ || campoDaConsulta_->isAncestorOf(foco))) {
-            abandonada_ = true;
-            std::exchange(abandono_, {})();
-        }
+    if (abandono_ && !abandonada_ && teclaQueEdita(evento) && focoEm(campoDaConsulta_) && soEdicao()) {
+        abandonada_ = true;
+        std::exchange(abandono_, {})();
     }
     auto e = std::make_unique<Entrada>();
     e->objeto = objeto;
@@ -669,8 +674,7 @@ void marcaAcionado(QObject* objeto)
 ConsultaAoDigitar::ConsultaAoDigitar(QWidget* campo)
 {
     FilaEntrada& f = FilaEntrada::instancia();
-    dispensada_ = f.teclaRetida() && campo && QApplication::focusWidget() &&
-                  (QApplication::focusWidget() == campo || campo->isAncestorOf(QApplication::focusWidget()));
+    dispensada_ = f.teclaRetida() && focoEm(campo);
     f.consultaAoDigitar(campo);
 }
 

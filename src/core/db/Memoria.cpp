@@ -151,20 +151,19 @@ void guardaColunas(const QSqlDatabase& db, const QString& tabela, const QSqlReco
 
 Linhas leCatalogo(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
+    const Leitura leitura = doCatalogo(sql, values);
     const QString chave = chaveLeitura(sql, values);
     {
         const QMutexLocker trava(&mutex());
-        const auto i = guardados().constFind(db.connectionName());
-        if (i != guardados().constEnd())
-            if (const auto l = i->catalogo.find(chave); l != i->catalogo.end())
-                return l->second;
+        if (std::optional<Linhas> l = guardada(db, leitura, chave))
+            return std::move(*l);
     }
     Linhas linhas;
     QSqlQuery q = exec(db, sql, values);
     while (q.next())
         linhas.push_back(q.record());
     const QMutexLocker trava(&mutex());
-    guardados()[db.connectionName()].catalogo[chave] = linhas;
+    guarda(db, leitura, chave, linhas);
     return linhas;
 }
 

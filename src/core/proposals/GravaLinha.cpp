@@ -747,21 +747,19 @@ db::Pedido pedidoConstrucaoVertical(const QString& numero, const QString& versao
 void escreveConstrucaoVertical(const QSqlDatabase& db, const QString& numero, const QString& versao, int linha,
                                const ConstrucaoVertical& c)
 {
-    if (const auto f = validaConstrucao(c))
-        throw db::DbError(f->mensagem());
-    QVariantList valores = valoresConstrucao(c);
+    // Options refused are refused before anything is read.
+    const db::Pedido atualiza = pedidoConstrucaoVertical(numero, versao, linha, c);
     const bool existe =
         db::scalar(db, QStringLiteral("SELECT COUNT(*) FROM VERTICAIS") + kChaveVerticais, {numero, versao, linha}).toInt() >
         0;
+    if (existe) {
+        db::exec(db, atualiza.sql, atualiza.valores);
+        return;
+    }
     QStringList colunas;
     for (const char* col : kColunasConstrucao)
         colunas << QString::fromLatin1(col);
-    if (existe) {
-        const db::Pedido p = pedidoConstrucaoVertical(numero, versao, linha, c);
-        db::exec(db, p.sql, p.valores);
-        return;
-    }
-    valores = QVariantList{numero, versao, linha, QStringLiteral("V")} + valores;
+    const QVariantList valores = QVariantList{numero, versao, linha, QStringLiteral("V")} + valoresConstrucao(c);
     QStringList marcas;
     for (int i = 0; i < valores.size(); ++i)
         marcas << QStringLiteral("?");

@@ -32,12 +32,6 @@ QVariant valorDerivado(const QString& valor)
     return valor.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(valor);
 }
 
-QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave)
-{
-    return leLinhaProposta(db::first(db, QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, chaveValores(chave)),
-                           chave);
-}
-
 LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao,
                                const QString& ordem, const QList<db::Leitura>& doCatalogo)
 {
@@ -137,23 +131,9 @@ std::optional<double> numeroLido(const QString& texto)
 
 QString comVirgula(double v) { return numeroMensagem(v); }
 
-QString unidadePotenciaDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao)
-{
-    const QString u =
-        db::scalar(db,
-                   QStringLiteral("SELECT P.P_ORIGEM FROM PROPOSTA R JOIN PADROES_UNITARIOS P ON P.NOME_PADRAO_UNITARIO = "
-                                  "R.NOME_PADRAO_UNITARIO WHERE R.NUM_PROPOSTA = ? AND R.VERSAO_PROPOSTA = ?"),
-                   {numero, versao})
-            .toString()
-            .trimmed();
-    return u.isEmpty() ? propostas::kUnidadePotenciaCatalogo : u;
-}
-
 QString unidadePotenciaDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta)
 {
-    // As the join of the proposal with its standard: the name as stored, exactly.
-    const QVariant nome = proposta ? proposta->value(QStringLiteral("NOME_PADRAO_UNITARIO")) : QVariant();
-    const std::optional<QSqlRecord> padrao = nome.isNull() ? std::nullopt : linhaPadraoUnitario(db, nome.toString());
+    const std::optional<QSqlRecord> padrao = linhaPadraoDaProposta(db, proposta);
     const QString u = padrao ? db::text(*padrao, QStringLiteral("P_ORIGEM")).trimmed() : QString();
     return u.isEmpty() ? propostas::kUnidadePotenciaCatalogo : u;
 }

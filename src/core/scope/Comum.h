@@ -69,10 +69,8 @@ QString textoNumero(const QVariant& v);
 // The unit of a line's powers (the absorbed power, the power at the curve's end): the power unit of
 // its proposal's unit standard (P_ORIGEM), as the line keeps them; the motor catalogues' own unit
 // (propostas::kUnidadePotenciaCatalogo) for a proposal without one. Every scope page shows a power
-// with its unit. Throws db::DbError.
-QString unidadePotenciaDaProposta(const QSqlDatabase& db, const QString& numero, const QString& versao);
-// The same from the proposal's PROPOSTA row already read (none: the catalogue's unit) and the unit
-// standards of the catalogue (kept for the session).
+// with its unit. From the proposal's PROPOSTA row already read (none: the catalogue's unit) and the
+// unit standards of the catalogue (kept for the session). Throws db::DbError.
 QString unidadePotenciaDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta);
 // Each field of the table in order (those of a group not chosen left aside): an empty one passes; the first text the reader refuses throws
 // EntradaInvalida with the reader's reason, naming the field.
@@ -196,10 +194,8 @@ void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& num
 // ---------------------------------------------------------------------------------------------
 // The load of a line
 
-// The line's LINHA_PROPOSTA row, as every family's load reads it first. Throws db::DbError naming
-// the item when the line does not exist.
-QSqlRecord leLinhaProposta(const QSqlDatabase& db, const ChaveLinha& chave);
-// The same from the row already read (LeituraDaLinha).
+// The line's LINHA_PROPOSTA row from the row every family's load read first (LeituraDaLinha).
+// Throws db::DbError naming the item when the line does not exist.
 QSqlRecord leLinhaProposta(const std::optional<QSqlRecord>& lida, const ChaveLinha& chave);
 
 // A line's own rows as its page's load reads them, together in one round trip on the server

@@ -275,10 +275,8 @@ db::Leitura leituraMotoresDaClasse(const QSqlDatabase& db, int classe)
 QStringList fabricantes(const QSqlDatabase& db)
 {
     // Read once for the session.
-    QStringList l;
     const db::Leitura leitura = leituraFabricantes();
-    for (const QSqlRecord& r : db::leCatalogo(db, leitura.sql, leitura.valores))
-        l << r.value(0).toString();
+    QStringList l = db::colunaDoCatalogo(db, leitura.sql, leitura.valores);
     ordena(l);
     return l;
 }
@@ -452,12 +450,10 @@ PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const QString& nume
 
 PotenciasDaLinha potenciasDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta)
 {
-    // As the join of the proposal with its standard: the name as stored, exactly.
-    const QVariant nome = proposta ? proposta->value(QStringLiteral("NOME_PADRAO_UNITARIO")) : QVariant();
-    if (nome.isNull())
+    const std::optional<QSqlRecord> padrao = linhaPadraoDaProposta(db, proposta);
+    if (!padrao)
         return {};
-    const std::optional<QSqlRecord> padrao = linhaPadraoUnitario(db, nome.toString());
-    return potenciasDoFator(padrao ? padrao->value(QStringLiteral("P_FATOR")) : QVariant());
+    return potenciasDoFator(padrao->value(QStringLiteral("P_FATOR")));
 }
 
 } // namespace vortiga::escopo::motor

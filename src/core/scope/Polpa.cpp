@@ -561,14 +561,17 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave.tipoDatasheet = db::text(lp, QStringLiteral("TIPO_DATASHEET")).trimmed();
     l.combMatl = db::text(lp, QStringLiteral("COMB_MATLS"));
     l.frequencia = db::text(lp, QStringLiteral("FREQUENCIA")).trimmed();
+    // The line's slurry rows by key word.
+    const LinhasGravadas linhas(lida.acessorios, kFamilia);
+    const db::Leitura construtivos = leituraConstrutivos(l.modelo, l.tamanho);
+    const db::Leitura codigoBomba = leituraCodigoBomba(db, l);
     {
         // The catalogue's reads the line's values give, together (kept for the session): the pump's
         // construction row and item code, the motors of the line's speed class; with the weights of
         // the stored motor and coupling (kept for this load).
-        QList<db::Leitura> leituras{leituraConstrutivos(l.modelo, l.tamanho), leituraCodigoBomba(db, l)};
-        const LinhasGravadas gravadas(lida.acessorios, kFamilia);
+        QList<db::Leitura> leituras{construtivos, codigoBomba};
         for (const char* chave : {"ACIONADOR", "LUVA ELASTICA"})
-            if (const auto r = gravadas.linha(chave); r && !db::text(*r, QStringLiteral("CODIGO_SYMIX")).isEmpty())
+            if (const auto r = linhas.linha(chave); r && !db::text(*r, QStringLiteral("CODIGO_SYMIX")).isEmpty())
                 leituras << motor::leituraPeso(db::text(*r, QStringLiteral("CODIGO_SYMIX")));
         if (const std::optional<double> rotacao = numeroGuardado("ROTACAO_NOMINAL"))
             if (const int classe = motor::rotacaoSincrona(QString::number(static_cast<int>(std::trunc(*rotacao))), l.frequencia);
@@ -576,8 +579,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
                 leituras << motor::leituraMotoresDaClasse(db, classe);
         db::leJuntos(db, leituras);
     }
-    if (const auto cons = db::primeiraDoCatalogo(db, leituraConstrutivos(l.modelo, l.tamanho).sql,
-                                                 leituraConstrutivos(l.modelo, l.tamanho).valores)) {
+    if (const auto cons = db::primeiraDoCatalogo(db, construtivos.sql, construtivos.valores)) {
         l.comprEspacador = cons->value(0).toInt();
         l.diamEixoCon = cons->value(1).toInt();
     }
@@ -603,8 +605,6 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     p.frequencia = l.frequencia;
     mudaFrequencia(db, e);
 
-    // The line's slurry rows by key word.
-    const LinhasGravadas linhas(lida.acessorios, kFamilia);
     auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
     const auto ca = &LinhasGravadas::ca;
 
@@ -694,7 +694,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     leOutros(linhas, q.outros);
 
     // The pump's item code, also for a line without rows: the first catalogue row in key order.
-    p.codSymixBomba = db::escalarDoCatalogo(db, leituraCodigoBomba(db, l).sql, leituraCodigoBomba(db, l).valores).toString().trimmed();
+    p.codSymixBomba = db::escalarDoCatalogo(db, codigoBomba.sql, codigoBomba.valores).toString().trimmed();
     if (p.codSymixBomba.isEmpty())
         p.codSymixBomba = QStringLiteral("0");
     q.outrosOferecidos = outrosAcessorios(db);

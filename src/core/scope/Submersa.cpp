@@ -264,9 +264,7 @@ Mensagem motivoSemPotencias(const EstadoSubmersa& e)
 QStringList tensoesMotor(const QSqlDatabase& db)
 {
     // Read once for the session.
-    QStringList l;
-    for (const QSqlRecord& r : db::leCatalogo(db, leituraTensoes().sql))
-        l << r.value(0).toString();
+    QStringList l = db::colunaDoCatalogo(db, leituraTensoes().sql);
     ordena(l);
     return l;
 }
@@ -334,9 +332,8 @@ std::optional<int> comprimentoConjunto(const QString& comprBomba, const QString&
 QStringList outrosAcessorios(const QSqlDatabase& db)
 {
     // Read once for the session.
-    QStringList l;
-    for (const QSqlRecord& r : db::leCatalogo(db, leituraOutros().sql, leituraOutros().valores))
-        l << r.value(0).toString();
+    const db::Leitura leitura = leituraOutros();
+    QStringList l = db::colunaDoCatalogo(db, leitura.sql, leitura.valores);
     ordena(l);
     return l;
 }

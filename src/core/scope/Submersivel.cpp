@@ -445,6 +445,20 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     // it, and the recommended motor the page starts from, in the catalogue's unit the list shows.
     l.potencias = motor::potenciasDaProposta(db, lida.proposta);
     p.potenciaAbsorvida = numeroLinha("POTENCIA_ABSORVIDA_NOMINAL");
+    // The line's own "B" rows by key word.
+    const LinhasGravadas linhas(lida.acessorios, kFamilia);
+    auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
+    // A missing row reads as empty fields.
+    auto ca = [&](const char* chave, int n) {
+        const auto r = linhaDe(chave);
+        return r ? db::text(*r, QStringLiteral("CA%1").arg(n)) : QString();
+    };
+    // The voltage the line keeps: its family row's, else its "MOTOR" row's.
+    const QString tensaoFamilia = lida.familia ? db::text(*lida.familia, QStringLiteral("TENSAO_OPERACAO")) : QString();
+    const QString tensaoGuardada = tensaoFamilia.isEmpty() ? ca("MOTOR", 4) : tensaoFamilia;
+    // The code of the motor the "MOTOR" row names.
+    const QString codigoGuardado = ca("MOTOR", 6);
+
     // The size's motors are kept by the catalogue speed of its curves, the one the line's speed
     // belongs to (1720 rpm at 60 Hz: 1750 rpm).
     {
@@ -453,11 +467,8 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
         QList<db::Leitura> leituras;
         if (const std::optional<db::Leitura> r = motor::leituraRotacaoCatalogoDaLinha(l.modelo, p.rotacao, p.frequencia))
             leituras << *r;
-        const LinhasGravadas gravadas(lida.acessorios, kFamilia);
-        if (const auto m = gravadas.linha("MOTOR"); m && !LinhasGravadas::ca(*m, 6).isEmpty()) {
-            const QString daFamilia = lida.familia ? db::text(*lida.familia, QStringLiteral("TENSAO_OPERACAO")) : QString();
-            leituras << leituraMotorDoCodigo(LinhasGravadas::ca(*m, 6), daFamilia.isEmpty() ? LinhasGravadas::ca(*m, 4) : daFamilia);
-        }
+        if (!codigoGuardado.isEmpty())
+            leituras << leituraMotorDoCodigo(codigoGuardado, tensaoGuardada);
         db::leJuntos(db, leituras);
     }
     l.rotacaoCatalogo = motor::rotacaoCatalogoDaLinha(db, l.modelo, p.rotacao, p.frequencia);
@@ -481,27 +492,14 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     const std::optional<QSqlRecord>& sub = lida.familia;
     e.linhaCarregada = sub.has_value();
 
-    // The line's own "B" rows by key word.
-    const LinhasGravadas linhas(lida.acessorios, kFamilia);
-    auto linhaDe = [&](const char* chave) { return linhas.linha(chave); };
-    // A missing row reads as empty fields.
-    auto ca = [&](const char* chave, int n) {
-        const auto r = linhaDe(chave);
-        return r ? db::text(*r, QStringLiteral("CA%1").arg(n)) : QString();
-    };
-
-    p.tensao = ca("MOTOR", 4);
+    p.tensao = tensaoGuardada;
     if (!ca("MOTOR", 5).isEmpty())
         p.rotacao = escopo::numeroMostrado(ca("MOTOR", 5));
     p.seguranca = mesmoCodigo(ca("MOTOR", 7), QStringLiteral("E")) ? Seguranca::Explosao : Seguranca::Standard;
-    const QString tensaoFamilia = sub ? db::text(*sub, QStringLiteral("TENSAO_OPERACAO")) : QString();
-    if (!tensaoFamilia.isEmpty())
-        p.tensao = tensaoFamilia;
     // A motor the "MOTOR" row names is the line's motor, with its own power: power, code, current
     // and classes are those of one motor, also when the line's recommended motor was changed since
     // or the catalogue no longer lists that motor for the pump. A row naming none takes the
     // catalogue's motor of the line's power.
-    const QString codigoGuardado = ca("MOTOR", 6);
     if (!codigoGuardado.isEmpty()) {
         if (!ca("MOTOR", 3).isEmpty())
             p.potencia = escopo::numeroMostrado(ca("MOTOR", 3));

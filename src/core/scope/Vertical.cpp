@@ -68,10 +68,8 @@ db::Leitura leituraFabricantesLuva()
 QStringList fabricantesLuva(const QSqlDatabase& db)
 {
     // Read once for the session.
-    QStringList l;
     const db::Leitura leitura = leituraFabricantesLuva();
-    for (const QSqlRecord& r : db::leCatalogo(db, leitura.sql, leitura.valores))
-        l << r.value(0).toString();
+    QStringList l = db::colunaDoCatalogo(db, leitura.sql, leitura.valores);
     ordena(l);
     return l;
 }

@@ -27,6 +27,14 @@ std::optional<QSqlRecord> linhaPadraoUnitario(const QSqlDatabase& db, const QStr
     return std::nullopt;
 }
 
+std::optional<QSqlRecord> linhaPadraoDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta)
+{
+    const QVariant nome = proposta ? proposta->value(QStringLiteral("NOME_PADRAO_UNITARIO")) : QVariant();
+    if (nome.isNull())
+        return std::nullopt;
+    return linhaPadraoUnitario(db, nome.toString());
+}
+
 QStringList nomesDosPadroes(const QSqlDatabase& db)
 {
     QStringList nomes;

@@ -33,6 +33,9 @@ std::optional<PadraoUnitario> Carga_Padrao_Unitario(const QSqlDatabase& db, cons
 // The row of PADROES_UNITARIOS named `nome` (exactly), or nothing. The unit standards are part of
 // the catalogue: read once for the session, whole (db::leCatalogo).
 std::optional<QSqlRecord> linhaPadraoUnitario(const QSqlDatabase& db, const QString& nome);
+// The row of the standard the proposal's PROPOSTA row names, as the join of the two tables finds it
+// (the name as stored, exactly); nothing without a row or a name.
+std::optional<QSqlRecord> linhaPadraoDaProposta(const QSqlDatabase& db, const std::optional<QSqlRecord>& proposta);
 // The names of the unit standards, in the order the database sorts them.
 QStringList nomesDosPadroes(const QSqlDatabase& db);
 // The read of the unit standards, to be sent with a step's other reads (db::leJuntos), which keeps
