@@ -2,11 +2,13 @@
 // through a relay of the tests (tests/support/Retransmissor.h) that counts what goes through as the
 // network sees it and adds a fixed latency each way: the start; Consulta de Propostas opened and a
 // proposal picked; "Seleção" on it and its item; the duty point and the selection run; "Aceitar";
-// a horizontal scope page opened on a line and "Próxima"; its save; the tests programme of that line
-// saved and deleted; a demo line of every other family's page loaded and saved; the price build-up
-// sheet of a
-// proposal of six items and its save; Status da Proposta's search; Registro de Consulta of a proposal;
-// the complete proposal's preview; one report.
+// the selected pump's two saves, on a pump of every family; a horizontal scope page opened on a line
+// and "Próxima"; its save; a demo line of every other family's page loaded and saved; the tests
+// programme and the drawings list of a line of every family that has them, saved and deleted; the
+// price build-up sheet of a proposal of six items and its save; Status da Proposta's search;
+// Atualização do Status and Cadastros' client saved; Registro de Consulta of a proposal; the complete
+// proposal's preview; one report. What the user does before a step and is not measured (a selection
+// run from the menu to its candidates, a page opened on its line) is done first, unmeasured.
 //
 //   bench_round_trips                 both passes (direct, and 60 ms each way), one table
 //   bench_round_trips -l 30           one pass at 30 ms each way
@@ -27,9 +29,11 @@
 #include "scope/AcesHoriz1.h"
 #include "scope/AcesHoriz2.h"
 #include "scope/ConjuntoEscopo.h"
+#include "scope/Desenhosa.h"
 #include "scope/PCQAX.h"
 #include "scope/Precos.h"
 #include "selection/ConsultaProposta.h"
+#include "selection/ConstrVert.h"
 #include "selection/ContextoSelecao.h"
 #include "selection/SelecaoCurva.h"
 #include "selection/SelecaoEquip.h"
@@ -56,6 +60,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -63,6 +68,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -79,6 +85,7 @@ struct Passo {
     const char* nome;
     std::function<QString()> faz; // empty text when done; otherwise what went wrong
     bool fechaAntes = false;      // the windows of the steps before are closed first, unmeasured
+    std::function<QString()> prepara = {}; // what the user did before the step, unmeasured
 };
 
 // What a pass measured of a step.
@@ -155,6 +162,247 @@ void fechaJanelas(app::TTela_Inicio& w)
     QCoreApplication::processEvents();
 }
 
+// A duty point of a family's series, as the user types it on the duty-point form, and the scope
+// set that "Gravar e Selec. Acessórios" opens on its line.
+struct PontoDaFamilia {
+    const char* acao;
+    escopo::Conjunto conjunto;
+    const char *aplicacao, *modelo;
+    const char* combinacao; // nullptr: the first of the series
+    const char *vazao, *altura, *rotacao, *temperatura, *npsh;
+};
+
+const PontoDaFamilia kHorizontal = {"Selected pump", escopo::Conjunto::Horizontal, "Saneamento", "WQB-ETA", "FF",
+                                    "100", "50", "3500", "25", "10"};
+const PontoDaFamilia kOutrasFamilias[] = {
+    {"Selected pump, vertical", escopo::Conjunto::Vertical, "Saneamento", "WQB-VT", nullptr, "40", "70", "3500", "20", "10"},
+    {"Selected pump, slurry", escopo::Conjunto::Polpa, "Mineração", "WQB-POLPA", nullptr, "80", "30", "1750", "20", "10"},
+    {"Selected pump, drainage", escopo::Conjunto::Submersivel, "Saneamento", "WQB-DRENO", nullptr, "55", "24", "3500", "25",
+     "10"},
+    {"Selected pump, borehole", escopo::Conjunto::Submersa, "Saneamento", "WQB-SUB", nullptr, "17", "150", "3500", "25",
+     "10"},
+};
+
+selecao::TfSelecaoEquip* formaDoPonto()
+{
+    return selecao::ContextoSelecao::atual()->fSelecaoEquip;
+}
+
+// Consulta de Propostas opened from the Técnico menu, the coordinator's code chosen, the proposal
+// picked.
+QString abreConsulta(app::TTela_Inicio& w)
+{
+    if (QString m = menu(w, "Seleo3"); !m.isEmpty())
+        return m;
+    selecao::ContextoSelecao* c = selecao::ContextoSelecao::atual();
+    return visivel(c ? c->consulta.data() : nullptr, "Consulta");
+}
+
+QString escolheCoordenador(const Escolhas& e)
+{
+    return escolhePrefixo(selecao::ContextoSelecao::atual()->consulta->cbCodUsuario, e.coordenador);
+}
+
+QString escolheConsulta(const Escolhas& e)
+{
+    selecao::Tconsulta* c = selecao::ContextoSelecao::atual()->consulta;
+    for (int r = 0; r < c->dbgProposta->rowCount(); ++r)
+        if (c->dbgProposta->item(r, 3)->text() == e.consulta) {
+            c->dbgProposta->setCurrentCell(r, 1);
+            return QString();
+        }
+    return QStringLiteral("%1 not listed").arg(e.consulta);
+}
+
+// "Seleção": the duty-point form on the first free item.
+QString abreSelecao()
+{
+    selecao::ContextoSelecao::atual()->consulta->btnSelecao->click();
+    selecao::TfSelecaoEquip* f = selecao::ContextoSelecao::atual()->fSelecaoEquip;
+    if (QString m = visivel(f, "duty-point form"); !m.isEmpty())
+        return m;
+    // The form entered its item box as it opened: the free items are listed.
+    if (f->ComboBox2->count() == 0)
+        return QStringLiteral("no free item");
+    f->ComboBox2->setCurrentIndex(0);
+    return QString();
+}
+
+QString escolheSerie(const PontoDaFamilia& p)
+{
+    selecao::TfSelecaoEquip* f = formaDoPonto();
+    if (QString m = escolheValor(f->cbModelo, QString::fromUtf8(p.modelo)); !m.isEmpty())
+        return m;
+    f->cbModeloExit();
+    return QString();
+}
+
+// Clean water where the series pumps it, else its first liquid.
+QString escolheLiquido()
+{
+    QComboBox* c = formaDoPonto()->DBLookupComboBox1;
+    if (ui::indiceDoValor(c, QStringLiteral("Água limpa")) >= 0 || c->count() == 0)
+        return escolheValor(c, QStringLiteral("Água limpa"));
+    c->setCurrentIndex(0);
+    emit c->activated(0);
+    return QString();
+}
+
+QString escolheCombinacao(const PontoDaFamilia& p)
+{
+    selecao::TfSelecaoEquip* f = formaDoPonto();
+    if (p.combinacao) {
+        if (QString m = escolheValor(f->dblcbComb_Matl, QString::fromUtf8(p.combinacao)); !m.isEmpty())
+            return m;
+    } else {
+        if (f->dblcbComb_Matl->count() == 0)
+            return QStringLiteral("no material combination for %1").arg(QString::fromUtf8(p.modelo));
+        f->dblcbComb_Matl->setCurrentIndex(0);
+        emit f->dblcbComb_Matl->activated(0);
+    }
+    f->btnMatOkClick();
+    return QString();
+}
+
+// The duty point typed, "Seleção": the candidates.
+QString digitaPonto(const PontoDaFamilia& p)
+{
+    selecao::ContextoSelecao* c = selecao::ContextoSelecao::atual();
+    selecao::TfSelecaoEquip* f = c->fSelecaoEquip;
+    f->Edit2->setText(QStringLiteral("1"));
+    f->eVazao->setText(QString::fromUtf8(p.vazao));
+    f->eVazaoExit();
+    f->eAlt_Manom->setText(QString::fromUtf8(p.altura));
+    f->eAlt_ManomExit();
+    f->Edit14->setText(QString::fromUtf8(p.temperatura));
+    f->Edit25->setText(QString::fromUtf8(p.npsh));
+    f->rb60->click();
+    f->cbRotacao->setEditText(QString::fromUtf8(p.rotacao));
+    f->BitBtn3->click();
+    return visivel(c->fselecaocurva, "candidate list");
+}
+
+// The first candidate accepted: the selected-pump form.
+QString aceita()
+{
+    selecao::ContextoSelecao* c = selecao::ContextoSelecao::atual();
+    auto* grade = c->fselecaocurva->findChild<QTableWidget*>(QStringLiteral("dbgSelecao"));
+    if (!grade || grade->rowCount() == 0)
+        return QStringLiteral("no candidate");
+    grade->setCurrentCell(0, 0);
+    c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
+    return visivel(c->fEquipSelecionado, "selected pump");
+}
+
+// The selected pump saved by its button `botao`; a vertical pump's construction data, asked before
+// the save, taken as the dialog offers them.
+void gravaSelecionado(const char* botao)
+{
+    QTimer construcao;
+    QObject::connect(&construcao, &QTimer::timeout, [] {
+        for (QWidget* j : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<selecao::TfConstrVert*>(j); f && f->isVisible())
+                f->findChild<QPushButton*>(QStringLiteral("btnAvancar"))->click();
+    });
+    construcao.start(5);
+    teste::botao(selecao::ContextoSelecao::atual()->fEquipSelecionado.data(), QString::fromLatin1(botao))->click();
+}
+
+// From the menu to the candidates of `p`, the steps one after another; the first that fails says so.
+QString ateOsCandidatos(app::TTela_Inicio& w, const Escolhas& e, const PontoDaFamilia& p)
+{
+    const std::function<QString()> etapas[] = {
+        [&w] { return abreConsulta(w); },
+        [&e] { return escolheCoordenador(e); },
+        [&e] { return escolheConsulta(e); },
+        abreSelecao,
+        [&p] { return escolheValor(formaDoPonto()->cbAplicacao, QString::fromUtf8(p.aplicacao)); },
+        [&p] { return escolheSerie(p); },
+        escolheLiquido,
+        [&p] { return escolheCombinacao(p); },
+        [&p] { return digitaPonto(p); },
+    };
+    for (const auto& etapa : etapas)
+        if (QString m = etapa(); !m.isEmpty())
+            return m;
+    return QString();
+}
+
+QString scopeAberto(escopo::Conjunto conjunto)
+{
+    escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(conjunto);
+    return visivel(c ? c->pagina1.data() : nullptr, "the scope page");
+}
+
+// The tests programme or the drawings list of a family's page: its action, the choice "Com"/"Sem"
+// and the button that opens it.
+struct Lista {
+    const char* acao;
+    bool desenhos;
+    const char *grupo, *botao;
+};
+
+// A family's scope set on a demo line: the line's proposal (nullptr: the proposal of the steps' own
+// horizontal line) and item, the page's list of lines, its "Próxima" and its save; the page that
+// holds the buttons of its tests programme and drawings list.
+struct Familia {
+    const char* acao;
+    escopo::Conjunto conjunto;
+    const char* numero;
+    int item;
+    const char* comboLinha;  // the page's list of lines; nullptr: opened on the line
+    const char* textoLinha;  // the beginning of the line's entry in it
+    const char* proxima;
+    const char* gravar;
+    bool listasNaSegunda = false;
+    Lista testes{}, desenhos{};
+};
+
+const Familia kFamiliaHorizontal = {"Horizontal scope", escopo::Conjunto::Horizontal, nullptr, 1, "cbLinha_Proposta", "1",
+                                    "BitBtn2", "BitBtn5", true,
+                                    {"Tests programme", false, "RadioGroup1", "bPCQ"},
+                                    {"Drawings list", true, "rgDesenhos", "bDesenhos"}};
+const Familia kFamilias[] = {
+    {"Vertical scope", escopo::Conjunto::Vertical, "612SE00014", 5, "cbLinha_Proposta", "5", "btnProxima", "BitBtn4", true,
+     {"Tests programme, vertical", false, "rgTestes", "bPCQ"},
+     {"Drawings list, vertical", true, "rgDesenhos", "bDesenhos"}},
+    {"Slurry scope", escopo::Conjunto::Polpa, "612SE00016", 1, "dblcbLinha_Proposta", "1", "BitBtn2", "BitBtn5", true,
+     {"Tests programme, slurry", false, "RadioGroup1", "bPCQ"},
+     {"Drawings list, slurry", true, "RadioGroup2", "bDesenhos"}},
+    {"Drainage scope", escopo::Conjunto::Submersivel, "612SE00015", 1, "DBLookupComboBox2", "1 ", "btnProxima", "btnGravar",
+     true, {"Tests programme, drainage", false, "rgTestes", "btnPcq"},
+     {"Drawings list, drainage", true, "rgDesenhos", "btnDesenhos"}},
+    {"Borehole scope", escopo::Conjunto::Submersa, "612SE00012", 1, "DBLOOKUPCOMBOBOX2", "1 -", nullptr, "btnGravar", false,
+     {"Tests programme, borehole", false, "rgTestes", "btnPcq"},
+     {"Drawings list, borehole", true, "rgDesenhos", "btnDesenhos"}},
+    {"Package set scope", escopo::Conjunto::Pacote, "612SE00011", 2, nullptr, nullptr, nullptr, "btnGravar"},
+};
+
+// The family's set opened on its demo proposal (on its line when the page has no list of lines).
+QString abreFamilia(const Familia& f, const Escolhas& e)
+{
+    const QString numero = f.numero ? QString::fromLatin1(f.numero) : e.horizontal;
+    escopo::ConjuntoEscopo* c = f.comboLinha
+                                    ? escopo::abreConjunto(f.conjunto, nullptr, numero, QStringLiteral("0"))
+                                    : escopo::abreConjunto(f.conjunto, nullptr, numero, QStringLiteral("0"), false, f.item);
+    return visivel(c ? c->pagina1.data() : nullptr, "the page");
+}
+
+// The family's line chosen in its page's list: the line loaded; then "Próxima" when `proxima`.
+QString escolheLinha(const Familia& f, bool proxima)
+{
+    escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(f.conjunto);
+    auto* linhas = c->pagina1->findChild<QComboBox*>(QString::fromLatin1(f.comboLinha));
+    if (!linhas)
+        return QStringLiteral("no list of lines");
+    if (QString m = escolhePrefixo(linhas, QString::fromLatin1(f.textoLinha)); !m.isEmpty())
+        return m;
+    if (!proxima || !f.proxima)
+        return QString();
+    teste::botao(c->pagina1, QString::fromLatin1(f.proxima))->click();
+    return visivel(c->pagina2.data(), "page 2");
+}
+
 std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas& e)
 {
     using selecao::ContextoSelecao;
@@ -165,89 +413,22 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      QCoreApplication::processEvents();
                      return sessao().logado() ? QString() : QStringLiteral("not logged in");
                  }});
-    p.push_back({"Consulta de Propostas", "opened (Técnico menu)", [&w] {
-                     if (QString m = menu(*w, "Seleo3"); !m.isEmpty())
-                         return m;
-                     return visivel(ContextoSelecao::atual() ? ContextoSelecao::atual()->consulta.data() : nullptr,
-                                    "Consulta");
-                 }});
-    p.push_back({"Consulta de Propostas", "user code chosen: the list", [e] {
-                     selecao::Tconsulta* c = ContextoSelecao::atual()->consulta;
-                     return escolhePrefixo(c->cbCodUsuario, e.coordenador);
-                 }});
-    p.push_back({"Consulta de Propostas", "proposal picked in the list", [e] {
-                     selecao::Tconsulta* c = ContextoSelecao::atual()->consulta;
-                     for (int r = 0; r < c->dbgProposta->rowCount(); ++r)
-                         if (c->dbgProposta->item(r, 3)->text() == e.consulta) {
-                             c->dbgProposta->setCurrentCell(r, 1);
-                             return QString();
-                         }
-                     return QStringLiteral("%1 not listed").arg(e.consulta);
-                 }});
-    p.push_back({"Seleção", "\"Seleção\": the duty-point form, its free items", [] {
-                     ContextoSelecao::atual()->consulta->btnSelecao->click();
-                     selecao::TfSelecaoEquip* f = ContextoSelecao::atual()->fSelecaoEquip;
-                     if (QString m = visivel(f, "duty-point form"); !m.isEmpty())
-                         return m;
-                     // The form entered its item box as it opened: the free items are listed.
-                     if (f->ComboBox2->count() == 0)
-                         return QStringLiteral("no free item");
-                     f->ComboBox2->setCurrentIndex(0);
-                     return QString();
-                 }});
-    p.push_back({"Selection run", "application chosen", [] {
-                     return escolheValor(ContextoSelecao::atual()->fSelecaoEquip->cbAplicacao, QStringLiteral("Saneamento"));
-                 }});
-    p.push_back({"Selection run", "series chosen and left", [] {
-                     selecao::TfSelecaoEquip* f = ContextoSelecao::atual()->fSelecaoEquip;
-                     if (QString m = escolheValor(f->cbModelo, QStringLiteral("WQB-ETA")); !m.isEmpty())
-                         return m;
-                     f->cbModeloExit();
-                     return QString();
-                 }});
-    p.push_back({"Selection run", "liquid chosen", [] {
-                     return escolheValor(ContextoSelecao::atual()->fSelecaoEquip->DBLookupComboBox1,
-                                         QStringLiteral("Água limpa"));
-                 }});
-    p.push_back({"Selection run", "material combination chosen", [] {
-                     selecao::TfSelecaoEquip* f = ContextoSelecao::atual()->fSelecaoEquip;
-                     if (QString m = escolheValor(f->dblcbComb_Matl, QStringLiteral("FF")); !m.isEmpty())
-                         return m;
-                     f->btnMatOkClick();
-                     return QString();
-                 }});
-    p.push_back({"Selection run", "duty point typed, \"Seleção\": the candidates", [] {
-                     ContextoSelecao* c = ContextoSelecao::atual();
-                     selecao::TfSelecaoEquip* f = c->fSelecaoEquip;
-                     f->Edit2->setText(QStringLiteral("1"));
-                     f->eVazao->setText(QStringLiteral("100"));
-                     f->eVazaoExit();
-                     f->eAlt_Manom->setText(QStringLiteral("50"));
-                     f->eAlt_ManomExit();
-                     f->Edit14->setText(QStringLiteral("25"));
-                     f->Edit25->setText(QStringLiteral("10"));
-                     f->rb60->click();
-                     f->cbRotacao->setEditText(QStringLiteral("3500"));
-                     f->BitBtn3->click();
-                     return visivel(c->fselecaocurva, "candidate list");
-                 }});
-    // The first candidate accepted: the selected-pump form.
-    const auto aceita = [] {
-        ContextoSelecao* c = ContextoSelecao::atual();
-        auto* grade = c->fselecaocurva->findChild<QTableWidget*>(QStringLiteral("dbgSelecao"));
-        if (!grade || grade->rowCount() == 0)
-            return QStringLiteral("no candidate");
-        grade->setCurrentCell(0, 0);
-        c->fselecaocurva->findChild<QPushButton*>(QStringLiteral("BitBtn3"))->click();
-        return visivel(c->fEquipSelecionado, "selected pump");
-    };
+    p.push_back({"Consulta de Propostas", "opened (Técnico menu)", [&w] { return abreConsulta(*w); }});
+    p.push_back({"Consulta de Propostas", "user code chosen: the list", [e] { return escolheCoordenador(e); }});
+    p.push_back({"Consulta de Propostas", "proposal picked in the list", [e] { return escolheConsulta(e); }});
+    p.push_back({"Seleção", "\"Seleção\": the duty-point form, its free items", abreSelecao});
+    p.push_back({"Selection run", "application chosen",
+                 [] { return escolheValor(formaDoPonto()->cbAplicacao, QString::fromUtf8(kHorizontal.aplicacao)); }});
+    p.push_back({"Selection run", "series chosen and left", [] { return escolheSerie(kHorizontal); }});
+    p.push_back({"Selection run", "liquid chosen", escolheLiquido});
+    p.push_back({"Selection run", "material combination chosen", [] { return escolheCombinacao(kHorizontal); }});
+    p.push_back({"Selection run", "duty point typed, \"Seleção\": the candidates", [] { return digitaPonto(kHorizontal); }});
     p.push_back({"Aceitar", "first candidate accepted: the selected pump", aceita});
     // The accepted pump saved, back to the duty point; then selected and accepted again, saved with
     // its scope opened on the line.
     p.push_back({"Selected pump", "\"Gravar e Retornar à Seleção\": the line saved, the next item", [] {
-                     ContextoSelecao* c = ContextoSelecao::atual();
-                     teste::botao(c->fEquipSelecionado.data(), QStringLiteral("btnGravar"))->click();
-                     return visivel(c->fSelecaoEquip, "duty-point form");
+                     gravaSelecionado("btnGravar");
+                     return visivel(ContextoSelecao::atual()->fSelecaoEquip, "duty-point form");
                  }});
     p.push_back({"Selection run", "\"Seleção\" again: the candidates", [] {
                      ContextoSelecao* c = ContextoSelecao::atual();
@@ -256,11 +437,35 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                  }});
     p.push_back({"Aceitar", "first candidate accepted again", aceita});
     p.push_back({"Selected pump", "\"Gravar e Selec. Acessórios\": the line saved, its scope opened on it", [] {
-                     ContextoSelecao* c = ContextoSelecao::atual();
-                     teste::botao(c->fEquipSelecionado.data(), QStringLiteral("btnGravarSelec"))->click();
-                     escopo::ConjuntoEscopo* conjunto = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
-                     return visivel(conjunto ? conjunto->pagina1.data() : nullptr, "horizontal page");
+                     gravaSelecionado("btnGravarSelec");
+                     return scopeAberto(escopo::Conjunto::Horizontal);
                  }});
+    // The same on a pump of every other family: the selection run from the menu to the candidates
+    // unmeasured, then the accepted pump's two saves.
+    for (const PontoDaFamilia& f : kOutrasFamilias) {
+        p.push_back({f.acao, "first candidate accepted: the selected pump", aceita, true,
+                     [&w, e, &f] { return ateOsCandidatos(*w, e, f); }});
+        p.push_back({f.acao, "\"Gravar e Retornar à Seleção\": the line saved, the next item", [] {
+                         gravaSelecionado("btnGravar");
+                         return visivel(ContextoSelecao::atual()->fSelecaoEquip, "duty-point form");
+                     }});
+        // A slurry pump's accessories are chosen from the Escopo menu: its selection goes on.
+        const bool naSelecao = f.conjunto == escopo::Conjunto::Polpa;
+        p.push_back({f.acao,
+                     naSelecao ? "\"Gravar e Selec. Acessórios\": the line saved, the next item"
+                               : "\"Gravar e Selec. Acessórios\": the line saved, its scope opened on it",
+                     [&f, naSelecao] {
+                         gravaSelecionado("btnGravarSelec");
+                         return naSelecao ? visivel(ContextoSelecao::atual()->fSelecaoEquip, "duty-point form")
+                                          : scopeAberto(f.conjunto);
+                     },
+                     false, [] {
+                         formaDoPonto()->BitBtn3->click();
+                         if (QString m = visivel(ContextoSelecao::atual()->fselecaocurva, "candidate list"); !m.isEmpty())
+                             return m;
+                         return aceita();
+                     }});
+    }
     // The horizontal set opened from the Escopo menu on the proposal of the steps.
     const auto abreHorizontal = [&w, e]() -> QString {
         Sessao& s = sessao();
@@ -288,79 +493,15 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                      teste::botao(c->pagina2, QStringLiteral("BitBtn5"))->click();
                      return visivel(c->pagina1, "page 1");
                  }});
-    // The tests programme and the drawings list of the horizontal line, from its page.
-    p.push_back({"Tests programme", "\"PCQ\": the programme of the line", [abreHorizontal] {
-                     if (QString m = abreHorizontal(); !m.isEmpty())
-                         return m;
-                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
-                     auto* p1 = qobject_cast<escopo::TfAcesHoriz1*>(c->pagina1.data());
-                     teste::escolhe(p1->cbLinha_Proposta, QStringLiteral("1"));
-                     teste::botao(c->pagina1, QStringLiteral("BitBtn2"))->click();
-                     auto* testes = teste::grupo(c->pagina2, QStringLiteral("RadioGroup1"));
-                     if (testes->itemIndex() != 0)
-                         testes->botao(0)->click();
-                     teste::botao(c->pagina2, QStringLiteral("bPCQ"))->click();
-                     return visivel(c->fPCQAX.data(), "tests programme");
-                 },
-                 true});
-    p.push_back({"Tests programme", "a test ticked, \"Gravar\"", [] {
-                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
-                     teste::em<QCheckBox>(c->fPCQAX.data(), QStringLiteral("CheckBox34"))->setChecked(true);
-                     teste::em<QCheckBox>(c->fPCQAX.data(), QStringLiteral("CheckBox37"))->setChecked(true);
-                     teste::botao(c->fPCQAX.data(), QStringLiteral("btnGravar"))->click();
-                     return QString();
-                 }});
-    p.push_back({"Tests programme", "\"Excluir\"", [] {
-                     escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(escopo::Conjunto::Horizontal);
-                     teste::botao(c->pagina2, QStringLiteral("bPCQ"))->click();
-                     teste::botao(c->fPCQAX.data(), QStringLiteral("btnExcluir"))->click();
-                     return QString();
-                 }});
     // Every other family's page: opened on a demo proposal, its line chosen and loaded, then saved
     // as loaded. The package page opens on its line (no list of lines of its own).
-    struct Familia {
-        const char* acao;
-        escopo::Conjunto conjunto;
-        const char* numero;
-        int item;
-        const char* comboLinha;  // the page's list of lines; nullptr: opened on the line
-        const char* textoLinha;  // the beginning of the line's entry in it
-        const char* proxima;
-        const char* gravar;
-    };
-    static const Familia familias[] = {
-        {"Vertical scope", escopo::Conjunto::Vertical, "612SE00014", 5, "cbLinha_Proposta", "5", "btnProxima", "BitBtn4"},
-        {"Slurry scope", escopo::Conjunto::Polpa, "612SE00016", 1, "dblcbLinha_Proposta", "1", "BitBtn2", "BitBtn5"},
-        {"Drainage scope", escopo::Conjunto::Submersivel, "612SE00015", 1, "DBLookupComboBox2", "1 ", "btnProxima", "btnGravar"},
-        {"Borehole scope", escopo::Conjunto::Submersa, "612SE00012", 1, "DBLOOKUPCOMBOBOX2", "1 -", nullptr, "btnGravar"},
-        {"Package set scope", escopo::Conjunto::Pacote, "612SE00011", 2, nullptr, nullptr, nullptr, "btnGravar"},
-    };
-    for (const Familia& f : familias) {
+    for (const Familia& f : kFamilias) {
         if (f.comboLinha) {
-            p.push_back({f.acao, "opened on a demo proposal: its versions and items", [&f] {
-                             escopo::ConjuntoEscopo* c =
-                                 escopo::abreConjunto(f.conjunto, nullptr, QString::fromLatin1(f.numero), QStringLiteral("0"));
-                             return visivel(c ? c->pagina1.data() : nullptr, "the page");
-                         },
+            p.push_back({f.acao, "opened on a demo proposal: its versions and items", [&f, e] { return abreFamilia(f, e); },
                          true});
-            p.push_back({f.acao, "its item chosen: the line loaded", [&f] {
-                             escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(f.conjunto);
-                             auto* linhas = c->pagina1->findChild<QComboBox*>(QString::fromLatin1(f.comboLinha));
-                             if (!linhas)
-                                 return QStringLiteral("no list of lines");
-                             if (QString m = escolhePrefixo(linhas, QString::fromLatin1(f.textoLinha)); !m.isEmpty())
-                                 return m;
-                             if (f.proxima)
-                                 teste::botao(c->pagina1, QString::fromLatin1(f.proxima))->click();
-                             return visivel(f.proxima ? c->pagina2.data() : c->pagina1.data(), "the page");
-                         }});
+            p.push_back({f.acao, "its item chosen: the line loaded", [&f] { return escolheLinha(f, true); }});
         } else {
-            p.push_back({f.acao, "opened on a demo line: the line loaded", [&f] {
-                             escopo::ConjuntoEscopo* c = escopo::abreConjunto(f.conjunto, nullptr, QString::fromLatin1(f.numero),
-                                                                             QStringLiteral("0"), false, f.item);
-                             return visivel(c ? c->pagina1.data() : nullptr, "the page");
-                         },
-                         true});
+            p.push_back({f.acao, "opened on a demo line: the line loaded", [&f, e] { return abreFamilia(f, e); }, true});
         }
         p.push_back({f.acao, "\"Gravar e Voltar\"", [&f] {
                          escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(f.conjunto);
@@ -368,6 +509,73 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                          teste::botao(pagina, QString::fromLatin1(f.gravar))->click();
                          return QString();
                      }});
+    }
+    // The tests programme and the drawings list of a line of every family that has them: the page
+    // that holds their buttons opened on the line and "Com" chosen, unmeasured; the window opened, an
+    // entry ticked and saved; opened again (unmeasured) and deleted.
+    const Familia* comListas[] = {&kFamiliaHorizontal, &kFamilias[0], &kFamilias[1], &kFamilias[2], &kFamilias[3]};
+    for (const Familia* f : comListas) {
+        for (const Lista& l : {f->testes, f->desenhos}) {
+            const auto janela = [f, l]() -> QWidget* {
+                escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(f->conjunto);
+                if (!c)
+                    return nullptr;
+                return l.desenhos ? static_cast<QWidget*>(c->fDesenhosa.data()) : static_cast<QWidget*>(c->fPCQAX.data());
+            };
+            const auto botaoDaPagina = [f, l] {
+                escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(f->conjunto);
+                QWidget* pagina = f->listasNaSegunda ? c->pagina2.data() : c->pagina1.data();
+                teste::botao(pagina, QString::fromLatin1(l.botao))->click();
+            };
+            p.push_back({l.acao, l.desenhos ? "\"Desenhos\": the list of the line" : "\"PCQ\": the programme of the line",
+                         [janela, botaoDaPagina] {
+                             botaoDaPagina();
+                             return visivel(janela(), "the window");
+                         },
+                         true, [f, l, e] {
+                             if (QString m = abreFamilia(*f, e); !m.isEmpty())
+                                 return m;
+                             if (f->comboLinha)
+                                 if (QString m = escolheLinha(*f, f->listasNaSegunda); !m.isEmpty())
+                                     return m;
+                             escopo::ConjuntoEscopo* c = escopo::ConjuntoEscopo::atual(f->conjunto);
+                             QWidget* pagina = f->listasNaSegunda ? c->pagina2.data() : c->pagina1.data();
+                             ui::RadioGroup* com = teste::grupo(pagina, QString::fromLatin1(l.grupo));
+                             if (com->itemIndex() != 0)
+                                 com->botao(0)->click();
+                             return QString();
+                         }});
+            p.push_back({l.acao, l.desenhos ? "a drawing ticked, \"Gravar\"" : "a test ticked, \"Gravar\"", [janela, l] {
+                             QWidget* j = janela();
+                             if (l.desenhos) {
+                                 // The first drawing not ticked, one copy (its quantity edit is
+                                 // named by its entry).
+                                 auto* lista = teste::em<QListWidget>(j, QStringLiteral("CheckListBox1"));
+                                 for (int i = 0; i < lista->count(); ++i)
+                                     if (lista->item(i)->checkState() != Qt::Checked) {
+                                         lista->item(i)->setCheckState(Qt::Checked);
+                                         for (QLineEdit* q : j->findChildren<QLineEdit*>())
+                                             if (q->accessibleName() == lista->item(i)->text())
+                                                 q->setText(QStringLiteral("1"));
+                                         break;
+                                     }
+                             } else {
+                                 teste::em<QCheckBox>(j, QStringLiteral("CheckBox34"))->setChecked(true);
+                                 teste::em<QCheckBox>(j, QStringLiteral("CheckBox37"))->setChecked(true);
+                             }
+                             teste::botao(j, QStringLiteral("btnGravar"))->click();
+                             return QString();
+                         }});
+            p.push_back({l.acao, "\"Excluir\"",
+                         [janela] {
+                             teste::botao(janela(), QStringLiteral("btnExcluir"))->click();
+                             return QString();
+                         },
+                         false, [janela, botaoDaPagina] {
+                             botaoDaPagina();
+                             return visivel(janela(), "the window");
+                         }});
+        }
     }
     p.push_back({"Price build-up sheet", "opened (Escopo menu)",
                  [&w] { return abrePeloMenu<escopo::TfPrecos>(*w, "Preos1", "price sheet"); },
@@ -570,6 +778,17 @@ int umaPassagem(int latenciaMs, bool lista)
     for (const Passo& p : passos(w, e)) {
         if (p.fechaAntes)
             fechaJanelas(*w);
+        if (p.prepara) {
+            const QString falha = p.prepara();
+            QCoreApplication::processEvents();
+            if (!falha.isEmpty()) {
+                std::fprintf(stderr, "%s, before %s: %s\n", p.acao, p.nome, qPrintable(falha));
+                for (const auto& m : mensagens)
+                    std::fprintf(stderr, "  box: %s\n", qPrintable(m.second.left(300).replace(QLatin1Char('\n'), QLatin1Char(' '))));
+                ++falhas;
+                break;
+            }
+        }
         mensagens.clear();
         QCoreApplication::processEvents();
         rele.zera();

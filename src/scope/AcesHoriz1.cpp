@@ -101,7 +101,7 @@ void TfAcesHoriz1::abre(const QString& numero, const QString& versao, int linha)
     QStringList numeros;
     bool lida = true;
     try {
-        preleAbertura(numero, versao, QStringLiteral("H"));
+        preleAbertura(numero, versao, QStringLiteral("H"), linha);
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
         lida = false;

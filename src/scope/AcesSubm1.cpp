@@ -81,7 +81,7 @@ void TfAcesSubm1::abre(const QString& numero, const QString& versao, bool restri
     QStringList numeros;
     bool lida = true;
     try {
-        preleAbertura(numero, versao);
+        preleAbertura(numero, versao, QStringLiteral("B"), linha);
         numeros = sub::listaPropostas(db::database(), propostas::autorDaSessao(), restringe ? numero : QString());
     } catch (const db::DbError& e) {
         lida = false;

@@ -102,7 +102,7 @@ void TfAcesSubmersa1::abre(const QString& numero, const QString& versao, bool re
     QStringList numeros;
     bool lida = true;
     try {
-        preleAbertura(numero, versao);
+        preleAbertura(numero, versao, QStringLiteral("S"), linha);
         numeros = submersa::listaPropostas(db::database(), propostas::autorDaSessao(), restringe ? numero : QString());
     } catch (const db::DbError& e) {
         lida = false;

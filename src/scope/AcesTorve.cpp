@@ -77,6 +77,9 @@ void TfAcesTorve::abre(const QString& numero, const QString& versao, int linha)
         return;
     }
     try {
+        // The proposal's versions and the line's own rows in one round trip, kept while it opens.
+        const db::Passo passo(db);
+        preleAbertura(numero, pedida, QString(), linha);
         // The version chosen as on the other scope sets: the one asked for when the user may see
         // it, else the highest he may see.
         const QStringList versoes = versoesProposta(db, autor, numero, pedida);

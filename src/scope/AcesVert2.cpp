@@ -80,7 +80,7 @@ void TfAcesVert2::abre(const QString& numero, const QString& versao, int linha)
     QStringList numeros;
     bool lida = true;
     try {
-        preleAbertura(numero, versao, QStringLiteral("V"));
+        preleAbertura(numero, versao, QStringLiteral("V"), linha);
         numeros = listaPropostas(db::database(), propostas::autorDaSessao());
     } catch (const db::DbError& e) {
         lida = false;

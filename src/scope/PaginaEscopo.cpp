@@ -209,10 +209,10 @@ void PaginaEscopo::guardaLido(const std::optional<LidoDaLinha>& lido)
         conjunto_->defineLido(lido);
 }
 
-void PaginaEscopo::preleAbertura(const QString& numero, const QString& versao, const QString& familia)
+void PaginaEscopo::preleAbertura(const QString& numero, const QString& versao, const QString& familia, int linha)
 {
     escopo::preleAbertura(db::database(), propostas::autorDaSessao(), numero,
-                          versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao, familia);
+                          versao.isEmpty() ? sessao().Versao_Proposta_Atual : versao, familia, linha);
 }
 
 void PaginaEscopo::preferePropostas(const QString& numero, const QString& versao)

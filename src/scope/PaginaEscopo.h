@@ -114,9 +114,10 @@ protected:
     void guardaLido(const std::optional<LidoDaLinha>& lido);
 
     // What the page of the family letter `familia` reads as it opens on the proposal `numero`
-    // (`versao` empty: the session's current version), sent in one round trip and kept for the
-    // db::Passo the caller holds (escopo::preleAbertura). Throws db::DbError.
-    static void preleAbertura(const QString& numero, const QString& versao, const QString& familia = {});
+    // (`versao` empty: the session's current version) and on its line `linha` when given, sent in one
+    // round trip and kept for the db::Passo the caller holds (escopo::preleAbertura). Throws
+    // db::DbError.
+    static void preleAbertura(const QString& numero, const QString& versao, const QString& familia = {}, int linha = 0);
     // The proposal the page was opened on (`versao` empty: the session's current version).
     void preferePropostas(const QString& numero, const QString& versao);
     // The versions of `numero` the user may see, into `lista` with nothing chosen: the preferred

@@ -1,6 +1,7 @@
 #include "ui/Componentes.h"
 #include "selection/EquipSelecionado.h"
 
+#include "catalogue/ListasSelecao.h"
 #include "db/Connection.h"
 #include "db/Sql.h"
 #include "scope/ConjuntoEscopo.h"
@@ -773,9 +774,13 @@ void TfEquipSelecionado::abreEscopo(const propostas::LinhaSelecao& gravada, esco
 void TfEquipSelecionado::retornaASelecao(const propostas::LinhaSelecao& gravada, bool acessorios,
                                          escopo::Conjunto conjunto)
 {
+    // The proposal read once, as the duty point's item box reads it: its next free item and the
+    // items the box offers.
     QString proximo;
+    std::optional<catalogo::AberturaPonto> lido;
     try {
-        proximo = propostas::proximoItemLivre(db::database(), gravada.numero, gravada.versao);
+        lido = catalogo::leAberturaPonto(db::database(), gravada.numero, gravada.versao, sessao().Nome_Instalacao);
+        proximo = propostas::proximoItemLivre(lido->cabecalho, lido->linhas, gravada.numero, gravada.versao);
     } catch (const db::DbError&) {
         proximo = QString::number(gravada.item.trimmed().toInt() + 1);
     }
@@ -784,7 +789,11 @@ void TfEquipSelecionado::retornaASelecao(const propostas::LinhaSelecao& gravada,
         contexto_->fselecaocurva->hide();
     TfSelecaoEquip* duty = contexto_->fSelecaoEquip.data();
     if (duty) {
-        duty->ComboBox2Enter(); // the items without a line
+        // The items without a line.
+        if (lido && duty->Edit22->text() == gravada.numero && duty->Edit19->text() == gravada.versao)
+            duty->entraNosItens(*lido);
+        else
+            duty->ComboBox2Enter();
         const int i = duty->ComboBox2->findText(proximo);
         if (i >= 0)
             duty->ComboBox2->setCurrentIndex(i);

@@ -519,6 +519,11 @@ void TfSelecaoEquip::ComboBox2Enter()
     });
 }
 
+void TfSelecaoEquip::entraNosItens(const catalogo::AberturaPonto& lido)
+{
+    protegido([&] { carregaItens(lido); });
+}
+
 // Each thing read once, together (given): the header, the proposal's lines, the installation, and the
 // unit standards (kept for the session).
 void TfSelecaoEquip::carregaItens(const catalogo::AberturaPonto& lido)

@@ -171,7 +171,8 @@ public:
     void BitBtn5Click();
     void BitBtn6Click();
     void ComboBox2Enter();
-    void carregaItens(const catalogo::AberturaPonto& lido); // the item box entered, the proposal read
+    // The item box entered on what was just read of the proposal (leAberturaPonto); a failure is said.
+    void entraNosItens(const catalogo::AberturaPonto& lido);
     void ComboBox2Change();
     void Edit2Change();
     void rgTipo_Linha_PropostaClick();
@@ -235,6 +236,7 @@ private:
     void mostraPoco(bool visivel);
     QWidget* campoDaSelecao(hidraulica::CampoSelecao campo) const;
     void preencheCombo(QComboBox* combo, const QStringList& itens, bool manterTexto);
+    void carregaItens(const catalogo::AberturaPonto& lido); // the item box entered, the proposal read
     template <class F> void protegido(F&& f);
 
     QPointer<ContextoSelecao> contexto_;

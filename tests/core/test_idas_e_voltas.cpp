@@ -10,6 +10,7 @@
 #include "auth/Login.h"
 #include "cadastros/Clientes.h"
 #include "catalogue/ListasSelecao.h"
+#include "db/Abertura.h"
 #include "db/ComandoServidor.h"
 #include "db/Connection.h"
 #include "db/Memoria.h"
@@ -37,6 +38,7 @@
 #include "support/TesteBanco.h"
 #include "text/Numero.h"
 
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -58,7 +60,9 @@ namespace {
 // (a second connection, db()), on the embedded database by its trace of the test's connection.
 class Comandos {
 public:
-    explicit Comandos(const teste::BancoTeste& banco) : banco_(banco)
+    // `comoOPrograma`: the connection opened as the program opens its own, with the start's reads
+    // (db::abreBanco).
+    explicit Comandos(const teste::BancoTeste& banco, bool comoOPrograma = false) : banco_(banco)
     {
         if (!db::isServer(banco.db())) {
             sqlite3_trace_v2(db::conexaoSqlite(banco.db()), SQLITE_TRACE_STMT, &Comandos::rastro, this);
@@ -70,7 +74,7 @@ public:
         cfg.alias = kAlias;
         cfg.host = QStringLiteral("127.0.0.1");
         cfg.port = rele_->porta();
-        aberta_ = db::openAlias(cfg).ok;
+        aberta_ = comoOPrograma ? db::abreBanco(cfg, banco.opcoes()).ok : db::openAlias(cfg).ok;
     }
     ~Comandos()
     {
@@ -221,6 +225,35 @@ TEST_P(IdasEVoltas, CatalogoEEsquemaLidosUmaVez)
     EXPECT_EQ(db::tableRecord(d, QStringLiteral("IDA_E_VOLTA")).count(), 2);
     db::exec(banco.db(), "DROP TABLE IDA_E_VOLTA");
     EXPECT_FALSE(db::tableExists(d, QStringLiteral("IDA_E_VOLTA")));
+}
+
+// The columns of the catalogue's tables come with the start's reads, each table's as the server's
+// driver reads it: a save that checks them (the selected pump's) asks the server nothing for them.
+TEST_P(IdasEVoltas, ColunasDoCatalogoLidasComOInicio)
+{
+    if (!d().isOpen() || !db::isServer(d()))
+        return;
+    Comandos c(banco, true);
+    ASSERT_TRUE(c.aberta());
+    c.zera();
+    for (const QString& t : db::kTabelasCatalogo) {
+        const QSqlRecord lidas = db::tableRecord(c.db(), t);
+        const QSqlRecord doDriver = d().record(t.toLower());
+        ASSERT_FALSE(doDriver.isEmpty()) << t.toStdString();
+        ASSERT_EQ(lidas.count(), doDriver.count()) << t.toStdString();
+        for (int i = 0; i < lidas.count(); ++i) {
+            const QSqlField a = lidas.field(i), b = doDriver.field(i);
+            const std::string nome = (t + QLatin1Char('.') + b.name()).toStdString();
+            EXPECT_EQ(a.name(), b.name()) << nome;
+            EXPECT_EQ(a.metaType(), b.metaType()) << nome;
+            EXPECT_EQ(a.length(), b.length()) << nome;
+            EXPECT_EQ(a.precision(), b.precision()) << nome;
+            EXPECT_EQ(a.requiredStatus(), b.requiredStatus()) << nome;
+            EXPECT_EQ(a.defaultValue(), b.defaultValue()) << nome;
+            EXPECT_EQ(a.tableName(), b.tableName()) << nome;
+        }
+    }
+    EXPECT_EQ(c.trocas(), 0) << c.textos().join(QLatin1Char('\n')).toStdString();
 }
 
 // The build-up sheets of a proposal and the preview of its lines are read in as many statements for
@@ -636,6 +669,58 @@ TEST_P(IdasEVoltas, AberturaDaPaginaNumaIdaELidaDeNovoDepois)
     c.zera();
     EXPECT_EQ(escopo::cabecalho(c.db(), autor, numero, versao).cliente, QStringLiteral("OUTRO CLIENTE"));
     EXPECT_EQ(c.trocas(), 1);
+}
+
+// A page opened on its line, as "Gravar e Selec. Acessórios" opens it: the line's own rows go with
+// the opening's reads (one round trip), and its load, in the same step, asks for none of them again;
+// what it loads is what a load alone reads. Every family, the package set too.
+TEST_P(IdasEVoltas, PaginaAbertaNaLinhaLeALinhaComAAbertura)
+{
+    if (!d().isOpen() || !db::isServer(d()))
+        return;
+    Comandos c(banco);
+    ASSERT_TRUE(c.aberta());
+    const propostas::Autor& autor = teste::kAdministrador;
+    using Carrega = std::function<db::RetratoLinhas(const QSqlDatabase&, const QString&, int)>;
+    const auto familia = [](auto carregaLinha) -> Carrega {
+        return [carregaLinha](const QSqlDatabase& db, const QString& numero, int item) {
+            const auto carga = carregaLinha(db, teste::kAdministrador, numero, QStringLiteral("0"), item);
+            return carga.estado.lido ? carga.estado.lido->linhas() : db::RetratoLinhas{};
+        };
+    };
+    struct Caso {
+        const char* letra;
+        const char* numero;
+        int item;
+        Carrega carrega;
+    };
+    const Caso casos[] = {
+        {"H", "612SE00014", 1, familia(&escopo::carregaLinha)},
+        {"V", "612SE00014", 5, familia(&escopo::vertical::carregaLinha)},
+        {"L", "612SE00016", 1, familia(&escopo::polpa::carregaLinha)},
+        {"B", "612SE00015", 1, familia(&escopo::submersivel::carregaLinha)},
+        {"S", "612SE00012", 1, familia(&escopo::submersa::carregaLinha)},
+        {"", "612SE00011", 2, familia(&escopo::pacote::carregaLinha)},
+    };
+    for (const Caso& k : casos) {
+        const QString numero = QString::fromLatin1(k.numero);
+        // A load alone, once to keep the catalogue it reads, then counted.
+        const db::RetratoLinhas sozinha = k.carrega(c.db(), numero, k.item);
+        ASSERT_FALSE(sozinha.empty()) << k.numero;
+        c.zera();
+        k.carrega(c.db(), numero, k.item);
+        const int idasSozinha = c.trocas();
+        const db::Passo passo(c.db());
+        c.zera();
+        escopo::preleAbertura(c.db(), autor, numero, QStringLiteral("0"), QString::fromLatin1(k.letra), k.item);
+        EXPECT_EQ(c.trocas(), 1) << k.numero;
+        c.zera();
+        EXPECT_EQ(k.carrega(c.db(), numero, k.item), sozinha) << k.numero;
+        EXPECT_EQ(c.trocas(), idasSozinha - 1) << k.numero << '\n' << c.textos().join(QLatin1Char('\n')).toStdString();
+        for (const QString& t : c.textos())
+            for (const char* tabela : {"FROM LINHA_PROPOSTA", "FROM ACESSORIO_LIN_PROPOSTA", "FROM SIMPLES_"})
+                EXPECT_FALSE(t.contains(QLatin1String(tabela))) << k.numero << ": " << t.toStdString();
+    }
 }
 
 // Status da Proposta: a proposal's detail in two round trips on the server (its row, which the

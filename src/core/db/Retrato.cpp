@@ -39,6 +39,12 @@ void retrata(RetratoLinhas& r, QSqlQuery& q, const QStringList& chave, const QSt
     }
 }
 
+void retrata(RetratoLinhas& r, const std::vector<QSqlRecord>& linhas, const QStringList& chave, const QString& prefixo)
+{
+    for (const QSqlRecord& rec : linhas)
+        r[chaveDoRegistro(rec, chave, prefixo)] = textoDoRegistro(rec);
+}
+
 void retrata(RetratoLinhas& r, const QSqlDatabase& db, const QString& sql, const QVariantList& valores,
              const QStringList& chave, const QString& prefixo, bool trava)
 {

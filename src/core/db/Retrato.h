@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 namespace vortiga::db {
 
@@ -37,6 +38,8 @@ void retrata(RetratoLinhas& r, const QSqlDatabase& db, const QString& sql, const
 // The same read sent with other statements (execJuntos): its statement, and the rows it gave.
 Pedido pedidoRetrato(const QSqlDatabase& db, const QString& sql, const QVariantList& valores, bool trava = false);
 void retrata(RetratoLinhas& r, QSqlQuery& q, const QStringList& chave, const QString& prefixo = {});
+// The same of rows already read.
+void retrata(RetratoLinhas& r, const std::vector<QSqlRecord>& linhas, const QStringList& chave, const QString& prefixo = {});
 
 // How a row differs from what was read.
 enum class Mudanca { Alterada, Excluida, Incluida };

@@ -236,7 +236,10 @@ Inicio iniciaBanco(QSqlDatabase db, const OpcoesCarga& opcoes, const QList<Pedid
 {
     Inicio r;
     if (isServer(db)) {
-        QList<Pedido> pedidos{pedidoTabelas(), {kSqlEstado, {}}, {Dicionario::sqlLeitura(), {}}, pedidoAcesso()};
+        // With them, the columns of the catalogue's tables, which the saves of a line check before
+        // they read the catalogue.
+        QList<Pedido> pedidos{pedidoTabelas(), {kSqlEstado, {}}, {Dicionario::sqlLeitura(), {}}, pedidoAcesso(),
+                              pedidoColunas(kTabelasCatalogo)};
         pedidos += leituras;
         std::optional<std::vector<QSqlQuery>> q;
         try {
@@ -255,8 +258,9 @@ Inicio iniciaBanco(QSqlDatabase db, const OpcoesCarga& opcoes, const QList<Pedid
                 // Nothing to bring up to date: what was read with the schema stands.
                 Dicionario::guarda(db, Dicionario::lido((*q)[2]));
                 r.soLeitura = lembraAcesso(db, (*q)[3]);
+                guardaColunasLidas(db, (*q)[4]);
                 r.versaoAntes = estado.versao;
-                r.lidas.assign(std::make_move_iterator(q->begin() + 4), std::make_move_iterator(q->end()));
+                r.lidas.assign(std::make_move_iterator(q->begin() + 5), std::make_move_iterator(q->end()));
                 return r;
             }
         }

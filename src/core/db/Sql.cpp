@@ -713,6 +713,84 @@ void guardaTabelasLidas(const QSqlDatabase& db, QSqlQuery& q)
     guardaTabelas(db, l);
 }
 
+Pedido pedidoColunas(const QStringList& tabelas)
+{
+    QStringList marcas;
+    QVariantList nomes;
+    for (const QString& t : tabelas) {
+        marcas << QStringLiteral("?");
+        nomes << t.toLower();
+    }
+    // What the server's driver reads of a table's columns (QSqlDatabase::record), of every table named.
+    return {QStringLiteral("SELECT pg_class.relname, pg_attribute.attname, pg_attribute.atttypid::int, pg_attribute.attnotnull, "
+                           "pg_attribute.attlen, pg_attribute.atttypmod, pg_get_expr(pg_attrdef.adbin, pg_attrdef.adrelid) "
+                           "FROM pg_class JOIN pg_attribute ON pg_attribute.attrelid = pg_class.oid LEFT JOIN pg_attrdef ON "
+                           "(pg_attrdef.adrelid = pg_attribute.attrelid AND pg_attrdef.adnum = pg_attribute.attnum) WHERE "
+                           "pg_table_is_visible(pg_class.oid) AND pg_class.relkind = 'r' AND pg_class.relname IN (%1) AND "
+                           "pg_attribute.attnum > 0 AND NOT pg_attribute.attisdropped ORDER BY pg_class.relname, "
+                           "pg_attribute.attnum")
+                .arg(marcas.join(QStringLiteral(", "))),
+            nomes};
+}
+
+namespace {
+// The value type of a column of the server's type `oid`, as its driver gives the column's values.
+QMetaType tipoDaColuna(int oid)
+{
+    switch (oid) {
+    case 16: return QMetaType(QMetaType::Bool);                                     // bool
+    case 20: return QMetaType(QMetaType::LongLong);                                 // int8
+    case 21: case 23: case 24: case 26: case 28: case 29: return QMetaType(QMetaType::Int); // int2, int4, regproc, oid, xid, cid
+    case 700: case 701: case 1700: return QMetaType(QMetaType::Double);             // float4, float8, numeric
+    case 702: case 703: case 1082: return QMetaType(QMetaType::QDate);              // abstime, reltime, date
+    case 1083: case 1266: return QMetaType(QMetaType::QTime);                       // time, timetz
+    case 1114: case 1184: return QMetaType(QMetaType::QDateTime);                   // timestamp, timestamptz
+    case 17: return QMetaType(QMetaType::QByteArray);                               // bytea
+    default: return QMetaType(QMetaType::QString);
+    }
+}
+} // namespace
+
+void guardaColunasLidas(const QSqlDatabase& db, QSqlQuery& q)
+{
+    QString tabela;
+    QSqlRecord colunas;
+    const auto guardaTabela = [&] {
+        if (!tabela.isEmpty())
+            guardaColunas(db, tabela, colunas);
+    };
+    while (q.next()) {
+        const QString nome = q.value(0).toString();
+        if (nome != tabela) {
+            guardaTabela();
+            tabela = nome;
+            colunas = QSqlRecord();
+        }
+        // A variable width (attlen -1) is told by the type's modifier: a text's width plus 4.
+        int largura = q.value(4).toInt();
+        int precisao = q.value(5).toInt();
+        if (largura == -1 && precisao > -1) {
+            largura = precisao - 4;
+            precisao = -1;
+        }
+        QString padrao = q.value(6).toString();
+        if (padrao.startsWith(QLatin1Char('\''))) {
+            const qsizetype fim = padrao.lastIndexOf(QLatin1Char('\''));
+            if (fim > 0)
+                padrao = padrao.mid(1, fim - 1);
+        }
+        const int oid = q.value(2).toInt();
+        QSqlField f(q.value(1).toString(), tipoDaColuna(oid), tabela);
+        f.setRequired(q.value(3).toBool());
+        f.setLength(largura);
+        f.setPrecision(precisao);
+        f.setDefaultValue(padrao);
+        f.setSqlType(oid);
+        colunas.append(f);
+    }
+    guardaTabela();
+}
+
 bool tableExists(const QSqlDatabase& db, const QString& table)
 {
     const QStringList tables = tabelas(db);

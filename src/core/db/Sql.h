@@ -235,6 +235,10 @@ bool tableExists(const QSqlDatabase& db, const QString& table);
 // connection's session.
 Pedido pedidoTabelas();
 void guardaTabelasLidas(const QSqlDatabase& db, QSqlQuery& q);
+// The same for the columns of the tables `tabelas` (of the public schema, any case), read at once
+// and kept each as tableRecord() keeps what the driver reads of one.
+Pedido pedidoColunas(const QStringList& tabelas);
+void guardaColunasLidas(const QSqlDatabase& db, QSqlQuery& q);
 
 // LIKE patterns of typed texts: the wildcards "%" and "_" of the text (and the escape character
 // "!") are escaped with "!", so the statement must say "LIKE ? ESCAPE '!'".

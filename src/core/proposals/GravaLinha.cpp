@@ -943,9 +943,14 @@ QString proximoItemLivre(const QSqlDatabase& db, const QString& numero, const QS
 {
     // The header and the lines in one round trip.
     const catalogo::CabecalhoELinhas c = catalogo::leCabecalhoELinhas(db, numero, versao);
-    const QList<int>& linhas = c.linhas;
+    return proximoItemLivre(c.cabecalho, c.linhas, numero, versao);
+}
+
+QString proximoItemLivre(const catalogo::CabecalhoProposta& cabecalho, const QList<int>& linhas, const QString& numero,
+                         const QString& versao)
+{
     const QStringList livres =
-        catalogo::itensSemLinha(c.cabecalho, c.cabecalho.itensDanificados.isEmpty() ? linhas : QList<int>{}, numero, versao);
+        catalogo::itensSemLinha(cabecalho, cabecalho.itensDanificados.isEmpty() ? linhas : QList<int>{}, numero, versao);
     if (!livres.isEmpty())
         return livres.front();
     const int maior = linhas.isEmpty() ? 0 : *std::max_element(linhas.begin(), linhas.end());

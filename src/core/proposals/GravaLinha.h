@@ -3,6 +3,7 @@
 // LINHA_PROPOSTA row, the family data row (HORIZONTAL, VERTICAIS, SUBMERSIVEL, SUBMERSA or POLPA)
 // with its first values, the construction options of a vertical pump, the calculated total head
 // of the line's head-loss row and the proposal totals, all in one transaction.
+#include "catalogue/ListasSelecao.h"
 #include "hydraulics/Selecao.h"
 #include "db/Retrato.h"
 #include "proposals/Alteracao.h"
@@ -149,6 +150,9 @@ std::optional<FalhaLinha> gravaLinhaSelecao(const QSqlDatabase& db, const LinhaS
 // The next item of the proposal without a line: the first of the items 1..QUANTIDADE_ITENS that
 // has none, else the item after the highest line.
 QString proximoItemLivre(const QSqlDatabase& db, const QString& numero, const QString& versao);
+// The same from the proposal's header and lines as read (catalogo::leAberturaPonto).
+QString proximoItemLivre(const catalogo::CabecalhoProposta& cabecalho, const QList<int>& linhas, const QString& numero,
+                         const QString& versao);
 
 // The pump's item code of the catalogue (BOMBA_SYMIX) for a series, size and material combination:
 // the first in code order, empty when the catalogue has none. The line save writes it into the

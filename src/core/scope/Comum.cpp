@@ -32,36 +32,57 @@ QVariant valorDerivado(const QString& valor)
     return valor.trimmed().isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(valor);
 }
 
-LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela, const QString& condicao,
-                               const QString& ordem, const QList<db::Leitura>& doCatalogo)
+FormaDaLinha formaDaLinha(const QSqlDatabase& db, const QString& familia)
+{
+    if (familia == QLatin1String("H"))
+        return {QStringLiteral("HORIZONTAL"), QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
+                QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET")};
+    if (familia == QLatin1String("V"))
+        return {QStringLiteral("VERTICAIS"), {}, {}};
+    if (familia == QLatin1String("B"))
+        return {QStringLiteral("SUBMERSIVEL"), QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
+                db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA"))};
+    if (familia == QLatin1String("S"))
+        return {QStringLiteral("SUBMERSA"), QStringLiteral(" AND TIPO_DATASHEET = 'S'"), {}};
+    if (familia == QLatin1String("L"))
+        return {QStringLiteral("POLPA"), {}, QStringLiteral("ACESSORIO_PARA_BOMBA")};
+    return {};
+}
+
+QList<db::Leitura> leiturasDaLinhaDaPagina(const ChaveLinha& chave, const FormaDaLinha& forma)
 {
     const QVariantList valores = chaveValores(chave);
     // The table's name comes from the program, never from the user.
+    QList<db::Leitura> l{
+        db::doPasso(QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"),
+                    {chave.numero, chave.versao}),
+        db::doPasso(QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, valores),
+        db::doPasso(QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
+                        (forma.ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + forma.ordem),
+                    valores)};
+    if (!forma.tabela.isEmpty())
+        l << db::doPasso(QStringLiteral("SELECT * FROM %1 WHERE ").arg(forma.tabela) + kChaveSql + forma.condicao, valores);
     // With them, the rest of what the page read of the line (the reading its saves are given).
-    QList<db::Pedido> pedidos{
-        {QStringLiteral("SELECT * FROM PROPOSTA WHERE NUM_PROPOSTA = ? AND VERSAO_PROPOSTA = ?"), {chave.numero, chave.versao}},
-        {QStringLiteral("SELECT * FROM LINHA_PROPOSTA WHERE ") + kChaveSql, valores},
-        {QStringLiteral("SELECT * FROM ACESSORIO_LIN_PROPOSTA WHERE ") + kChaveSql +
-             (ordem.isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + ordem),
-         valores}};
-    if (!tabela.isEmpty())
-        pedidos << db::Pedido{QStringLiteral("SELECT * FROM %1 WHERE ").arg(tabela) + kChaveSql + condicao, valores};
-    const size_t doLido = size_t(pedidos.size());
-    pedidos << pedidosDoLido(chave);
-    const size_t catalogo = size_t(pedidos.size());
-    const QList<db::Leitura> aLer = db::aLer(db, doCatalogo);
-    pedidos << db::pedidosDe(aLer);
-    std::vector<QSqlQuery> q = db::execJuntos(db, pedidos);
-    db::guardaLidas(db, aLer, q, catalogo);
+    for (const db::Pedido& p : pedidosDoLido(chave))
+        l << db::doPasso(p.sql, p.valores);
+    return l;
+}
+
+LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const FormaDaLinha& forma,
+                               const QList<db::Leitura>& doCatalogo)
+{
+    QList<db::Leitura> leituras = leiturasDaLinhaDaPagina(chave, forma);
+    const size_t doLido = forma.tabela.isEmpty() ? 3 : 4;
+    leituras << doCatalogo;
+    const std::vector<db::Linhas> q = db::leJuntos(db, leituras);
     LeituraDaLinha l;
-    if (q[0].next())
-        l.proposta = q[0].record();
-    if (q[1].next())
-        l.linha = q[1].record();
-    while (q[2].next())
-        l.acessorios.push_back(q[2].record());
-    if (!tabela.isEmpty() && q[3].next())
-        l.familia = q[3].record();
+    if (!q[0].empty())
+        l.proposta = q[0].front();
+    if (!q[1].empty())
+        l.linha = q[1].front();
+    l.acessorios = q[2];
+    if (!forma.tabela.isEmpty() && !q[3].empty())
+        l.familia = q[3].front();
     // The accessory rows of every family letter of the line are in what the page read.
     l.lido = lidoDe(chave, l.linha, l.acessorios, q, doLido);
     return l;

@@ -198,20 +198,29 @@ void exigeLeitura(const QSqlDatabase& db, const Autor& autor, const QString& num
 // Throws db::DbError naming the item when the line does not exist.
 QSqlRecord leLinhaProposta(const std::optional<QSqlRecord>& lida, const ChaveLinha& chave);
 
+// How a family's page reads a line's own rows: the family's table (none: the line has no row of its
+// own there), the condition on that row (" AND ..."), the order of the accessory rows (an ORDER BY
+// list; none: as the database gives them).
+struct FormaDaLinha {
+    QString tabela, condicao, ordem;
+};
+// The page of family letter `familia`: "H", "V", "B", "S", "L"; any other, the package set's.
+FormaDaLinha formaDaLinha(const QSqlDatabase& db, const QString& familia);
+
 // A line's own rows as its page's load reads them, together in one round trip on the server
-// (db::execJuntos): its proposal's PROPOSTA row, its LINHA_PROPOSTA row, its row of the family's
-// table `tabela` (its key and `condicao`, " AND ..."; no table, no row), whole, none when missing; and its accessory
-// rows, of every family letter, in the order `ordem` (an ORDER BY list) when given. The reads of the
-// catalogue the load makes whatever the line (`doCatalogo`) go in the same round trip when they are
-// not kept yet, and are kept (db::leCatalogo finds them).
+// (db::leJuntos): its proposal's PROPOSTA row, its LINHA_PROPOSTA row, its row of the family's
+// table (FormaDaLinha), whole, none when missing; and its accessory rows, of every family letter. The
+// reads of the catalogue the load makes whatever the line (`doCatalogo`) go in the same round trip
+// when they are not kept yet, and are kept (db::leCatalogo finds them). The line's reads are a step's
+// (db::doPasso): a page opening on the line sends them ahead with its own (preleAbertura).
 struct LeituraDaLinha {
     std::optional<QSqlRecord> proposta, linha, familia;
     std::vector<QSqlRecord> acessorios;
     std::optional<LidoDaLinha> lido; // what the page read, taken with these rows
 };
-LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const QString& tabela,
-                               const QString& condicao = {}, const QString& ordem = {},
+LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, const FormaDaLinha& forma,
                                const QList<db::Leitura>& doCatalogo = {});
+QList<db::Leitura> leiturasDaLinhaDaPagina(const ChaveLinha& chave, const FormaDaLinha& forma);
 // The user's right to read the line's proposal, checked from the proposal's row `lida` holds
 // (propostas::AlteracaoRecusada, as cabecalho throws it), and the proposal's client and currency.
 void exigeLeituraDaLinha(const QSqlDatabase& db, const Autor& autor, const ChaveLinha& chave, const LeituraDaLinha& lida,

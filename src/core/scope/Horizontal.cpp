@@ -627,16 +627,22 @@ QList<db::Leitura> leiturasCabecalho(const QString& numero, const QString& versa
 } // namespace
 
 void preleAbertura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
-                   const QString& familia)
+                   const QString& familia, int linha)
 {
     QList<db::Leitura> l = leiturasPropostas(autor);
-    // The horizontal page's first list (the couplings' makers), kept for the session.
+    // The horizontal page's first list (the couplings' makers) and the vertical page's (its other
+    // accessories), kept for the session.
     if (familia == QLatin1String("H"))
         l << leituraFabricantesLuva(false);
+    if (familia == QLatin1String("V"))
+        l << leituraOutrosAcessorios(familia);
     if (!numero.isEmpty()) {
         l << propostas::leituraVersoes(autor, numero);
-        if (!versao.isEmpty())
+        if (!versao.isEmpty()) {
             l << leiturasCabecalho(numero, versao, familia == QLatin1String("V") ? familia : QString());
+            if (linha > 0)
+                l << leiturasDaLinhaDaPagina({numero, versao, linha, {}}, formaDaLinha(db, familia));
+        }
     }
     db::leJuntos(db, l);
 }
@@ -1324,8 +1330,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
 
     // The line's own rows, read together: its proposal, its row, its HORIZONTAL row, its accessory
     // rows by key word.
-    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("HORIZONTAL"), QStringLiteral(" AND TIPO_DATASHEET = 'H'"),
-                                                QStringLiteral("ACESSORIO_PARA_BOMBA, TIPO_DATASHEET"));
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, formaDaLinha(db, QStringLiteral("H")));
     exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
 

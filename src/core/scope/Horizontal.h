@@ -211,10 +211,11 @@ QStringList listaPropostas(const QSqlDatabase& db, const Autor& autor);
 // What the page of the family letter `familia` opened on the proposal `numero` (version `versao`)
 // reads first, in one round trip, kept for the db::Passo the caller holds while it opens: the
 // proposals list, the proposal's versions and the header (listaPropostas, versoesProposta, cabecalho
-// find them; the vertical page's header lists its own family's lines), and the horizontal page's
-// first catalogue list. Throws db::DbError.
+// find them; the vertical page's header lists its own family's lines), the horizontal and vertical
+// pages' first catalogue lists; and, when the page opens on its line `linha`, the line's own rows as
+// its load reads them (leLinhaDaPagina finds them). Throws db::DbError.
 void preleAbertura(const QSqlDatabase& db, const Autor& autor, const QString& numero, const QString& versao,
-                   const QString& familia = {});
+                   const QString& familia = {}, int linha = 0);
 
 // The versions of a number the user may see (shared with the price sheet).
 using propostas::versoesProposta;

@@ -22,8 +22,10 @@ const QString kDesenhos = QStringLiteral("SIMPLES_DESENHO ");
 
 // The one maker of readings.
 struct LeitorDaLinha {
+    // `q`: the results of pedidosDoLido from place `desde` on, as queries or as rows read.
+    template <class Resultados>
     static LidoDaLinha de(const ChaveLinha& chave, const std::optional<QSqlRecord>& linha,
-                          const std::vector<QSqlRecord>& acessorios, std::vector<QSqlQuery>& q, size_t desde)
+                          const std::vector<QSqlRecord>& acessorios, Resultados& q, size_t desde)
     {
         db::RetratoLinhas r;
         if (linha)
@@ -76,6 +78,12 @@ LidoDaLinha lidoDe(const ChaveLinha& chave, const std::optional<QSqlRecord>& lin
                    std::vector<QSqlQuery>& q, size_t desde)
 {
     return LeitorDaLinha::de(chave, linha, acessorios, q, desde);
+}
+
+LidoDaLinha lidoDe(const ChaveLinha& chave, const std::optional<QSqlRecord>& linha, const std::vector<QSqlRecord>& acessorios,
+                   const std::vector<db::Linhas>& lidas, size_t desde)
+{
+    return LeitorDaLinha::de(chave, linha, acessorios, lidas, desde);
 }
 
 QList<db::Pedido> pedidosLinhaDoEscopo(const QSqlDatabase& db, const ChaveLinha& chave, bool trava)

@@ -10,6 +10,7 @@
 //
 // Only a read makes one (leLidoDaLinha, or the reads that carry one: the load's, PrecosDaGravacao's),
 // so that no action can be called without what its window read.
+#include "db/Memoria.h"
 #include "db/Retrato.h"
 #include "db/Sql.h"
 #include "pricing/PrecoLinha.h"
@@ -60,6 +61,9 @@ QList<db::Pedido> pedidosDoLido(const ChaveLinha& chave);
 // pedidosDoLido from place `desde` of `q`.
 LidoDaLinha lidoDe(const ChaveLinha& chave, const std::optional<QSqlRecord>& linha, const std::vector<QSqlRecord>& acessorios,
                    std::vector<QSqlQuery>& q, size_t desde);
+// The same from the rows of those reads (db::leJuntos).
+LidoDaLinha lidoDe(const ChaveLinha& chave, const std::optional<QSqlRecord>& linha, const std::vector<QSqlRecord>& acessorios,
+                   const std::vector<db::Linhas>& lidas, size_t desde);
 
 // The line and its reading in one round trip on the server; with `trava` the line's row is locked
 // first, until the transaction ends (as precos::leLinha locks it).

@@ -199,7 +199,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     // The line's rows and what the page read of them (no family table of its own): one round trip;
     // the read rights checked from its proposal's row.
-    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QString());
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, formaDaLinha(db, QString()));
     exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
 

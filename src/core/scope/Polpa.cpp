@@ -540,7 +540,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     // The weights of accessories the load reads, read once while it lasts.
     const db::Passo passo(db);
     // The line's own rows and what the page read of them: one round trip.
-    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("POLPA"), {}, QStringLiteral("ACESSORIO_PARA_BOMBA"));
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, formaDaLinha(db, QStringLiteral("L")));
     exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
     selecionaFabricante(db, p);

@@ -393,8 +393,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     // The line's own rows, its family row, what the page read of them and the catalogue's lists of
     // every line (voltages, other accessories): one round trip.
-    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("SUBMERSA"), QStringLiteral(" AND TIPO_DATASHEET = 'S'"),
-                                                {}, {leituraTensoes(), leituraOutros()});
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, formaDaLinha(db, QStringLiteral("S")), {leituraTensoes(), leituraOutros()});
     exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
 

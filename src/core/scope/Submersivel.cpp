@@ -404,8 +404,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     l.chave = {numero, versao, linha, {}};
     // The line's own rows, its family row, what the page read of them and the catalogue's list of
     // other accessories: one round trip.
-    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("SUBMERSIVEL"), QStringLiteral(" AND TIPO_DATASHEET = 'B'"),
-                                                db::ordemBytes(db, QStringLiteral("ACESSORIO_PARA_BOMBA")), {leituraOutros(db)});
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, formaDaLinha(db, kFamilia), {leituraOutros(db)});
     exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
 

@@ -628,7 +628,7 @@ Carga carregaLinha(const QSqlDatabase& db, const Autor& autor, const QString& nu
     Tela2& q = e.t2;
     l.chave = {numero, versao, linha, {}};
     // The line's own rows and what the page read of them: one round trip.
-    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, QStringLiteral("VERTICAIS"));
+    const LeituraDaLinha lida = leLinhaDaPagina(db, l.chave, formaDaLinha(db, kFamilia));
     exigeLeituraDaLinha(db, autor, l.chave, lida, l.cliente, l.moeda);
     e.lido = lida.lido;
 
