@@ -37,6 +37,7 @@
 #include "support/FormasEscopo.h"
 #include "support/Preenche.h"
 #include "support/Retransmissor.h"
+#include "support/ServidorProprio.h"
 #include "ui/EsperaServidor.h"
 #include "ui/FilaEntrada.h"
 #include "ui/Mensagens.h"
@@ -435,6 +436,76 @@ private slots:
         const int consultas = int(textos.filter(QStringLiteral("FROM CLIENTES WHERE")).size());
         QVERIFY2(consultas < texto.size(), qPrintable(QString::number(consultas)));
         QVERIFY(textos.contains(QStringLiteral("(cancel)")));
+        QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('|')));
+        f->close();
+    }
+
+    // A name typed in Registro de Consulta while the server's connection is down. Ended by the
+    // server: the lookup runs again on a new connection, nothing to tell, the client found. The
+    // server unreachable as well: the key's lookup says so once, in the interface's language and in
+    // the user's words; once the server is back, the next key finds the client.
+    void consultaAoDigitarSemConexao_data()
+    {
+        QTest::addColumn<int>("idioma");
+        QTest::addColumn<QString>("semServidor");
+        const char* frases[] = {"O servidor do banco de dados não responde e a conexão não pôde ser refeita",
+                                "El servidor de la base de datos no responde y la conexión no pudo rehacerse",
+                                "The database server does not answer and the connection could not be made again"};
+        for (int i = 0; i < 3; ++i)
+            QTest::newRow(qPrintable(teste::kSufixosIdioma.value(i))) << i << QString::fromUtf8(frases[i]);
+    }
+    void consultaAoDigitarSemConexao()
+    {
+        QFETCH(int, idioma);
+        QFETCH(QString, semServidor);
+        EXIGE_BANCO("postgres");
+        banco = std::make_unique<teste::BancoTeste>("postgres");
+        db::exec(banco->db(), "INSERT INTO CLIENTES (NOME_FANTASIA, RAZAO_SOCIAL) VALUES ('BOMBAS DO VALE', 'Bombas do Vale S.A.')");
+        sessao().Idioma_Sistema = static_cast<quint8>(idioma);
+        app::TTela_Inicio principal;
+        auto rele = viaRele(0);
+        QVERIFY(rele);
+        auto f = abreRegistro();
+        QVERIFY(QTest::qWaitForWindowActive(f.get()));
+        QTRY_VERIFY(livre());
+        f->cbNome_Fantasia->setFocus();
+        QCoreApplication::processEvents();
+        // The program's connection ended from a connection of the test's own, straight to the server.
+        const auto termina = [this] {
+            const int pid = db::scalar(db::database(), "SELECT pg_backend_pid()").toInt();
+            db::AliasConfig direto = banco->config();
+            direto.alias = QStringLiteral("termina");
+            if (pid <= 0 || !db::openAlias(direto).ok)
+                return false;
+            const bool terminou = db::scalar(db::database(direto.alias), "SELECT pg_terminate_backend(?)", {pid}).toBool();
+            db::closeAlias(direto.alias);
+            return terminou;
+        };
+        QVERIFY(termina());
+        mensagens.clear();
+        QTest::keyClicks(f->cbNome_Fantasia->lineEdit(), QStringLiteral("BOMBAS"));
+        QTRY_VERIFY_WITH_TIMEOUT(livre(), 20000);
+        QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('|')));
+
+        // The server unreachable: its port changed for the program's connection, which ends.
+        QSqlDatabase programa = db::database();
+        const int porta = programa.port();
+        QVERIFY(termina());
+        programa.setPort(teste::ServidorProprio::portaLivre());
+        QTest::keyClick(f->cbNome_Fantasia->lineEdit(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(livre(), 30000);
+        QStringList erros;
+        for (const auto& [tipo, texto] : std::as_const(mensagens))
+            if (tipo == ui::TipoMensagem::Erro)
+                erros << texto;
+        QVERIFY2(erros.size() == 1 && erros.first().startsWith(semServidor) && mensagens.size() == 1,
+                 qPrintable(teste::textosMensagens(mensagens).join('|')));
+        mensagens.clear();
+        programa.setPort(porta);
+        QTest::keyClicks(f->cbNome_Fantasia->lineEdit(), QStringLiteral("DO VALE"));
+        QTRY_VERIFY_WITH_TIMEOUT(livre(), 20000);
+        QCOMPARE(f->cbNome_Fantasia->currentText(), QStringLiteral("BOMBAS DO VALE"));
+        QTRY_COMPARE(f->eRazao_Social->text(), QStringLiteral("Bombas do Vale S.A."));
         QVERIFY2(mensagens.isEmpty(), qPrintable(teste::textosMensagens(mensagens).join('|')));
         f->close();
     }
