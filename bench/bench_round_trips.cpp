@@ -111,13 +111,28 @@ QString visivel(QWidget* w, const char* nome)
     return w && w->isVisible() ? QString() : QStringLiteral("%1 not shown").arg(QLatin1String(nome));
 }
 
-// The entry of `c` whose text begins with `prefixo`, chosen as the user does (a pick from the list).
+// Entry `i` of `c` chosen as the user does (a pick from the list).
+void escolheIndice(QComboBox* c, int i)
+{
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+// The first entry of `c`; `vazia` says what is missing when it has none.
+QString escolhePrimeiro(QComboBox* c, const QString& vazia)
+{
+    if (c->count() == 0)
+        return vazia;
+    escolheIndice(c, 0);
+    return {};
+}
+
+// The entry of `c` whose text begins with `prefixo`.
 QString escolhePrefixo(QComboBox* c, const QString& prefixo)
 {
     for (int i = 0; i < c->count(); ++i)
         if (c->itemText(i).startsWith(prefixo)) {
-            c->setCurrentIndex(i);
-            emit c->activated(i);
+            escolheIndice(c, i);
             return {};
         }
     return QStringLiteral("%1 has no entry %2").arg(c->objectName(), prefixo);
@@ -128,8 +143,7 @@ QString escolheValor(QComboBox* c, const QString& valor)
     const int i = ui::indiceDoValor(c, valor);
     if (i < 0)
         return QStringLiteral("%1 has no entry %2").arg(c->objectName(), valor);
-    c->setCurrentIndex(i);
-    emit c->activated(i);
+    escolheIndice(c, i);
     return {};
 }
 
@@ -243,8 +257,7 @@ QString escolheLiquido()
     QComboBox* c = formaDoPonto()->DBLookupComboBox1;
     if (ui::indiceDoValor(c, QStringLiteral("Água limpa")) >= 0 || c->count() == 0)
         return escolheValor(c, QStringLiteral("Água limpa"));
-    c->setCurrentIndex(0);
-    emit c->activated(0);
+    escolheIndice(c, 0);
     return QString();
 }
 
@@ -255,10 +268,9 @@ QString escolheCombinacao(const PontoDaFamilia& p)
         if (QString m = escolheValor(f->dblcbComb_Matl, QString::fromUtf8(p.combinacao)); !m.isEmpty())
             return m;
     } else {
-        if (f->dblcbComb_Matl->count() == 0)
-            return QStringLiteral("no material combination for %1").arg(QString::fromUtf8(p.modelo));
-        f->dblcbComb_Matl->setCurrentIndex(0);
-        emit f->dblcbComb_Matl->activated(0);
+        const QString falta = QStringLiteral("no material combination for %1").arg(QString::fromUtf8(p.modelo));
+        if (QString m = escolhePrimeiro(f->dblcbComb_Matl, falta); !m.isEmpty())
+            return m;
     }
     f->btnMatOkClick();
     return QString();
@@ -613,11 +625,7 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
     p.push_back({"Atualização do Status", "division typed, the first proposal chosen", [] {
                      vendas::TfAtualiza* f = teste::janelaVisivel<vendas::TfAtualiza>();
                      f->cbDiv_Vendas->setEditText(QStringLiteral("SE"));
-                     if (f->cbNum_Proposta->count() == 0)
-                         return QStringLiteral("no proposal of the division");
-                     f->cbNum_Proposta->setCurrentIndex(0);
-                     emit f->cbNum_Proposta->activated(0);
-                     return QString();
+                     return escolhePrimeiro(f->cbNum_Proposta, QStringLiteral("no proposal of the division"));
                  }});
     p.push_back({"Atualização do Status save", "\"Gravar\" as read", [] {
                      teste::janelaVisivel<vendas::TfAtualiza>()->btnGravar->click();
@@ -628,11 +636,7 @@ std::vector<Passo> passos(std::unique_ptr<app::TTela_Inicio>& w, const Escolhas&
                  true});
     p.push_back({"Cadastros: Clientes", "a client picked in the list", [] {
                      vendas::TfCad_Clientes* f = teste::janelaVisivel<vendas::TfCad_Clientes>();
-                     if (f->cbNome_Fantasia->count() == 0)
-                         return QStringLiteral("no client");
-                     f->cbNome_Fantasia->setCurrentIndex(0);
-                     emit f->cbNome_Fantasia->activated(0);
-                     return QString();
+                     return escolhePrimeiro(f->cbNome_Fantasia, QStringLiteral("no client"));
                  }});
     p.push_back({"Cadastros: Clientes save", "phone typed, \"Gravar\"", [] {
                      vendas::TfCad_Clientes* f = teste::janelaVisivel<vendas::TfCad_Clientes>();

@@ -221,41 +221,6 @@ std::vector<Linhas> leJuntos(const QSqlDatabase& db, const QList<Leitura>& leitu
     return r;
 }
 
-QList<Leitura> aLer(const QSqlDatabase& db, const QList<Leitura>& leituras)
-{
-    QList<Leitura> r;
-    const QMutexLocker trava(&mutex());
-    for (const Leitura& l : leituras)
-        if (!guardada(db, l, chaveLeitura(l.sql, l.valores)))
-            r << l;
-    return r;
-}
-
-QList<Pedido> pedidosDe(const QList<Leitura>& leituras)
-{
-    QList<Pedido> r;
-    for (const Leitura& l : leituras)
-        r.append({l.sql, l.valores});
-    return r;
-}
-
-void guardaLidas(const QSqlDatabase& db, const QList<Leitura>& leituras, std::vector<QSqlQuery>& q, size_t desde)
-{
-    std::vector<std::pair<qsizetype, Linhas>> lidas;
-    for (qsizetype i = 0; i < leituras.size(); ++i) {
-        if (!leituras[i].doCatalogo && !leituras[i].doPasso)
-            continue;
-        Linhas linhas;
-        QSqlQuery& c = q.at(desde + size_t(i));
-        while (c.next())
-            linhas.push_back(c.record());
-        lidas.emplace_back(i, std::move(linhas));
-    }
-    const QMutexLocker trava(&mutex());
-    for (auto& [i, linhas] : lidas)
-        guarda(db, leituras[i], chaveLeitura(leituras[i].sql, leituras[i].valores), std::move(linhas));
-}
-
 Linhas leDoPasso(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
     return leJuntos(db, {doPasso(sql, values)}).front();

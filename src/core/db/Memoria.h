@@ -84,14 +84,6 @@ Linhas leDoPasso(const QSqlDatabase& db, const QString& sql, const QVariantList&
 // Throws db::DbError as db::execJuntos does; nothing is kept then.
 std::vector<Linhas> leJuntos(const QSqlDatabase& db, const QList<Leitura>& leituras);
 
-// The same sent with a step's other statements: the reads of `leituras` that must go to the server
-// (those not kept yet), whose statements the step sends with its
-// own (db::execJuntos), then guardaLidas keeps what their queries, from place `desde` of `q` on,
-// gave of the catalogue.
-QList<Leitura> aLer(const QSqlDatabase& db, const QList<Leitura>& leituras);
-QList<Pedido> pedidosDe(const QList<Leitura>& leituras);
-void guardaLidas(const QSqlDatabase& db, const QList<Leitura>& leituras, std::vector<QSqlQuery>& q, size_t desde);
-
 // A statement `sql` of the program is about to run on `db`: what it may change is forgotten (the
 // schema by CREATE, ALTER or DROP; the catalogue's reads by a write to one of its tables).
 void antesDoComando(const QSqlDatabase& db, const QString& sql);

@@ -72,7 +72,8 @@ LeituraDaLinha leLinhaDaPagina(const QSqlDatabase& db, const ChaveLinha& chave, 
                                const QList<db::Leitura>& doCatalogo)
 {
     QList<db::Leitura> leituras = leiturasDaLinhaDaPagina(chave, forma);
-    const size_t doLido = forma.tabela.isEmpty() ? 3 : 4;
+    // The reading's own reads end the line's.
+    const size_t doLido = size_t(leituras.size() - pedidosDoLido(chave).size());
     leituras << doCatalogo;
     const std::vector<db::Linhas> q = db::leJuntos(db, leituras);
     LeituraDaLinha l;
